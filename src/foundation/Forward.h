@@ -4,3 +4,12 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CString;
+class CXFile;
+class CXMemFile;
+class CArchive;
+class exceptionArchiveEOF;
+class exceptionWChar;
+class CJsonNode;
+class CBase64;
+class FileSystem;
+struct FileSystemEntry;

@@ -1,0 +1,81 @@
+#pragma once
+
+// Byte streams with one virtual interface: CXFile over a file on disk and
+// CXMemFile over a growable block of memory. CArchive reads and writes
+// through this interface only.
+//
+// Failures are reported by raising std::ios_base::failure, never by return
+// values: an unopenable file, a read that cannot deliver the full count, a
+// failing close.
+
+#include "foundation/CString.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+class CXFile {
+public:
+    CXFile();
+    virtual ~CXFile();
+
+    CXFile(const CXFile&) = delete;
+    CXFile& operator=(const CXFile&) = delete;
+
+    // Opens the file at path (backslashes become '/', converted to UTF-8)
+    // in binary mode: for writing (created or truncated) when bit 0 of mode
+    // is set, else for reading. Other bits are ignored. Answers true or
+    // raises std::ios_base::failure.
+    virtual bool m_Open(const CString& path, unsigned int mode);
+    // Read position := 0.
+    virtual void m_SeekToBegin();
+    // Size of the data; measured by seeking, and leaves the read position at 0.
+    virtual int64_t m_GetLength();
+    // Reads count bytes into buffer and answers count; a read that reaches
+    // the end first raises std::ios_base::failure.
+    virtual unsigned int m_Read(void* buffer, unsigned int count);
+    virtual void m_Write(const void* buffer, unsigned int count);
+    virtual void m_Flush();
+    // Writes pending output and closes; raises std::ios_base::failure on failure.
+    virtual void m_Close();
+    // True once a read hit the end of the data.
+    virtual bool m_IsEOF();
+    // Bytes from the read position to the end.
+    virtual int64_t m_GetBytesAvailable();
+
+protected:
+    CString m_strPath;
+    std::unique_ptr<std::fstream> m_pStream;
+};
+
+// A memory stream: writes always append after the bytes written so far;
+// reads start at a separate read position. A memory file that holds a whole
+// archive ends with one extra zero byte (the terminator), which is not part
+// of the archive and is left out of the length and the bytes available.
+class CXMemFile : public CXFile {
+public:
+    CXMemFile();
+    ~CXMemFile() override;
+
+    void m_SeekToBegin() override;
+    // Bytes written, less the terminator once it has been appended.
+    int64_t m_GetLength() override;
+    unsigned int m_Read(void* buffer, unsigned int count) override;
+    void m_Write(const void* buffer, unsigned int count) override;
+    void m_Flush() override;
+    // Leaves the contents in place.
+    void m_Close() override;
+    bool m_IsEOF() override;
+    // Bytes from the read position to the end, always less one (the
+    // terminator); never below 0.
+    int64_t m_GetBytesAvailable() override;
+
+    // Rewinds, writes the bytes, then appends the terminator.
+    void m_SetContents(const void* bytes, unsigned int count);
+    // Appends one zero byte and marks the file terminated.
+    void m_AppendTerminator();
+
+protected:
+    std::unique_ptr<std::stringstream> m_pMemStream;
+    int32_t m_bTerminated = 0;
+};
