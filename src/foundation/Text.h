@@ -143,6 +143,13 @@ public:
     static CString m_FromUtf8(const std::string& bytes);
     static CString m_FromUtf8(const char* bytes);
 
+
+    // A 32-bit fingerprint used to notice that a text has changed:
+    // h := h * 33 + code point for each character, modulo 2^32.
+    static uint32_t m_Hash(const CString& text);
+    // The text between the first "<tag>" and the next "</tag>" after it;
+    // empty when either is missing.
+    static CString m_GetTagValue(const CString& text, const CString& tag);
     // ---- end string operations ----
 
     // ---- numbers, lengths and areas ----

@@ -1,0 +1,97 @@
+#pragma once
+
+// Static helpers through which the portable code touches files and folders.
+// Paths are wide text; every backslash is read as "/" and the path is
+// converted to UTF-8 for the system (a path that cannot be converted raises
+// std::range_error). Base folders are empty until the platform sets them.
+//
+// Operations that replace a file's contents (a replacing text write, a copy,
+// an unpacked file) write a temporary file in the same folder and rename it
+// into place only when it is complete: on any failure the destination keeps
+// its old contents and the operation answers false.
+
+#include "foundation/CString.h"
+
+#include <vector>
+
+class CArchive;
+
+struct FileSystemEntry {
+    CString m_strName; // without its folder
+    bool m_bIsFolder = false;
+};
+
+class FileSystem {
+public:
+    FileSystem() = delete;
+
+    // ---- base folders ----
+    static void m_SetDocumentsFolder(const CString& folder);
+    static CString m_GetDocumentsFolder();
+    static void m_SetAppSupportFolder(const CString& folder);
+    static CString m_GetAppDataFolder();  // application support + "/AppData"
+    static CString m_GetAppDataPrefix();  // the application data folder + "/"
+    static CString m_GetOfflineFolder();  // the application data folder + "/offline/"
+
+    // ---- paths and names (text only) ----
+    static CString m_GetPathSeparator();
+    static CString m_JoinPath(const CString& folder, const CString& name);
+    // Up to and including the last backslash; the whole text without one.
+    static CString m_GetFolder(const CString& path);
+    static CString m_RemoveExtension(const CString& name);
+    static CString m_GetExtension(const CString& name);
+    // Turns a title into a file name: characters not allowed in names and
+    // CR LF pairs become spaces, runs of spaces collapse.
+    static CString m_MakeValidFileName(const CString& text);
+
+    // ---- files and folders ----
+    static bool m_FileExists(const CString& path);
+    // Drops one trailing "/"; when the folder is missing and create is set,
+    // creates it (mode 0700, no parents) and answers whether that worked.
+    static bool m_FolderExists(const CString& path, bool create);
+    // Removes a file or an empty folder; false when nothing was removed.
+    static bool m_DeleteFile(const CString& path);
+    // Deletes every listed name; true when all were deleted.
+    static bool m_DeleteFiles(const CString& folder, const CString& pattern);
+    // Removes the folder's files and empty sub-folders (not recursive);
+    // true when every entry went.
+    static bool m_EmptyFolder(const CString& folder);
+    // Copies all bytes of source over destination (created or replaced).
+    // A source that cannot be read leaves the destination untouched.
+    static bool m_CopyFile(const CString& source, const CString& destination, bool replace);
+    // The whole file with "\r\n" line breaks and no UTF-8 byte-order mark;
+    // empty when the file cannot be read.
+    static CString m_ReadTextFile(const CString& path);
+    // Writes text as UTF-8: replace set replaces the file's contents,
+    // otherwise the text is appended (the file is created when missing).
+    // Curly single quotes become spaces in the path and "'" in the text.
+    static bool m_WriteTextFile(const CString& path, const CString& text, bool replace);
+
+    // Names of the folder's entries matching pattern: "", "*.*" or "*."
+    // take all (with "." and ".."); "*.ext" takes names ending ".ext" in
+    // this case or in upper case.
+    static void m_ListFiles(const CString& folder, const CString& pattern, std::vector<CString>& list);
+    static std::vector<CString> m_ListFiles(const CString& folder, const CString& pattern);
+    // The platform's listing, filtered by the pattern's extension ignoring case.
+    static std::vector<FileSystemEntry> m_ListEntries(const CString& folder, const CString& pattern);
+    // Files (not folders) with the given extension whose names begin with prefix.
+    static std::vector<CString> m_ListFilesStartingWith(const CString& folder, const CString& extension,
+                                                        const CString& prefix);
+
+    // Reserves a new empty file named prefix + ten unique characters in the
+    // application data folder and answers its path; empty when it cannot be
+    // created. The file stays so that the name cannot be taken by another.
+    static CString m_GetTempFileName(const CString& prefix);
+
+    // Writes the folder tree stored in the archive (open for loading) into
+    // folder, creating it when missing and emptying it (and each stored
+    // sub-folder) first when clear is set. An entry whose name is absolute
+    // or has a ".." component stops the unpacking with false; false too
+    // when a folder or file cannot be written. Read failures of the archive
+    // propagate as its exceptions.
+    static bool m_UnpackFolder(CArchive& archive, const CString& folder, bool clear);
+
+private:
+    static CString s_strDocumentsFolder;
+    static CString s_strAppSupportFolder;
+};

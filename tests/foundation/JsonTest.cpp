@@ -1,0 +1,175 @@
+#include "foundation/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CJsonNode> parse(const wchar_t* text)
+{
+    auto root = std::make_unique<CJsonNode>();
+    ParseJsonText(root, CString(text));
+    return root;
+}
+
+const CJsonNode& child(const CJsonNode& node, size_t i)
+{
+    return *node.m_Children.at(i);
+}
+
+} // namespace
+
+TEST(JsonReader, ReadsNestedObjectsArraysAndStrings)
+{
+    auto root = parse(L"{'a': 'x,y', 'b': {'c': [1, 2]}, 'd': true}");
+    ASSERT_EQ(root->m_Children.size(), 3u);
+    EXPECT_EQ(child(*root, 0).m_strName, L"a");
+    EXPECT_EQ(child(*root, 0).m_strValue, L"x,y");
+
+    const CJsonNode& b = child(*root, 1);
+    EXPECT_EQ(b.m_strName, L"b");
+    EXPECT_EQ(b.m_bIsArray, 0);
+    EXPECT_TRUE(b.m_strValue.IsEmpty());
+    ASSERT_EQ(b.m_Children.size(), 1u);
+    const CJsonNode& c = child(b, 0);
+    EXPECT_EQ(c.m_strName, L"c");
+    EXPECT_EQ(c.m_bIsArray, 1);
+    ASSERT_EQ(c.m_Children.size(), 2u);
+    EXPECT_TRUE(child(c, 0).m_strName.IsEmpty());
+    EXPECT_EQ(child(c, 0).m_strValue, L"1");
+    EXPECT_EQ(child(c, 1).m_strValue, L"2");
+
+    EXPECT_EQ(child(*root, 2).m_strName, L"d");
+    EXPECT_EQ(child(*root, 2).m_strValue, L"true");
+}
+
+TEST(JsonReader, DoubleQuotesAndTheOtherQuoteInside)
+{
+    auto root = parse(L"{\"name\": \"it's\", \"q\": \"say 'hi'\"}");
+    EXPECT_EQ(FindJsonChild(*root, L"name"), L"it's");
+    EXPECT_EQ(FindJsonChild(*root, L"q"), L"say 'hi'");
+
+    root = parse(L"{'h': 'a \"b\"'}");
+    EXPECT_EQ(FindJsonChild(*root, L"h"), L"a \"b\"");
+}
+
+TEST(JsonReader, TopLevelArrays)
+{
+    auto root = parse(L"  [1, 2]  ");
+    EXPECT_EQ(root->m_bIsArray, 1);
+    EXPECT_TRUE(root->m_strName.IsEmpty());
+    ASSERT_EQ(root->m_Children.size(), 2u);
+    EXPECT_EQ(child(*root, 1).m_strValue, L"2");
+
+    root = parse(L"[{'a':1},{'b':2}]");
+    EXPECT_EQ(root->m_bIsArray, 1);
+    ASSERT_EQ(root->m_Children.size(), 2u);
+    EXPECT_EQ(FindJsonChild(child(*root, 0), L"a"), L"1");
+    EXPECT_EQ(FindJsonChild(child(*root, 1), L"b"), L"2");
+    EXPECT_TRUE(FindJsonChild(child(*root, 0), L"b").IsEmpty());
+
+    root = parse(L"[]");
+    EXPECT_EQ(root->m_bIsArray, 1);
+    EXPECT_TRUE(root->m_Children.empty());
+
+    root = parse(L"{}");
+    EXPECT_EQ(root->m_bIsArray, 0);
+    EXPECT_TRUE(root->m_Children.empty());
+}
+
+TEST(JsonReader, LookupsTakeTheFirstMatchAndConvertIntegers)
+{
+    auto root = parse(L"{'a':'x','a':'y','n':'12','m':12,'w':'ab','e':''}");
+    EXPECT_EQ(FindJsonChild(*root, L"a"), L"x");
+    EXPECT_EQ(FindJsonChildInt(*root, L"n"), 12);
+    EXPECT_EQ(FindJsonChildInt(*root, L"m"), 12);
+    EXPECT_EQ(FindJsonChildInt(*root, L"w"), 0);
+    EXPECT_EQ(FindJsonChildInt(*root, L"missing"), 0);
+    EXPECT_TRUE(FindJsonChild(*root, L"missing").IsEmpty());
+    EXPECT_TRUE(FindJsonChild(*root, L"A").IsEmpty()); // case-sensitive
+    ASSERT_EQ(root->m_Children.size(), 6u);
+    EXPECT_EQ(child(*root, 5).m_strName, L"e");
+    EXPECT_TRUE(child(*root, 5).m_strValue.IsEmpty());
+}
+
+TEST(JsonReader, FlatTextAndLooseParts)
+{
+    auto root = parse(L"a:1,b:2");
+    EXPECT_EQ(FindJsonChild(*root, L"a"), L"1");
+    EXPECT_EQ(FindJsonChild(*root, L"b"), L"2");
+
+    // Parts without a colon, and empty parts, become children too.
+    root = parse(L"{x,,'y':1,}");
+    ASSERT_EQ(root->m_Children.size(), 4u);
+    EXPECT_EQ(child(*root, 0).m_strName, L"x");
+    EXPECT_TRUE(child(*root, 0).m_strValue.IsEmpty());
+    EXPECT_TRUE(child(*root, 1).m_strName.IsEmpty());
+    EXPECT_EQ(child(*root, 2).m_strName, L"y");
+    EXPECT_TRUE(child(*root, 3).m_strName.IsEmpty());
+}
+
+TEST(JsonReader, QuotedTextIsNeverInterpreted)
+{
+    // A quoted placeholder-like value stays text even when object 0 exists.
+    auto root = parse(L"{'s':'<<0>>','o':{'k':1}}");
+    const CJsonNode& s = child(*root, 0);
+    EXPECT_EQ(s.m_strValue, L"<<0>>");
+    EXPECT_TRUE(s.m_Children.empty());
+    EXPECT_EQ(FindJsonChild(child(*root, 1), L"k"), L"1");
+
+    // No escapes: the backslash is an ordinary character and the quote after
+    // b stays unpaired.
+    root = parse(L"{'s':'a\\'b'}");
+    ASSERT_EQ(root->m_Children.size(), 1u);
+    EXPECT_EQ(child(*root, 0).m_strName, L"s");
+}
+
+TEST(JsonReader, LineBreakStaysInTheNextName)
+{
+    auto root = parse(L"{'a':1,\n'b':2}");
+    ASSERT_EQ(root->m_Children.size(), 2u);
+    EXPECT_EQ(child(*root, 1).m_strName, L"\n##1##");
+    EXPECT_TRUE(FindJsonChild(*root, L"b").IsEmpty());
+}
+
+TEST(JsonReader, UnbalancedBracketsAndQuotesDoNotFail)
+{
+    auto root = parse(L"{'a':{'b':1,'c':[2}");
+    EXPECT_FALSE(root->m_Children.empty());
+    root = parse(L"{'a':'x");
+    EXPECT_FALSE(root->m_Children.empty());
+    root = parse(L"");
+    EXPECT_TRUE(root->m_Children.empty());
+}
+
+TEST(JsonReader, TypedPlaceholdersCannotLoopOrReadPastTables)
+{
+    // Placeholders typed outside quotes that name no entry stay as written.
+    auto root = parse(L"{a:<<7>>,b:~~3~~,c:##9##,##5##:1}");
+    EXPECT_EQ(FindJsonChild(*root, L"a"), L"<<7>>");
+    EXPECT_EQ(FindJsonChild(*root, L"b"), L"~~3~~");
+    EXPECT_EQ(FindJsonChild(*root, L"c"), L"##9##");
+    EXPECT_EQ(FindJsonChild(*root, L"##5##"), L"1");
+
+    // Two objects that name each other: each is expanded once only.
+    root = parse(L"{x:{y:<<1>>},z:{w:<<0>>}}");
+    ASSERT_EQ(root->m_Children.size(), 2u);
+
+    // A repeated reference to one array does not duplicate it.
+    root = parse(L"{a:[1],b:~~0~~,c:~~0~~}");
+    EXPECT_EQ(child(*root, 0).m_Children.size(), 1u);
+    EXPECT_EQ(FindJsonChild(*root, L"b"), L"~~0~~");
+}
+
+TEST(JsonReader, DeepNestingDoesNotExhaustTheStack)
+{
+    std::wstring text(3000, L'[');
+    text += std::wstring(3000, L']');
+    auto root = parse(text.c_str());
+    size_t depth = 0;
+    for (const CJsonNode* node = root.get(); !node->m_Children.empty(); node = node->m_Children[0].get())
+        ++depth;
+    EXPECT_GT(depth, 100u);
+    EXPECT_LT(depth, 1000u);
+}
