@@ -2,3 +2,21 @@
 
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
+
+class CMetaDraw;
+class CZORMapping;
+
+namespace Quorin {
+class ItemMetaDraw;
+}
+
+class CDPoint;
+class CDRect;
+class CMetaItem;
+class CMetaItemPen;
+class CMetaItemFill;
+class CMetaItemLine;
+class CMetaItemStartPolygon;
+class CMetaItemEndPolygon;
+class CMetaItemHitPoly;
+class CZORMapping_Edit;

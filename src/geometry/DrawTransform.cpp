@@ -1,0 +1,116 @@
+#include "geometry/DrawTransform.h"
+
+#include "geometry/MPointArith.h"
+#include "geometry/MPolygon.h"
+#include "items/ArcPoints.h"
+
+#include <cmath>
+
+namespace {
+
+bool IsNoTurn(double dAngle)
+{
+    return std::fabs(NormaliseAngle(dAngle)) < kGeomQuarterTurnTolerance;
+}
+
+} // namespace
+
+void CDrawTransform::m_Compose(const CMVector& vOffset, bool bToggleX, bool bToggleY, double dRotation,
+                               double dRotationAfter)
+{
+    m_dRotation = NormaliseAngle(dRotation + m_dRotation);
+    m_dRotationAfter = NormaliseAngle(dRotationAfter + m_dRotationAfter);
+    m_vOffset += vOffset;
+    if (bToggleX)
+        m_bMirrorX = m_bMirrorX ? 0 : 1;
+    if (bToggleY)
+        m_bMirrorY = m_bMirrorY ? 0 : 1;
+}
+
+CMPoint CDrawTransform::m_TransformPoint(const CMPoint& ptIn) const
+{
+    CMPoint pt = ptIn;
+    const bool bInWall = m_snapshot.m_bActive && m_snapshot.m_bInWall;
+    const double dTurn = bInWall ? NormaliseAngle(m_dRotation + m_snapshot.m_dWallAngle) : m_dRotation;
+
+    if (bInWall || !IsNoTurn(dTurn)) {
+        CMVector v(pt.x, pt.y);
+        if (bInWall) {
+            // Drawn from the other face of the wall.
+            if (m_snapshot.m_nSwingSide != 0)
+                v.y = GeomArith::Neg(GeomArith::Add(m_snapshot.m_nWallThickness, v.y));
+            if (m_snapshot.m_nHinge != 0)
+                v.x = GeomArith::Neg(v.x);
+        }
+        if (!IsNoTurn(dTurn))
+            v.m_Rotate(dTurn);
+        pt = CMPoint(v.x, v.y);
+    }
+
+    pt += m_vOffset;
+
+    if (m_bMirrorX)
+        pt.x = GeomArith::Neg(pt.x);
+    if (m_bMirrorY)
+        pt.y = GeomArith::Neg(pt.y);
+
+    if (!IsNoTurn(m_dRotationAfter)) {
+        CMVector v(pt.x, pt.y);
+        v.m_Rotate(m_dRotationAfter);
+        pt = CMPoint(v.x, v.y);
+    }
+    return pt;
+}
+
+CMPoint CDrawTransform::m_TransformPointToPlan(const CMPoint& pt) const
+{
+    CMPoint result = m_TransformPoint(pt);
+    if (m_snapshot.m_bActive) {
+        result.x = GeomArith::Add(result.x, m_snapshot.m_ptAnchor.x);
+        result.y = GeomArith::Add(result.y, m_snapshot.m_ptAnchor.y);
+    }
+    return result;
+}
+
+CMQuad CDrawTransform::m_TransformRect(const CMRect& rc) const
+{
+    return CMQuad(m_TransformPoint(rc.m_TopLeft()), m_TransformPoint(rc.m_TopRight()),
+                  m_TransformPoint(rc.m_BottomRight()), m_TransformPoint(rc.m_BottomLeft()));
+}
+
+CMPolygon CDrawTransform::m_TransformPoints(const CMPolygon& polygon) const
+{
+    CMPolygon result;
+    for (const CMPoint& pt : polygon.m_points)
+        result.m_AddPoint(m_TransformPoint(pt));
+    return result;
+}
+
+int CDrawTransform::m_TransformArcDirection(int nDirection) const
+{
+    if (!m_snapshot.m_bActive)
+        return nDirection;
+    int d = nDirection;
+    if (m_snapshot.m_nSwingSide != 0)
+        d = 1 - d;
+    if (m_snapshot.m_nHinge != 0)
+        d = 1 - d;
+    if (m_bMirrorX)
+        d = 1 - d;
+    if (m_bMirrorY)
+        d = 1 - d;
+    return d;
+}
+
+CArcPoints CDrawTransform::m_TransformArc(const CArcPoints& arc) const
+{
+    return CArcPoints(m_TransformPoint(arc.m_ptFrom), m_TransformPoint(arc.m_ptTo), m_TransformPoint(arc.m_ptCentre),
+                      m_TransformArcDirection(arc.m_nDirection));
+}
+
+double DistanceBetween(const CMPoint& a, const CMPoint& b)
+{
+    const double dx = GeomArith::Sub(a.x, b.x);
+    const double dy = GeomArith::Sub(a.y, b.y);
+    return std::sqrt(dx * dx + dy * dy);
+}

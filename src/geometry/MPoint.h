@@ -1,0 +1,150 @@
+#pragma once
+
+// Plan points and vectors in integer millimetres, and the rules shared by all
+// plan geometry: how a double becomes a coordinate, how angles are wrapped, and
+// how the overflow marker of a vector is replaced.
+
+class CArchive;
+class CString;
+class CMVector;
+
+// Angle constants, exactly as the geometry uses them.
+inline constexpr double kGeomPi = 3.141592653589793;
+inline constexpr double kGeomTwoPi = 6.283185307179586;
+inline constexpr double kGeomHalfPi = 1.570796326794897;
+inline constexpr double kGeomThreeHalfPi = 4.71238898038469;
+inline constexpr double kGeomQuarterPi = 0.785398163397448;
+inline constexpr double kGeomThreeQuarterPi = 2.356194490192344;
+inline constexpr double kGeomFiveQuarterPi = 3.926990816987241;
+inline constexpr double kGeomSevenQuarterPi = 5.497787143782138;
+// A right angle or the identity is recognised within this many radians.
+inline constexpr double kGeomQuarterTurnTolerance = 0.01;
+// An angle this close to an exact axis is the axis (2^-23).
+inline constexpr double kGeomAngleSnap = 1.1920928955078125e-7;
+inline constexpr double kGeomCos45 = 0.707106781186547;
+
+// The value a coordinate takes when a double does not fit in 32 bits.
+inline constexpr int kCoordOverflow = -2147483647 - 1;
+
+// Converts a double to a coordinate: truncation toward zero; a value outside
+// the signed 32-bit range, or not a number, gives kCoordOverflow.
+int DoubleToCoord(double d);
+
+// SnapAngle, then one step of 2 pi into (-pi, pi]: only angles in
+// (-3 pi, 3 pi] land in that range.
+double NormaliseAngle(double dAngle);
+
+class CMPoint {
+public:
+    int x = 0;
+    int y = 0;
+
+    CMPoint() = default;
+    CMPoint(int nX, int nY) : x(nX), y(nY) {}
+    explicit CMPoint(const CString& str);
+
+    void m_SetPoint(int nX, int nY) { x = nX; y = nY; }
+
+    // "x,y": split at the first comma; an empty or unreadable part gives 0.
+    void m_FromString(const CString& str);
+    CString m_ToString() const;
+
+    bool operator==(const CMPoint& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const CMPoint& o) const { return !(*this == o); }
+
+    // Point arithmetic wraps around on overflow and is not guarded.
+    CMPoint operator+(const CMVector& v) const;
+    CMPoint operator-(const CMVector& v) const;
+    CMPoint& operator+=(const CMVector& v);
+    // The same as operator+: a moved copy.
+    [[nodiscard]] CMPoint m_Offset(const CMVector& v) const;
+    // The vector from other to this, guarded.
+    CMVector operator-(const CMPoint& other) const;
+
+    double m_DistanceTo(const CMPoint& other) const;
+    // Turns about the origin: true gives (y, -x), false gives (-y, x); guarded.
+    void m_RotateQuarter(bool bClockwise);
+    // true negates y, false negates x.
+    void m_Mirror(bool bVertical);
+    // Both coordinate differences at most 4 in magnitude.
+    bool m_IsNear(const CMPoint& other) const;
+    // On one vertical or horizontal line with b and c and strictly between them.
+    bool m_IsBetween(const CMPoint& b, const CMPoint& c) const;
+
+    void m_Save(CArchive& ar) const;
+    void m_Load(CArchive& ar);
+};
+
+class CMVector {
+public:
+    int x = 0;
+    int y = 0;
+
+    CMVector() = default;
+    // Guarded: a component equal to kCoordOverflow is stored as 100000.
+    CMVector(int nX, int nY);
+    CMVector(const CMVector&) = default;
+    CMVector& operator=(const CMVector&) = default;
+    // Copy, then m_Rotate by the angle.
+    CMVector(const CMVector& v, double dAngle);
+    // (x, y), then m_Rotate when the angle's magnitude exceeds 2^-23.
+    CMVector(int nX, int nY, double dAngle);
+    // Polar form: (length, 0) turned by the angle.
+    CMVector(int nLength, double dAngle);
+    // Guarded copy of the vector, then m_SetLength.
+    CMVector(const CMVector& v, int nLength);
+    // to - from.
+    CMVector(const CMPoint& ptTo, const CMPoint& ptFrom);
+    explicit CMVector(const CString& str);
+
+    void m_SetVector(int nX, int nY);
+
+    CMVector m_GetRotated(double dAngle) const;
+    CMVector m_GetScaled(int nLength) const;
+    // this = (v.y, -v.x), guarded, then m_SetLength(length); a negative
+    // length gives the direction (-v.y, v.x).
+    void m_MakePerpendicular(const CMVector& v, int nLength);
+
+    CString m_ToString() const;
+
+    CMVector operator+(const CMVector& v) const;
+    CMVector operator-(const CMVector& v) const;
+    CMVector operator-() const;
+    // In place, not guarded; each returns a copy of the new value.
+    CMVector operator+=(const CMVector& v);
+    CMVector operator-=(const CMVector& v);
+
+    bool operator==(const CMVector& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const CMVector& o) const { return !(*this == o); }
+
+    // Exact turns in place, guarded.
+    void m_Rotate90();
+    void m_Rotate180();
+    void m_Rotate270();
+    void m_Rotate45();
+    void m_Rotate135();
+    void m_Rotate225();
+    void m_Rotate315();
+    // Radians from +x towards +y; quarter turns within 0.01 are exact.
+    void m_Rotate(double dAngle);
+    void m_RotateDegrees(int nDegrees);
+    // Keeps the direction; the zero vector becomes (0, -length).
+    void m_SetLength(int nLength);
+
+    int m_GetLength() const;
+    bool m_IsZero() const { return x == 0 && y == 0; }
+    bool m_IsAxisAligned() const { return x == 0 || y == 0; }
+    int m_GetAxisDifference() const;
+    double m_GetAngle() const;
+    double m_GetAngleModQuarter() const;
+
+    bool m_IsSameDirection(const CMVector& o) const;
+    bool m_IsOppositeDirection(const CMVector& o) const;
+    bool m_IsParallel(const CMVector& o) const;
+    bool m_IsRotated90(const CMVector& o) const;
+    bool m_IsRotated270(const CMVector& o) const;
+    bool m_IsNear(const CMVector& o) const;
+
+    void m_Save(CArchive& ar) const;
+    void m_Load(CArchive& ar);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// Internal helpers of the plan geometry sources: 32-bit arithmetic that wraps
+// around like the stored coordinates do, without signed overflow.
+
+#include <cstdint>
+
+namespace GeomArith {
+
+inline int Wrap(long long v) { return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v))); }
+inline int Add(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
+inline int Sub(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
+inline int Neg(int a) { return static_cast<int>(0u - static_cast<std::uint32_t>(a)); }
+// Magnitude as a 64-bit value (exact also for the smallest integer).
+inline long long Abs(int a) { return a < 0 ? -static_cast<long long>(a) : a; }
+inline int Sign(long long v) { return (v > 0) - (v < 0); }
+
+} // namespace GeomArith

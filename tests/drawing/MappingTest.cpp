@@ -1,0 +1,236 @@
+#include "drawing/Mapping.h"
+
+#include "geometry/MPolygon.h"
+
+#include <gtest/gtest.h>
+
+TEST(Mapping, DefaultsAreTheIdentity)
+{
+    const CZORMapping m;
+    EXPECT_EQ(m.m_WorldToScreen(CMPoint(1234, -56)), CPoint(1234, -56));
+    EXPECT_EQ(m.m_ScreenToWorld(CPoint(1234, -56)), CMPoint(1234, -56));
+    EXPECT_EQ(m.m_GetIntScale(), 100000);
+    EXPECT_EQ(m.m_GetZoom(), 1.0);
+    EXPECT_EQ(m.m_GetScale(), 1.0);
+    EXPECT_EQ(m.m_GetPickTolerance(), 20);
+}
+
+TEST(Mapping, ConversionsAtATenthScale)
+{
+    CZORMapping m;
+    m.m_SetBaseScale(0.1);
+    m.m_SetOffset(CPoint(100, 50));
+    ASSERT_EQ(m.m_GetIntScale(), 10000);
+
+    EXPECT_EQ(m.m_WorldToScreen(CMPoint(1000, 2000)), CPoint(200, 250));
+    EXPECT_EQ(m.m_ScreenToWorld(CPoint(199, 249)), CMPoint(990, 1990));
+    // Negative products truncate towards zero.
+    EXPECT_EQ(m.m_WorldToScreen(CMPoint(-5, -15)), CPoint(100, 49));
+    EXPECT_EQ(m.m_WorldToScreenLength(-15), -1);
+    EXPECT_EQ(m.m_ScreenToWorldLength(3), 30);
+    EXPECT_EQ(m.m_GetPickTolerance(), 200);
+    EXPECT_EQ(m.m_WorldToScreenLengthF(15), 1.5f);
+
+    EXPECT_EQ(m.m_WorldToScreenRect(CMRect(0, 0, 1000, 500)), CRect(100, 50, 200, 100));
+    EXPECT_EQ(m.m_ScreenToWorldRect(CRect(100, 50, 200, 100)), CMRect(0, 0, 1000, 500));
+    const auto quad = m.m_WorldToScreenQuad(CMQuad(CMPoint(0, 0), CMPoint(10, 0), CMPoint(10, 10), CMPoint(0, 10)));
+    EXPECT_EQ(quad[0], CPoint(100, 50));
+    EXPECT_EQ(quad[2], CPoint(101, 51));
+
+    m.m_SetOrigin(CMPoint(1000, 1000));
+    EXPECT_EQ(m.m_WorldToScreen(CMPoint(1000, 1000)), CPoint(100, 50));
+    EXPECT_EQ(m.m_WorldToScreenD(CMPoint(1005, 995)), CDPoint(100.5, 49.5));
+    CMPolygon poly;
+    poly.m_AddPoint(CMPoint(1000, 1000));
+    poly.m_AddPoint(CMPoint(2000, 1000));
+    const auto points = m.m_WorldToScreenPoints(poly);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1], CDPoint(200.0, 50.0));
+}
+
+TEST(Mapping, DoubleConversionIsSinglePrecision)
+{
+    const CZORMapping m;
+    // 16777217 has no single-precision form: it becomes 16777216.
+    EXPECT_EQ(m.m_WorldToScreenD(CMPoint(16777217, 3)), CDPoint(16777216.0, 3.0));
+}
+
+TEST(Mapping, ScaleZoomAndTheirLimit)
+{
+    CZORMapping m;
+    m.m_SetBaseScale(0.5);
+    EXPECT_EQ(m.m_GetBaseScale(), 0.125);
+    EXPECT_EQ(m.m_GetIntScale(), 12500);
+    m.m_SetZoom(2.0);
+    EXPECT_EQ(m.m_GetScale(), 0.25);
+    EXPECT_EQ(m.m_GetIntScale(), 25000);
+
+    CZORMapping_Edit e;
+    e.m_SetBaseScale(3.0);
+    EXPECT_EQ(e.m_GetBaseScale(), 0.125);
+
+    m.m_SetOffset(CPoint(1, 2));
+    m.m_SetOrigin(CMPoint(3, 4));
+    EXPECT_EQ(m.m_ToString(), L"1,2 3,4 0.125000 2.000000");
+}
+
+TEST(Mapping, ZeroScale)
+{
+    CZORMapping m;
+    m.m_SetOffset(CPoint(7, 8));
+    m.m_SetZoom(0.0);
+    ASSERT_EQ(m.m_GetIntScale(), 0);
+    EXPECT_EQ(m.m_WorldToScreen(CMPoint(5000, -5000)), CPoint(7, 8));
+    EXPECT_EQ(m.m_ScreenToWorld(CPoint(40, 50)), CMPoint(40, 50));
+    EXPECT_EQ(m.m_ScreenToWorldLength(40), 0);
+    EXPECT_EQ(m.m_GetPickTolerance(), 0);
+}
+
+TEST(Mapping, FitDivisorAndFitRect)
+{
+    struct Case {
+        CMRect extent;
+        int divisor;
+    };
+    const Case cases[] = {
+        {CMRect(0, 0, 2000, 500), 16}, {CMRect(0, 0, 999, 999), 8},  {CMRect(0, 0, 3000, 10), 1},
+        {CMRect(0, 0, 1000, 10), 8},   {CMRect(0, 0, 2999, 0), 16000}, {CMRect(500, 0, 0, 2500), 32},
+    };
+    for (const Case& c : cases) {
+        CZORMapping_Edit m;
+        EXPECT_EQ(m.m_GetFitDivisor(false, c.extent), c.divisor) << c.extent.m_Width() << "x" << c.extent.m_Height();
+    }
+
+    CZORMapping_Edit m;
+    m.m_SetZoom(3.0);
+    EXPECT_EQ(m.m_GetFitRect(CMRect(0, 0, 2000, 500), false, CRect(0, 0, 1000, 800), CRect(0, 0, 1000, 800)),
+              CRect(50, 50, 950, 750));
+    EXPECT_EQ(m.m_GetZoom(), 3.0);
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(1000, 250));
+    // Resetting the zoom; no margin at three metres and above.
+    EXPECT_EQ(m.m_GetFitRect(CMRect(0, 0, 4000, 500), true, CRect(0, 0, 1000, 800), CRect(0, 0, 1000, 800)),
+              CRect(0, 0, 1000, 800));
+    EXPECT_EQ(m.m_GetZoom(), 1.0);
+
+    // The plain mapping leaves the rectangle alone.
+    CZORMapping plain;
+    EXPECT_EQ(plain.m_GetFitRect(CMRect(0, 0, 2000, 500), true, CRect(0, 0, 10, 10), CRect(0, 0, 10, 10)),
+              CRect(0, 0, 10, 10));
+}
+
+TEST(Mapping, PrepareAndFitExtent)
+{
+    CZORMapping_Edit m;
+    CMRect doubled(0, 0, 1000, 500);
+    m.m_DoubleExtent(doubled);
+    EXPECT_EQ(doubled, CMRect(-500, -250, 1500, 750));
+    EXPECT_TRUE(m.m_ShouldFitPlan(false, false));
+    EXPECT_TRUE(m.m_ShouldFitPlan(true, true));
+    EXPECT_FALSE(m.m_ShouldFitPlan(false, true));
+
+    EXPECT_EQ(m.m_PrepareExtent(CMRect(0, 0, 10, 10), nullptr, true, true), CMRect(-2500, -3000, 2500, 2000));
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(0, -500));
+    EXPECT_EQ(m.m_PrepareExtent(CMRect(0, 0, 1000, 500), nullptr, true, false), CMRect(-500, -250, 1500, 750));
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(500, 250));
+    // Zoomed in, the origin stays where the user scrolled.
+    m.m_SetZoom(2.0);
+    m.m_PrepareExtent(CMRect(0, 0, 4000, 4000), nullptr, false, false);
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(500, 250));
+
+    // Fitting a 10 x 7 metre plan into 1075 x 805 pixels less the margins.
+    CZORMapping_Edit fit;
+    fit.m_FitExtent(CMRect(0, 0, 10000, 7000), CRect(0, 0, 1075, 805), CRect(0, 0, 1075, 805), false, true, nullptr,
+                    false, false);
+    EXPECT_EQ(fit.m_GetBaseScale(), 0.1);
+    EXPECT_EQ(fit.m_GetOffset(), CPoint(537, 402));
+    EXPECT_EQ(fit.m_GetOrigin(), CMPoint(5000, 3500));
+    EXPECT_EQ(fit.m_WorldToScreen(CMPoint(0, 0)), CPoint(37, 52));
+
+    // The plain mapping places but does not scale.
+    CZORMapping plain;
+    plain.m_FitExtent(CMRect(0, 0, 10000, 7000), CRect(0, 0, 1075, 805), CRect(0, 0, 1075, 805), false, true, nullptr,
+                      false, false);
+    EXPECT_EQ(plain.m_GetBaseScale(), 1.0);
+    EXPECT_EQ(plain.m_GetOffset(), CPoint(537, 402));
+}
+
+TEST(Mapping, FitScaleWithoutExtent)
+{
+    struct Case {
+        int w, h;
+        double scale;
+    };
+    // A direction without extent counts 1.0 before the limit.
+    const Case cases[] = {{0, 7000, 0.1}, {0, 0, 0.125}, {10000, 0, 0.1}, {100, 100, 0.125}};
+    for (const Case& c : cases) {
+        CZORMapping_Edit m;
+        m.m_FitToView(nullptr, c.w, c.h, true, false, CRect(0, 0, 1075, 805), CRect(0, 0, 1075, 805));
+        EXPECT_EQ(m.m_GetBaseScale(), c.scale) << c.w << "x" << c.h;
+    }
+    // Without the scale flag nothing changes.
+    CZORMapping_Edit m;
+    m.m_FitToView(nullptr, 10000, 7000, false, false, CRect(0, 0, 1075, 805), CRect(0, 0, 1075, 805));
+    EXPECT_EQ(m.m_GetBaseScale(), 1.0);
+}
+
+TEST(Mapping, FitSteersTowardsTheFloorAndScrollsToTheRoom)
+{
+    const CMRect floor(0, 0, 20000, 10000);
+    const CRect view(0, 0, 1000, 800);
+    auto make = [] {
+        CZORMapping_Edit m;
+        m.m_SetBaseScale(0.1);
+        m.m_SetOffset(CPoint(500, 400));
+        return m;
+    };
+
+    // The floor (2150 x 1150 pixels with its margin) does not fit: the origin
+    // moves towards its centre (10000, 5000) by 680/1830 and 450/800.
+    CZORMapping_Edit m = make();
+    const CMRect roomInView(0, 0, 2000, 2000);
+    m.m_FitToViewBounds(&floor, &roomInView, 20000, 10000, false, true, view, view);
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(3715, 2812));
+
+    // A room above and left of the inner rectangle is scrolled into it.
+    m = make();
+    const CMRect roomOff(-5000, -4000, -3000, -3500);
+    m.m_FitToViewBounds(&floor, &roomOff, 20000, 10000, false, true, view, view);
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(-365, -518));
+
+    // Zoomed in without keeping the room: the steering alone.
+    m = make();
+    m.m_SetBaseScale(0.05);
+    m.m_SetZoom(2.0);
+    ASSERT_EQ(m.m_GetIntScale(), 10000);
+    m.m_FitToViewBounds(&floor, &roomOff, 20000, 10000, false, false, view, view);
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(3715, 2812));
+
+    // A view the floor fits in centres it.
+    m = make();
+    m.m_FitToViewBounds(&floor, &roomOff, 20000, 10000, false, true, CRect(0, 0, 3000, 2000), view);
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(10000, 5000));
+
+    // A view under 320 x 350 pixels is left alone.
+    m = make();
+    m.m_FitToViewBounds(&floor, &roomOff, 20000, 10000, false, true, CRect(0, 0, 319, 800), view);
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(0, 0));
+}
+
+TEST(Mapping, MoveRectInside)
+{
+    const CRect bounds(50, 0, 800, 600);
+    struct Case {
+        CRect in, out;
+    };
+    const Case cases[] = {
+        {CRect(10, 10, 110, 60), CRect(10, 10, 110, 60)},     // only x < 0 counts on the left
+        {CRect(-20, 10, 80, 60), CRect(0, 10, 100, 60)},
+        {CRect(750, 10, 850, 60), CRect(700, 10, 800, 60)},
+        {CRect(10, -30, 110, 20), CRect(10, 0, 110, 50)},
+        {CRect(10, 580, 110, 630), CRect(10, 550, 110, 600)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MoveRectInside(c.in, bounds), c.out) << c.in.left << "," << c.in.top;
+    EXPECT_EQ(InchesToMillimetres(1.0), 25);
+    EXPECT_EQ(InchesToMillimetres(-2.0), -50);
+}
