@@ -4,3 +4,33 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CZORObject;
+
+class CZORData;
+class CFloor;
+class CRoom;
+class CWall;
+class CNormalWall;
+class CExtraWall;
+class CNamedArea;
+class Factory;
+struct LoadRoomItem;
+struct InitialLoader;
+struct HyperItemHeader;
+class PropertySummary;
+
+// Plan root, floors, room lists and small records.
+class CZORData_Edit;
+class CZORInstanceData;
+class CZORInstanceData_Edit;
+class ViewState;
+struct LoadResult;
+class PlanIds;
+class CFloor_Edit;
+class RoomList;
+class CPerimeter;
+class BuildingPartRecord;
+struct WallAndIndex;
+
+namespace Quorin {
+class Measures;
+}

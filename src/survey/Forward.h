@@ -2,3 +2,14 @@
 
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
+
+class EPCTotals;
+
+namespace Quorin {
+class IItemDescription;
+class ItemDescription;
+class ItemDescriptionSimple;
+class SubTypeDescription;
+class DescriptionAutoMarker;
+class EPCWindowGlazingCount;
+}

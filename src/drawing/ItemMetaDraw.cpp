@@ -1,0 +1,7 @@
+#include "drawing/ItemMetaDraw.h"
+
+namespace Quorin {
+
+ItemMetaDraw::~ItemMetaDraw() = default;
+
+} // namespace Quorin

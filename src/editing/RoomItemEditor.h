@@ -1,0 +1,57 @@
+#pragma once
+
+// The editing behaviour a room item holds: the extender interface every item
+// editor implements, and the room item editor that the kinds' editors build
+// on.
+
+#include "items/Forward.h"
+
+#include <cstdint>
+
+namespace Quorin {
+
+class RoomItemEditor;
+
+class IRoomItemExtender {
+public:
+    virtual ~IRoomItemExtender() = default;
+    virtual RoomItemEditor* m_AsRoomItemEditor() { return nullptr; }
+    // Two slots that no implementation fills.
+    virtual void* m_GetReserved1() { return nullptr; }
+    virtual void* m_GetReserved2() { return nullptr; }
+    virtual int32_t m_GetItemSize(const CRoomItem& item, bool bFlagA, bool bFlagB) const
+    {
+        (void)item;
+        (void)bFlagA;
+        (void)bFlagB;
+        return 0;
+    }
+    virtual int32_t m_PlaceItem(CRoomItem& item)
+    {
+        (void)item;
+        return 0;
+    }
+};
+
+class RoomItemEditor : public IRoomItemExtender {
+public:
+    // The three default sizes: the plain one, and the ones the two flags ask for.
+    explicit RoomItemEditor(int32_t nDefaultSize = 0, int32_t nDefaultSizeA = 0, int32_t nDefaultSizeB = 0);
+    ~RoomItemEditor() override;
+
+    RoomItemEditor* m_AsRoomItemEditor() override { return this; }
+    // The item's minimum size when it has one, else a default size.
+    int32_t m_GetItemSize(const CRoomItem& item, bool bFlagA, bool bFlagB) const override;
+    // The item's fill.
+    int32_t m_PlaceItem(CRoomItem& item) override;
+
+    // The order in which an item's click item is tried.
+    virtual int32_t m_GetClickOrder() const { return 50; }
+
+protected:
+    int32_t m_nDefaultSize = 0;
+    int32_t m_nDefaultSizeA = 0;
+    int32_t m_nDefaultSizeB = 0;
+};
+
+} // namespace Quorin

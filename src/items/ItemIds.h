@@ -1,0 +1,22 @@
+#pragma once
+
+// The process-wide id counters of room items: one that every new item takes
+// its id from (starting at 1), and one that room titles loaded without an id
+// take theirs from (starting at 100000).
+
+#include <cstdint>
+
+class ItemIds {
+public:
+    ItemIds() = delete;
+
+    // The counter's value, which it then increments.
+    static int32_t m_TakeItemId();
+    static int32_t m_TakeTitleId();
+    // The value the next take will answer.
+    static int32_t m_PeekItemId();
+    static int32_t m_PeekTitleId();
+    // When the id is not below the counter, the counter becomes id + 1, so
+    // that items made after a load never repeat a loaded id.
+    static void m_RaiseItemIdPast(int32_t nId);
+};

@@ -1,0 +1,329 @@
+#pragma once
+
+// CRoomItem: the abstract base of every fixture a room holds (doors, windows,
+// stairs, fittings, titles, hyper items ...). It keeps the item's place on its
+// wall or in its room, its size, rotation and texts, a process-wide id, the
+// cached display lists with their hit-test handles, and the strategy objects
+// the kinds plug in (editor, size policy, glazing counter, display-list
+// builder, description). The room, the wall and the plan are back-pointers.
+
+#include "foundation/CString.h"
+#include "geometry/MPolygon.h"
+#include "geometry/MRect.h"
+#include "model/ZORObject.h"
+
+#include "drawing/Forward.h"
+#include "editing/Forward.h"
+#include "foundation/Forward.h"
+#include "items/Forward.h"
+#include "model/Forward.h"
+#include "survey/Forward.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CDrawTransform;
+class CRect;
+
+namespace Quorin {
+class RoomCalculator;
+}
+
+// One hit-test handle: an offset from the anchor and the handle's id.
+struct RoomItemHandle {
+    CMPoint m_ptOffset;
+    int32_t m_nId = 0;
+};
+
+class CRoomItem : public virtual CZORObject {
+public:
+    static constexpr int kMaxHandles = 8;
+
+    // Ownership of the editor, size policy, glazing counter, builder and
+    // description passes to the item; any of them may be null.
+    CRoomItem(CRoom* pRoom, int32_t nSubType, Quorin::IRoomItemExtender* pEditor, Quorin::ItemSize* pItemSize,
+              int32_t nEPCKind, Quorin::EPCWindowGlazingCount* pGlazingCount, Quorin::ItemMetaDraw* pItemMetaDraw,
+              Quorin::IItemDescription* pDescription, int32_t nKindAllowance);
+    ~CRoomItem() override = 0;
+
+    CRoomItem(const CRoomItem&) = delete;
+    CRoomItem& operator=(const CRoomItem&) = delete;
+
+    // ---- plain accessors ----
+    int32_t m_GetWidth() const { return m_nWidth; }
+    void m_SetWidth(int32_t n) { m_nWidth = n; }
+    int32_t m_GetDepth() const { return m_nDepth; }
+    void m_SetDepth(int32_t n) { m_nDepth = n; }
+    int32_t m_GetWallPos() const { return m_nWallPos; }
+    void m_SetWallPos(int32_t n) { m_nWallPos = n; }
+    int32_t m_GetWallOffset() const { return m_nWallOffset; }
+    void m_SetWallOffset(int32_t n) { m_nWallOffset = n; }
+    const CMPoint& m_GetPos() const { return m_ptPos; }
+    CMPoint m_SetPos(const CMPoint& pt) { m_ptPos = pt; return m_ptPos; }
+    const CMPoint& m_GetAnchor() const { return m_ptAnchor; }
+    void m_SetCachedRect(const CMRect& rc) { m_rcCached = rc; }
+    CWall* m_GetWall() const { return m_pWall; }
+    bool m_HasWall() const { return m_pWall != nullptr; }
+    void m_SetWall(CWall* pWall) { m_pWall = pWall; }
+    bool m_HasRoom() const { return m_pRoom != nullptr; }
+    void m_SetRoom(CRoom* pRoom) { m_pRoom = pRoom; }
+    int32_t m_GetHinge() const { return m_nHinge; }
+    void m_SetHinge(int32_t n) { m_nHinge = n; }
+    int32_t m_GetSwingSide() const { return m_nSwingSide; }
+    void m_SetSwingSide(int32_t n) { m_nSwingSide = n; }
+    void m_SetNamedAreaIndex(int32_t n) { m_nNamedArea = n; }
+    int32_t m_GetNamedAreaIndex() const { return m_nNamedArea; }
+    void m_SetSubType(int32_t n) { m_nSubType = n; }
+    bool m_IsAutoCreated() const { return m_bAutoCreated != 0; }
+    void m_SetAutoCreated(int32_t b) { m_bAutoCreated = b; }
+    int32_t m_GetID() const { return m_nID; }
+    int32_t m_GetAttachIndex() const { return m_nItemWallIndex; }
+    void m_SetAttachIndex(int32_t n) { m_nItemWallIndex = n; }
+    int32_t m_GetDisplayDepth() const { return m_nDisplayDepth; }
+    void m_SetDisplayDepth(int32_t n) { m_nDisplayDepth = n; }
+    int32_t m_GetGapStartOverride() const { return m_nGapStart; }
+    void m_SetGapStart(int32_t n) { m_nGapStart = n; }
+    int32_t m_GetGapLengthOverride() const { return m_nGapLength; }
+    void m_SetGapLength(int32_t n) { m_nGapLength = n; }
+    int32_t m_GetHeight() const { return m_nHeight != 0 ? m_nHeight : m_GetDefaultHeight(); }
+    void m_SetHeight(int32_t n) { m_nHeight = n; }
+    int32_t m_GetMixerType() const { return m_nMixerType; }
+    void m_SetMixerType(int32_t n) { m_nMixerType = n; }
+    void m_SetDraftProofing(int32_t n) { m_nDraftProofing = n; }
+    void m_SetEPCOpenings(int32_t n) { m_nEPCOpenings = n; }
+    void m_SetProperties(int32_t n) { m_nProperties = n; }
+    double m_GetRotation() const { return m_dRotation; }
+    void m_SetRotation(double d) { m_dRotation = d; }
+    int32_t m_GetMinSize() const { return m_nMinSize; }
+    void m_SetMinSize(int32_t n) { m_nMinSize = n; }
+    CString m_GetName() const { return m_strName; }
+    void m_SetName(const CString& str) { m_strName = str; }
+    CString m_GetMarkers() const { return m_strMarkers; }
+    CString m_GetSymbolName() const { return m_strSymbolName; }
+    bool m_HasSymbolName() const { return !m_strSymbolName.IsEmpty(); }
+    void m_SetSymbolName(const CString& str) { m_strSymbolName = str; }
+    void m_SetCustomDescription(const CString& str) { m_strCustomDescription = str; }
+    int32_t m_GetUseCustomDescription() const { return m_bUseCustomDescription; }
+    void m_SetUseCustomDescription(int32_t b) { m_bUseCustomDescription = b; }
+    int32_t m_GetSymbolIndex() const { return m_nSymbolIndex; }
+    void m_SetSymbolIndex(int32_t n) { m_nSymbolIndex = n; }
+    int32_t m_GetSymbolIndex2() const { return m_nSymbolIndex2; }
+    void m_SetSymbolIndex2(int32_t n) { m_nSymbolIndex2 = n; }
+    CMetaDraw* m_GetMetaDraw() const { return m_pMetaDraw.get(); }
+    CMetaDraw* m_GetMetaDrawAlt() const { return m_pMetaDrawAlt.get(); }
+    void m_DeleteMetaDraw();
+    void m_DeleteMetaDrawAlt();
+    // The display-list builder hands the item its fresh lists (ownership passes).
+    void m_SetMetaDraw(CMetaDraw* pList);
+    void m_SetMetaDrawAlt(CMetaDraw* pList);
+    Quorin::IItemDescription* m_GetDescription() const { return m_pDescription.get(); }
+    void m_SetPolygon(const CMPolygon& poly) { m_Polygon = poly; }
+    const CMPolygon& m_GetPolygon() const { return m_Polygon; }
+    Quorin::IRoomItemExtender* m_GetExtender() const { return m_pEditor.get(); }
+    bool m_HasEditor() const { return m_pEditor != nullptr; }
+    Quorin::ItemSize* m_GetItemSize() const { return m_pItemSize.get(); }
+    Quorin::EPCWindowGlazingCount* m_GetGlazingCount() const { return m_pGlazingCount.get(); }
+    Quorin::ItemMetaDraw* m_GetItemMetaDraw() const { return m_pItemMetaDraw.get(); }
+    int32_t m_GetEPCKind() const { return m_nEPCKind; }
+    int32_t m_GetKindAllowance() const { return m_nKindAllowance; }
+
+    // ---- operations with a rule ----
+    Quorin::RoomItemEditor* m_GetEditor() const;
+    CNamedArea* m_GetNamedArea() const;
+    CString m_GetDescriptionKind() const;
+    bool m_ShowsDescription() const;
+    CString m_GetVisibleCustomDescription() const;
+    CString m_GetFirstSymbol() const;
+    CString m_GetSecondSymbol() const;
+    bool m_HasFirstSymbol() const { return !m_GetFirstSymbol().IsEmpty(); }
+    bool m_HasSecondSymbol() const { return !m_GetSecondSymbol().IsEmpty(); }
+    bool m_SetUserName(const CString& str);
+    bool m_SetMarkers(const CString& str);
+    void m_UpdateSwingAndArea(bool bFlag);
+    void m_AddHandle(const CMPoint& ptOffset, int32_t nId);
+    void m_BeginMetaDraw(CMetaDraw* pList);
+    const RoomItemHandle* m_GetHandles() const { return m_Handles; }
+    int32_t m_GetHandleCount() const { return m_nHandles; }
+    const RoomItemHandle& m_GetHandle(int i) const { return m_Handles[i]; }
+    int m_FindHandle(int32_t nId) const;
+    int32_t m_GetMinSizeFor(int32_t nMargin) const;
+    void m_ReverseOnWall();
+    void m_MirrorPos(bool bAxis);
+    void m_DetachItemWalls(CZORMapping* pMapping, Quorin::RoomCalculator* pCalculator, bool bNoRecalc);
+    CMRect m_GetPartRect(int nPart);
+    CMetaDraw* m_GetMainMetaDraw(CZORData* pData, CZORMapping* pMapping);
+
+    // ---- placement on walls ----
+    CMPoint m_CalcAnchor();
+    int32_t m_GetGapStart(bool bFlagA, bool bFlagB, int32_t nWidth) const;
+    int32_t m_GetGapLength(bool bFlagA, bool bFlagB, int32_t nWidth) const;
+    double m_GetWallAngle() const;
+    int32_t m_GetWallThickness(int32_t nInternal, int32_t nExternal) const;
+    bool m_IsRotationZero() const;
+    void m_GetDrawTransform(CDrawTransform& transform) const;
+
+    // ---- record ----
+    // The EPC attributes of the property XML: (name, value) pairs.
+    using AttributeList = std::vector<std::pair<CString, CString>>;
+
+    // ---- virtual operations ----
+    virtual CRoomItemCupboard* m_GetCupboard() { return nullptr; }
+    virtual const CRoomItemCupboard* m_GetCupboard() const { return nullptr; }
+    virtual CRoomItemCustom* m_GetCustom() { return nullptr; }
+    virtual const CRoomItemCustom* m_GetCustom() const { return nullptr; }
+    virtual CRoomItemDoor* m_GetDoor() { return nullptr; }
+    virtual const CRoomItemDoor* m_GetDoor() const { return nullptr; }
+    virtual CRoomItemFireplace* m_GetFireplace() { return nullptr; }
+    virtual const CRoomItemFireplace* m_GetFireplace() const { return nullptr; }
+    virtual CRoomItemHyper* m_GetHyper() { return nullptr; }
+    virtual const CRoomItemHyper* m_GetHyper() const { return nullptr; }
+    virtual CRoomItemRadiator* m_GetRadiator() { return nullptr; }
+    virtual const CRoomItemRadiator* m_GetRadiator() const { return nullptr; }
+    virtual CRoomItemTitle* m_GetTitle() { return nullptr; }
+    virtual const CRoomItemTitle* m_GetTitle() const { return nullptr; }
+    virtual CRoomItemStairs* m_GetStairs() { return nullptr; }
+    virtual const CRoomItemStairs* m_GetStairs() const { return nullptr; }
+    virtual CRoomItemWindow* m_GetWindow() { return nullptr; }
+    virtual const CRoomItemWindow* m_GetWindow() const { return nullptr; }
+    virtual CRoomItemWorktop2* m_GetWorktop2() { return nullptr; }
+    virtual const CRoomItemWorktop2* m_GetWorktop2() const { return nullptr; }
+    virtual void m_BuildMetaDraw(CZORData* pData, CZORMapping* pMapping);
+    virtual void m_BuildAltMetaDraw(CZORData* pData, CZORMapping* pMapping);
+    virtual bool m_HasStandardRecord() const { return true; }
+    // Reads the item from its record; pBody is null for items without the
+    // standard record.
+    virtual bool m_Load(CArchive& ar, CRoom* pRoom, const LoadRoomItem& header, const InitialLoader* pBody,
+                        int32_t nVersion);
+    virtual bool m_Save(CArchive& ar);
+    virtual int64_t m_GetOpeningArea() const { return 0; }
+    virtual bool m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts);
+    virtual bool m_AddEPCOpeningCounts(CZORMapping* pArg, EPCTotals& counts);
+    virtual bool m_HasMixer() const { return false; }
+    virtual bool m_IsHeating() const { return false; }
+    virtual int32_t m_GetWallFill() const { return 0; }
+    virtual bool m_IgnoresWallLimits() const { return false; }
+    virtual int32_t m_GetLeftExtent(bool bFlagA, bool bFlagB) const;
+    virtual int32_t m_GetRightExtent(bool bFlagA, bool bFlagB) const;
+    virtual bool m_LinksFloors() const { return false; }
+    virtual void m_CollectIfSubType(std::vector<CRoomItem*>& list, int32_t nSubType) { (void)list; (void)nSubType; }
+    virtual bool m_IsWindowOpening() const { return false; }
+    virtual bool m_GetOutline(CZORMapping* pContext, const CMPoint& pt) const { (void)pContext; (void)pt; return false; }
+    virtual void m_OnOutlineChanged() {}
+    virtual bool m_IsBayWindow() const { return false; }
+    virtual CRoomItemWindowNormal* m_GetWindowNormal() { return nullptr; }
+    virtual void m_GetOutlines(CZORMapping* pContext, std::vector<CMPolygon>& outlines) const
+    {
+        (void)pContext;
+        (void)outlines;
+    }
+    virtual void m_GetAutoMarkers(PropertySummary& tally) const { (void)tally; }
+    virtual CZORData* m_GetData() const;
+    virtual int32_t m_GetAddedWallLength() const { return 0; }
+    virtual int64_t m_GetAddedArea() const { return 0; }
+    virtual bool m_IsWallItem() const { return true; }
+    virtual bool m_HasOptionBit0() const { return (m_GetOptionBits() & 1) != 0; }
+    virtual bool m_HasOptionBit1() const { return (m_GetOptionBits() & 2) != 0; }
+    virtual int32_t m_GetOptionBits() const { return 1; }
+    virtual void m_SetExtraText(const CString& str) { m_strExtraText = str; }
+    virtual CString m_GetExtraText() const { return m_strExtraText; }
+    virtual CRoom* m_GetRoom() const { return m_pRoom; }
+    virtual bool m_BlocksWallLabel(bool bFlag) const { (void)bFlag; return false; }
+    virtual int32_t m_GetLinkedRoomId() const { return -1; }
+    virtual void m_SetLinkedRoomId(int32_t nId) { (void)nId; }
+    virtual int32_t m_GetGlazing() const { return 0; }
+    virtual void m_GetHitPolygon(CMPolygon& poly) const { (void)poly; }
+    virtual int32_t m_GetNoteText() const { return 0; }
+    virtual CRect m_GetHandleRect(CZORMapping* pMapping, int32_t nId);
+    virtual bool m_KeepsSwingSide() const { return false; }
+    virtual void m_ApplyText(CString& text, CRoom* pRoom, int32_t nMode) { (void)text; (void)pRoom; (void)nMode; }
+    virtual bool m_HasOpening() const { return false; }
+    virtual int32_t m_GetOpeningStart() const;
+    virtual int32_t m_GetOpeningEnd() const;
+    virtual bool m_UsesMetaDraw() const { return true; }
+    virtual void m_SetDefaultSize();
+    virtual CMRect m_GetProjectionRect() const { return CMRect(); }
+    virtual int32_t m_GetDrawWidth() const { return m_nWidth; }
+    virtual int32_t m_GetDrawDepth() const { return m_nDepth; }
+    virtual void m_Draw(CZORMapping* pContext, CMetaDraw* pList) { (void)pContext; (void)pList; }
+    virtual void m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList) { (void)pContext; (void)pList; }
+    virtual void m_DrawMinimumBox(CMetaDraw* pList, const CDrawTransform& transform);
+    virtual bool m_HasSymbolChoice() const;
+    virtual bool m_IsContainer() const { return false; }
+    virtual void m_InvalidateDrawing();
+    virtual bool m_CheckAfterLoad() { return true; }
+    virtual int32_t m_GetProperties() const { return m_nProperties; }
+    virtual int32_t m_GetSubType() const { return m_nSubType; }
+    virtual int32_t m_GetItemKind() const { return 0; }
+    virtual AttributeList m_ReadEPCAttributes(const AttributeList& node);
+    virtual int32_t m_GetDefaultHeight() const { return 0; }
+    virtual int32_t m_GetDraftProofing() const;
+    virtual int32_t m_GetEPCOpenings() const { return m_nEPCOpenings == -1 ? 0 : m_nEPCOpenings; }
+    virtual int32_t m_GetAdjoiningOpenings() const { return 0; }
+    virtual int32_t m_GetShowFrame() const { return 0; }
+    virtual bool m_IsFreeShape() const { return false; }
+    virtual bool m_AllowedOnExtraWall() const { return true; }
+    virtual int32_t m_GetMinGapTo(const CRoomItem* pOther) const { (void)pOther; return -1; }
+    virtual int32_t m_GetMinGap() const { return -1; }
+    virtual bool m_FitsToWalls() const { return false; }
+    virtual int32_t m_Flip(bool bAxis);
+    virtual bool m_CreateItemWalls(Factory* pFactory, CRoomItem* pItem) { (void)pFactory; (void)pItem; return false; }
+    virtual void m_PlaceAt(int32_t nPos, int32_t nWidth) { (void)nPos; (void)nWidth; }
+    virtual int32_t m_GetInnerWidth(int32_t nSpan, int32_t nWallThickness, int32_t nFrameAllowance) const;
+    virtual bool m_UpdateItemWalls(CRoomItem* pItem) { (void)pItem; return false; }
+    virtual void m_CentreOnWall(int32_t nWidth) { (void)nWidth; }
+
+protected:
+    // The tail of the common record (display-list flag and the EPC values);
+    // false when a stored display list cannot be read. Display lists are
+    // read with the plan's legacy drawing version.
+    bool m_LoadTail(CArchive& ar, int32_t nVersion, int32_t nDrawVersion);
+
+    std::unique_ptr<Quorin::IRoomItemExtender> m_pEditor;
+    CString m_strExtraText;
+    CString m_strName;
+    CString m_strCustomDescription;
+    CWall* m_pWall = nullptr;
+    CRoom* m_pRoom = nullptr;
+    std::unique_ptr<CMetaDraw> m_pMetaDraw;
+    std::unique_ptr<CMetaDraw> m_pMetaDrawAlt;
+    CMPoint m_ptPos;
+    CMPoint m_ptAnchor;
+    CMRect m_rcCached;
+    CString m_strSymbolName;
+    int32_t m_nSymbolIndex = -1;
+    int32_t m_nSymbolIndex2 = -1;
+    int32_t m_nItemWallIndex = -1;
+    int32_t m_nID = 0;
+    int32_t m_nDisplayDepth = -1;
+    int32_t m_nGapLength = -1;
+    int32_t m_nGapStart = -1;
+    int32_t m_nHandles = 0;
+    RoomItemHandle m_Handles[kMaxHandles];
+    int32_t m_nWallOffset = 0;
+    int32_t m_nDepth = 0;
+    int32_t m_nWidth = 0;
+    int32_t m_nWallPos = 0;
+    CString m_strMarkers;
+    int32_t m_nSubType = 0;
+    int32_t m_bUseCustomDescription = 0;
+    int32_t m_bAutoCreated = 0;
+    int32_t m_nHinge = 0;
+    int32_t m_nSwingSide = 0;
+    int32_t m_nNamedArea = 0;
+    double m_dRotation = 0.0;
+    int32_t m_nProperties = 0;
+    int32_t m_nMinSize = 0;
+    int32_t m_nHeight = 0;
+    int32_t m_nMixerType = 0;
+    int32_t m_nEPCKind = 0;
+    int32_t m_nDraftProofing = 0;
+    int32_t m_nEPCOpenings = -1;
+    CMPolygon m_Polygon;
+    std::unique_ptr<Quorin::ItemSize> m_pItemSize;
+    std::unique_ptr<Quorin::EPCWindowGlazingCount> m_pGlazingCount;
+    std::unique_ptr<Quorin::ItemMetaDraw> m_pItemMetaDraw;
+    std::unique_ptr<Quorin::IItemDescription> m_pDescription;
+    int32_t m_nKindAllowance = 0;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+// The maker of plan objects: room items, title items, walls, rooms and room
+// calculators. The plan root hands out a new factory for each operation
+// that needs one (CZORData::m_CreateFactory); the editing build's factory
+// attaches editors to what it makes. Every operation hands the new object to
+// the caller as its single owner.
+
+#include "model/Forward.h"
+
+#include <memory>
+
+class CMPoint;
+class CRoomItem;
+class CRoomItemHyper;
+class CRoomItemTitleRoom;
+class CString;
+
+namespace Quorin {
+class RoomCalculator;
+class WallItemCreator;
+}
+
+class Factory {
+public:
+    // Item kinds the plan model itself tells apart.
+    static constexpr int kKindDoor = 6;
+    static constexpr int kKindExternalRoom = 24;
+    static constexpr int kKindSplitter = 25;
+
+    Factory() = default;
+    virtual ~Factory();
+
+    Factory(const Factory&) = delete;
+    Factory& operator=(const Factory&) = delete;
+
+    // An item of the kind on the wall, placed at the foot of the point.
+    virtual std::unique_ptr<CRoomItem> m_CreateItem(int nKind, int nSubType, const CString& strText, CWall* pWall,
+                                                    const CMPoint& pt);
+    virtual std::unique_ptr<CRoomItemTitleRoom> m_CreateTitleRoom(CNamedArea* pArea) = 0;
+    virtual std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom* pRoom, int nSectionCode) = 0;
+    // These three answer a new object that the caller owns and deletes.
+    virtual Quorin::Measures* m_CreateItemSize() = 0;
+    virtual CNormalWall* m_CreateNormalWall(CRoom* pRoom) = 0;
+    virtual CExtraWall* m_CreateExtraWall(CRoom* pRoom) = 0;
+    // A new room of the floor and list together with its shape item; the
+    // floor's room count is the room's palette index.
+    virtual std::unique_ptr<CRoom> m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList) = 0;
+    virtual std::unique_ptr<Quorin::RoomCalculator> m_CreateRoomCalculator();
+    // An item of the kind made by the wall's item creator; null for a kind
+    // that has no item, or when the wall has no creator.
+    virtual std::unique_ptr<CRoomItem> m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
+                                                          CWall* pWall);
+    virtual std::unique_ptr<CRoomItem> m_CreateExternalRoom(CRoom* pRoom);
+
+    // The entry used by room loading and item placement: kind 24 is an
+    // external room, every other kind an item with its default size.
+    std::unique_ptr<CRoomItem> m_CreateRoomItemOrExternal(int nKind, int nSubType, const CString& strText,
+                                                          CRoom* pRoom, CWall* pWall, const CMPoint& pt);
+    // A door of kind 0..6 through the creator's door operations.
+    std::unique_ptr<CRoomItem> m_CreateDoorOfKind(Quorin::WallItemCreator* pCreator, CWall* pWall, int nDoorKind);
+};

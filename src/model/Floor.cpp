@@ -1,0 +1,415 @@
+#include "model/Floor.h"
+
+#include "foundation/Archive.h"
+#include "foundation/TextTrace.h"
+#include "items/RoomItem.h"
+#include "items/RoomItemTitle.h"
+#include "model/Factory.h"
+#include "model/Perimeter.h"
+#include "model/PlanIds.h"
+#include "model/Room.h"
+#include "model/ZORData.h"
+
+#include <algorithm>
+
+namespace {
+// Rooms a floor record of the oldest layout can hold: the main room and its
+// four house sides. One more is made so that the record fails on it.
+constexpr int32_t kPre4911RoomsMade = 6;
+} // namespace
+
+CFloor::CFloor(CZORData* pData, bool bMainFloor, int32_t nFloorNumber)
+    : m_pData(pData)
+    , m_nFloorNumber(nFloorNumber)
+    , m_bMainFloor(bMainFloor)
+{
+}
+
+CFloor::~CFloor()
+{
+    m_DestroyContents();
+}
+
+void CFloor::m_DestroyContents()
+{
+    m_pPerimeter.reset();
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_ClearSectionLinks();
+    m_Rooms.m_Clear();
+    m_HouseSides.m_Clear();
+    m_pCurrentRoom = nullptr;
+}
+
+void CFloor::m_SetDefaultTitle(int nLevel)
+{
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_SetName(m_GetFloorName(nLevel));
+}
+
+CFloor* CFloor::m_GetNeighbourFloor()
+{
+    if (m_bMainFloor)
+        return nullptr;
+    return m_pData->m_GetAdjacentFloor(this, m_pData->m_IsAboveMainFloor(this));
+}
+
+void CFloor::m_ReportProblem(const CString& strText)
+{
+    TraceText(CString(L"\r\n*** ") + strText + L"\r\n");
+}
+
+CZORInterface* CFloor::m_GetInterface() const
+{
+    return m_pData->m_GetInterface();
+}
+
+int CFloor::m_GetRoomIndex(const CRoom* pRoom) const
+{
+    return pRoom ? m_Rooms.m_IndexOfId(pRoom->m_GetId()) : -1;
+}
+
+CRoom* CFloor::m_GetNextRoom(const CRoom* pRoom) const
+{
+    const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
+    auto it = std::find(rooms.begin(), rooms.end(), pRoom);
+    if (it == rooms.end() || it + 1 == rooms.end())
+        return nullptr;
+    return *(it + 1);
+}
+
+CRoom* CFloor::m_CreateRoom()
+{
+    std::unique_ptr<Factory> pFactory = m_pData->m_CreateFactory();
+    return pFactory ? m_Rooms.m_CreateRoom(pFactory.get(), this, &m_Rooms) : nullptr;
+}
+
+CRoom* CFloor::m_AddNewRoom()
+{
+    return m_CreateRoom();
+}
+
+void CFloor::m_ClearRooms()
+{
+    m_Rooms.m_Clear();
+}
+
+void CFloor::m_ForgetRoom(const CRoom* pRoom)
+{
+    if (m_pCurrentRoom == pRoom)
+        m_pCurrentRoom = nullptr;
+    m_Rooms.m_ForgetId(pRoom->m_GetId());
+}
+
+bool CFloor::m_IsHouseSidesList(const RoomList* pList) const
+{
+    if (!pList)
+        return false;
+    if (pList == &m_HouseSides)
+        return true;
+    return pList->m_GetCount() == m_HouseSides.m_GetCount() && pList->m_GetRooms() == m_HouseSides.m_GetRooms();
+}
+
+std::vector<CRoom*> CFloor::m_GetRoomsInOrder()
+{
+    return RoomList::m_GetOrdered(&m_Rooms, m_bMainFloor);
+}
+
+void CFloor::m_CreateHouseSides(Factory* pFactory)
+{
+    // Front, left, right, rear.
+    for (int i = 0; i < 4; ++i)
+        m_HouseSides.m_CreateRoom(pFactory, this, &m_HouseSides);
+}
+
+CRoom* CFloor::m_GetHouseSideByName(const CString& strName) const
+{
+    static const wchar_t* const kNames[] = {L"front", L"left", L"right", L"rear"};
+    for (int i = 0; i < 4; ++i)
+        if (strName.CompareNoCase(CString(kNames[i])) == 0)
+            return m_HouseSides.m_GetAt(i);
+    return nullptr;
+}
+
+CString CFloor::m_GetTitle() const
+{
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    return pTitle ? pTitle->m_GetName() : CString();
+}
+
+CString CFloor::m_GetFloorName(int nLevel)
+{
+    static const wchar_t* const kAbove[] = {L"Ground Floor", L"First Floor",   L"Second Floor",
+                                            L"Third Floor",  L"Fourth Floor",  L"Fifth Floor",
+                                            L"Sixth Floor",  L"Seventh Floor", L"Eighth Floor"};
+    if (nLevel >= 9)
+        return CString(L"Top Floor");
+    if (nLevel >= 0)
+        return CString(kAbove[nLevel]);
+    if (nLevel == -1)
+        return CString(L"Basement");
+    if (nLevel == -2)
+        return CString(L"Sub-basement");
+    return CString(L"Lower Floor");
+}
+
+// ---- stairs ----
+
+void CFloor::m_RefreshStairwells()
+{
+    CFloor* pPrevious = m_pData->m_GetCurrentFloor();
+    const bool bChanged = pPrevious != this;
+    if (bChanged)
+        m_pData->m_SetCurrentFloor(this);
+    CFloor* pAbove = m_pData->m_GetAdjacentFloor(this, false);
+    CFloor* pBelow = m_pData->m_GetAdjacentFloor(this, true);
+    m_Stairs.clear();
+    m_pData->m_RegisterStairsOf(pAbove, true);
+    m_pData->m_RegisterStairsOf(pBelow, false);
+    if (bChanged)
+        m_pData->m_SetCurrentFloor(pPrevious);
+}
+
+void CFloor::m_OfferToItems(CFloor* pCurrentFloor, int nSubType)
+{
+    if (!pCurrentFloor)
+        return;
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        for (const auto& pItem : pRoom->m_GetItems()) {
+            std::vector<CRoomItem*> collected;
+            pItem->m_CollectIfSubType(collected, nSubType);
+            for (CRoomItem* pCollected : collected) {
+                if (CRoomItemStairs* pStairs = pCollected->m_GetStairs()) {
+                    pCurrentFloor->m_AddStairs(pStairs);
+                    pCollected->m_InvalidateDrawing();
+                }
+            }
+        }
+    }
+}
+
+// ---- bounds ----
+
+void CFloor::m_UpdateBounds(CZORData* pData, bool bForce)
+{
+    const CMRect previous = m_rcRoomBounds;
+    m_rcRoomBounds.m_SetRectEmpty();
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        if (!pRoom->m_IsExternalRoom())
+            m_rcRoomBounds.m_UnionRect(pRoom->m_GetBounds());
+    if (!bForce && previous == m_rcRoomBounds)
+        return;
+    pData->m_SetBounds(pData->m_ComputeBounds());
+    pData->m_UpdateLabelScale(pData->m_GetBounds(), 0, 0);
+    m_RefreshTitles();
+}
+
+void CFloor::m_RefreshTitles()
+{
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_InvalidateDrawing();
+}
+
+void CFloor::m_ClearExtent()
+{
+    m_rcExtent.m_SetRectEmpty();
+}
+
+// ---- archive ----
+
+LoadResult CFloor::m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, int32_t& nCurrentRoom)
+{
+    int32_t nCount = 0;
+    ar >> nCount;
+    if (nCount <= 0)
+        return LoadResult(CString(L"pre-4911: room count out of bounds"), -1);
+
+    std::unique_ptr<Factory> pFactory = pData->m_CreateFactory();
+    if (!pFactory)
+        return LoadResult(CString(L"pre-4911: room count out of bounds"), -1);
+    const bool bMain = pData->m_GetMainFloor() == this;
+    for (int32_t i = 0; i < nCount; ++i) {
+        CRoom* pRoom = nullptr;
+        if (i < kPre4911RoomsMade) {
+            RoomList& list = (bMain && i >= 1 && i <= 4) ? m_HouseSides : m_Rooms;
+            pRoom = list.m_CreateRoom(pFactory.get(), this, &list);
+        }
+        if (nVersion >= 3014) {
+            int32_t nId = 0;
+            ar >> nId;
+            if (pRoom)
+                pRoom->m_SetId(nId);
+        }
+    }
+    pFactory.reset();
+
+    for (int32_t j = 0; j < nCount; ++j) {
+        if (!bMain)
+            return LoadResult(CString(L"pre-4911: not main floor"), -1);
+        if (j >= 5)
+            return LoadResult(CString(L"pre-4911: Too many rooms"), j);
+        CRoom* pRoom = j == 0 ? m_Rooms.m_GetAt(0) : m_HouseSides.m_GetAt(j - 1);
+        if (!pRoom)
+            return LoadResult(CString(L"pre-4911: room count out of bounds"), -1);
+        LoadResult result = pRoom->m_Load(ar, pData, nVersion);
+        if (!result.m_IsOK())
+            return result.m_Prefixed(L"pre-4911: ");
+    }
+    ar >> nCurrentRoom;
+    if (nCurrentRoom > 0)
+        return LoadResult(CString(L"pre-4911: current room out of bounds"), nCurrentRoom);
+    return LoadResult::m_Success();
+}
+
+LoadResult CFloor::m_Load(CArchive& ar, CZORData* pData, int nVersion)
+{
+    if (nVersion > 4003) {
+        CString strMarker;
+        ar >> strMarker;
+    }
+
+    int32_t nCurrentRoom = -1;
+    if (nVersion > 4910) {
+        LoadResult result = RoomList::m_Load(ar, this, &m_Rooms, pData, nVersion);
+        if (!result.m_IsOK())
+            return result.m_Prefixed(L"RoomList::m_Load: ");
+        result = RoomList::m_Load(ar, this, &m_HouseSides, pData, nVersion);
+        if (!result.m_IsOK())
+            return result.m_Prefixed(L"HouseSides::m_Load: ");
+        ar >> nCurrentRoom;
+    } else {
+        LoadResult result = m_LoadPre4911(ar, pData, nVersion, nCurrentRoom);
+        if (!result.m_IsOK())
+            return result;
+    }
+
+    if (nCurrentRoom < -1 || nCurrentRoom >= m_Rooms.m_GetCount())
+        return LoadResult(CString(L"Current room out of bounds"), nCurrentRoom);
+    m_pCurrentRoom = nCurrentRoom == -1 ? nullptr : m_Rooms.m_GetAt(nCurrentRoom);
+
+    if (nVersion <= 4905) {
+        int32_t nHypers = 0;
+        ar >> nHypers;
+        if (nHypers > 0)
+            return LoadResult(CString(L"pre-4906: hypers out of bounds"), nHypers);
+    }
+
+    // Without a title item the title record cannot be read, and nothing after
+    // it would be read in its place.
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    if (!pTitle)
+        return LoadResult(CString(L"Floor title failed to load"), -1);
+    if (!pTitle->m_LoadForFloor(ar, this))
+        pData->m_AddErrorPath(CString(L"Floor title failed to load"), -1);
+
+    int32_t nLevel = 0;
+    int32_t nMainFloor = 0;
+    ar >> nLevel >> nMainFloor;
+    m_bMainFloor = nMainFloor != 0;
+
+    if (nVersion >= 510302) {
+        int32_t nPerimeter = 0;
+        ar >> nPerimeter;
+        if (nPerimeter != 0) {
+            m_pPerimeter = m_CreatePerimeter(1);
+            if (!m_pPerimeter)
+                return LoadResult(CString(L"Perimeter failed to load"), -1);
+            m_pPerimeter->m_LoadRecord(ar);
+        }
+        if (nVersion >= 510308 && nVersion <= 7010099) {
+            int32_t nOldRoomInRoof = 0;
+            ar >> nOldRoomInRoof;
+            if (nOldRoomInRoof != 0)
+                return LoadResult(CString(L"KnownLoadIssue-TestVarious-OldRoomInRoof"), -1);
+        }
+        if (nVersion >= 7010100)
+            ar >> m_nFloorNumber;
+    }
+    return LoadResult::m_Success();
+}
+
+bool CFloor::m_CheckAfterLoad(CZORData* pData, bool /*bCountedOnly*/)
+{
+    if (!m_Rooms.m_IsEmpty()) {
+        const int32_t nMainId = pData->m_GetMainFloor() == this ? m_Rooms.m_GetAt(0)->m_GetId() : -1;
+        if (!RoomList::m_Check(pData, &m_Rooms, nMainId))
+            return false;
+    }
+    if (!RoomList::m_Check(pData, &m_HouseSides, 0))
+        return false;
+
+    if (!m_Rooms.m_IsEmpty()) {
+        int32_t nHighest = m_Rooms.m_GetAt(0)->m_GetId();
+        for (CRoom* pRoom : m_Rooms.m_GetRooms())
+            nHighest = std::max(nHighest, pRoom->m_GetId());
+        PlanIds::m_RaiseRoomIdPast(nHighest);
+    }
+
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_InvalidateDrawing();
+    m_UpdateBounds(pData, true);
+    return true;
+}
+
+void CFloor::m_LoadTitleSizes(CArchive& ar)
+{
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
+        pTitle->m_LoadTextSize(ar);
+    } else {
+        int32_t nSize = 0;
+        ar >> nSize;
+    }
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_LoadTitleTextSizes(ar);
+}
+
+// ---- the editing floor ----
+
+CFloor_Edit::CFloor_Edit(CZORData* pData, bool bMainFloor, int32_t nFloorNumber)
+    : CFloor(pData, bMainFloor, nFloorNumber)
+{
+}
+
+CFloor_Edit::~CFloor_Edit()
+{
+    // Rooms and perimeter go first; the title item is the last part deleted.
+    m_DestroyContents();
+    m_pTitleItem.reset();
+}
+
+bool CFloor_Edit::m_Save(CArchive& ar)
+{
+    ar << CString(L"<FL>");
+    if (!RoomList::m_Save(&m_Rooms, m_pData, ar))
+        return false;
+    if (!RoomList::m_Save(&m_HouseSides, m_pData, ar))
+        return false;
+
+    int32_t nCurrentRoom = -1;
+    if (m_pData->m_HasCurrentRoom())
+        nCurrentRoom = m_Rooms.m_IndexOfId(m_pData->m_GetCurrentRoom()->m_GetId());
+    ar << nCurrentRoom;
+
+    if (!m_pTitleItem || !m_pTitleItem->m_SaveRecord(ar))
+        return false;
+
+    ar << static_cast<int32_t>(m_pData->m_GetFloorLevel(this));
+    ar << static_cast<int32_t>(m_bMainFloor ? 1 : 0);
+
+    const int32_t nPerimeter = m_pPerimeter ? m_pPerimeter->m_bHasHeatLossData : 0;
+    ar << nPerimeter;
+    if (nPerimeter != 0 && !m_pPerimeter->m_Save(ar))
+        return false;
+
+    ar << m_nFloorNumber;
+    return true;
+}
+
+void CFloor_Edit::m_SaveTitleSizes(CArchive& ar)
+{
+    if (m_pTitleItem)
+        m_pTitleItem->m_SaveTextSize(ar);
+    else
+        ar << 0;
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_SaveTitleTextSizes(ar);
+}

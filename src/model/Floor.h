@@ -1,0 +1,143 @@
+#pragma once
+
+// One storey of the plan. A floor owns its rooms and the four sides of the
+// house (two room lists), its perimeter and, in the editing variant, its
+// title item. It knows its current room, keeps the bounds of its rooms,
+// registers the stairs of the storeys above and below, gives default floor
+// names, and writes and reads the floor record "<FL>" of the plan archive.
+
+#include "geometry/MRect.h"
+#include "model/Forward.h"
+#include "model/LoadResult.h"
+#include "model/RoomList.h"
+#include "model/ZORObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CMPoint;
+class CRoomItemStairs;
+class CRoomItemTitleFloor;
+class CZORInterface;
+class CZORMapping;
+
+namespace Quorin {
+class RoomCalculator;
+}
+
+class CFloor : public CZORObject {
+public:
+    CFloor(CZORData* pData, bool bMainFloor, int32_t nFloorNumber);
+    ~CFloor() override;
+
+    CFloor(const CFloor&) = delete;
+    CFloor& operator=(const CFloor&) = delete;
+
+    // ---- virtual operations ----
+    virtual CFloor_Edit* m_GetFloorEdit() { return nullptr; }
+    virtual const CFloor_Edit* m_GetFloorEdit() const { return nullptr; }
+    virtual void m_CreateTitleItem() = 0;
+    // A new perimeter of this floor and kind (0 or 1); the caller owns it.
+    virtual std::unique_ptr<CPerimeter> m_CreatePerimeter(int nKind) = 0;
+    virtual CRoomItemTitleFloor* m_GetTitleItem() const = 0;
+    virtual void m_SetDefaultTitle(int nLevel);
+    virtual CFloor* m_GetNeighbourFloor();
+    virtual void m_ReportProblem(const CString& strText);
+
+    // ---- rooms ----
+    CZORData* m_GetData() const { return m_pData; }
+    CZORInterface* m_GetInterface() const;
+    int m_GetRoomCount() const { return m_Rooms.m_GetCount(); }
+    // Callers check the count first.
+    CRoom* m_GetFirstRoom() const { return m_Rooms.m_GetAt(0); }
+    CRoom* m_GetRoom(int nPosition) const { return m_Rooms.m_GetAt(nPosition); }
+    CRoom* m_GetRoomById(int32_t nId) const { return m_Rooms.m_FindById(nId); }
+    int m_GetRoomIndex(const CRoom* pRoom) const;
+    CRoom* m_GetNextRoom(const CRoom* pRoom) const;
+    CRoom* m_GetHouseSide(int nPosition) const { return m_HouseSides.m_GetAt(nPosition); }
+    int m_GetHouseSideCount() const { return m_HouseSides.m_GetCount(); }
+    RoomList& m_GetRooms() { return m_Rooms; }
+    RoomList& m_GetHouseSides() { return m_HouseSides; }
+    CRoom* m_GetCurrentRoom() const { return m_pCurrentRoom; }
+    void m_SetCurrentRoom(CRoom* pRoom) { m_pCurrentRoom = pRoom; }
+    CRoom* m_CreateRoom();
+    // A new room appended to the floor's rooms.
+    CRoom* m_AddNewRoom();
+    void m_ClearRooms();
+    // Called by a room's destructor; it does not unlink the room.
+    void m_ForgetRoom(const CRoom* pRoom);
+    bool m_IsHouseSidesList(const RoomList* pList) const;
+    std::vector<CRoom*> m_GetRoomsInOrder();
+    void m_CreateHouseSides(Factory* pFactory);
+    CRoom* m_GetHouseSideByName(const CString& strName) const;
+
+    // ---- identity and names ----
+    bool m_IsMainFloor() const { return m_bMainFloor; }
+    int32_t m_GetFloorNumber() const { return m_nFloorNumber; }
+    CString m_GetTitle() const;
+    static CString m_GetFloorName(int nLevel);
+
+    // ---- stairs registry ----
+    void m_AddStairs(CRoomItemStairs* pStairs) { m_Stairs.push_back(pStairs); }
+    int m_GetStairsCount() const { return static_cast<int>(m_Stairs.size()); }
+    // No bounds check.
+    CRoomItemStairs* m_GetStairs(int nIndex) const { return m_Stairs[static_cast<size_t>(nIndex)]; }
+    void m_RefreshStairwells();
+    // Every room item of this floor is offered the floor and the sub-type.
+    void m_OfferToItems(CFloor* pCurrentFloor, int nSubType);
+
+    // ---- bounds and extent ----
+    const CMRect& m_GetBounds() const { return m_rcRoomBounds; }
+    void m_UpdateBounds(CZORData* pData, bool bForce);
+    void m_RefreshTitles();
+    // The cached drawing extent is computed again on its next use.
+    void m_ClearExtent();
+    const CMRect& m_GetExtentCache() const { return m_rcExtent; }
+
+    // ---- perimeter ----
+    CPerimeter* m_GetPerimeter() const { return m_pPerimeter.get(); }
+
+    // ---- archive ----
+    LoadResult m_Load(CArchive& ar, CZORData* pData, int nVersion);
+    bool m_CheckAfterLoad(CZORData* pData, bool bCountedOnly);
+    void m_LoadTitleSizes(CArchive& ar);
+
+protected:
+    CZORData* m_pData;
+    RoomList m_Rooms;
+    RoomList m_HouseSides;
+    std::vector<CRoomItemStairs*> m_Stairs;
+    CMRect m_rcRoomBounds;
+    CMRect m_rcExtent;
+    CRoom* m_pCurrentRoom = nullptr;
+    int32_t m_nFloorNumber;
+    bool m_bMainFloor;
+    std::unique_ptr<CPerimeter> m_pPerimeter;
+
+    // Deletes every room; the perimeter and the rooms go before the derived
+    // parts (the title item) so that nothing points into a deleted object.
+    void m_DestroyContents();
+
+private:
+    LoadResult m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, int32_t& nCurrentRoom);
+};
+
+// The floor the application creates: it owns the floor's title item and
+// writes the floor record.
+class CFloor_Edit : public CFloor {
+public:
+    CFloor_Edit(CZORData* pData, bool bMainFloor, int32_t nFloorNumber);
+    ~CFloor_Edit() override;
+
+    CFloor_Edit* m_GetFloorEdit() override { return this; }
+    const CFloor_Edit* m_GetFloorEdit() const override { return this; }
+    CRoomItemTitleFloor* m_GetTitleItem() const override { return m_pTitleItem.get(); }
+
+    bool m_Save(CArchive& ar);
+    void m_SaveTitleSizes(CArchive& ar);
+
+protected:
+    std::unique_ptr<CRoomItemTitleFloor> m_pTitleItem;
+};

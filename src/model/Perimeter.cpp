@@ -1,0 +1,43 @@
+#include "model/Perimeter.h"
+
+#include "foundation/Archive.h"
+
+CPerimeter::CPerimeter(CFloor* pFloor, int32_t nKind)
+    : m_pFloor(pFloor)
+    , m_nKind(nKind)
+{
+}
+
+CPerimeter::~CPerimeter() = default;
+
+bool CPerimeter::m_Save(CArchive& ar) const
+{
+    ar << static_cast<unsigned int>(m_StoredSections.size());
+    for (const auto& wall : m_StoredSections) {
+        ar << static_cast<unsigned int>(wall.size());
+        for (const auto& section : wall)
+            ar << section.m_nStart << section.m_nEnd << section.m_nType;
+    }
+    return true;
+}
+
+bool CPerimeter::m_LoadRecord(CArchive& ar)
+{
+    // Entries are appended as they are read, so a damaged count runs into the
+    // end of the data (and its failure) rather than into a huge allocation.
+    m_StoredSections.clear();
+    int32_t nWalls = 0;
+    ar >> nWalls;
+    for (int32_t i = 0; i < nWalls; ++i) {
+        m_StoredSections.emplace_back();
+        int32_t nSections = 0;
+        ar >> nSections;
+        for (int32_t j = 0; j < nSections; ++j) {
+            StoredSection section;
+            ar >> section.m_nStart >> section.m_nEnd >> section.m_nType;
+            m_StoredSections.back().push_back(section);
+        }
+    }
+    m_bHasHeatLossData = 1;
+    return true;
+}

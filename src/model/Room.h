@@ -1,0 +1,154 @@
+#pragma once
+
+// One room of a floor: a closed ring of chain walls, free-standing extra
+// walls, the room items, the named areas (the first is the room itself) and
+// the shape item that carries the room's name. The four sides of the house
+// are rooms too; they live in the floor's second room list and have no walls.
+//
+// This is the part of the room that floors and room lists rely on; the
+// wall, item and area operations grow around it.
+
+#include "foundation/CString.h"
+#include "geometry/MRect.h"
+#include "geometry/UITypes.h"
+#include "model/Forward.h"
+#include "model/LoadResult.h"
+#include "model/ZORObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CRoomItem;
+class CRoomItemHyperRoomShape;
+class CZORMapping;
+
+namespace Quorin {
+class RoomCalculator;
+}
+
+class CRoom : public CZORObject {
+public:
+    // Takes ownership of the shape item (which may be null for a bare room).
+    CRoom(CFloor* pFloor, RoomList* pList, std::unique_ptr<CRoomItemHyperRoomShape> pShapeItem, int nPaletteIndex);
+    ~CRoom() override;
+
+    CRoom(const CRoom&) = delete;
+    CRoom& operator=(const CRoom&) = delete;
+
+    // A fresh id from the process-wide room counter.
+    static int32_t m_NextId();
+    // The fill colour of a palette index (taken modulo 7).
+    static uint32_t m_PaletteColour(int nPaletteIndex);
+
+    // ---- accessors ----
+    CFloor* m_GetFloor() const { return m_pFloor; }
+    CZORData* m_GetData() const;
+    RoomList* m_GetList() const { return m_pList; }
+    int32_t m_GetId() const { return m_nId; }
+    void m_SetId(int32_t nId) { m_nId = nId; }
+    bool m_IsSideOfHouse() const;
+    bool m_IsCountedRoom() const;
+    const std::vector<std::unique_ptr<CWall>>& m_GetWalls() const { return m_Walls; }
+    int m_GetWallCount() const { return static_cast<int>(m_Walls.size()); }
+    const std::vector<std::unique_ptr<CWall>>& m_GetExtraWalls() const { return m_ExtraWalls; }
+    const std::vector<std::unique_ptr<CRoomItem>>& m_GetItems() const { return m_Items; }
+    const std::vector<std::unique_ptr<CNamedArea>>& m_GetNamedAreas() const { return m_NamedAreas; }
+    int m_GetNamedAreaCount() const { return static_cast<int>(m_NamedAreas.size()); }
+    CNamedArea* m_GetNamedArea(int nIndex) const;
+    CNamedArea* m_GetFirstNamedArea() const { return m_GetNamedArea(0); }
+    CWall* m_GetCurrentWall() const { return m_pCurrentWall; }
+    void m_SetCurrentWall(CWall* pWall) { m_pCurrentWall = pWall; }
+    bool m_HasCurrentWall() const { return m_pCurrentWall != nullptr; }
+    CNamedArea* m_GetCurrentNamedArea() const { return m_pCurrentNamedArea; }
+    void m_SetCurrentNamedArea(CNamedArea* pArea) { m_pCurrentNamedArea = pArea; }
+    uint32_t m_GetColour() const { return m_nColour; }
+    bool m_IsCupboard() const { return m_bCupboard != 0; }
+    void m_SetCupboard(int32_t b) { m_bCupboard = b; }
+    bool m_IsNotCupboard() const { return m_bCupboard == 0; }
+    bool m_IsExternalRoom() const { return m_bExternalRoom != 0; }
+    void m_SetExternalRoom(bool b) { m_bExternalRoom = b ? 1 : 0; }
+    int32_t m_GetSortNumber() const { return m_nSortNumber; }
+    void m_SetSortNumber(int32_t n) { m_nSortNumber = n; }
+    int32_t m_GetBuildingPart() const { return m_nBuildingPart; }
+    void m_SetBuildingPart(int32_t nPart);
+    int32_t m_GetSkipFlag() const { return 0; }
+    int m_GetInternalWallThickness() const;
+    int m_GetExternalWallThickness() const;
+    int m_GetIndexOnFloor() const;
+
+    // ---- queries used by the floor ----
+    // The world bounds of the walls (all zero for a room without walls).
+    CMRect m_GetBounds();
+    // Every item linked to the room with the id loses that link.
+    void m_ForgetLinkedRoom(int32_t nRoomId);
+    // Drops the links of the wall sections into neighbouring rooms.
+    void m_ClearSectionLinks();
+
+    // ---- archive ----
+    bool m_Save(CArchive& ar);
+    LoadResult m_Load(CArchive& ar, CZORData* pData, int nVersion);
+    // Answers whether the loaded room is usable.
+    bool m_CheckAfterLoad(CZORData* pData);
+    // One int32 per named area: its title's text size.
+    void m_LoadTitleTextSizes(CArchive& ar);
+    void m_SaveTitleTextSizes(CArchive& ar) const;
+
+    // ---- used by room items ----
+    // The chain wall with the id, else the extra wall with it; none for a
+    // negative id or no match.
+    CWall* m_GetWallOrExtraById(int32_t nId) const;
+    // Position of the area in the room's list, or -1.
+    int m_GetNamedAreaIndex(const CNamedArea* pArea) const;
+    // Removes the extra walls anchored to the item.
+    void m_RemoveExtraWallsOf(CRoomItem* pItem, CZORMapping* pMapping, Quorin::RoomCalculator* pCalculator,
+                              bool bNoRecalc);
+    // ---- end used by room items ----
+
+private:
+    std::unique_ptr<CRoomItemHyperRoomShape> m_ShapeItem;
+    int32_t m_nShapeHash = -1;
+    CFloor* m_pFloor;
+    CWall* m_pCurrentWall = nullptr;
+    int32_t m_nValidatedHash = 0;
+    int32_t m_bIrregular = 0;
+    int32_t m_bHasCurvedWall = 0;
+    CMRect m_rcBounds;
+    CMRect m_rcExtent;
+    double m_dAngle = 0.0;
+    int32_t m_bItemDropped = 0;
+    int32_t m_bAutoMeasures = 0;
+    int32_t m_nSortNumber = 0;
+    CString m_strName;
+    CString m_strDetails;
+    CString m_strDescription;
+    int32_t m_bCupboard = 0;
+    int32_t m_bExternalRoom = 0;
+    int32_t m_bHollowWalls = 0;
+    int32_t m_nHouseSide = -1;
+    int32_t m_bHouseSideFixed = 0;
+    int32_t m_nId;
+    int32_t m_nLargestTitleArea = 0;
+    std::vector<std::unique_ptr<CMRect>> m_TitleAreas;
+    CRect m_rcScreen;
+    CNamedArea* m_pCurrentNamedArea = nullptr;
+    uint32_t m_nColour;
+    std::vector<int32_t> m_WallIndexList;
+    RoomList* m_pList;
+    int32_t m_nWorktopCount = 0;
+    int32_t m_nBuildingPart = 0;
+    int32_t m_nCeilingHeight = 0;
+    int32_t m_nHabitable = -1;
+    int32_t m_nHeated = -1;
+    int32_t m_nStandardLights = 0;
+    int32_t m_nLowEnergyLights = 0;
+    int32_t m_nLastWallId = -1;
+    int32_t m_bRoomInRoof = 0;
+    int32_t m_nViewMode = 0;
+    int32_t m_nSquareAreaGroup = 1;
+    std::vector<std::unique_ptr<CNamedArea>> m_NamedAreas;
+    std::vector<std::unique_ptr<CRoomItem>> m_Items;
+    std::vector<std::unique_ptr<CWall>> m_Walls;
+    std::vector<std::unique_ptr<CWall>> m_ExtraWalls;
+};

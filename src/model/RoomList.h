@@ -1,0 +1,67 @@
+#pragma once
+
+// The container in which a floor keeps its rooms: one list for the rooms
+// proper and one for the four sides of the house. It owns its rooms, keeps
+// them in insertion order, writes and reads the room-list record of the plan
+// archive and checks the rooms after a load.
+
+#include "model/Forward.h"
+#include "model/LoadResult.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+class CArchive;
+
+class RoomList {
+public:
+    using Entries = std::list<std::unique_ptr<CRoom>>;
+    using Entry = Entries::iterator;
+
+    RoomList();
+    ~RoomList();
+
+    RoomList(const RoomList&) = delete;
+    RoomList& operator=(const RoomList&) = delete;
+
+    int m_GetCount() const { return m_nCount; }
+    bool m_IsEmpty() const { return m_nCount == 0; }
+
+    // Asks the factory for a new room of that floor and list and appends it.
+    CRoom* m_CreateRoom(Factory* pFactory, CFloor* pFloor, RoomList* pList);
+    // Takes ownership of a room made elsewhere and appends it.
+    CRoom* m_Append(std::unique_ptr<CRoom> pRoom);
+
+    // Null when the position is negative or not below the count.
+    CRoom* m_GetAt(int nPosition) const;
+    CRoom* m_FindById(int32_t nId) const;
+    int m_IndexOfId(int32_t nId) const;
+    // The rooms in list order.
+    std::vector<CRoom*> m_GetRooms() const;
+
+    // Deletes the first room with the id (nothing when absent).
+    void m_RemoveById(int32_t nId);
+    // Unlinks one entry, then deletes its room; answers the next entry.
+    Entry m_Erase(Entry entry);
+    // Empties the list, then deletes the rooms one by one, so that no room's
+    // destructor sees itself in a list.
+    void m_Clear();
+
+    // Every room whose id differs drops its items' links to the room with the id.
+    void m_ForgetId(int32_t nId);
+
+    static bool m_Save(RoomList* pList, CZORData* pData, CArchive& ar);
+    static LoadResult m_Load(CArchive& ar, CFloor* pFloor, RoomList* pList, CZORData* pData, int nVersion);
+    static bool m_Check(CZORData* pData, RoomList* pList, int32_t nMainId);
+    // Report order: the main floor's first room first, then by sort number.
+    static std::vector<CRoom*> m_GetOrdered(RoomList* pList, bool bMainFloor);
+
+    Entries::const_iterator begin() const { return m_Entries.begin(); }
+    Entries::const_iterator end() const { return m_Entries.end(); }
+
+private:
+    Entries m_Entries;
+    int32_t m_nCount = 0;
+};

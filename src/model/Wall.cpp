@@ -1,0 +1,317 @@
+#include "model/Wall.h"
+
+#include "drawing/Mapping.h"
+#include "editing/WallItemCreator.h"
+#include "foundation/Archive.h"
+#include "foundation/CString.h"
+#include "geometry/MPolygon.h"
+#include "geometry/UITypes.h"
+#include "items/RoomItem.h"
+#include "model/PlanIds.h"
+#include "model/Room.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Plan defaults used by a wall that has no room yet.
+constexpr int32_t kDefaultInternalThickness = 100;
+constexpr int32_t kDefaultExternalThickness = 200;
+
+} // namespace
+
+CWall::CWall(CRoom* pRoom, std::unique_ptr<Quorin::IWallExtender> pExtender,
+             std::unique_ptr<Quorin::WallItemCreator> pItemCreator)
+    : m_pExtender(std::move(pExtender))
+    , m_nId(PlanIds::m_TakeWallId())
+    , m_pRoom(pRoom)
+    , m_pItemCreator(std::move(pItemCreator))
+{
+}
+
+CWall::~CWall()
+{
+    if (m_pRoom != nullptr)
+        (void)0; // ROOMPENDING
+    m_pItemCreator.reset();
+    m_pExtender.reset();
+}
+
+Quorin::WallEditor* CWall::m_GetEditor() const
+{
+    return m_pExtender ? m_pExtender->m_AsWallEditor() : nullptr;
+}
+
+int CWall::m_GetProjectedOffset(const CMPoint& pt) const
+{
+    return m_GetLine().m_GetDistanceAlong(pt);
+}
+
+CMVector CWall::m_GetOffsetTo(const CMPoint& pt) const
+{
+    return m_GetLine().m_GetPerpendicularTo(pt);
+}
+
+CMVector CWall::m_GetNormal(int nLength) const
+{
+    CMVector v;
+    v.m_MakePerpendicular(m_vDirection, nLength);
+    return v;
+}
+
+int32_t CWall::m_GetInternalThickness() const
+{
+    return m_pRoom != nullptr ? m_pRoom->m_GetInternalWallThickness() : kDefaultInternalThickness;
+}
+
+int32_t CWall::m_GetExternalThickness() const
+{
+    return m_pRoom != nullptr ? m_pRoom->m_GetExternalWallThickness() : kDefaultExternalThickness;
+}
+
+bool CWall::m_IsWellAligned() const
+{
+    if (m_vDirection.x != 0 && std::abs(static_cast<long long>(m_vDirection.x)) <= 10)
+        return false;
+    if (m_vDirection.y != 0 && std::abs(static_cast<long long>(m_vDirection.y)) <= 10)
+        return false;
+    return true;
+}
+
+bool CWall::m_IsSameDirectionAs(const CWall& other) const
+{
+    return m_vDirection.m_IsSameDirection(other.m_vDirection);
+}
+
+void CWall::m_TakeItemsFrom(CWall& other, int nFrom, int nTo)
+{
+    if (m_pRoom == nullptr)
+        return;
+    for (const auto& pItem : m_pRoom->m_GetItems()) {
+        if (!pItem->m_IsWallItem() || pItem->m_GetWall() != &other)
+            continue;
+        const int nPos = pItem->m_GetWallPos();
+        if (nPos < nFrom || nPos > nTo)
+            continue;
+        pItem->m_SetWall(this);
+        pItem->m_SetWallPos(nPos - nFrom);
+    }
+}
+
+void CWall::m_RotateQuarter(bool bClockwise)
+{
+    m_ptStart.m_RotateQuarter(bClockwise);
+    if (bClockwise)
+        m_vDirection = CMVector(m_vDirection.y, -m_vDirection.x);
+    else
+        m_vDirection = CMVector(-m_vDirection.y, m_vDirection.x);
+}
+
+void CWall::m_MirrorX()
+{
+    m_ptStart.x = -m_ptStart.x;
+    m_vDirection = CMVector(-m_vDirection.x, m_vDirection.y);
+}
+
+void CWall::m_MirrorY()
+{
+    m_ptStart.y = -m_ptStart.y;
+    m_vDirection = CMVector(m_vDirection.x, -m_vDirection.y);
+}
+
+int CWall::m_GetMidOffset(const CMPoint& a, const CMPoint& b) const
+{
+    const int nLength = m_GetLength();
+    const long long nA = std::clamp(m_GetProjectedOffset(a), 0, nLength);
+    const long long nB = std::clamp(m_GetProjectedOffset(b), 0, nLength);
+    return static_cast<int>((nA + nB) / 2);
+}
+
+void CWall::m_AddSpanOutline(CMPolygon& polygon, int nFrom, int nTo, int nInternal, int nExternal) const
+{
+    const int nMiddle = static_cast<int>((static_cast<long long>(nFrom) + nTo) / 2);
+    const CMVector n = m_GetNormal(m_GetThicknessAt(nMiddle, nInternal, nExternal) + 10);
+    const CMPoint ptFrom = m_GetPointAt(nFrom);
+    const CMPoint ptTo = m_GetPointAt(nTo);
+    polygon.m_AddPoint(ptFrom - n);
+    polygon.m_AddPoint(ptTo - n);
+    polygon.m_AddPoint(ptTo + n);
+    polygon.m_AddPoint(ptFrom + n);
+}
+
+CRect CWall::m_GetLineScreenRect(const CZORMapping* pMapping, const CLine& line) const
+{
+    const CPoint a = pMapping->m_WorldToScreen(line.m_ptStart);
+    const CPoint b = pMapping->m_WorldToScreen(line.m_GetEndPoint());
+    CRect rc(a.x, a.y, b.x, b.y);
+    rc.NormalizeRect();
+    const int nGrow = pMapping->m_WorldToScreenLength(m_GetInternalThickness()) / 2;
+    rc.left -= nGrow;
+    rc.top -= nGrow;
+    rc.right += nGrow;
+    rc.bottom += nGrow;
+    if (rc.right == rc.left)
+        rc.right = rc.left + 1;
+    if (rc.bottom == rc.top)
+        rc.bottom = rc.top + 1;
+    return rc;
+}
+
+bool CWall::m_SaveBase(CArchive& ar) const
+{
+    ar << CString(L"<WL>");
+    ar << m_ptStart.x << m_ptStart.y;
+    ar << m_vDirection.x << m_vDirection.y;
+    return true;
+}
+
+bool CWall::m_LoadBase(CArchive& ar, CRoom* pRoom, int nVersion)
+{
+    if (nVersion >= 4004) {
+        CString strTag;
+        ar >> strTag;
+    }
+    m_pRoom = pRoom;
+    int x = 0;
+    int y = 0;
+    ar >> x >> y;
+    m_ptStart = CMPoint(x, y);
+    ar >> x >> y;
+    m_vDirection = CMVector(x, y);
+    if (nVersion <= 4904) {
+        // A list that older files carry; nothing uses it any more.
+        int nCount = 0;
+        ar >> nCount;
+        for (int i = 0; i < nCount; ++i) {
+            int a = 0;
+            int b = 0;
+            int c = 0;
+            ar >> a >> b >> c;
+        }
+    }
+    return true;
+}
+
+CRect CWall::m_GetScreenRect(const CZORMapping* pMapping, int /*nPart*/) const
+{
+    return pMapping->m_WorldToScreenRect(m_GetBandRect(-1));
+}
+
+void CWall::m_FindItemPosition(CZORMapping* /*pMapping*/, CRoomItem* /*pItem*/, int /*nDefaultThickness*/) {}
+
+void CWall::m_GetOutline(CMPolygon& /*polygon*/) const {}
+
+CMPoint CWall::m_GetPointAt(int nOffset) const
+{
+    if (nOffset == 0)
+        return m_ptStart;
+    if (nOffset == m_GetLength())
+        return m_ptStart + m_vDirection;
+    return m_ptStart + CMVector(m_vDirection, nOffset);
+}
+
+int CWall::m_HitTestOffset(const CMPoint& pt) const
+{
+    return m_Outline.m_PtInQuad(pt) ? m_GetDistanceTo(pt) : -1;
+}
+
+bool CWall::m_HitTest(const CZORMapping* /*pMapping*/, const CMPoint& /*pt*/, int /*nPart*/) const
+{
+    return false;
+}
+
+bool CWall::m_Load(CArchive& /*ar*/, CRoom* /*pRoom*/, int /*nVersion*/)
+{
+    return false;
+}
+
+bool CWall::m_Save(CArchive& /*ar*/)
+{
+    return false;
+}
+
+bool CWall::m_AcceptsDoor() const
+{
+    return false;
+}
+
+int CWall::m_GetDistanceTo(const CMPoint& pt) const
+{
+    return m_GetLine().m_GetDistanceTo(pt);
+}
+
+CMRect CWall::m_GetBandRect(int /*nPart*/) const
+{
+    CMRect rc(m_ptStart, m_GetEnd() + m_GetThicknessNormal());
+    rc.m_NormalizeRect();
+    return rc;
+}
+
+double CWall::m_GetAngleAt(int /*nOffset*/) const
+{
+    return m_vDirection.m_GetAngle();
+}
+
+void CWall::m_ContinueItemOnNextWall(int /*nStart*/, CMPoint& /*ptA*/, CMPoint& /*ptQ*/, CMPoint& /*ptB*/) const {}
+
+bool CWall::m_CountItemOpenings(CZORMapping* /*pOptions*/, EPCTotals& /*totals*/, CRoomItem* /*pItem*/)
+{
+    return false;
+}
+
+CRoom* CWall::m_GetAdjoiningRoomAt(int /*nOffset*/) const
+{
+    return nullptr;
+}
+
+CHeatLossSection* CWall::m_GetHeatLossSection(CZORMapping* /*pMapping*/)
+{
+    return nullptr;
+}
+
+std::pair<int, int> CWall::m_ClampItemSpan(int nStart, int nWidth, int /*nDepth*/) const
+{
+    return {nStart, nWidth};
+}
+
+void CWall::m_PlaceItemAroundStart(int /*nStart*/, int /*nWidth*/, CMPoint& /*ptP*/, CMPoint& /*ptQ*/,
+                                   CMPoint& /*ptA*/, CMPoint& /*ptB*/) const
+{
+}
+
+CWall* CWall::m_GetNeighbourNear(const CMPoint& /*ptA*/, const CMPoint& /*ptB*/, bool& bNext) const
+{
+    bNext = false;
+    return nullptr;
+}
+
+bool CWall::m_IsOutsideAtPoint(const CMPoint& /*pt*/) const
+{
+    return false;
+}
+
+void CWall::m_Reverse()
+{
+    const CMPoint ptOldStart = m_ptStart;
+    m_ptStart = m_GetEnd();
+    m_vDirection = ptOldStart - m_ptStart;
+}
+
+std::pair<bool, int> CWall::m_GetOffsetOnWall(CWall* /*pOther*/, CRoom* /*pRoom*/, double /*dAngle*/) const
+{
+    return {false, 0};
+}
+
+std::pair<bool, int> CWall::m_GetTurnAngleTo(CWall* /*pOther*/, double /*dAngle*/) const
+{
+    return {false, 0};
+}
+
+bool CWall::m_IsBeyondThickness(const CMPoint& pt, int nInternal, int nExternal) const
+{
+    const int t = m_GetProjectedOffset(pt);
+    const CMPoint ptFoot = m_GetPointAt(t);
+    const int d = CLine(ptFoot, m_GetNormal(1000)).m_GetDistanceAlong(pt);
+    return m_GetThicknessAt(t, nInternal, nExternal) < d;
+}

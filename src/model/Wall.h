@@ -1,0 +1,152 @@
+#pragma once
+
+// CWall: the abstract base of the walls a room owns, chain walls that form
+// the room's closed outline and free-standing extra walls. A wall is a
+// straight segment given by a start point and a direction vector; its end is
+// the start plus the direction (for a chain wall also the next wall's start).
+//
+// The base holds the wall's id, geometry, room and its two editing
+// collaborators, answers the geometric questions every wall shares, writes
+// and reads the common "<WL>" record, and defines the protocol through which
+// rooms, items, editors, perimeters and measures work with either kind.
+
+#include "editing/WallEditor.h"
+#include "geometry/MLine.h"
+#include "geometry/MRect.h"
+#include "model/ZORObject.h"
+
+#include "drawing/Forward.h"
+#include "editing/Forward.h"
+#include "foundation/Forward.h"
+#include "geometry/Forward.h"
+#include "items/Forward.h"
+#include "model/Forward.h"
+#include "survey/Forward.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+class CHeatLossSection;
+
+class CWall : public CZORObject {
+public:
+    // Takes the next wall id; ownership of the editor and the item creator
+    // passes to the wall.
+    CWall(CRoom* pRoom, std::unique_ptr<Quorin::IWallExtender> pExtender,
+          std::unique_ptr<Quorin::WallItemCreator> pItemCreator);
+    ~CWall() override;
+
+    CWall(const CWall&) = delete;
+    CWall& operator=(const CWall&) = delete;
+
+    Quorin::WallEditor* m_GetEditor() const;
+    Quorin::WallItemCreator* m_GetItemCreator() const { return m_pItemCreator.get(); }
+    CRoom* m_GetRoom() const { return m_pRoom; }
+    void m_SetId(int32_t nId) { m_nId = nId; }
+    const CMPoint& m_GetStart() const { return m_ptStart; }
+    void m_SetStart(const CMPoint& pt) { m_ptStart = pt; }
+    const CMVector& m_GetDirection() const { return m_vDirection; }
+    CLine m_GetLine() const { return CLine(m_ptStart, m_vDirection); }
+    // Signed distance from the start to the foot of the perpendicular from
+    // the point (negative before the start, beyond the length past the end).
+    int m_GetProjectedOffset(const CMPoint& pt) const;
+    // The perpendicular from the wall line to the point.
+    CMVector m_GetOffsetTo(const CMPoint& pt) const;
+    // The direction turned to (y, -x) and scaled to the length; a negative
+    // length points to the other side.
+    CMVector m_GetNormal(int nLength) const;
+    CMVector m_GetThicknessNormal() const { return m_GetNormal(m_GetThickness()); }
+    int32_t m_GetInternalThickness() const;
+    int32_t m_GetExternalThickness() const;
+    bool m_IsExtraWall() const { return m_IsChainWall() == 0; }
+    // False when a direction component is not 0 but at most 10 in magnitude.
+    bool m_IsWellAligned() const;
+    bool m_IsSameDirectionAs(const CWall& other) const;
+    // Every wall-mounted item of the room standing on the other wall at a
+    // position from..to (both included) moves to this wall, its position
+    // reduced by from.
+    void m_TakeItemsFrom(CWall& other, int nFrom, int nTo);
+    // About the origin: true turns (x, y) to (y, -x), false to (-y, x).
+    void m_RotateQuarter(bool bClockwise);
+    void m_MirrorX();
+    void m_MirrorY();
+    // The projected offsets of a and b, each clamped to 0..length, averaged.
+    int m_GetMidOffset(const CMPoint& a, const CMPoint& b) const;
+    // Four points around the stretch from..to of the wall: from-minus,
+    // to-minus, to-plus, from-plus, each moved by the thickness at the middle
+    // of the stretch + 10.
+    void m_AddSpanOutline(CMPolygon& polygon, int nFrom, int nTo, int nInternal, int nExternal) const;
+    // The segment's screen rectangle grown by half the internal thickness.
+    CRect m_GetLineScreenRect(const CZORMapping* pMapping, const CLine& line) const;
+    // The "<WL>" record.
+    bool m_SaveBase(CArchive& ar) const;
+    bool m_LoadBase(CArchive& ar, CRoom* pRoom, int nVersion);
+
+    // ---- virtual operations ----
+    virtual CNormalWall* m_GetNormalWall() { return nullptr; }
+    virtual const CNormalWall* m_GetNormalWall() const { return nullptr; }
+    virtual CExtraWall* m_GetExtraWall() { return nullptr; }
+    virtual const CExtraWall* m_GetExtraWall() const { return nullptr; }
+    // Part codes: 10 size label, 12 start corner, 54 and 55 wall-end
+    // handles, 56 body handle, -1 the whole wall.
+    virtual CRect m_GetScreenRect(const CZORMapping* pMapping, int nPart) const;
+    virtual void m_FindItemPosition(CZORMapping* pMapping, CRoomItem* pItem, int nDefaultThickness);
+    virtual void m_Update() {}
+    virtual void m_GetOutline(CMPolygon& polygon) const;
+    virtual bool m_IsCurved() const { return false; }
+    virtual CMPoint m_GetPointAt(int nOffset) const;
+    virtual int m_GetLength() const { return m_vDirection.m_GetLength(); }
+    // The distance from the wall line when the point lies in the hit
+    // outline, else -1.
+    virtual int m_HitTestOffset(const CMPoint& pt) const;
+    // Each kind answers the hit test, its record and whether it takes a door;
+    // the base answers no and writes and reads nothing.
+    virtual bool m_HitTest(const CZORMapping* pMapping, const CMPoint& pt, int nPart) const;
+    virtual int m_GetDistanceTo(const CMPoint& pt) const;
+    virtual bool m_Load(CArchive& ar, CRoom* pRoom, int nVersion);
+    virtual CMRect m_GetBandRect(int nPart) const;
+    virtual CMPoint m_GetEnd() const = 0;
+    virtual double m_GetAngleAt(int nOffset) const;
+    virtual int m_IsChainWall() const = 0;
+    virtual int m_IsOutsideAt(int nOffset) const = 0;
+    virtual int32_t m_GetMaxThickness() const { return m_GetInternalThickness(); }
+    virtual int32_t m_GetThickness() const { return m_GetInternalThickness(); }
+    virtual bool m_UpdateDirection() { return true; }
+    virtual int32_t m_GetThicknessAt(int nOffset, int nInternal, int nExternal) const = 0;
+    virtual bool m_Save(CArchive& ar);
+    virtual int32_t m_GetId() const { return m_nId; }
+    virtual bool m_IsChainWallStrict() const { return m_IsChainWall() == 1; }
+    // Item services; the base leaves the values as they are.
+    virtual void m_ContinueItemOnNextWall(int nStart, CMPoint& ptA, CMPoint& ptQ, CMPoint& ptB) const;
+    // Asked by a wall-mounted item when it adds its energy-survey counts.
+    virtual bool m_CountItemOpenings(CZORMapping* pOptions, EPCTotals& totals, CRoomItem* pItem);
+    virtual CRoom* m_GetAdjoiningRoomAt(int nOffset) const;
+    virtual CHeatLossSection* m_GetHeatLossSection(CZORMapping* pMapping);
+    // Answers (start, width).
+    virtual std::pair<int, int> m_ClampItemSpan(int nStart, int nWidth, int nDepth) const;
+    virtual void m_PlaceItemAroundStart(int nStart, int nWidth, CMPoint& ptP, CMPoint& ptQ, CMPoint& ptA,
+                                        CMPoint& ptB) const;
+    // The neighbour an item between a and b touches; bNext tells which.
+    virtual CWall* m_GetNeighbourNear(const CMPoint& ptA, const CMPoint& ptB, bool& bNext) const;
+    // Asked before a door is created on the wall.
+    virtual bool m_AcceptsDoor() const;
+    virtual bool m_IsOutsideAtPoint(const CMPoint& pt) const;
+    // The wall runs the other way.
+    virtual void m_Reverse();
+    // Each answers (found, distance).
+    virtual std::pair<bool, int> m_GetOffsetOnWall(CWall* pOther, CRoom* pRoom, double dAngle) const;
+    virtual std::pair<bool, int> m_GetTurnAngleTo(CWall* pOther, double dAngle) const;
+    // True when the point lies beyond the wall's thickness on its thickness
+    // side.
+    virtual bool m_IsBeyondThickness(const CMPoint& pt, int nInternal, int nExternal) const;
+
+protected:
+    std::unique_ptr<Quorin::IWallExtender> m_pExtender;
+    int32_t m_nId = 0;
+    CMQuad m_Outline;
+    CMPoint m_ptStart;
+    CMVector m_vDirection;
+    CRoom* m_pRoom = nullptr;
+    std::unique_ptr<Quorin::WallItemCreator> m_pItemCreator;
+};

@@ -1,0 +1,469 @@
+#include "model/ZORData.h"
+
+#include "app/ZORBaseApp.h"
+#include "foundation/TextTrace.h"
+#include "geometry/UITypes.h"
+#include "items/RoomItem.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/InstanceData.h"
+#include "model/Room.h"
+#include "roomcreator/RoomCalculator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+CZORData::CZORData(std::vector<CString>* pSymbolList)
+    : m_strDocumentsFolder(L"\\My Documents\\")
+    , m_pSymbolList(pSymbolList)
+{
+}
+
+CZORData::~CZORData()
+{
+    // Highest floor first, as the floors were stacked.
+    while (!m_Floors.empty())
+        m_Floors.pop_back();
+    m_pCurrentFloor = nullptr;
+    m_pCurrentRoom = nullptr;
+    m_pLastShownRoom = nullptr;
+}
+
+// ---- floors ----
+
+std::vector<CFloor*> CZORData::m_GetFloors() const
+{
+    std::vector<CFloor*> floors;
+    floors.reserve(m_Floors.size());
+    for (const auto& floor : m_Floors)
+        floors.push_back(floor.get());
+    return floors;
+}
+
+int CZORData::m_IndexOfFloor(const CFloor* pFloor) const
+{
+    for (size_t i = 0; i < m_Floors.size(); ++i)
+        if (m_Floors[i].get() == pFloor)
+            return static_cast<int>(i);
+    return static_cast<int>(m_Floors.size());
+}
+
+int CZORData::m_IndexOfFirstMainFloor() const
+{
+    for (size_t i = 0; i < m_Floors.size(); ++i)
+        if (m_Floors[i]->m_IsMainFloor())
+            return static_cast<int>(i);
+    return static_cast<int>(m_Floors.size());
+}
+
+CFloor* CZORData::m_GetMainFloor() const
+{
+    if (m_Floors.empty())
+        return nullptr;
+    for (const auto& floor : m_Floors)
+        if (floor->m_IsMainFloor())
+            return floor.get();
+    return m_Floors.back().get();
+}
+
+void CZORData::m_SetDefaultTitleFor(CFloor* pFloor)
+{
+    pFloor->m_SetDefaultTitle(m_IndexOfFloor(pFloor) - m_IndexOfFloor(m_GetMainFloor()));
+}
+
+CFloor* CZORData::m_AddFloor()
+{
+    m_Floors.push_back(m_CreateFloor());
+    CFloor* pFloor = m_Floors.back().get();
+    m_SetDefaultTitleFor(pFloor);
+    return pFloor;
+}
+
+CFloor* CZORData::m_InsertFloor(CFloor* pFloor, bool bBelow)
+{
+    std::unique_ptr<CFloor> pNew = m_CreateFloor();
+    const int index = m_IndexOfFloor(pFloor);
+    const int count = static_cast<int>(m_Floors.size());
+    size_t position = 0;
+    if (!bBelow) {
+        // A floor that is not in the plan gets nothing inserted after it.
+        if (index >= count)
+            return nullptr;
+        position = static_cast<size_t>(index) + 1;
+    } else {
+        if (count == 0 || index != 0)
+            return nullptr;
+        position = 0;
+    }
+    CFloor* pResult = pNew.get();
+    m_Floors.insert(m_Floors.begin() + static_cast<std::ptrdiff_t>(position), std::move(pNew));
+    m_SetDefaultTitleFor(pResult);
+    return pResult;
+}
+
+void CZORData::m_DeleteFloor(CFloor* pFloor)
+{
+    auto it = std::find_if(m_Floors.begin(), m_Floors.end(), [pFloor](const auto& p) { return p.get() == pFloor; });
+    if (it == m_Floors.end())
+        return;
+    std::unique_ptr<CFloor> pOwned = std::move(*it);
+    m_Floors.erase(it);
+    if (m_pCurrentFloor == pFloor)
+        m_pCurrentFloor = nullptr;
+    pOwned.reset();
+}
+
+void CZORData::m_DeleteFloors()
+{
+    m_SetCurrentFloor(nullptr);
+    while (!m_Floors.empty()) {
+        std::unique_ptr<CFloor> pOwned = std::move(m_Floors.back());
+        m_Floors.pop_back();
+        pOwned.reset();
+    }
+    m_pCurrentRoom = nullptr;
+}
+
+int CZORData::m_GetNextFloorNumber() const
+{
+    int highest = 0;
+    for (const auto& floor : m_Floors)
+        highest = std::max(highest, static_cast<int>(floor->m_GetFloorNumber()));
+    return highest + 1;
+}
+
+int CZORData::m_GetFloorLevel(const CFloor* pFloor) const
+{
+    return m_IndexOfFloor(pFloor) - m_IndexOfFirstMainFloor();
+}
+
+bool CZORData::m_IsAboveMainFloor(const CFloor* pFloor) const
+{
+    return m_IndexOfFloor(pFloor) > m_IndexOfFirstMainFloor();
+}
+
+bool CZORData::m_IsCurrentFloorRemovable() const
+{
+    return m_Floors.size() >= 2 && m_pCurrentFloor && m_pCurrentFloor != m_GetMainFloor() &&
+           m_pCurrentFloor->m_GetRoomCount() == 0;
+}
+
+CFloor* CZORData::m_GetAdjacentFloor(const CFloor* pFloor, bool bBefore) const
+{
+    const int index = m_IndexOfFloor(pFloor);
+    const int count = static_cast<int>(m_Floors.size());
+    if (index >= count)
+        return nullptr;
+    const int other = bBefore ? index - 1 : index + 1;
+    if (other < 0 || other >= count)
+        return nullptr;
+    return m_Floors[static_cast<size_t>(other)].get();
+}
+
+void CZORData::m_RegisterStairsOf(CFloor* pFloor, bool bAbove)
+{
+    if (pFloor)
+        pFloor->m_OfferToItems(m_pCurrentFloor, bAbove ? 1 : 0);
+}
+
+void CZORData::m_SetCurrentFloor(CFloor* pFloor)
+{
+    m_pCurrentFloor = pFloor;
+    if (!pFloor)
+        return;
+    m_SetCurrentRoom(nullptr, 0, 0, false);
+    m_pCurrentFloor->m_RefreshStairwells();
+    m_pCurrentFloor->m_RefreshTitles();
+}
+
+// ---- rooms and selection ----
+
+void CZORData::m_SetCurrentRoomOnly(CRoom* pRoom)
+{
+    m_pCurrentRoom = pRoom;
+    if (pRoom)
+        pRoom->m_GetFloor()->m_SetCurrentRoom(pRoom);
+}
+
+void CZORData::m_SetCurrentRoom(CRoom* pRoom, int nWidth, int nHeight, bool bFlag)
+{
+    CRoom* pPrevious = m_pCurrentRoom;
+    m_SetCurrentRoomOnly(pRoom);
+    if (m_pCurrentFloor)
+        m_pCurrentFloor->m_UpdateBounds(this, false);
+    if (m_CanShowSelection())
+        m_ShowInView(CRect(0, 0, nWidth, nHeight), bFlag, pRoom != pPrevious, true, false);
+    m_pLastShownRoom = pRoom;
+}
+
+void CZORData::m_ClearCurrentRoom()
+{
+    m_SetCurrentRoom(nullptr, 0, 0, false);
+    m_RecalculateFloors();
+    if (m_pCurrentFloor)
+        m_pCurrentFloor->m_RefreshStairwells();
+}
+
+void CZORData::m_RefreshCurrentRoom()
+{
+    m_SetCurrentRoom(m_pCurrentRoom, 0, 0, false);
+}
+
+void CZORData::m_ForgetRoom(const CRoom* pRoom)
+{
+    if (m_pCurrentRoom == pRoom)
+        m_pCurrentRoom = nullptr;
+    if (m_pLastShownRoom == pRoom)
+        m_pLastShownRoom = nullptr;
+}
+
+CRect CZORData::m_InvalidateRect(const CRect& rect)
+{
+    return rect;
+}
+
+void CZORData::m_ShowInView(const CRect& rect, bool /*bAroundFloor*/, bool /*bForce*/, bool /*bFlag*/,
+                            bool /*bFitWhole*/)
+{
+    // The target rectangle is handed to the document, which moves its view.
+    m_InvalidateRect(rect);
+}
+
+void CZORData::m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)
+{
+    m_ShowInView(CRect(0, 0, nWidth, nHeight), bAroundFloor, bForce, bFlag, bFitWhole);
+}
+
+void CZORData::m_AddRoom(CRoom* pRoom, bool bFlag, bool /*bEntrance*/)
+{
+    if (!pRoom)
+        return;
+    m_ClearCurrentRoom();
+    pRoom->m_GetFloor()->m_SetCurrentRoom(pRoom);
+    pRoom->m_GetFloor()->m_UpdateBounds(this, true);
+    m_SetCurrentRoom(pRoom, 0, 0, bFlag);
+}
+
+void CZORData::m_AddDefaultRoom(bool bFlag)
+{
+    if (!m_pCurrentFloor)
+        return;
+    m_AddRoom(m_pCurrentFloor->m_AddNewRoom(), bFlag, true);
+}
+
+// ---- settings ----
+
+void CZORData::m_ReadDisplaySettings()
+{
+    CZORBaseApp* pApp = m_GetApp();
+    if (!pApp)
+        return;
+    const CString section(L"Settings");
+    m_nFPShowsFeet = static_cast<unsigned char>(pApp->m_GetSettingBool(section, CString(L"FPShowsFeet"), true));
+    m_nFPShowsMetres = pApp->m_GetSettingInt(section, CString(L"FPShowsMetres"), 1) != 0 ? 1 : 0;
+    if (ViewState* pView = m_GetViewState())
+        pView->m_SetShowFloorTitles(pApp->m_GetSettingInt(section, CString(L"ShowFloorTitles"), 1) != 0 ? 1 : 0);
+    m_nLargestSizeFirst = pApp->m_GetSettingInt(section, CString(L"LargestSizeFirst"), 0) != 0 ? 1 : 0;
+    m_nMetresOrFeet = pApp->m_GetSettingInt(section, CString(L"MetresOrFeet"), 14);
+}
+
+int CZORData::m_GetShowFloorTitles()
+{
+    ViewState* pView = m_GetViewState();
+    return pView ? pView->m_GetShowFloorTitles() : 1;
+}
+
+void CZORData::m_SetShowFloorTitles(int n)
+{
+    if (ViewState* pView = m_GetViewState())
+        pView->m_SetShowFloorTitles(static_cast<unsigned char>(n));
+}
+
+void CZORData::m_RefreshEPCMode()
+{
+    CZORBaseApp* pApp = m_GetApp();
+    m_nEPCMode = (pApp && pApp->m_IsEPCEnabled()) ? 1 : 0;
+}
+
+CMRect CZORData::m_GetCompassRect()
+{
+    CRoomItem* pCompass = m_GetCompass();
+    return pCompass ? pCompass->m_GetPartRect(-1) : CMRect();
+}
+
+// ---- walls ----
+
+namespace {
+bool IsThicknessInRange(int nThickness) { return nThickness >= 50 && nThickness <= 1000; }
+} // namespace
+
+void CZORData::m_SetInternalWallThickness(int nThickness)
+{
+    if (!IsThicknessInRange(nThickness))
+        return;
+    m_nInternalWallThickness = nThickness;
+    m_RecalculateFloors();
+}
+
+void CZORData::m_SetExternalWallThickness(int nThickness)
+{
+    if (!IsThicknessInRange(nThickness))
+        return;
+    m_nExternalWallThickness = nThickness;
+    for (const auto& floor : m_Floors)
+        floor->m_ClearExtent();
+    m_RecalculateFloors();
+}
+
+void CZORData::m_StoreExternalWallThickness(int nThickness)
+{
+    if (nThickness != m_nExternalWallThickness)
+        for (const auto& floor : m_Floors)
+            floor->m_ClearExtent();
+    m_nExternalWallThickness = nThickness;
+}
+
+void CZORData::m_ApplyExternalThickness(CZORMapping* /*pMapping*/)
+{
+    for (const auto& floor : m_Floors)
+        floor->m_ClearExtent();
+}
+
+void CZORData::m_ReportProblem(const CString& strText)
+{
+    TraceText(CString(L"\r\n*** ") + strText + L"\r\n");
+}
+
+// ---- building parts ----
+
+BuildingPartRecord* CZORData::m_GetBuildingPart(int nPart)
+{
+    return (nPart >= 0 && nPart < 8) ? &m_BuildingParts[nPart] : nullptr;
+}
+
+void CZORData::m_CountBuildingPart(int nPart, int nDelta)
+{
+    if (BuildingPartRecord* pPart = m_GetBuildingPart(nPart))
+        pPart->m_AddRooms(nDelta);
+}
+
+int CZORData::m_GetWallConstruction(int nPart) const
+{
+    return (nPart >= 0 && nPart < 8) ? m_BuildingParts[nPart].m_GetConstruction() : 0;
+}
+
+int CZORData::m_GetWallInsulation(int nPart) const
+{
+    return (nPart >= 0 && nPart < 8) ? m_BuildingParts[nPart].m_GetInsulation() : 0;
+}
+
+void CZORData::m_SetWallConstruction(int nPart, int nValue)
+{
+    if (BuildingPartRecord* pPart = m_GetBuildingPart(nPart))
+        pPart->m_SetConstruction(nValue);
+}
+
+void CZORData::m_SetWallInsulation(int nPart, int nValue)
+{
+    if (BuildingPartRecord* pPart = m_GetBuildingPart(nPart))
+        pPart->m_SetInsulation(nValue);
+}
+
+// ---- recalculation and extent ----
+
+void CZORData::m_RecalculateAllFloors(CZORMapping* /*pMapping*/, bool bFlag)
+{
+    if (!m_bDocumentOpen)
+        return;
+    CRoom* pRemembered = m_pCurrentRoom;
+    m_SetCurrentRoom(nullptr, 0, 0, bFlag);
+    m_SetCurrentRoom(pRemembered, 0, 0, bFlag);
+}
+
+CMRect CZORData::m_ComputeBounds() const
+{
+    CMRect bounds;
+    for (const auto& floor : m_Floors)
+        bounds.m_UnionRect(floor->m_GetBounds());
+    return bounds;
+}
+
+int CZORData::m_UpdateLabelScale(const CMRect& rcExtent, int nWidth, int nHeight)
+{
+    if (nWidth == 0 && nHeight == 0) {
+        const int64_t width = rcExtent.m_Width();
+        m_nLabelScale = (7 * width < 60000) ? 2500 : static_cast<int32_t>(7 * width / 24);
+    }
+    return m_nLabelScale;
+}
+
+// ---- document state ----
+
+void CZORData::m_ResetDocument()
+{
+    m_RefreshEPCMode();
+    m_bShowSelectionSuppressed = 0;
+    m_bDocumentOpen = 0;
+    m_DeleteFloors();
+    m_ReadDisplaySettings();
+    for (int i = 0; i < 8; ++i)
+        m_BuildingParts[i].m_Reset(i);
+    m_nChangeMarker = 0;
+    m_strPrice.Empty();
+    m_strPropertyType.Empty();
+    m_strSerial.Empty();
+    m_pCurrentFloor = m_AddFloor();
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    m_ClearCurrentRoom();
+    m_UpdateTotals();
+    if (pFactory)
+        m_pCurrentFloor->m_CreateHouseSides(pFactory.get());
+    m_pCurrentFloor->m_UpdateBounds(this, true);
+}
+
+void CZORData::m_FinishNewDocument()
+{
+    m_bShowSelectionSuppressed = 0;
+    m_OnStartup();
+    m_nChangeMarker = 0;
+    m_bPristine = 1;
+}
+
+void CZORData::m_SetModified(bool bModified)
+{
+    if (!bModified) {
+        m_nChangeMarker = 0;
+        return;
+    }
+    m_bPristine = 0;
+    if (m_nChangeMarker == 0) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        m_nChangeMarker = std::max<int64_t>(1, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    }
+}
+
+void CZORData::m_AdjustMessageCount(bool bShowing)
+{
+    if (bShowing)
+        ++m_nMessageCount;
+    else if (m_nMessageCount > 0)
+        --m_nMessageCount;
+}
+
+void CZORData::m_AddErrorPath(const CString& strText, int nIndex)
+{
+    if (strText.IsEmpty()) {
+        m_strErrorPath.Empty();
+        return;
+    }
+    CString entry = strText;
+    if (nIndex >= 0) {
+        wchar_t buffer[32];
+        std::swprintf(buffer, 32, L"(%d)", nIndex);
+        entry += buffer;
+    }
+    if (!m_strErrorPath.IsEmpty())
+        entry += L".";
+    m_strErrorPath = entry + m_strErrorPath;
+}

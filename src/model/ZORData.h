@@ -1,0 +1,307 @@
+#pragma once
+
+// The root of the plan model: the floors of the plan (lowest first), the
+// current floor and room, the plan-wide settings and defaults, the property
+// texts, the per-building-part wall construction records and the document
+// state flags that loading, saving and undo consult.
+//
+// CZORData is abstract; the editable document supplies the application,
+// instance data, mapping, interface, compass, floors and factory.
+
+#include "foundation/CString.h"
+#include "geometry/MRect.h"
+#include "items/TextSizes.h"
+#include "model/Forward.h"
+#include "model/LoadResult.h"
+#include "model/SmallRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CRect;
+class CRoomItem;
+class CZORBaseApp;
+class CZORInterface;
+class CZORMapping;
+
+class CZORData {
+public:
+    // The version the plan writer stores.
+    static constexpr int32_t kCurrentFileVersion = 2018042701;
+
+    explicit CZORData(std::vector<CString>* pSymbolList);
+    virtual ~CZORData();
+
+    CZORData(const CZORData&) = delete;
+    CZORData& operator=(const CZORData&) = delete;
+
+    // ---- virtual operations ----
+    virtual CZORData_Edit* m_GetDataEdit() { return nullptr; }
+    virtual CZORInstanceData* m_GetInstanceData() = 0;
+    virtual CZORBaseApp* m_GetApp() = 0;
+    virtual ViewState* m_GetViewState() = 0;
+    virtual CZORMapping* m_GetMapping() = 0;
+    virtual CZORInterface* m_GetInterface() { return nullptr; }
+    virtual CRoomItem* m_GetCompass() = 0;
+    virtual void m_CreateCompass() = 0;
+    virtual void m_SetCurrentFloor(CFloor* pFloor);
+    virtual void m_NewDocument(bool /*bClearReferences*/) {}
+    virtual void m_ShowCurrentRoomMenu() {}
+    virtual void m_UpdateTotals() {}
+    virtual void m_SaveInitialUndo() {}
+    virtual void m_EnsureDocumentId() {}
+    virtual void m_RefreshView(bool /*bFull*/) {}
+    virtual void m_StartRoomCreator() {}
+    virtual bool m_CanShowSelection() { return m_bShowSelectionSuppressed == 0; }
+    virtual void m_SetCurrentRoom(CRoom* pRoom, int nWidth, int nHeight, bool bFlag);
+    virtual void m_ClearCurrentRoom();
+    virtual void m_RecalculateFloors() {}
+    virtual void m_UpdateInterface() {}
+    virtual void m_ResetDocument();
+    virtual std::unique_ptr<CFloor> m_CreateFloor() = 0;
+    virtual void m_DeleteFloors();
+    virtual void m_OpenAutoLater() {}
+    virtual CRect m_InvalidateRect(const CRect& rect);
+    virtual void m_RecalculateAll() {}
+    virtual CRoom* m_GetCurrentRoom() { return m_pCurrentRoom; }
+    virtual void m_ReportLoadFailure() {}
+    virtual bool m_AcceptsInvalidWalls() { return false; }
+    virtual bool m_IsEditable() { return false; }
+    virtual bool m_CanSaveUndo() { return m_nSavingState == 0 && m_nLoadingState == 0; }
+    virtual void m_OnStartup() {}
+    virtual bool m_Open(const CString& /*strText*/, bool /*bFlag*/) { return false; }
+    virtual bool m_OpenFile(const CString& /*strPath*/) { return false; }
+    virtual void m_AddRoom(CRoom* pRoom, bool bFlag, bool bEntrance);
+    virtual void m_AddDefaultRoom(bool bFlag);
+    virtual std::unique_ptr<Factory> m_CreateFactory() = 0;
+    virtual void m_SetInternalWallThickness(int nThickness);
+    virtual void m_SetExternalWallThickness(int nThickness);
+    virtual void m_OnCheckRoom(CRoom* /*pRoom*/, CZORMapping* /*pMapping*/) {}
+    virtual void m_ReportProblem(const CString& strText);
+
+    // ---- floors ----
+    int m_GetFloorCount() const { return static_cast<int>(m_Floors.size()); }
+    // No range check: callers stay within 0..count-1.
+    CFloor* m_GetFloor(int nIndex) const { return m_Floors[static_cast<size_t>(nIndex)].get(); }
+    std::vector<CFloor*> m_GetFloors() const;
+    CFloor* m_GetMainFloor() const;
+    CFloor* m_GetCurrentFloor() const { return m_pCurrentFloor; }
+    CFloor* m_AddFloor();
+    CFloor* m_InsertFloor(CFloor* pFloor, bool bBelow);
+    void m_DeleteFloor(CFloor* pFloor);
+    int m_GetNextFloorNumber() const;
+    int m_GetFloorLevel(const CFloor* pFloor) const;
+    bool m_IsAboveMainFloor(const CFloor* pFloor) const;
+    bool m_IsCurrentFloorRemovable() const;
+    // The floor below (bBefore) or above the given one; null at either end or
+    // for a floor that is not in the plan.
+    CFloor* m_GetAdjacentFloor(const CFloor* pFloor, bool bBefore) const;
+    void m_RegisterStairsOf(CFloor* pFloor, bool bAbove);
+
+    // ---- rooms and selection ----
+    void m_SetCurrentRoomOnly(CRoom* pRoom);
+    bool m_HasCurrentRoom() { return m_GetCurrentRoom() != nullptr; }
+    void m_RefreshCurrentRoom();
+    // A room that is being destroyed: every reference to it is cleared.
+    void m_ForgetRoom(const CRoom* pRoom);
+    CRoom* m_GetLastShownRoom() const { return m_pLastShownRoom; }
+    void m_SetLastShownRoom(CRoom* pRoom) { m_pLastShownRoom = pRoom; }
+    void m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
+    void m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
+
+    // ---- settings ----
+    void m_ReadDisplaySettings();
+    int m_GetFPShowsFeet() const { return m_nFPShowsFeet; }
+    void m_SetFPShowsFeet(int n) { m_nFPShowsFeet = static_cast<unsigned char>(n); }
+    int m_GetFPShowsMetres() const { return m_nFPShowsMetres; }
+    void m_SetFPShowsMetres(int n) { m_nFPShowsMetres = static_cast<unsigned char>(n); }
+    int m_GetLargestSizeFirst() const { return m_nLargestSizeFirst; }
+    void m_SetLargestSizeFirst(int n) { m_nLargestSizeFirst = static_cast<unsigned char>(n); }
+    int m_GetShowFloorTitles();
+    void m_SetShowFloorTitles(int n);
+    int m_GetMetresOrFeet() const { return m_nMetresOrFeet; }
+    void m_SetMetresOrFeet(int n) { m_nMetresOrFeet = n; }
+    bool m_IsMetric() const { return m_nMetresOrFeet != 15; }
+    int m_GetLabelScale() const { return m_nLabelScale; }
+    void m_SetLabelScale(int n) { m_nLabelScale = n; }
+    CTextSizes& m_GetTextSizes() { return m_TextSizes; }
+    double m_GetCompassDirection() const { return m_dCompassDirection; }
+    void m_SetCompassDirection(double d) { m_dCompassDirection = d; }
+    int m_GetSizeTextOption() const { return m_nSizeTextOption; }
+
+    // ---- energy-survey mode ----
+    bool m_GetEPCMode() const { return m_nEPCMode != 0; }
+    void m_SetEPCMode(bool b) { m_nEPCMode = b ? 1 : 0; }
+    void m_RefreshEPCMode();
+    int m_GetGreenDeal() const { return m_nGreenDeal; }
+    void m_SetGreenDeal(int n) { m_nGreenDeal = n; }
+
+    // ---- compass ----
+    bool m_HasCompass() { return m_GetCompass() != nullptr; }
+    CMRect m_GetCompassRect();
+
+    // ---- walls ----
+    int m_GetInternalWallThickness() const { return m_nInternalWallThickness; }
+    int m_GetExternalWallThickness() const { return m_nExternalWallThickness; }
+    void m_StoreExternalWallThickness(int nThickness);
+    void m_ApplyExternalThickness(CZORMapping* pMapping);
+
+    // ---- building parts ----
+    void m_CountBuildingPart(int nPart, int nDelta);
+    int m_GetWallConstruction(int nPart) const;
+    int m_GetWallInsulation(int nPart) const;
+    void m_SetWallConstruction(int nPart, int nValue);
+    void m_SetWallInsulation(int nPart, int nValue);
+    // Null outside 0..7.
+    BuildingPartRecord* m_GetBuildingPart(int nPart);
+
+    // ---- recalculation and extent ----
+    void m_RecalculateAllFloors(CZORMapping* pMapping, bool bFlag);
+    const CMRect& m_GetBounds() const { return m_rcBounds; }
+    void m_SetBounds(const CMRect& rc) { m_rcBounds = rc; }
+    CMRect m_ComputeBounds() const;
+    // Recomputes the label scale from the plan extent (a size of 0 takes the extent's).
+    int m_UpdateLabelScale(const CMRect& rcExtent, int nWidth, int nHeight);
+
+    // ---- property texts ----
+    const CString& m_GetAddress() const { return m_strAddress; }
+    void m_SetAddress(const CString& s) { m_strAddress = s; }
+    const CString& m_GetPostcode() const { return m_strPostcode; }
+    void m_SetPostcode(const CString& s) { m_strPostcode = s; }
+    const CString& m_GetTown() const { return m_strTown; }
+    void m_SetTown(const CString& s) { m_strTown = s; }
+    const CString& m_GetExternalRef() const { return m_strExternalRef; }
+    void m_SetExternalRef(const CString& s) { m_strExternalRef = s; }
+    const CString& m_GetPropertyId() const { return m_strPropertyId; }
+    void m_SetPropertyId(const CString& s) { m_strPropertyId = s; }
+    const CString& m_GetPrice() const { return m_strPrice; }
+    void m_SetPrice(const CString& s) { m_strPrice = s; }
+    const CString& m_GetPropertyType() const { return m_strPropertyType; }
+    void m_SetPropertyType(const CString& s) { m_strPropertyType = s; }
+    const CString& m_GetSerial() const { return m_strSerial; }
+    void m_SetSerial(const CString& s) { m_strSerial = s; }
+    const CString& m_GetSavedByVersion() const { return m_strSavedByVersion; }
+    void m_SetSavedByVersion(const CString& s) { m_strSavedByVersion = s; }
+    const CString& m_GetHeaderText() const { return m_strHeaderText; }
+    void m_SetHeaderText(const CString& s) { m_strHeaderText = s; }
+    const CString& m_GetWebServiceId() const { return m_strWebServiceId; }
+    void m_SetWebServiceId(const CString& s) { m_strWebServiceId = s; }
+    const CString& m_GetDocumentIdentifier() const { return m_strDocumentIdentifier; }
+    void m_SetDocumentIdentifier(const CString& s) { m_strDocumentIdentifier = s; }
+    const CString& m_GetCallingScheme() const { return m_strCallingScheme; }
+    void m_SetCallingScheme(const CString& s) { m_strCallingScheme = s; }
+    const CString& m_GetIdentityFingerprint() const { return m_strIdentityFingerprint; }
+    void m_SetIdentityFingerprint(const CString& s) { m_strIdentityFingerprint = s; }
+    std::vector<CString>& m_GetCustomAreaNames() { return m_CustomAreaNames; }
+    std::vector<CString>* m_GetSymbolList() const { return m_pSymbolList; }
+
+    // ---- document state ----
+    int m_GetFileVersion() const { return m_nFileVersion; }
+    void m_SetFileVersion(int n) { m_nFileVersion = n; }
+    static int m_GetCurrentFileVersion() { return kCurrentFileVersion; }
+    int m_GetLegacyDrawVersion() const { return m_nLegacyDrawVersion; }
+    bool m_IsPristine() const { return m_bPristine != 0; }
+    // True: the plan changed (the change marker keeps the time of the first
+    // change since the last save); false: saved, the marker returns to 0.
+    void m_SetModified(bool bModified);
+    int64_t m_GetChangeMarker() const { return m_nChangeMarker; }
+    void m_FinishNewDocument();
+    const CString& m_GetDocumentsFolder() const { return m_strDocumentsFolder; }
+    void m_SetDocumentsFolder(const CString& s) { m_strDocumentsFolder = s; }
+    int m_GetRestoreAfterError() const { return m_bRestoreAfterError; }
+    void m_SetRestoreAfterError(int n) { m_bRestoreAfterError = n; }
+    bool m_IsMessageShowing() const { return m_nMessageCount > 0; }
+    void m_AdjustMessageCount(bool bShowing);
+    int m_IsDocumentOpen() const { return m_bDocumentOpen; }
+    void m_SetDocumentOpen(int n) { m_bDocumentOpen = n; }
+    int m_GetLastLoadSucceeded() const { return m_bLastLoadSucceeded; }
+    void m_SetLastLoadSucceeded(int n) { m_bLastLoadSucceeded = n; }
+    bool m_IsEdited() const { return m_bEdited != 0; }
+    void m_SetEdited(int n) { m_bEdited = n; }
+    const CString& m_GetFileName() const { return m_strFileName; }
+    void m_SetFileName(const CString& s) { m_strFileName = s; }
+    int m_GetHeaderValue() const { return m_nHeaderValue; }
+    void m_SetHeaderValue(int n) { m_nHeaderValue = n; }
+    int m_GetSavingState() const { return m_nSavingState; }
+    void m_SetSavingState(int n) { m_nSavingState = n; }
+    int m_GetLoadingState() const { return m_nLoadingState; }
+    void m_SetLoadingState(int n) { m_nLoadingState = n; }
+    bool m_IsShowSelectionSuppressed() const { return m_bShowSelectionSuppressed != 0; }
+    void m_SetShowSelectionSuppressed(int n) { m_bShowSelectionSuppressed = n; }
+    const CString& m_GetDocumentPath() const { return m_strDocumentPath; }
+    void m_SetDocumentPath(const CString& s) { m_strDocumentPath = s; }
+    int m_GetOpenAsCopy() const { return m_bOpenAsCopy; }
+    void m_SetOpenAsCopy(int n) { m_bOpenAsCopy = n; }
+
+    // ---- load and save reports ----
+    // Puts the text, "(index)" when the index is 0 or more, and "." when the
+    // path was not empty, in front of the path; an empty text clears it.
+    void m_AddErrorPath(const CString& strText, int nIndex);
+    const CString& m_GetErrorPath() const { return m_strErrorPath; }
+    // Tolerated problems found while a plan was read (rooms dropped by the
+    // post-load check, ...): the loader reports them with its result and
+    // clears the list before it starts.
+    void m_AddLoadIssue(const LoadResult& issue) { m_LoadIssues.push_back(issue); }
+    const std::vector<LoadResult>& m_GetLoadIssues() const { return m_LoadIssues; }
+    void m_ClearLoadIssues() { m_LoadIssues.clear(); }
+
+private:
+    CString m_strErrorPath;
+    int32_t m_nEPCMode = 0;
+    CTextSizes m_TextSizes;
+    int32_t m_nFileVersion = 0;
+    int32_t m_nLegacyDrawVersion = 0;
+    CString m_strAddress;
+    CString m_strPostcode;
+    CString m_strTown;
+    CString m_strExternalRef;
+    CString m_strPropertyId;
+    int32_t m_nFPShowsFeet = 1;
+    int32_t m_nFPShowsMetres = 1;
+    int32_t m_nLargestSizeFirst = 0;
+    int32_t m_nLabelScale = 2000;
+    int32_t m_nInternalWallThickness = 100;
+    int32_t m_nExternalWallThickness = 200;
+    double m_dCompassDirection = 0.0;
+    CString m_strPrice;
+    CString m_strPropertyType;
+    CFloor* m_pCurrentFloor = nullptr;
+    int32_t m_nMetresOrFeet = 14;
+    CRoom* m_pCurrentRoom = nullptr;
+    CRoom* m_pLastShownRoom = nullptr;
+    int32_t m_bPristine = 0;
+    CString m_strDocumentsFolder;
+    int32_t m_bRestoreAfterError = 1;
+    int32_t m_nMessageCount = 0;
+    CString m_strSerial;
+    CString m_strSavedByVersion;
+    CString m_strHeaderText;
+    int32_t m_bDocumentOpen = 0;
+    int32_t m_bLastLoadSucceeded = 0;
+    int32_t m_bEdited = 0;
+    CString m_strFileName;
+    int32_t m_nSizeTextOption = 0;
+    int64_t m_nChangeMarker = 0;
+    int32_t m_nHeaderValue = 0;
+    int32_t m_nSavingState = 0;
+    int32_t m_nLoadingState = 0;
+    int32_t m_bShowSelectionSuppressed = 0;
+    CString m_strWebServiceId;
+    CString m_strDocumentIdentifier;
+    CString m_strDocumentPath;
+    int32_t m_bOpenAsCopy = 0;
+    int32_t m_nGreenDeal = 0;
+    std::vector<std::unique_ptr<CFloor>> m_Floors;
+    CString m_strIdentityFingerprint;
+    BuildingPartRecord m_BuildingParts[8];
+    CMRect m_rcBounds;
+    std::vector<CString>* m_pSymbolList = nullptr;
+    CString m_strCallingScheme;
+    std::vector<CString> m_CustomAreaNames;
+    std::vector<LoadResult> m_LoadIssues;
+
+    int m_IndexOfFloor(const CFloor* pFloor) const;
+    int m_IndexOfFirstMainFloor() const;
+    void m_SetDefaultTitleFor(CFloor* pFloor);
+};

@@ -1,0 +1,84 @@
+#include "survey/HeatLoss.h"
+
+#include "foundation/Archive.h"
+#include "geometry/MLine.h"
+
+CHeatLossSection::CHeatLossSection(CPerimeterWall_Edit* pOwner)
+    : m_Outline(4)
+    , m_pOwner(pOwner)
+{
+}
+
+CHeatLossSection::CHeatLossSection(CPerimeterWall_Edit* pOwner, int32_t nStart, int32_t nEnd, int32_t nType)
+    : CHeatLossInfo(nStart, nEnd, nType)
+    , m_Outline(4)
+    , m_pOwner(pOwner)
+{
+}
+
+CHeatLossSection::~CHeatLossSection() = default;
+
+CString CHeatLossSection::m_GetTypeName(int32_t nType)
+{
+    switch (nType) {
+    case HLT_HEATLOSS:
+        return CString(L"Heat Loss");
+    case HLT_PARTYWALL:
+        return CString(L"Party Wall");
+    case HLT_ALTERNATIVE:
+        return CString(L"Alternative");
+    case HLT_HEATEDCORRIDOR:
+        return CString(L"Heated corridor");
+    case HLT_UNHEATEDCORRIDOR:
+        return CString(L"U/H corr. + alt wall");
+    case HLT_EXCLUDED:
+        return CString(L"(Excluded)");
+    case HLT_GLAZED:
+        return CString(L"Glazed");
+    default:
+        return CString(L"(Unknown)");
+    }
+}
+
+int32_t CHeatLossSection::m_ResolveHeatLossType(int32_t nStored, bool bRoomInRoof, int32_t nBuildingPart,
+                                                bool bExcludeAltInRoof)
+{
+    if (bRoomInRoof)
+        return (nStored == HLT_ALTERNATIVE && !bExcludeAltInRoof) ? HLT_ALTERNATIVE : HLT_EXCLUDED;
+    if (nStored == HLT_GLAZED)
+        return nBuildingPart == 7 ? HLT_GLAZED : HLT_HEATLOSS;
+    return nStored;
+}
+
+int32_t CHeatLossSection::m_LengthOnWall(const CHeatLossInfo& info, int32_t nWallLength)
+{
+    const int32_t nEnd = info.m_GetEnd() != 0 ? info.m_GetEnd() : nWallLength;
+    return nEnd - info.m_GetStart();
+}
+
+void CHeatLossSection::m_SetOutline(const CLine& first, const CLine& second)
+{
+    m_Outline.m_RemoveAll(4);
+    m_Outline.m_AddPoint(second.m_ptStart);
+    m_Outline.m_AddPoint(second.m_GetEndPoint());
+    m_Outline.m_AddPoint(first.m_GetEndPoint());
+    m_Outline.m_AddPoint(first.m_ptStart);
+}
+
+bool CHeatLossSection::m_Save(CArchive& ar) const
+{
+    ar << static_cast<int>(m_nStart) << static_cast<int>(m_nEnd) << static_cast<int>(m_nType);
+    return true;
+}
+
+bool CHeatLossSection::m_Load(CArchive& ar)
+{
+    int nStart = 0;
+    int nEnd = 0;
+    int nType = 0;
+    ar >> nStart >> nEnd >> nType;
+    m_nStart = nStart;
+    m_nEnd = nEnd;
+    m_nType = nType;
+    return true;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// Heat-loss information of the energy survey. A perimeter wall is cut
+// lengthwise into heat-loss sections, each saying how its stretch of wall
+// loses heat; the room wall under a perimeter wall keeps plain copies of its
+// sections (CHeatLossInfo) so that they survive a rebuilt perimeter.
+
+#include "foundation/CString.h"
+#include "geometry/MPolygon.h"
+#include "geometry/UITypes.h"
+#include "model/ZORObject.h"
+
+#include <cstdint>
+
+class CArchive;
+class CLine;
+class CPerimeterWall_Edit;
+class CHeatLossSection_Edit;
+
+// How a stretch of wall loses heat; stored as a signed 32-bit integer.
+enum HEATLOSSTYPES : int32_t {
+    HLT_HEATLOSS = 0,
+    HLT_PARTYWALL = 1,
+    HLT_ALTERNATIVE = 2,
+    HLT_HEATEDCORRIDOR = 3,
+    HLT_UNHEATEDCORRIDOR = 4,
+    HLT_EXCLUDED = 5,
+    HLT_GLAZED = 6,
+};
+
+// One heat-loss section as a value: offsets along its perimeter wall and the
+// type the surveyor chose.
+class CHeatLossInfo {
+public:
+    CHeatLossInfo() = default;
+    CHeatLossInfo(int32_t nStart, int32_t nEnd, int32_t nType) : m_nStart(nStart), m_nEnd(nEnd), m_nType(nType) {}
+    CHeatLossInfo(const CHeatLossInfo&) = default;
+    CHeatLossInfo& operator=(const CHeatLossInfo&) = default;
+    virtual ~CHeatLossInfo() = default;
+
+    virtual int32_t m_GetStart() const { return m_nStart; }
+    // 0 means up to the end of the perimeter wall.
+    virtual int32_t m_GetEnd() const { return m_nEnd; }
+    // The type as stored, whatever it counts as.
+    int32_t m_GetType() const { return m_nType; }
+
+protected:
+    int32_t m_nStart = 0;
+    int32_t m_nEnd = 0;
+    int32_t m_nType = 0;
+};
+
+// A heat-loss section held by a perimeter wall, with its band outline and
+// the screen box of its length label.
+class CHeatLossSection : public CHeatLossInfo, public virtual CZORObject {
+public:
+    explicit CHeatLossSection(CPerimeterWall_Edit* pOwner);
+    CHeatLossSection(CPerimeterWall_Edit* pOwner, int32_t nStart, int32_t nEnd, int32_t nType);
+    ~CHeatLossSection() override;
+
+    CHeatLossSection(const CHeatLossSection&) = delete;
+    CHeatLossSection& operator=(const CHeatLossSection&) = delete;
+
+    virtual CHeatLossSection_Edit* m_GetEdit() { return nullptr; }
+
+    // The display text of a type; "(Unknown)" for values outside the table.
+    static CString m_GetTypeName(int32_t nType);
+    // The type a stored type counts as. In a room in the roof everything is
+    // excluded, except an alternative wall when alternatives are not to be
+    // excluded; glazing counts only in building part 7.
+    static int32_t m_ResolveHeatLossType(int32_t nStored, bool bRoomInRoof, int32_t nBuildingPart,
+                                         bool bExcludeAltInRoof);
+    // end, or the perimeter wall's length when end is 0, minus start.
+    static int32_t m_LengthOnWall(const CHeatLossInfo& info, int32_t nWallLength);
+
+    CPerimeterWall_Edit* m_GetOwner() const { return m_pOwner; }
+    // The four outline points: second's start, second's end, first's end,
+    // first's start.
+    void m_SetOutline(const CLine& first, const CLine& second);
+    CMPolygon m_GetOutline() const { return m_Outline; }
+    const CRect& m_GetLabelRect() const { return m_rcLabel; }
+    void m_SetLabelRect(const CRect& rc) { m_rcLabel = rc; }
+
+    // Start, end and the stored type.
+    bool m_Save(CArchive& ar) const;
+    bool m_Load(CArchive& ar);
+
+protected:
+    CMPolygon m_Outline;
+    CRect m_rcLabel;
+    CPerimeterWall_Edit* m_pOwner;
+};

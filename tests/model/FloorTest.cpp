@@ -1,0 +1,279 @@
+#include "ArchiveBytes.h"
+#include "TestPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace testplan;
+
+TEST(FloorNames, ByLevel)
+{
+    const std::pair<int, const wchar_t*> cases[] = {
+        {0, L"Ground Floor"}, {1, L"First Floor"},  {8, L"Eighth Floor"}, {9, L"Top Floor"},
+        {10, L"Top Floor"},   {25, L"Top Floor"},   {-1, L"Basement"},    {-2, L"Sub-basement"},
+        {-3, L"Lower Floor"}, {-7, L"Lower Floor"},
+    };
+    for (const auto& [level, name] : cases)
+        EXPECT_EQ(CFloor::m_GetFloorName(level).imp, std::wstring(name)) << level;
+}
+
+TEST(FloorNames, NewFloorsAreTitledByTheirLevel)
+{
+    TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    CFloor* pFirst = plan.m_AddFloor();
+    CFloor* pBasement = plan.m_InsertFloor(pGround, true);
+    ASSERT_NE(pBasement, nullptr);
+    EXPECT_EQ(pGround->m_GetTitle().imp, L"Ground Floor");
+    EXPECT_EQ(pFirst->m_GetTitle().imp, L"First Floor");
+    EXPECT_EQ(pBasement->m_GetTitle().imp, L"Basement");
+    EXPECT_EQ(plan.m_GetFloorLevel(pBasement), -1);
+    EXPECT_EQ(plan.m_GetFloor(0), pBasement);
+    EXPECT_EQ(pBasement->m_GetFloorNumber(), 3);
+}
+
+TEST(FloorNeighbours, TowardsTheMainFloor)
+{
+    TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    CFloor* pFirst = plan.m_AddFloor();
+    CFloor* pSecond = plan.m_AddFloor();
+    CFloor* pBasement = plan.m_InsertFloor(pGround, true);
+    EXPECT_EQ(pGround->m_GetNeighbourFloor(), nullptr);
+    EXPECT_EQ(pFirst->m_GetNeighbourFloor(), pGround);
+    EXPECT_EQ(pSecond->m_GetNeighbourFloor(), pFirst);
+    EXPECT_EQ(pBasement->m_GetNeighbourFloor(), pGround);
+}
+
+namespace {
+
+// The parts of a floor record that vary with the archive version.
+struct FloorRecord {
+    int version = CZORData::kCurrentFileVersion;
+    int currentRoom = -1;
+    int mainFlag = 1;
+    int perimeterFlag = 0;
+    std::vector<std::vector<CPerimeter::StoredSection>> perimeter;
+    int oldRoomInRoof = 0;
+    int floorNumber = 7;
+};
+
+std::unique_ptr<CXMemFile> WriteFloorRecord(CFloor* pTitleSource, const FloorRecord& r)
+{
+    return WriteBytes([&](CArchive& ar) {
+        if (r.version > 4003)
+            ar << CString(L"<FL>");
+        ar << 0; // rooms
+        if (r.version > 4910) {
+            ar << 0; // house sides
+        }
+        ar << r.currentRoom;
+        pTitleSource->m_GetTitleItem()->m_SaveRecord(ar);
+        ar << 0 << r.mainFlag;
+        if (r.version >= 510302) {
+            ar << r.perimeterFlag;
+            if (r.perimeterFlag) {
+                ar << static_cast<int>(r.perimeter.size());
+                for (const auto& wall : r.perimeter) {
+                    ar << static_cast<int>(wall.size());
+                    for (const auto& s : wall)
+                        ar << s.m_nStart << s.m_nEnd << s.m_nType;
+                }
+            }
+            if (r.version >= 510308 && r.version <= 7010099)
+                ar << r.oldRoomInRoof;
+            if (r.version >= 7010100)
+                ar << r.floorNumber;
+        }
+    });
+}
+
+// The plan loader stores the version it read before it reads the floors.
+LoadResult LoadFloor(CFloor* pFloor, CZORData* pData, CXMemFile* pFile, int version)
+{
+    pData->m_SetFileVersion(version);
+    CArchive ar(pFile, 1);
+    return pFloor->m_Load(ar, pData, version);
+}
+
+} // namespace
+
+TEST(FloorRecord, EmptyFloorRoundTripsInTheCurrentLayout)
+{
+    TestPlan plan;
+    auto* pGround = static_cast<TestFloor*>(plan.m_AddFloor());
+    auto* pFirst = static_cast<TestFloor*>(plan.m_AddFloor());
+    pFirst->m_GetTitleItem()->m_SetName(CString(L"Loft"));
+    auto pPerimeter = std::make_unique<CPerimeter>(pFirst, 1);
+    {
+        auto pSource = WriteBytes([](CArchive& ar) { ar << 2 << 1 << 0 << 500 << 2 << 1 << 0 << 0 << 5; });
+        CArchive ar(pSource.get(), 1);
+        pPerimeter->m_LoadRecord(ar);
+    }
+    pFirst->m_SetPerimeter(std::move(pPerimeter));
+
+    auto pFile = WriteBytes([&](CArchive& ar) { ASSERT_TRUE(pFirst->m_Save(ar)); });
+
+    TestPlan other;
+    other.m_AddFloor();
+    auto* pLoaded = static_cast<TestFloor*>(other.m_AddFloor());
+    LoadResult result = LoadFloor(pLoaded, &other, pFile.get(), CZORData::kCurrentFileVersion);
+    EXPECT_TRUE(result.m_IsOK()) << std::string(result.m_strMessage.imp.begin(), result.m_strMessage.imp.end());
+    EXPECT_EQ(pLoaded->m_GetTitle().imp, L"Loft");
+    EXPECT_EQ(pLoaded->m_GetFloorNumber(), pFirst->m_GetFloorNumber());
+    EXPECT_FALSE(pLoaded->m_IsMainFloor());
+    EXPECT_EQ(pLoaded->m_GetCurrentRoom(), nullptr);
+    ASSERT_NE(pLoaded->m_GetPerimeter(), nullptr);
+    EXPECT_EQ(pLoaded->m_GetPerimeter()->m_nKind, 1);
+    const auto& sections = pLoaded->m_GetPerimeter()->m_GetStoredSections();
+    ASSERT_EQ(sections.size(), 2u);
+    ASSERT_EQ(sections[0].size(), 1u);
+    EXPECT_EQ(sections[0][0].m_nEnd, 500);
+    EXPECT_EQ(sections[0][0].m_nType, 2);
+    ASSERT_EQ(sections[1].size(), 1u);
+    EXPECT_EQ(sections[1][0].m_nType, 5);
+    (void)pGround;
+}
+
+TEST(FloorRecord, CurrentRoomOnAnotherFloorIsWrittenAsNone)
+{
+    TestPlan plan;
+    auto* pGround = static_cast<TestFloor*>(plan.m_AddFloor());
+    auto* pFirst = static_cast<TestFloor*>(plan.m_AddFloor());
+    CRoom* pRoom = pGround->m_CreateRoom();
+    plan.m_SetCurrentRoomOnly(pRoom);
+    auto pFile = WriteBytes([&](CArchive& ar) { ASSERT_TRUE(pFirst->m_Save(ar)); });
+    CArchive ar(pFile.get(), 1);
+    CString marker;
+    int rooms = -9, sides = -9, current = -9;
+    ar >> marker >> rooms >> sides >> current;
+    EXPECT_EQ(marker.imp, L"<FL>");
+    EXPECT_EQ(rooms, 0);
+    EXPECT_EQ(sides, 0);
+    EXPECT_EQ(current, -1);
+}
+
+TEST(FloorRecord, VersionsReadTheirOwnFields)
+{
+    struct Case {
+        int version;
+        int oldRoomInRoof;
+        const wchar_t* message;
+        int expectedNumber; // the number given at construction is 2
+    };
+    const Case cases[] = {
+        {510301, 0, L"", 2},
+        {510305, 0, L"", 2},
+        {510308, 0, L"", 2},
+        {7010099, 1, L"KnownLoadIssue-TestVarious-OldRoomInRoof", 2},
+        {7010100, 1, L"", 7},
+        {CZORData::kCurrentFileVersion, 0, L"", 7},
+    };
+    for (const Case& c : cases) {
+        TestPlan plan;
+        CFloor* pGround = plan.m_AddFloor();
+        CFloor* pFirst = plan.m_AddFloor();
+        FloorRecord record;
+        record.version = c.version;
+        record.oldRoomInRoof = c.oldRoomInRoof;
+        record.perimeterFlag = 1;
+        record.perimeter = {{{0, 0, 1}}};
+        auto pFile = WriteFloorRecord(pGround, record);
+        LoadResult result = LoadFloor(pFirst, &plan, pFile.get(), c.version);
+        EXPECT_EQ(result.m_strMessage.imp, std::wstring(c.message)) << c.version;
+        EXPECT_EQ(result.m_nCode, -1) << c.version;
+        EXPECT_EQ(pFirst->m_GetFloorNumber(), c.expectedNumber) << c.version;
+        EXPECT_EQ(pFirst->m_GetPerimeter() != nullptr, c.version >= 510302) << c.version;
+        // Everything written was read.
+        EXPECT_EQ(pFile->m_GetBytesAvailable(), 0) << c.version;
+    }
+}
+
+TEST(FloorRecord, CurrentRoomIndexMustNameARoom)
+{
+    for (int index : {0, -2, 5}) {
+        TestPlan plan;
+        CFloor* pGround = plan.m_AddFloor();
+        FloorRecord record;
+        record.currentRoom = index;
+        auto pFile = WriteFloorRecord(pGround, record);
+        LoadResult result = LoadFloor(pGround, &plan, pFile.get(), record.version);
+        EXPECT_EQ(result.m_strMessage.imp, L"Current room out of bounds") << index;
+        EXPECT_EQ(result.m_nCode, index);
+    }
+}
+
+TEST(FloorRecord, OldLayoutsFailOnBadCounts)
+{
+    TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    CFloor* pFirst = plan.m_AddFloor();
+
+    auto pNoRooms = WriteBytes([](CArchive& ar) { ar << CString(L"<FL>") << 0; });
+    LoadResult result = LoadFloor(pGround, &plan, pNoRooms.get(), 4910);
+    EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: room count out of bounds");
+    EXPECT_EQ(result.m_nCode, -1);
+
+    // Six rooms on a floor that is not the main floor: the rooms are made,
+    // then the first room record is refused.
+    auto pSix = WriteBytes([](CArchive& ar) {
+        ar << CString(L"<FL>") << 6;
+        for (int i = 0; i < 6; ++i)
+            ar << 100 + i;
+    });
+    result = LoadFloor(pFirst, &plan, pSix.get(), 4910);
+    EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: not main floor");
+    EXPECT_EQ(pFirst->m_GetRoomCount(), 6);
+    EXPECT_EQ(pFirst->m_GetRoom(5)->m_GetId(), 105);
+}
+
+TEST(FloorRecord, TruncatedRecordThrowsInsteadOfCrashing)
+{
+    TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    FloorRecord record;
+    auto pFull = WriteFloorRecord(pGround, record);
+    const int64_t length = pFull->m_GetLength();
+    std::vector<char> bytes(static_cast<size_t>(length));
+    pFull->m_SeekToBegin();
+    pFull->m_Read(bytes.data(), static_cast<unsigned>(length));
+    for (int64_t cut : {int64_t(2), length / 2, length - 2}) {
+        TestPlan other;
+        CFloor* pFloor = other.m_AddFloor();
+        CXMemFile file;
+        file.m_SetContents(bytes.data(), static_cast<unsigned>(cut));
+        CArchive ar(&file, 1);
+        EXPECT_ANY_THROW(pFloor->m_Load(ar, &other, record.version)) << cut;
+    }
+}
+
+TEST(FloorRooms, HouseSidesByName)
+{
+    TestPlan plan;
+    plan.m_ResetDocument();
+    CFloor* pFloor = plan.m_GetCurrentFloor();
+    ASSERT_EQ(pFloor->m_GetHouseSideCount(), 4);
+    EXPECT_EQ(pFloor->m_GetHouseSideByName(CString(L"REAR")), pFloor->m_GetHouseSide(3));
+    EXPECT_EQ(pFloor->m_GetHouseSideByName(CString(L"Front")), pFloor->m_GetHouseSide(0));
+    EXPECT_EQ(pFloor->m_GetHouseSideByName(CString(L"back")), nullptr);
+    EXPECT_TRUE(pFloor->m_GetHouseSide(2)->m_IsSideOfHouse());
+    EXPECT_FALSE(pFloor->m_CreateRoom()->m_IsSideOfHouse());
+}
+
+TEST(FloorRooms, DestroyedCurrentRoomIsForgotten)
+{
+    TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = pFloor->m_CreateRoom();
+    CRoom* pOther = pFloor->m_CreateRoom();
+    plan.m_SetCurrentRoomOnly(pRoom);
+    plan.m_SetLastShownRoom(pRoom);
+    EXPECT_EQ(pFloor->m_GetCurrentRoom(), pRoom);
+    pFloor->m_GetRooms().m_RemoveById(pRoom->m_GetId());
+    EXPECT_EQ(plan.m_GetCurrentRoom(), nullptr);
+    EXPECT_EQ(plan.m_GetLastShownRoom(), nullptr);
+    EXPECT_EQ(pFloor->m_GetCurrentRoom(), nullptr);
+    EXPECT_EQ(pFloor->m_GetRoomCount(), 1);
+    EXPECT_EQ(pFloor->m_GetNextRoom(pOther), nullptr);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// A small concrete plan for the plan-model tests: floors with a floor title,
+// a factory that makes bare rooms, and hooks that count room checks.
+
+#include "app/ZORBaseApp.h"
+#include "drawing/Mapping.h"
+#include "items/RoomItem.h"
+#include "items/RoomItemHyper.h"
+#include "items/RoomItemTitle.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/InstanceData.h"
+#include "model/NamedArea.h"
+#include "model/Perimeter.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+#include "model/ZORData.h"
+#include "roomcreator/RoomCalculator.h"
+
+#include <map>
+#include <memory>
+
+namespace testplan {
+
+class TestFloor : public CFloor_Edit {
+public:
+    TestFloor(CZORData* pData, bool bMain, int32_t nNumber)
+        : CFloor_Edit(pData, bMain, nNumber)
+    {
+    }
+    void m_CreateTitleItem() override
+    {
+        m_pTitleItem = std::make_unique<CRoomItemTitleFloor>(this, nullptr, nullptr, nullptr);
+    }
+    std::unique_ptr<CPerimeter> m_CreatePerimeter(int nKind) override
+    {
+        return std::make_unique<CPerimeter>(this, nKind);
+    }
+    void m_SetPerimeter(std::unique_ptr<CPerimeter> p) { m_pPerimeter = std::move(p); }
+};
+
+class TestFactory : public Factory {
+public:
+    std::unique_ptr<CRoomItemTitleRoom> m_CreateTitleRoom(CNamedArea*) override { return nullptr; }
+    std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom*, int) override { return nullptr; }
+    Quorin::Measures* m_CreateItemSize() override { return nullptr; }
+    CNormalWall* m_CreateNormalWall(CRoom*) override { return nullptr; }
+    CExtraWall* m_CreateExtraWall(CRoom*) override { return nullptr; }
+    std::unique_ptr<CRoom> m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList) override
+    {
+        return std::make_unique<CRoom>(pFloor, pList, nullptr, pFloor->m_GetRoomCount());
+    }
+};
+
+class TestApp : public CZORBaseApp {
+public:
+    std::map<std::wstring, int> m_Settings;
+    bool m_bEPC = false;
+    int m_GetSettingInt(const CString&, const CString& key, int def) override
+    {
+        auto it = m_Settings.find(key.imp);
+        return it == m_Settings.end() ? def : it->second;
+    }
+    bool m_GetSettingBool(const CString& s, const CString& key, bool def) override
+    {
+        return m_GetSettingInt(s, key, def ? 1 : 0) != 0;
+    }
+    bool m_IsEPCEnabled() override { return m_bEPC; }
+};
+
+class TestPlan : public CZORData {
+public:
+    TestPlan()
+        : CZORData(&m_Symbols)
+    {
+    }
+    ~TestPlan() override { m_DeleteFloors(); }
+
+    CZORInstanceData* m_GetInstanceData() override { return nullptr; }
+    CZORBaseApp* m_GetApp() override { return &m_App; }
+    ViewState* m_GetViewState() override { return &m_View; }
+    CZORMapping* m_GetMapping() override { return &m_Mapping; }
+    CRoomItem* m_GetCompass() override { return nullptr; }
+    void m_CreateCompass() override {}
+    std::unique_ptr<CFloor> m_CreateFloor() override
+    {
+        auto pFloor = std::make_unique<TestFloor>(this, m_GetFloorCount() == 0, m_GetNextFloorNumber());
+        pFloor->m_CreateTitleItem();
+        return pFloor;
+    }
+    std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<TestFactory>(); }
+    void m_OnCheckRoom(CRoom*, CZORMapping*) override { ++m_nChecks; }
+
+    std::vector<CString> m_Symbols;
+    TestApp m_App;
+    ViewState m_View;
+    CZORMapping m_Mapping;
+    int m_nChecks = 0;
+};
+
+} // namespace testplan
