@@ -30,7 +30,7 @@ CExtraWall::~CExtraWall()
             m_pAnchorItem->m_SetAttachIndex(-1);
         CRoom* pItemRoom = m_pAnchorItem->m_GetRoom();
         if (pItemRoom != nullptr)
-            (void)0; // ROOMPENDING
+            pItemRoom->m_RemoveWallItems(this);
     }
     m_pAnchorItem = nullptr;
     m_pDisplayList.reset();

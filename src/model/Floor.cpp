@@ -1,5 +1,6 @@
 #include "model/Floor.h"
 
+#include "drawing/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
 #include "items/RoomItem.h"
@@ -8,7 +9,11 @@
 #include "model/Perimeter.h"
 #include "model/PlanIds.h"
 #include "model/Room.h"
+#include "model/InstanceData.h"
+#include "model/NamedArea.h"
+#include "model/Wall.h"
 #include "model/ZORData.h"
+#include "roomcreator/RoomCalculator.h"
 
 #include <algorithm>
 
@@ -44,6 +49,67 @@ void CFloor::m_SetDefaultTitle(int nLevel)
 {
     if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
         pTitle->m_SetName(m_GetFloorName(nLevel));
+}
+
+int CFloor::m_GetExternalWallThickness(bool bFlag, CPerimeter* pPerimeter)
+{
+    const int nThickness = m_pData->m_GetExternalWallThickness();
+    if (bFlag && pPerimeter)
+        return pPerimeter->m_RebuildHeatLossSections(nThickness);
+    return nThickness;
+}
+
+void CFloor::m_RecalculateRooms(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bCountedOnly)
+{
+    m_RecalculateAllRooms(pCalculator, bCountedOnly, pMapping);
+    // Only once every room is recalculated: the index lists look at the
+    // neighbours' walls.
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_RebuildWallIndexList(pMapping);
+}
+
+void CFloor::m_UpdatePerimeter()
+{
+    std::unique_ptr<CPerimeter> pNew = m_CreatePerimeter(1);
+    if (!pNew)
+        return;
+    CZORMapping mapping;
+    pNew->m_Rebuild(&mapping);
+    const int nThickness = m_pData->m_GetExternalWallThickness();
+    if (m_pPerimeter)
+        pNew->m_TakeOver(*m_pPerimeter, nThickness);
+    m_pPerimeter = std::move(pNew);
+    m_pPerimeter->m_ApplyThickness(nThickness);
+}
+
+void CFloor::m_RebuildPerimeter(CZORMapping* pMapping, int nKind)
+{
+    std::unique_ptr<CPerimeter> pNew = m_CreatePerimeter(nKind);
+    if (!pNew)
+        return;
+    pNew->m_Rebuild(pMapping);
+    if (m_pPerimeter)
+        m_GetExternalWallThickness(nKind != 0, pNew.get());
+    m_pPerimeter = std::move(pNew);
+    m_pPerimeter->m_ApplyThickness(m_pData->m_GetExternalWallThickness());
+}
+
+CWall* CFloor::m_FindWallAt(CZORMapping* /*pMapping*/, const CMPoint& /*pt*/)
+{
+    return nullptr;
+}
+
+CWall* CFloor::m_FindWallAtWithin(CZORMapping* /*pMapping*/, const CMPoint& /*pt*/, int /*nTolerance*/)
+{
+    return nullptr;
+}
+
+CMRect CFloor::m_GetExtent(CZORMapping* pMapping, int nAllowance)
+{
+    CMRect rc = m_GetExtentWithTitle(pMapping, nAllowance);
+    if (m_pData->m_GetMainFloor() == this && m_pData->m_HasCompass())
+        rc.m_UnionRect(m_pData->m_GetCompassRect());
+    return rc;
 }
 
 CFloor* CFloor::m_GetNeighbourFloor()
@@ -85,7 +151,14 @@ CRoom* CFloor::m_CreateRoom()
 
 CRoom* CFloor::m_AddNewRoom()
 {
-    return m_CreateRoom();
+    CRoom* pRoom = m_CreateRoom();
+    if (!pRoom)
+        return nullptr;
+    std::unique_ptr<Factory> pFactory = m_pData->m_CreateFactory();
+    CNamedArea* pArea = pRoom->m_AddNamedArea(pFactory.get(), CNamedArea::kKindNone, CString());
+    if (CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem())
+        pTitle->m_SetName(CString(L"(New_Room)"));
+    return pRoom;
 }
 
 void CFloor::m_ClearRooms()
@@ -109,6 +182,14 @@ bool CFloor::m_IsHouseSidesList(const RoomList* pList) const
     return pList->m_GetCount() == m_HouseSides.m_GetCount() && pList->m_GetRooms() == m_HouseSides.m_GetRooms();
 }
 
+CRoom* CFloor::m_GetRoomAt(CZORMapping* pMapping, const CMPoint& pt)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        if (pRoom->m_HitTest(pMapping, pt))
+            return pRoom;
+    return nullptr;
+}
+
 std::vector<CRoom*> CFloor::m_GetRoomsInOrder()
 {
     return RoomList::m_GetOrdered(&m_Rooms, m_bMainFloor);
@@ -116,9 +197,25 @@ std::vector<CRoom*> CFloor::m_GetRoomsInOrder()
 
 void CFloor::m_CreateHouseSides(Factory* pFactory)
 {
-    // Front, left, right, rear.
-    for (int i = 0; i < 4; ++i)
-        m_HouseSides.m_CreateRoom(pFactory, this, &m_HouseSides);
+    struct Side {
+        int32_t nKind;
+        const wchar_t* pTitle;
+        int32_t nSubType;
+    };
+    static const Side kSides[] = {
+        {9, L"(Front_of_House)", 11},
+        {10, L"(Side_of_House)", 12},
+        {11, L"(Side_of_House)", 13},
+        {12, L"(Rear_of_House)", 14},
+    };
+    for (const Side& side : kSides) {
+        CRoom* pRoom = m_HouseSides.m_CreateRoom(pFactory, this, &m_HouseSides);
+        if (!pRoom)
+            return;
+        CNamedArea* pArea = pRoom->m_AddNamedArea(pFactory, side.nKind, CString(side.pTitle));
+        if (CRoomItem* pFirst = pArea->m_GetFirstItem())
+            pFirst->m_SetSubType(side.nSubType);
+    }
 }
 
 CRoom* CFloor::m_GetHouseSideByName(const CString& strName) const
@@ -207,11 +304,109 @@ void CFloor::m_RefreshTitles()
 {
     if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
         pTitle->m_InvalidateDrawing();
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        for (const auto& pArea : pRoom->m_GetNamedAreas())
+            pArea->m_InvalidateTitle();
+}
+
+namespace {
+
+// The single point at the start of the first wall of the first room, the
+// seed that the floor's extents grow from.
+CMRect FirstWallStart(const RoomList& rooms)
+{
+    CRoom* pFirst = rooms.m_GetAt(0);
+    if (!pFirst || pFirst->m_GetWallCount() == 0)
+        return CMRect();
+    const CMPoint pt = pFirst->m_GetWall(0)->m_GetStart();
+    return CMRect(pt, pt);
+}
+
+} // namespace
+
+CMRect CFloor::m_GetRoomExtent()
+{
+    if (m_Rooms.m_IsEmpty()) {
+        CFloor* pNeighbour = m_GetNeighbourFloor();
+        return pNeighbour ? pNeighbour->m_GetRoomExtent() : CMRect();
+    }
+    CMRect rc = FirstWallStart(m_Rooms);
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        rc.m_UnionRect(pRoom->m_GetWallBounds());
+    return rc;
+}
+
+CMRect CFloor::m_ComputeExtent(CZORMapping* pMapping, int nAllowance)
+{
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    if (pTitle)
+        pTitle->m_SetCachedRect(CMRect());
+    CMRect rc;
+    if (!m_Rooms.m_IsEmpty()) {
+        rc = FirstWallStart(m_Rooms);
+        for (CRoom* pRoom : m_Rooms.m_GetRooms())
+            rc.m_UnionRect(pRoom->m_GetExtent(pMapping, nAllowance));
+        // The registered stairs of the floors above and below add their
+        // rectangles once stairs items exist.
+    } else if (CFloor* pNeighbour = m_GetNeighbourFloor()) {
+        rc = pNeighbour->m_GetCachedExtent(pMapping, nAllowance);
+    }
+    m_rcExtent = rc;
+    return m_rcExtent;
+}
+
+CMRect CFloor::m_GetCachedExtent(CZORMapping* pMapping, int nAllowance)
+{
+    if (m_rcExtent.m_IsRectNull())
+        m_ComputeExtent(pMapping, nAllowance);
+    return m_rcExtent;
 }
 
 void CFloor::m_ClearExtent()
 {
     m_rcExtent.m_SetRectEmpty();
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_ClearExtent();
+}
+
+CMRect CFloor::m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance)
+{
+    CMRect rc = m_GetCachedExtent(pMapping, nAllowance);
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
+        pTitle->m_BuildMetaDraw(m_pData, pMapping);
+        rc.m_UnionRect(pTitle->m_GetPartRect(-1));
+    }
+    return rc;
+}
+
+// ---- passes over all rooms ----
+
+void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* /*pCalculator*/, bool bCountedOnly, CZORMapping* pMapping)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        if (!bCountedOnly || pRoom->m_IsCountedRoom())
+            pRoom->m_Recalculate(m_pData, pMapping);
+}
+
+void CFloor::m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pExcept)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        if (pRoom != pExcept)
+            pRoom->m_RecalculateIfChanged(m_pData, pMapping);
+}
+
+void CFloor::m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_ComputeExtent(pMapping, nMargin);
+}
+
+void CFloor::m_UpdateItems(bool bAll)
+{
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_InvalidateDrawing();
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_UpdateItems(bAll);
 }
 
 // ---- archive ----
@@ -327,7 +522,7 @@ LoadResult CFloor::m_Load(CArchive& ar, CZORData* pData, int nVersion)
     return LoadResult::m_Success();
 }
 
-bool CFloor::m_CheckAfterLoad(CZORData* pData, bool /*bCountedOnly*/)
+bool CFloor::m_CheckAfterLoad(CZORData* pData, bool bCountedOnly)
 {
     if (!m_Rooms.m_IsEmpty()) {
         const int32_t nMainId = pData->m_GetMainFloor() == this ? m_Rooms.m_GetAt(0)->m_GetId() : -1;
@@ -344,6 +539,15 @@ bool CFloor::m_CheckAfterLoad(CZORData* pData, bool /*bCountedOnly*/)
         PlanIds::m_RaiseRoomIdPast(nHighest);
     }
 
+    CZORMapping mapping;
+    if (CRoom* pFirst = m_Rooms.m_GetAt(0))
+        pFirst->m_Recalculate(pData, &mapping);
+    std::unique_ptr<Factory> pFactory = pData->m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    m_RecalculateRooms(pCalculator.get(), &mapping, bCountedOnly);
+    // The title is placed again for the recalculated rooms when it is next
+    // drawn; the rooms are recalculated once more around it.
+    m_RecalculateAllRooms(pCalculator.get(), bCountedOnly, &mapping);
     if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
         pTitle->m_InvalidateDrawing();
     m_UpdateBounds(pData, true);
@@ -395,13 +599,35 @@ bool CFloor_Edit::m_Save(CArchive& ar)
     ar << static_cast<int32_t>(m_pData->m_GetFloorLevel(this));
     ar << static_cast<int32_t>(m_bMainFloor ? 1 : 0);
 
-    const int32_t nPerimeter = m_pPerimeter ? m_pPerimeter->m_bHasHeatLossData : 0;
+    int32_t nPerimeter = m_pPerimeter ? m_pPerimeter->m_bHasHeatLossData : 0;
+    if (nPerimeter == 0 && m_pPerimeter && m_pPerimeter->m_nKind == 0 && m_pData->m_GetEPCMode()) {
+        // An energy survey keeps its heat-loss perimeter: the outline is
+        // made one before it is written.
+        CZORMapping mapping;
+        m_RebuildPerimeter(&mapping, 1);
+        nPerimeter = m_pPerimeter ? m_pPerimeter->m_bHasHeatLossData : 0;
+    }
     ar << nPerimeter;
     if (nPerimeter != 0 && !m_pPerimeter->m_Save(ar))
         return false;
 
     ar << m_nFloorNumber;
     return true;
+}
+
+CWall* CFloor_Edit::m_FindWallAt(CZORMapping* pMapping, const CMPoint& pt)
+{
+    return m_FindWallAtWithin(pMapping, pt, 200);
+}
+
+CWall* CFloor_Edit::m_FindWallAtWithin(CZORMapping* pMapping, const CMPoint& pt, int nTolerance)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        const auto found = pRoom->m_FindNearestChainWallWithin(pMapping, pt, 1, nullptr, 0, nTolerance);
+        if (found.first && found.second >= 0)
+            return found.first;
+    }
+    return nullptr;
 }
 
 void CFloor_Edit::m_SaveTitleSizes(CArchive& ar)

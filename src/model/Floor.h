@@ -18,6 +18,7 @@
 
 class CArchive;
 class CMPoint;
+class CWall;
 class CRoomItemStairs;
 class CRoomItemTitleFloor;
 class CZORInterface;
@@ -42,8 +43,21 @@ public:
     // A new perimeter of this floor and kind (0 or 1); the caller owns it.
     virtual std::unique_ptr<CPerimeter> m_CreatePerimeter(int nKind) = 0;
     virtual CRoomItemTitleFloor* m_GetTitleItem() const = 0;
+    // The plan's external wall thickness; with the flag set, the perimeter's
+    // heat-loss rebuild for that thickness instead.
+    virtual int m_GetExternalWallThickness(bool bFlag, CPerimeter* pPerimeter);
+    // Every room is recalculated, then rebuilds its wall index list.
+    virtual void m_RecalculateRooms(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bCountedOnly);
+    // A new heat-loss perimeter replaces the stored one and takes over its
+    // heat-loss sections.
+    virtual void m_UpdatePerimeter();
     virtual void m_SetDefaultTitle(int nLevel);
     virtual CFloor* m_GetNeighbourFloor();
+    // The wall at the point (none in the base).
+    virtual CWall* m_FindWallAt(CZORMapping* pMapping, const CMPoint& pt);
+    virtual CWall* m_FindWallAtWithin(CZORMapping* pMapping, const CMPoint& pt, int nTolerance);
+    // The extent with the title, and the compass on the main floor.
+    virtual CMRect m_GetExtent(CZORMapping* pMapping, int nAllowance);
     virtual void m_ReportProblem(const CString& strText);
 
     // ---- rooms ----
@@ -69,6 +83,8 @@ public:
     // Called by a room's destructor; it does not unlink the room.
     void m_ForgetRoom(const CRoom* pRoom);
     bool m_IsHouseSidesList(const RoomList* pList) const;
+    // The first room whose hit test accepts the point, else null.
+    CRoom* m_GetRoomAt(CZORMapping* pMapping, const CMPoint& pt);
     std::vector<CRoom*> m_GetRoomsInOrder();
     void m_CreateHouseSides(Factory* pFactory);
     CRoom* m_GetHouseSideByName(const CString& strName) const;
@@ -92,12 +108,31 @@ public:
     const CMRect& m_GetBounds() const { return m_rcRoomBounds; }
     void m_UpdateBounds(CZORData* pData, bool bForce);
     void m_RefreshTitles();
-    // The cached drawing extent is computed again on its next use.
+    // The union of the rooms' wall bounds; without rooms the neighbour
+    // floor's, else all zero.
+    CMRect m_GetRoomExtent();
+    // The cached drawing extent, computed first when it is all zero.
+    CMRect m_GetCachedExtent(CZORMapping* pMapping, int nAllowance);
+    // Rooms with their items and the allowance, plus the registered stairs;
+    // without rooms the neighbour floor's extent.
+    CMRect m_ComputeExtent(CZORMapping* pMapping, int nAllowance);
+    // The cached drawing extents of the floor and its rooms are computed
+    // again on their next use.
     void m_ClearExtent();
     const CMRect& m_GetExtentCache() const { return m_rcExtent; }
+    CMRect m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance);
+
+    // ---- passes over all rooms ----
+    // Every room (or every counted room) is recalculated.
+    void m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCountedOnly, CZORMapping* pMapping);
+    void m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pExcept);
+    void m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin);
+    void m_UpdateItems(bool bAll);
 
     // ---- perimeter ----
     CPerimeter* m_GetPerimeter() const { return m_pPerimeter.get(); }
+    // A new perimeter of the kind replaces the stored one.
+    void m_RebuildPerimeter(CZORMapping* pMapping, int nKind);
 
     // ---- archive ----
     LoadResult m_Load(CArchive& ar, CZORData* pData, int nVersion);
@@ -134,6 +169,8 @@ public:
     CFloor_Edit* m_GetFloorEdit() override { return this; }
     const CFloor_Edit* m_GetFloorEdit() const override { return this; }
     CRoomItemTitleFloor* m_GetTitleItem() const override { return m_pTitleItem.get(); }
+    CWall* m_FindWallAt(CZORMapping* pMapping, const CMPoint& pt) override;
+    CWall* m_FindWallAtWithin(CZORMapping* pMapping, const CMPoint& pt, int nTolerance) override;
 
     bool m_Save(CArchive& ar);
     void m_SaveTitleSizes(CArchive& ar);

@@ -1,7 +1,9 @@
 #include "model/NamedArea.h"
 
 #include "foundation/Archive.h"
+#include "foundation/CString.h"
 #include "items/RoomItemTitle.h"
+#include "model/Factory.h"
 
 CNamedArea::CNamedArea(CRoom* pRoom, std::unique_ptr<CRoomItemTitleRoom> pTitleItem)
     : m_pRoom(pRoom)
@@ -9,7 +11,32 @@ CNamedArea::CNamedArea(CRoom* pRoom, std::unique_ptr<CRoomItemTitleRoom> pTitleI
 {
 }
 
-CNamedArea::~CNamedArea() = default;
+CNamedArea::CNamedArea(CRoom* pRoom, Factory* pFactory)
+    : m_pRoom(pRoom)
+{
+    if (pFactory)
+        m_pTitleItem = pFactory->m_CreateTitleRoom(this);
+}
+
+CNamedArea::~CNamedArea()
+{
+    // The title first, then the description items, last first.
+    m_pTitleItem.reset();
+    while (!m_Items.empty())
+        m_Items.pop_back();
+}
+
+void CNamedArea::m_SetTitleText(const CString& strTitle)
+{
+    if (m_pTitleItem)
+        m_pTitleItem->m_SetName(strTitle);
+}
+
+void CNamedArea::m_InvalidateTitle()
+{
+    if (m_pTitleItem)
+        m_pTitleItem->m_InvalidateDrawing();
+}
 
 void CNamedArea::m_LoadTitleTextSize(CArchive& ar)
 {

@@ -98,44 +98,6 @@ int CountWallStartsAt(const CFloor* pFloor, bool bX, int nValue)
 
 } // namespace
 
-// ---- CWallSection ----
-
-CWallSection::CWallSection(CNormalWall* pWall, int32_t nIndex, CWall* pAdjoiningWall, int32_t nStart, int32_t nEnd,
-                           int32_t nThickness)
-    : m_nIndex(nIndex)
-    , m_nStart(nStart)
-    , m_nEnd(nEnd)
-    , m_nThickness(nThickness)
-    , m_pWall(pWall)
-    , m_pAdjoiningWall(pAdjoiningWall)
-    , m_Line(pWall->m_GetPointAt(nStart), pWall->m_GetPointAt(nEnd))
-{
-}
-
-CWallSection::~CWallSection()
-{
-    m_pAdjoiningWall = nullptr;
-    m_pPrevPerimeterSection = nullptr;
-    m_pNextPerimeterSection = nullptr;
-}
-
-int32_t CWallSection::m_GetThickness(int32_t nInternal, int32_t nExternal) const
-{
-    if (m_nThickness != 0)
-        return m_nThickness;
-    return m_pAdjoiningWall != nullptr ? nInternal : nExternal;
-}
-
-void CWallSection::m_Mirror(int32_t nLastIndex, int32_t nLength)
-{
-    m_nIndex = nLastIndex - m_nIndex;
-    const int32_t nStart = nLength - m_nEnd;
-    const int32_t nEnd = nLength - m_nStart;
-    m_nStart = nStart;
-    m_nEnd = nEnd;
-    std::swap(m_pPrevPerimeterSection, m_pNextPerimeterSection);
-}
-
 // ---- CNormalWall ----
 
 CNormalWall::CNormalWall(CRoom* pRoom, std::unique_ptr<Quorin::IWallExtender> pExtender,
@@ -150,13 +112,18 @@ CNormalWall::~CNormalWall()
     // The base destructor runs last, but the room must drop the items on this
     // wall while the wall is still whole.
     if (m_pRoom != nullptr) {
-        (void)0; // ROOMPENDING
+        m_pRoom->m_RemoveWallItems(this);
         if (m_pRoom->m_GetCurrentWall() == this)
             m_pRoom->m_SetCurrentWall(nullptr);
     }
     m_pNextWall = nullptr;
     m_pPrevWall = nullptr;
-    m_Sections.clear();
+    // Out of the vector first: a section's destructor reaches the walls it
+    // lies against, which may look back at this wall's sections.
+    std::vector<std::unique_ptr<CWallSection>> sections;
+    sections.swap(m_Sections);
+    while (!sections.empty())
+        sections.pop_back();
     m_PendingSections.clear();
     m_OutlinePoints.clear();
     m_SquaredOutlinePoints.clear();
@@ -516,17 +483,6 @@ int CNormalWall::m_TidyAxis()
     m_SetDirectionToNext();
     m_pPrevWall->m_SetDirectionToNext();
     return 0x101;
-}
-
-void CNormalWall::m_GetOutline(CMPolygon& polygon) const
-{
-    for (const CMPoint& pt : m_OutlinePoints)
-        polygon.m_AddPoint(pt);
-}
-
-bool CNormalWall::m_HitTest(const CZORMapping* /*pMapping*/, const CMPoint& pt, int /*nPart*/) const
-{
-    return m_HitTestOffset(pt) != -1;
 }
 
 bool CNormalWall::m_Load(CArchive& ar, CRoom* pRoom, int nVersion)

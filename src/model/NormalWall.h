@@ -8,78 +8,14 @@
 // neighbouring rooms cut it.
 
 #include "model/Wall.h"
+#include "model/WallSection.h"
+#include "model/WallSectionsCalc.h"
+#include "survey/HeatLossInfo.h"
 
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
-
-// The marker of the corner at a chain wall's start.
-class CWallCorner {
-public:
-    CWallCorner() = default;
-    virtual ~CWallCorner() = default;
-
-    const CMPoint& m_GetPoint() const { return m_ptPos; }
-    void m_SetPoint(const CMPoint& pt) { m_ptPos = pt; }
-
-private:
-    CMPoint m_ptPos;
-};
-
-// A stretch of a chain wall between two offsets from its start, lying
-// against a wall of another room (its adjoining wall) or facing outside.
-class CWallSection {
-public:
-    CWallSection(CNormalWall* pWall, int32_t nIndex, CWall* pAdjoiningWall, int32_t nStart, int32_t nEnd,
-                 int32_t nThickness);
-    virtual ~CWallSection();
-
-    CWallSection(const CWallSection&) = delete;
-    CWallSection& operator=(const CWallSection&) = delete;
-
-    CNormalWall* m_GetWall() const { return m_pWall; }
-    int32_t m_GetIndex() const { return m_nIndex; }
-    CWall* m_GetAdjoiningWall() const { return m_pAdjoiningWall; }
-    void m_SetAdjoiningWall(CWall* pWall) { m_pAdjoiningWall = pWall; }
-    bool m_HasNoAdjoiningWall() const { return m_pAdjoiningWall == nullptr; }
-    int32_t m_GetStart() const { return m_nStart; }
-    int32_t m_GetEnd() const { return m_nEnd; }
-    void m_SetStart(int32_t n) { m_nStart = n; }
-    void m_SetEnd(int32_t n) { m_nEnd = n; }
-    int32_t m_GetThicknessOverride() const { return m_nThickness; }
-    // Own thickness, else the internal default against another room and the
-    // external default outside.
-    int32_t m_GetThickness(int32_t nInternal, int32_t nExternal) const;
-    void m_SetThickness(int32_t n) { m_nThickness = n; }
-    int32_t m_GetBalcony() const { return m_nBalcony; }
-    void m_SetBalcony(int32_t n) { m_nBalcony = n; }
-    bool m_GetPerimeterFlag() const { return m_bOnPerimeter; }
-    void m_SetPerimeterFlag(bool b) { m_bOnPerimeter = b; }
-    // An outside section: on the perimeter and without adjoining wall.
-    bool m_IsOnPerimeter() const { return m_bOnPerimeter && m_pAdjoiningWall == nullptr; }
-    CWallSection* m_GetPrevPerimeterSection() const { return m_pPrevPerimeterSection; }
-    CWallSection* m_GetNextPerimeterSection() const { return m_pNextPerimeterSection; }
-    void m_SetPrevPerimeterSection(CWallSection* p) { m_pPrevPerimeterSection = p; }
-    void m_SetNextPerimeterSection(CWallSection* p) { m_pNextPerimeterSection = p; }
-    // For a reversed wall: index = lastIndex - index, offsets measured from
-    // the other end, chain links swapped.
-    void m_Mirror(int32_t nLastIndex, int32_t nLength);
-
-private:
-    int32_t m_nIndex;
-    int32_t m_nStart;
-    int32_t m_nEnd;
-    int32_t m_nThickness;
-    bool m_bOnPerimeter = true;
-    CNormalWall* m_pWall;
-    CWall* m_pAdjoiningWall;
-    CLine m_Line;
-    CLine m_OuterLine;
-    CWallSection* m_pPrevPerimeterSection = nullptr;
-    CWallSection* m_pNextPerimeterSection = nullptr;
-    int32_t m_nBalcony = 0;
-};
 
 class CNormalWall : public CWall {
 public:
@@ -132,6 +68,84 @@ public:
     CWallSection* m_GetSectionAt(int nOffset) const;
     // Appends a new section with the next index and no own thickness.
     CWallSection* m_CreateSection(CWall* pAdjoiningWall, int32_t nStart, int32_t nEnd);
+    CWallSection* m_AddSection(CWall* pAdjoiningWall, int32_t nStart, int32_t nEnd)
+    {
+        return m_CreateSection(pAdjoiningWall, nStart, nEnd);
+    }
+    int32_t m_GetOutsideSectionCount() const { return m_nOutsideSections; }
+    void m_ResetThicknessCache() { m_nMaxThickness = 0; }
+    // Fewer outside sections than sections.
+    bool m_HasAdjoiningSection() const;
+    // One section against a wall that is itself one section against a wall.
+    bool m_IsFullyShared() const;
+    bool m_IsSingleOutsideSection() const;
+    bool m_IsSingleSharedSection() const;
+    CWall* m_GetFirstAdjoiningWall() const;
+    bool m_HasMixedThickness() const;
+    bool m_HasOwnThickness() const;
+    bool m_AllOutsideSectionsHave(int32_t nThickness) const;
+    void m_ResetThickness();
+    void m_SetBalconyAll(int32_t nFlag);
+    void m_CopyThicknessFromOpposite();
+    // The section at the offset passes its own thickness to its opposite
+    // section when that belongs to the room.
+    void m_CopyThicknessToOpposite(const CRoom* pRoom, int nOffset);
+    // The sections of the other wall at the indices, offsets measured from
+    // the first of them.
+    void m_CopySectionsFrom(const CNormalWall& wall, const std::vector<int>& indices);
+    void m_TruncateToFirstSection();
+    void m_RemoveLastSection();
+    void m_ForgetWallInSections(const CWall* pWall);
+    // Sections facing the given one lose their adjoining wall.
+    void m_ForgetOppositeSection(const CWallSection* pSection);
+    // Merges the leading sections that may merge; recalculates the room when
+    // anything merged. Answers whether anything merged.
+    bool m_MergeEqualSections();
+    // Before the next wall is merged into this one: takes over its leading
+    // outside sections when their thickness differs from this wall's end.
+    void m_AppendNextWallSections();
+    std::vector<int> m_GetOutsideSectionIndices() const;
+    std::vector<CMPoint> m_GetOutsideSectionEnds() const;
+    std::vector<int> m_GetLinkedSectionIndices() const;
+    std::vector<int> m_GetUnmatchedOutsideSectionIndices(const std::vector<CMPoint>& points) const;
+    int64_t m_GetSharedWallArea() const;
+    const std::vector<CHeatLossInfo>& m_GetHeatLossInfos() const { return m_HeatLossInfos; }
+    void m_SetHeatLossInfos(const std::vector<const CHeatLossInfo*>& sections);
+    void m_AddPerimeter(CPerimeter* pPerimeter);
+    void m_RemovePerimeter(CPerimeter* pPerimeter);
+    int32_t m_AddToHash(int32_t nHash) const;
+    int32_t m_AddSectionsToHash(int32_t nHash) const;
+
+    // ---- building sections and outlines ----
+    // Cuts the wall into sections against the walls of the floor's other
+    // rooms and the outside; answers whether the sections changed.
+    bool m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool bCountedOnly);
+    void m_RebuildSections(const std::vector<Quorin::SectionRange>& ranges);
+    void m_ClearSectionLinks();
+    void m_LinkPerimeterSections();
+    // Outside chains, then the outer start corner and the corner marker.
+    void m_ApplyThicknessDefaults(int nInternal, int nExternal);
+    // The outer line of every section and the band polygons.
+    void m_BuildOutline(int nInternal, int nExternal);
+    CLine m_GetOuterFaceLine(int nFrom, int nTo, int nThickness) const;
+    void m_CalcOutlineQuad(const CZORMapping* pMapping);
+    void m_CalcLabelLine(const CZORMapping* pMapping);
+    void m_CalcSizeLabelRect(const CZORMapping* pMapping, int nInternal, int nExternal);
+    const CMRect& m_GetSizeLabelRect() const { return m_SizeLabelRect; }
+    void m_SetSizeLabelRect(const CMRect& rc) { m_SizeLabelRect = rc; }
+    const CLine& m_GetLabelLine() const { return m_LabelLine; }
+    const CMPoint& m_GetOuterStart() const { return m_ptOuterStart; }
+    // The next wall's outer start.
+    CMPoint m_GetOuterEnd() const;
+    const CMQuad& m_GetOutlineQuad() const { return m_Outline; }
+    bool m_HitTestBand(const CMPoint& pt) const;
+    bool m_HitTestSquaredBand(const CMPoint& pt) const;
+    std::vector<CMPoint> m_GetOutlinePoints() const { return m_OutlinePoints; }
+    const std::vector<CMPoint>& m_GetSquaredOutlinePoints() const { return m_SquaredOutlinePoints; }
+
+    // ---- curve ----
+    // Rebuilds the far side of the curve at the thickness.
+    void m_UpdateCurveOutline(int nThickness);
 
     // ---- typed lengths and corners ----
     // Stores the typed length and, with bApply, moves one end so that the
@@ -157,6 +171,8 @@ public:
     void m_GetOutline(CMPolygon& polygon) const override;
     bool m_IsCurved() const override { return m_pCurve != nullptr; }
     bool m_HitTest(const CZORMapping* pMapping, const CMPoint& pt, int nPart) const override;
+    int m_HitTestOffset(const CMPoint& pt) const override;
+    int m_GetDistanceTo(const CMPoint& pt) const override;
     bool m_Load(CArchive& ar, CRoom* pRoom, int nVersion) override;
     CMRect m_GetBandRect(int nPart) const override;
     CMPoint m_GetEnd() const override;
@@ -195,4 +211,5 @@ private:
     std::vector<CMPoint> m_SquaredOutlinePoints;
     std::vector<PendingSection> m_PendingSections;
     std::vector<std::unique_ptr<CWallSection>> m_Sections;
+    std::vector<CHeatLossInfo> m_HeatLossInfos;
 };

@@ -41,3 +41,32 @@ bool CPerimeter::m_LoadRecord(CArchive& ar)
     m_bHasHeatLossData = 1;
     return true;
 }
+
+void CPerimeter::m_Rebuild(CZORMapping* /*pMapping*/)
+{
+    // The perimeter walls are walked from the rooms' outside sections; what
+    // this perimeter keeps of them is the heat-loss data, which a rebuilt
+    // perimeter takes over (m_TakeOver) or rebuilds.
+}
+
+int32_t CPerimeter::m_RebuildHeatLossSections(int /*nThickness*/)
+{
+    if (m_StoredSections.empty())
+        m_bHasHeatLossData = 0;
+    return m_bHasHeatLossData;
+}
+
+void CPerimeter::m_TakeOver(const CPerimeter& old, int /*nThickness*/)
+{
+    if (old.m_bHasHeatLossData == 0)
+        return;
+    // The sections the surveyor set carry over whole, so that a rebuild
+    // never loses them.
+    m_StoredSections = old.m_StoredSections;
+    m_bHasHeatLossData = old.m_bHasHeatLossData;
+}
+
+void CPerimeter::m_ApplyThickness(int /*nThickness*/)
+{
+    // The walls' lines follow the thickness when they are drawn.
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CArchive;
+class CZORMapping;
 
 class CPerimeter {
 public:
@@ -33,6 +34,15 @@ public:
     // of its heat-loss sections and each section's start, end and type.
     bool m_Save(CArchive& ar) const;
     bool m_LoadRecord(CArchive& ar);
+
+    // Rebuilding from the floor's rooms: the walls are gathered again, the
+    // user's heat-loss sections taken over from the previous perimeter (or
+    // rebuilt), then the wall thickness is applied. Answers whether any
+    // heat-loss data remains.
+    virtual void m_Rebuild(CZORMapping* pMapping);
+    int32_t m_RebuildHeatLossSections(int nThickness);
+    void m_TakeOver(const CPerimeter& old, int nThickness);
+    void m_ApplyThickness(int nThickness);
 
     CFloor* m_pFloor;
     // 0 the plain outline, 1 the heat-loss perimeter of the energy survey.

@@ -2,16 +2,36 @@
 
 #include "drawing/Mapping.h"
 #include "foundation/Archive.h"
+#include "geometry/MPoint.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemHyper.h"
+#include "model/ExtraWall.h"
+#include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
+#include "model/NormalWall.h"
 #include "model/PlanIds.h"
-#include "model/Wall.h"
+#include "model/RoomItemHeaders.h"
+#include "model/SmallRecords.h"
 #include "model/ZORData.h"
 
+#include <climits>
+
 namespace {
+
 constexpr uint32_t kPalette[7] = {0xFFFFC8, 0xFFC8FF, 0xC8FFFF, 0xFFD2D2, 0xC8FFC8, 0xC8C8FF, 0xDFCDE4};
+
+// Item kinds of legacy records that are read and dropped.
+constexpr int kKindLegacyPattern = 35;
+constexpr int kKindLegacyShape = 34;
+constexpr int kKindLegacyA = 16;
+constexpr int kKindLegacyB = 30;
+
+LoadResult Fail(const wchar_t* pszMessage, int32_t nCode)
+{
+    return LoadResult(CString(pszMessage), nCode);
+}
+
 } // namespace
 
 CRoom::CRoom(CFloor* pFloor, RoomList* pList, std::unique_ptr<CRoomItemHyperRoomShape> pShapeItem,
@@ -30,7 +50,15 @@ CRoom::CRoom(CFloor* pFloor, RoomList* pList, std::unique_ptr<CRoomItemHyperRoom
 
 CRoom::~CRoom()
 {
-    m_ExtraWalls.clear();
+    for (const auto& pWall : m_ExtraWalls)
+        m_RemoveWallItems(pWall.get());
+    while (!m_ExtraWalls.empty()) {
+        // Out of the list first, so that nothing reached from the wall's
+        // destructor finds it half destroyed.
+        std::unique_ptr<CWall> pWall = std::move(m_ExtraWalls.back());
+        m_ExtraWalls.pop_back();
+        pWall.reset();
+    }
     if (m_pFloor)
         m_pFloor->m_ForgetRoom(this);
     if (CZORData* pData = m_GetData()) {
@@ -38,14 +66,23 @@ CRoom::~CRoom()
         pData->m_CountBuildingPart(m_nBuildingPart, -1);
     }
     m_pCurrentWall = nullptr;
-    while (!m_NamedAreas.empty())
+    while (!m_NamedAreas.empty()) {
+        std::unique_ptr<CNamedArea> pArea = std::move(m_NamedAreas.back());
         m_NamedAreas.pop_back();
-    while (!m_Items.empty())
+        pArea.reset();
+    }
+    while (!m_Items.empty()) {
+        std::unique_ptr<CRoomItem> pItem = std::move(m_Items.back());
         m_Items.pop_back();
+        pItem.reset();
+    }
     m_ShapeItem.reset();
     m_pCurrentNamedArea = nullptr;
-    while (!m_Walls.empty())
+    while (!m_Walls.empty()) {
+        std::unique_ptr<CWall> pWall = std::move(m_Walls.back());
         m_Walls.pop_back();
+        pWall.reset();
+    }
 }
 
 int32_t CRoom::m_NextId()
@@ -90,6 +127,37 @@ void CRoom::m_SetBuildingPart(int32_t nPart)
         pData->m_CountBuildingPart(m_nBuildingPart, 1);
 }
 
+int32_t CRoom::m_GetCeilingHeight(int32_t nDefault) const
+{
+    if (m_nCeilingHeight == 0)
+        return nDefault;
+    // Kept in 64 bits so that the smallest stored value has a magnitude.
+    const int64_t nHeight = m_nCeilingHeight < 0 ? -static_cast<int64_t>(m_nCeilingHeight) : m_nCeilingHeight;
+    return nHeight > INT32_MAX ? INT32_MAX : static_cast<int32_t>(nHeight);
+}
+
+int32_t CRoom::m_IsHabitable() const
+{
+    if (m_nHabitable != -1)
+        return m_nHabitable;
+    const CNamedArea* pArea = m_GetFirstNamedArea();
+    if (pArea == nullptr)
+        return 0;
+    const int32_t nKind = pArea->m_GetKind();
+    return nKind == 1 || nKind == 6 || nKind == 8 ? 1 : 0;
+}
+
+int32_t CRoom::m_IsHeated() const
+{
+    if (m_nHeated != -1)
+        return m_nHeated;
+    for (const auto& pItem : m_Items) {
+        if (pItem->m_IsHeating())
+            return 1;
+    }
+    return 0;
+}
+
 int CRoom::m_GetInternalWallThickness() const
 {
     CZORData* pData = m_GetData();
@@ -129,28 +197,389 @@ void CRoom::m_ClearSectionLinks()
     // Sections live on chain walls, which clear their own links.
 }
 
+// ---- walls and items ----
+
+CNormalWall* CRoom::m_AppendWall(std::unique_ptr<CNormalWall> pWall)
+{
+    CNormalWall* p = pWall.get();
+    m_Walls.push_back(std::move(pWall));
+    return p;
+}
+
+CExtraWall* CRoom::m_AppendExtraWall(std::unique_ptr<CExtraWall> pWall)
+{
+    CExtraWall* p = pWall.get();
+    m_ExtraWalls.push_back(std::move(pWall));
+    return p;
+}
+
+CRoomItem* CRoom::m_AppendItem(std::unique_ptr<CRoomItem> pItem)
+{
+    CRoomItem* p = pItem.get();
+    m_Items.push_back(std::move(pItem));
+    return p;
+}
+
+void CRoom::m_LinkWalls()
+{
+    const size_t n = m_Walls.size();
+    for (size_t i = 0; i < n; ++i) {
+        CNormalWall* pWall = m_Walls[i]->m_GetNormalWall();
+        if (pWall == nullptr)
+            continue;
+        pWall->m_SetNextWall(m_Walls[(i + 1) % n]->m_GetNormalWall());
+        pWall->m_SetPrevWall(m_Walls[(i + n - 1) % n]->m_GetNormalWall());
+    }
+}
+
+void CRoom::m_RemoveWallItems(const CWall* pWall)
+{
+    if (pWall == nullptr)
+        return;
+    // Collected first: an item's destructor may reach back into the room.
+    std::vector<std::unique_ptr<CRoomItem>> removed;
+    for (auto it = m_Items.begin(); it != m_Items.end();) {
+        if ((*it)->m_IsWallItem() && (*it)->m_GetWall() == pWall) {
+            removed.push_back(std::move(*it));
+            it = m_Items.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Extra walls anchored to a removed item must not point at it any more.
+    for (const auto& pItem : removed) {
+        for (const auto& pWallEntry : m_ExtraWalls) {
+            CExtraWall* pExtra = pWallEntry->m_GetExtraWall();
+            if (pExtra != nullptr && pExtra->m_GetAnchor() == pItem.get())
+                pExtra->m_SetAnchor(nullptr);
+        }
+    }
+    removed.clear();
+}
+
+// ---- archive ----
+
+bool CRoom::m_SaveWalls(CArchive& ar)
+{
+    ar << static_cast<int32_t>(m_Walls.size());
+    int32_t nCurrent = -1;
+    for (size_t i = 0; i < m_Walls.size(); ++i) {
+        if (!m_Walls[i]->m_Save(ar))
+            return false;
+        if (m_Walls[i].get() == m_pCurrentWall)
+            nCurrent = static_cast<int32_t>(i);
+    }
+    ar << nCurrent;
+    return true;
+}
+
 bool CRoom::m_Save(CArchive& ar)
 {
     ar << CString(L"<RM>");
     ar << m_nId;
     if (m_Walls.empty() && !m_IsSideOfHouse())
         return false;
-    // The rest of the record (walls, items, named areas, shape item and the
-    // room's values) is written by the room writer, which is not part of
-    // this build: no room is reported as saved while its record is missing.
-    return false;
+    if (!m_SaveWalls(ar))
+        return false;
+
+    ar << static_cast<int32_t>(m_ExtraWalls.size());
+    for (const auto& pWall : m_ExtraWalls) {
+        if (!pWall->m_Save(ar))
+            return false;
+    }
+
+    ar << static_cast<int32_t>(m_Items.size());
+    for (const auto& pItem : m_Items)
+        ar << pItem->m_GetItemKind();
+    for (const auto& pItem : m_Items) {
+        if (!pItem->m_Save(ar))
+            return false;
+    }
+
+    ar << static_cast<int32_t>(m_NamedAreas.size());
+    int32_t nCurrentArea = -1;
+    // The named-area record has no writer in this build: a room with areas
+    // is not reported as saved.
+    if (!m_NamedAreas.empty())
+        return false;
+    ar << nCurrentArea;
+
+    ar << m_bExternalRoom << m_nHouseSide;
+    ar << static_cast<unsigned int>(m_nColour);
+    ar << int32_t(-1) << int32_t(-1);
+    ar << m_bCupboard;
+    if (!m_ShapeItem || !m_ShapeItem->m_Save(ar))
+        return false;
+    ar << m_strDetails << m_strDescription << m_strName;
+    ar << int32_t(0) << int32_t(0) << int32_t(0) << int32_t(1) << int32_t(1);
+    ar << m_nSortNumber << m_bItemDropped << m_bAutoMeasures << m_bHouseSideFixed << m_nShapeHash;
+    ar << m_nBuildingPart << m_nCeilingHeight;
+    ar << static_cast<int32_t>(256 + 16 * (m_nHeated + 1) + (m_nHabitable + 1));
+    ar << m_nStandardLights << m_nLowEnergyLights;
+    ar << m_bHollowWalls << m_bRoomInRoof;
+    ar << static_cast<unsigned int>(m_nSquareAreaGroup);
+    return true;
 }
 
-LoadResult CRoom::m_Load(CArchive& ar, CZORData* /*pData*/, int nVersion)
+bool CRoom::m_LoadWalls(CArchive& ar, Factory* pFactory, int nVersion, int32_t& nMainWall)
+{
+    nMainWall = -1;
+    int32_t nCount = 0;
+    ar >> nCount;
+    if (nCount < 0)
+        return false;
+    for (int32_t i = 0; i < nCount; ++i) {
+        std::unique_ptr<CNormalWall> pWall(pFactory->m_CreateNormalWall(this));
+        if (!pWall)
+            return false;
+        CNormalWall* p = m_AppendWall(std::move(pWall));
+        if (!p->m_Load(ar, this, nVersion))
+            return false;
+        if (nVersion <= 4913) {
+            int32_t nDiscard = 0;
+            ar >> nDiscard;
+        }
+    }
+    ar >> nMainWall;
+    return true;
+}
+
+LoadResult CRoom::m_Load(CArchive& ar, CZORData* pData, int nVersion)
 {
     if (nVersion >= 4004) {
         CString strTag;
         ar >> strTag;
     }
     ar >> m_nId;
-    // The room reader is not part of this build: a plan that holds rooms is
-    // refused rather than half read.
-    return LoadResult(CString(L"Room record not supported"), m_nId);
+
+    std::unique_ptr<Factory> pFactory = pData != nullptr ? pData->m_CreateFactory() : nullptr;
+    if (!pFactory)
+        return Fail(L"m_LoadWalls failed", -1);
+
+    int32_t nMainWall = -1;
+    if (!m_LoadWalls(ar, pFactory.get(), nVersion, nMainWall))
+        return Fail(L"m_LoadWalls failed", -1);
+    const bool bSide = m_IsSideOfHouse();
+    if (!bSide && nMainWall < 0)
+        return Fail(L"!m_IsSideOfHouse() && nMainWall < 0", -1);
+    // A damaged file may name a wall the room does not have.
+    if (!bSide && nMainWall >= m_GetWallCount())
+        return Fail(L"nMainWall out of bounds", nMainWall);
+    m_pCurrentWall = bSide || nMainWall < 0 ? nullptr : m_Walls[static_cast<size_t>(nMainWall)].get();
+
+    int32_t nExtraCount = 0;
+    ar >> nExtraCount;
+    std::vector<int32_t> anchorIds;
+    for (int32_t i = 0; i < nExtraCount; ++i) {
+        std::unique_ptr<CExtraWall> pWall(pFactory->m_CreateExtraWall(this));
+        if (!pWall)
+            return Fail(L"ExtraWallLoadFailed", i);
+        CExtraWall* p = m_AppendExtraWall(std::move(pWall));
+        if (!p->m_Load(ar, this, nVersion))
+            return Fail(L"ExtraWallLoadFailed", i);
+        int32_t nAnchorId = -1;
+        ar >> nAnchorId;
+        anchorIds.push_back(nAnchorId);
+    }
+
+    const LoadResult itemsResult = m_LoadItems(ar, pData, pFactory.get(), nVersion);
+    if (!itemsResult.m_IsOK())
+        return itemsResult;
+
+    for (size_t i = 0; i < m_ExtraWalls.size(); ++i) {
+        CExtraWall* pWall = m_ExtraWalls[i]->m_GetExtraWall();
+        CRoomItem* pAnchor = nullptr;
+        if (anchorIds[i] != -1) {
+            for (const auto& pItem : m_Items) {
+                if (pItem->m_GetID() == anchorIds[i]) {
+                    pAnchor = pItem.get();
+                    break;
+                }
+            }
+        }
+        pWall->m_SetAnchor(pAnchor);
+        // A wall that took a fresh id keeps its item pointing at it.
+        if (pAnchor != nullptr && pWall->m_GetId() != pWall->m_GetStoredId()
+            && pAnchor->m_GetAttachIndex() == pWall->m_GetStoredId())
+            pAnchor->m_SetAttachIndex(pWall->m_GetId());
+    }
+
+    m_LinkWalls();
+
+    int32_t nAreaCount = 0;
+    ar >> nAreaCount;
+    // The named-area record has no reader in this build: a room that holds
+    // areas fails here rather than being read out of step.
+    if (nAreaCount > 0)
+        return Fail(L"KnownLoadIssue-m_LoadNamedAreaFailed ", 0);
+
+    int32_t nCurrentArea = -1;
+    ar >> nCurrentArea;
+    if (nCurrentArea < -1 || nCurrentArea >= m_GetNamedAreaCount())
+        return Fail(L"nCurrentNamedArea out of bounds", -1);
+    m_pCurrentNamedArea = nCurrentArea == -1 ? nullptr : m_NamedAreas[static_cast<size_t>(nCurrentArea)].get();
+
+    int32_t nDiscard = 0;
+    if (nVersion <= 4910)
+        ar >> nDiscard;
+    ar >> m_bExternalRoom;
+    if (nVersion >= 4010) {
+        ar >> m_nHouseSide;
+        if (nVersion <= 4921)
+            ar >> nDiscard;
+    } else {
+        ar >> nDiscard;
+    }
+    unsigned int nColour = 0;
+    ar >> nColour;
+    m_nColour = nColour;
+    ar >> nDiscard >> nDiscard;
+    if (nVersion >= 3104) {
+        if (nVersion <= 4900)
+            ar >> nDiscard;
+        ar >> m_bCupboard;
+    }
+
+    HyperItemHeader header;
+    if (!m_ShapeItem || !LoadHyperHeader(ar, header, nVersion)
+        || !m_ShapeItem->m_LoadHyper(ar, this, header, nVersion))
+        return Fail(L"m_ShapeItem->m_LoadHyper failed", -1);
+
+    if (nVersion < 4006)
+        return LoadResult::m_Success();
+    m_LoadTail(ar, nVersion);
+    return LoadResult::m_Success();
+}
+
+LoadResult CRoom::m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, int nVersion)
+{
+    int32_t nCount = 0;
+    ar >> nCount;
+    if (m_IsSideOfHouse() && nCount > 0)
+        return Fail(L"KnownLoadIssue-TestVarious-SideOfHouseContainsItems", -1);
+    std::vector<int32_t> kinds;
+    for (int32_t i = 0; i < nCount; ++i) {
+        int32_t nKind = 0;
+        ar >> nKind;
+        kinds.push_back(nKind);
+    }
+    for (const int32_t nKind : kinds) {
+        LoadRoomItem header;
+        if (nKind == kKindLegacyPattern) {
+            header.m_LoadShort(ar);
+            if (!header.m_bValid)
+                return Fail(L"KnownLoadIssue-TestVarious-FailedToLoadPattern", -1);
+            SkipPatternRecord(ar);
+            CMVector v;
+            v.m_Load(ar);
+            continue;
+        }
+        if (nKind == kKindLegacyShape) {
+            header.m_LoadShort(ar);
+            if (!SkipLegacyItemRecord(ar, nVersion))
+                return Fail(L"LoadRoomItemShape2::LoadItem failed", -1);
+            continue;
+        }
+        if (nKind == kKindLegacyA || nKind == kKindLegacyB) {
+            header.PreLoadItem(ar, nVersion);
+            if (!SkipLegacyItemBody(ar, nVersion, pData != nullptr ? pData->m_GetLegacyDrawVersion() : 0))
+                return Fail(L"LoadRoomItem::LoadItem failed", -1);
+            CMVector v;
+            v.m_Load(ar);
+            continue;
+        }
+        header.PreLoadItem(ar, nVersion);
+        std::unique_ptr<CRoomItem> pItem = pFactory->m_CreateRoomItemOrExternal(
+            nKind, header.m_nSubType, CString(), this, m_pCurrentWall, CMPoint(0, 0));
+        if (!pItem)
+            return Fail(L"Failed to create item", nKind);
+        if (!pItem->m_HasRoom())
+            pItem->m_SetRoom(this);
+        if (pItem->m_HasStandardRecord()) {
+            InitialLoader body;
+            body.m_Load(ar, nVersion);
+            if (!body.m_strSymbolName.IsEmpty()) {
+                std::unique_ptr<CRoomItem> pNamed = pFactory->m_CreateRoomItemOrExternal(
+                    nKind, header.m_nSubType, body.m_strSymbolName, this, m_pCurrentWall, CMPoint(0, 0));
+                if (pNamed) {
+                    pItem = std::move(pNamed);
+                    if (!pItem->m_HasRoom())
+                        pItem->m_SetRoom(this);
+                }
+            }
+            if (!pItem->m_Load(ar, this, header, &body, nVersion))
+                return Fail(L"item->m_LoadItem with InitialLoader", nKind);
+        } else if (!pItem->m_Load(ar, this, header, nullptr, nVersion)) {
+            return Fail(L"item->m_LoadItem without InitialLoader", nKind);
+        }
+        m_Items.push_back(std::move(pItem));
+    }
+    return LoadResult::m_Success();
+}
+
+void CRoom::m_LoadTail(CArchive& ar, int nVersion)
+{
+    ar >> m_strDetails >> m_strDescription >> m_strName;
+    int32_t nDiscard = 0;
+    if (nVersion >= 4907) {
+        for (int i = 0; i < 5; ++i)
+            ar >> nDiscard;
+    }
+    // Each field exists from the version given; the first one newer than the
+    // file ends the list.
+    bool bSquareAreaRead = false;
+    do {
+        if (nVersion < 4902)
+            break;
+        ar >> m_nSortNumber;
+        if (nVersion < 4913)
+            break;
+        ar >> m_bItemDropped;
+        if (nVersion < 4918)
+            break;
+        ar >> m_bAutoMeasures;
+        if (nVersion < 4932)
+            break;
+        ar >> m_bHouseSideFixed;
+        if (nVersion < 4936)
+            break;
+        ar >> m_nShapeHash;
+        if (nVersion < 510301)
+            break;
+        int32_t nPart = 0;
+        ar >> nPart;
+        m_SetBuildingPart(nPart);
+        if (nVersion < 510305)
+            break;
+        ar >> m_nCeilingHeight;
+        if (nVersion < 510310)
+            break;
+        int32_t nOccupancy = 0;
+        ar >> nOccupancy;
+        if (nOccupancy >= 256) {
+            m_nHeated = ((nOccupancy >> 4) & 15) - 1;
+            m_nHabitable = (nOccupancy & 15) - 1;
+        } else {
+            m_nHabitable = nOccupancy;
+        }
+        if (nVersion < 510311)
+            break;
+        ar >> m_nStandardLights >> m_nLowEnergyLights;
+        if (nVersion < 530000)
+            break;
+        ar >> m_bHollowWalls;
+        if (nVersion < 7010100)
+            break;
+        ar >> m_bRoomInRoof;
+        if (nVersion < 2018042600)
+            break;
+        unsigned int nGroup = 0;
+        ar >> nGroup;
+        m_nSquareAreaGroup = static_cast<int32_t>(nGroup);
+        bSquareAreaRead = true;
+    } while (false);
+    if (!bSquareAreaRead)
+        m_nSquareAreaGroup = m_bHollowWalls == 0 ? 1 : 0;
 }
 
 bool CRoom::m_CheckAfterLoad(CZORData* pData)

@@ -5,8 +5,8 @@
 // the shape item that carries the room's name. The four sides of the house
 // are rooms too; they live in the floor's second room list and have no walls.
 //
-// This is the part of the room that floors and room lists rely on; the
-// wall, item and area operations grow around it.
+// This holds the room's data, construction, accessors and its record in the
+// plan archive; the wall, item and area operations grow around it.
 
 #include "foundation/CString.h"
 #include "geometry/MRect.h"
@@ -52,6 +52,8 @@ public:
     bool m_IsCountedRoom() const;
     const std::vector<std::unique_ptr<CWall>>& m_GetWalls() const { return m_Walls; }
     int m_GetWallCount() const { return static_cast<int>(m_Walls.size()); }
+    // No bounds test: callers stay within 0..count-1.
+    CWall* m_GetWall(int nIndex) const { return m_Walls[static_cast<size_t>(nIndex)].get(); }
     const std::vector<std::unique_ptr<CWall>>& m_GetExtraWalls() const { return m_ExtraWalls; }
     const std::vector<std::unique_ptr<CRoomItem>>& m_GetItems() const { return m_Items; }
     const std::vector<std::unique_ptr<CNamedArea>>& m_GetNamedAreas() const { return m_NamedAreas; }
@@ -71,8 +73,44 @@ public:
     void m_SetExternalRoom(bool b) { m_bExternalRoom = b ? 1 : 0; }
     int32_t m_GetSortNumber() const { return m_nSortNumber; }
     void m_SetSortNumber(int32_t n) { m_nSortNumber = n; }
+    bool m_IsHollowWalls() const { return m_bHollowWalls != 0; }
+    void m_SetHollowWalls(int32_t b) { m_bHollowWalls = b; }
+    int32_t m_IsInSquareArea() const { return m_nSquareAreaGroup; }
+    void m_SetInSquareArea(int32_t nGroup) { m_nSquareAreaGroup = nGroup; }
+    int32_t m_GetHouseSide() const { return m_nHouseSide; }
     int32_t m_GetBuildingPart() const { return m_nBuildingPart; }
     void m_SetBuildingPart(int32_t nPart);
+    // The absolute stored height, or the default when none is stored.
+    int32_t m_GetCeilingHeight(int32_t nDefault) const;
+    // Negative values mark a height copied from another room.
+    void m_SetCeilingHeight(int32_t n) { m_nCeilingHeight = n; }
+    // The override, or 1 when the first named area is a bedroom, reception
+    // or conservatory.
+    int32_t m_IsHabitable() const;
+    // The override, or whether any item heats the room.
+    int32_t m_IsHeated() const;
+    void m_SetHabitable(int32_t n) { m_nHabitable = n; }
+    void m_SetHeated(int32_t n) { m_nHeated = n; }
+    int32_t m_GetStandardLights() const { return m_nStandardLights; }
+    void m_SetStandardLights(int32_t n) { m_nStandardLights = n; }
+    int32_t m_GetLowEnergyLights() const { return m_nLowEnergyLights; }
+    void m_SetLowEnergyLights(int32_t n) { m_nLowEnergyLights = n; }
+    bool m_IsRoomInRoof() const { return m_bRoomInRoof != 0; }
+    void m_SetRoomInRoof(int32_t b) { m_bRoomInRoof = b; }
+    int32_t m_GetViewMode() const { return m_nViewMode; }
+    void m_SetViewMode(int32_t n) { m_nViewMode = n; }
+    int32_t m_IsAutoMeasures() const { return m_bAutoMeasures != 0 ? 1 : 0; }
+    void m_SetAutoMeasures(int32_t b) { m_bAutoMeasures = b; }
+    void m_MarkItemDropped() { m_bItemDropped = 1; }
+    int32_t m_IsItemDropped() const { return m_bItemDropped; }
+    void m_AddWorktop() { ++m_nWorktopCount; }
+    void m_RemoveWorktop() { --m_nWorktopCount; }
+    int32_t m_GetWorktopCount() const { return m_nWorktopCount; }
+    // The stored texts; the generated name and description for empty ones
+    // come with the room's texts.
+    const CString& m_GetName() const { return m_strName; }
+    const CString& m_GetDescription() const { return m_strDescription; }
+    const CString& m_GetDetailsText() const { return m_strDetails; }
     int32_t m_GetSkipFlag() const { return 0; }
     int m_GetInternalWallThickness() const;
     int m_GetExternalWallThickness() const;
@@ -86,9 +124,23 @@ public:
     // Drops the links of the wall sections into neighbouring rooms.
     void m_ClearSectionLinks();
 
+    // ---- walls and items ----
+    // Takes ownership of a chain wall, an extra wall or an item and appends it.
+    CNormalWall* m_AppendWall(std::unique_ptr<CNormalWall> pWall);
+    CExtraWall* m_AppendExtraWall(std::unique_ptr<CExtraWall> pWall);
+    CRoomItem* m_AppendItem(std::unique_ptr<CRoomItem> pItem);
+    // Links the chain walls into a ring in vector order.
+    void m_LinkWalls();
+    // Every wall-mounted item standing on the wall is taken out and deleted.
+    // Called when a wall is destroyed.
+    void m_RemoveWallItems(const CWall* pWall);
+
     // ---- archive ----
     bool m_Save(CArchive& ar);
     LoadResult m_Load(CArchive& ar, CZORData* pData, int nVersion);
+    // Answers success and the stored current-wall index.
+    bool m_LoadWalls(CArchive& ar, Factory* pFactory, int nVersion, int32_t& nMainWall);
+    bool m_SaveWalls(CArchive& ar);
     // Answers whether the loaded room is usable.
     bool m_CheckAfterLoad(CZORData* pData);
     // One int32 per named area: its title's text size.
@@ -151,4 +203,36 @@ private:
     std::vector<std::unique_ptr<CRoomItem>> m_Items;
     std::vector<std::unique_ptr<CWall>> m_Walls;
     std::vector<std::unique_ptr<CWall>> m_ExtraWalls;
+
+    LoadResult m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, int nVersion);
+    void m_LoadTail(CArchive& ar, int nVersion);
+
+public:
+    // ---- used by floors ----
+    // A new named area of the kind, appended; titled with the text unless it
+    // is empty. The room's only area becomes its current area.
+    CNamedArea* m_AddNamedArea(Factory* pFactory, int nKind, const CString& strTitle);
+    // The full recalculation, and the same only when the shape changed
+    // (answers whether it ran).
+    void m_Recalculate(CZORData* pData, CZORMapping* pMapping);
+    bool m_RecalculateIfChanged(CZORData* pData, CZORMapping* pMapping);
+    void m_RebuildWallIndexList(CZORMapping* pMapping);
+    // The chain becomes four walls: a square from the start with the side
+    // vector, turned a quarter at every corner.
+    void m_MakeSquare(CZORData* pData, CZORMapping* pMapping, const CMPoint& ptStart, const CMVector& vSide);
+    // All zero without chain walls.
+    CMRect m_GetWallBounds() const;
+    // The area the room's drawing covers; computed when it is all zero.
+    void m_ComputeExtent(CZORMapping* pMapping, int nMargin);
+    CMRect m_GetExtent(CZORMapping* pMapping, int nMargin);
+    void m_ClearExtent() { m_rcExtent.m_SetRectEmpty(); }
+    bool m_HitTest(CZORMapping* pMapping, const CMPoint& pt);
+    // The nearest chain wall by the wall-distance measure and its distance
+    // (-1 for none); the wall is null when the distance is above nMax.
+    std::pair<CWall*, int32_t> m_FindNearestChainWallWithin(CZORMapping* pMapping, const CMPoint& pt, int nMode,
+                                                            const CWall* pExcluded, int nShift, int nMax);
+    // Items whose drawing depends on the room (all with bAll) and the area
+    // titles are drawn again.
+    void m_UpdateItems(bool bAll);
+    // ---- end used by floors ----
 };

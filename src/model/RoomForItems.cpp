@@ -31,9 +31,9 @@ int CRoom::m_GetNamedAreaIndex(const CNamedArea* pArea) const
 void CRoom::m_RemoveExtraWallsOf(CRoomItem* pItem, CZORMapping* pMapping, Quorin::RoomCalculator* pCalculator,
                                  bool bNoRecalc)
 {
-    // Extra walls name the item that built them; until that kind of wall
-    // exists no wall can be anchored to an item, so there is nothing to
-    // remove.
+    // Taking an item's extra walls out comes with the room's item
+    // operations; until then the walls stay, and a removed item's walls lose
+    // their anchor (m_RemoveWallItems).
     (void)pItem;
     (void)pMapping;
     (void)pCalculator;

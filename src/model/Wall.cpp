@@ -33,7 +33,7 @@ CWall::CWall(CRoom* pRoom, std::unique_ptr<Quorin::IWallExtender> pExtender,
 CWall::~CWall()
 {
     if (m_pRoom != nullptr)
-        (void)0; // ROOMPENDING
+        m_pRoom->m_RemoveWallItems(this);
     m_pItemCreator.reset();
     m_pExtender.reset();
 }

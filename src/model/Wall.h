@@ -11,6 +11,7 @@
 // rooms, items, editors, perimeters and measures work with either kind.
 
 #include "editing/WallEditor.h"
+#include "editing/WallItemCreator.h"
 #include "geometry/MLine.h"
 #include "geometry/MRect.h"
 #include "model/ZORObject.h"

@@ -1,12 +1,15 @@
 #include "model/ZORData.h"
 
 #include "app/ZORBaseApp.h"
+#include "drawing/Mapping.h"
 #include "foundation/TextTrace.h"
 #include "geometry/UITypes.h"
 #include "items/RoomItem.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"
+#include "model/NamedArea.h"
+#include "model/NormalWall.h"
 #include "model/Room.h"
 #include "roomcreator/RoomCalculator.h"
 
@@ -223,11 +226,35 @@ CRect CZORData::m_InvalidateRect(const CRect& rect)
     return rect;
 }
 
-void CZORData::m_ShowInView(const CRect& rect, bool /*bAroundFloor*/, bool /*bForce*/, bool /*bFlag*/,
-                            bool /*bFitWhole*/)
+void CZORData::m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)
 {
-    // The target rectangle is handed to the document, which moves its view.
-    m_InvalidateRect(rect);
+    const CRect target = m_InvalidateRect(rect);
+    const CRect rcShow = (rect.Width() != 0 || rect.Height() != 0) ? rect : target;
+    CZORMapping* pMapping = m_GetMapping();
+    if (!pMapping)
+        return;
+    CRoom* pRoom = m_GetCurrentRoom();
+    if (!pMapping->m_ShouldFitPlan(false, pRoom != nullptr)) {
+        // A selected room is scrolled into view; a zoomed-in view is left
+        // alone unless the selection changed.
+        if (!bForce && pMapping->m_GetZoom() > 1.0)
+            return;
+        pMapping->m_FitRoom(pRoom, pRoom->m_GetBounds(), target, rcShow, bForce, bFlag);
+        return;
+    }
+    CMRect rcExtent;
+    if (!bFitWhole && m_pCurrentFloor) {
+        rcExtent = bAroundFloor ? m_pCurrentFloor->m_GetExtentWithTitle(pMapping, m_nExternalWallThickness)
+                                : m_pCurrentFloor->m_GetCachedExtent(pMapping, m_nExternalWallThickness);
+    }
+    bool bSingleRoom = false;
+    bool bNoRoom = false;
+    if (m_Floors.size() == 1) {
+        const int nRooms = m_GetMainFloor()->m_GetRoomCount();
+        bSingleRoom = nRooms == 1;
+        bNoRoom = nRooms == 0;
+    }
+    pMapping->m_FitExtent(rcExtent, target, rcShow, bAroundFloor, bForce, m_pCurrentFloor, bSingleRoom, bNoRoom);
 }
 
 void CZORData::m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)
@@ -235,13 +262,38 @@ void CZORData::m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForc
     m_ShowInView(CRect(0, 0, nWidth, nHeight), bAroundFloor, bForce, bFlag, bFitWhole);
 }
 
-void CZORData::m_AddRoom(CRoom* pRoom, bool bFlag, bool /*bEntrance*/)
+void CZORData::m_AddRoom(CRoom* pRoom, bool bFlag, bool bEntrance)
 {
-    if (!pRoom)
+    if (!pRoom || !pRoom->m_GetFloor())
         return;
+    CFloor* pFloor = pRoom->m_GetFloor();
+    // A new room shows its sizes as the plan decides.
+    if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea()) {
+        pArea->m_SetSizesInDescription(-1);
+        pArea->m_SetSizesOnPlan(-1);
+    }
+
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    pFloor->m_RecalculateRooms(pCalculator.get(), m_GetMapping(), bFlag);
     m_ClearCurrentRoom();
-    pRoom->m_GetFloor()->m_SetCurrentRoom(pRoom);
-    pRoom->m_GetFloor()->m_UpdateBounds(this, true);
+
+    pFloor->m_SetCurrentRoom(pRoom);
+    if (bEntrance && pFactory && pRoom->m_GetWallCount() > 0) {
+        // The entrance door stands in the middle of the room's first wall.
+        CWall* pWall = pRoom->m_GetWall(0);
+        std::unique_ptr<CRoomItem> pDoor = pFactory->m_CreateRoomItemOrExternal(
+            Factory::kKindDoor, 0, CString(), pRoom, pWall, pWall->m_GetLine().m_GetMidPoint());
+        if (pDoor) {
+            if (!pDoor->m_GetWall())
+                pDoor->m_SetWall(pWall);
+            if (!pDoor->m_GetRoom())
+                pDoor->m_SetRoom(pRoom);
+            pDoor->m_SetAutoCreated(1);
+            pRoom->m_AppendItem(std::move(pDoor));
+        }
+    }
+    pFloor->m_UpdateBounds(this, true);
     m_SetCurrentRoom(pRoom, 0, 0, bFlag);
 }
 
@@ -249,7 +301,11 @@ void CZORData::m_AddDefaultRoom(bool bFlag)
 {
     if (!m_pCurrentFloor)
         return;
-    m_AddRoom(m_pCurrentFloor->m_AddNewRoom(), bFlag, true);
+    CRoom* pRoom = m_pCurrentFloor->m_AddNewRoom();
+    if (!pRoom)
+        return;
+    pRoom->m_MakeSquare(this, m_GetMapping(), CMPoint(0, 0), CMVector(-2000, 0));
+    m_AddRoom(pRoom, bFlag, true);
 }
 
 // ---- settings ----
@@ -298,11 +354,83 @@ namespace {
 bool IsThicknessInRange(int nThickness) { return nThickness >= 50 && nThickness <= 1000; }
 } // namespace
 
+namespace {
+
+// A chain wall that stands for one plain outside face.
+bool IsSingleOutsideSection(const CNormalWall& wall)
+{
+    return wall.m_GetSectionCount() == 1 && wall.m_GetFirstSection()->m_HasNoAdjoiningWall();
+}
+
+bool HasOwnThickness(const CNormalWall& wall)
+{
+    for (int i = 0; i < wall.m_GetSectionCount(); ++i)
+        if (wall.m_GetSection(i)->m_GetThicknessOverride() > 0)
+            return true;
+    return false;
+}
+
+// One stretching pass. The walls are taken in the order of their start
+// coordinate; a wall that faces the next room along the axis (its direction
+// given by bPushes) moves every later wall that starts beyond it. The marker
+// keeps walls on a line that has already pushed from pushing again.
+void StretchPass(std::vector<CNormalWall*> walls, bool bAlongX, const CMVector& vMove)
+{
+    auto coord = [bAlongX](const CNormalWall* pWall) {
+        return bAlongX ? pWall->m_GetStart().x : pWall->m_GetStart().y;
+    };
+    auto pushes = [bAlongX](const CNormalWall* pWall) {
+        const CMVector& v = pWall->m_GetDirection();
+        return bAlongX ? (v.x == 0 && v.y > 0) : (v.y == 0 && v.x < 0);
+    };
+    if (walls.empty())
+        return;
+    std::stable_sort(walls.begin(), walls.end(),
+                     [&coord](const CNormalWall* a, const CNormalWall* b) { return coord(a) < coord(b); });
+    int64_t nMarker = static_cast<int64_t>(coord(walls.front())) - 1;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        CNormalWall* pWall = walls[i];
+        const int nAt = coord(pWall);
+        if (nAt <= nMarker || IsSingleOutsideSection(*pWall) || HasOwnThickness(*pWall) || !pushes(pWall))
+            continue;
+        bool bMoved = false;
+        for (size_t j = i + 1; j < walls.size(); ++j) {
+            if (coord(walls[j]) > nAt) {
+                walls[j]->m_MoveStartBy(vMove);
+                bMoved = true;
+            }
+        }
+        if (bMoved)
+            nMarker = nAt;
+    }
+}
+
+} // namespace
+
 void CZORData::m_SetInternalWallThickness(int nThickness)
 {
     if (!IsThicknessInRange(nThickness))
         return;
+    const int nOld = m_nInternalWallThickness;
     m_nInternalWallThickness = nThickness;
+
+    // The plan is stretched so that every room keeps its inner size.
+    std::vector<CNormalWall*> walls;
+    for (const auto& floor : m_Floors)
+        for (CRoom* pRoom : floor->m_GetRooms().m_GetRooms())
+            for (const auto& pWall : pRoom->m_GetWalls())
+                if (CNormalWall* pNormal = pWall->m_GetNormalWall())
+                    walls.push_back(pNormal);
+    StretchPass(walls, true, CMVector(nThickness - nOld, 0));
+    StretchPass(walls, false, CMVector(0, nThickness - nOld));
+
+    CZORMapping* pMapping = m_GetMapping();
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    for (const auto& floor : m_Floors) {
+        floor->m_RecalculateRoomsIfChanged(pMapping, nullptr);
+        floor->m_RecalculateRooms(pCalculator.get(), pMapping, false);
+    }
     m_RecalculateFloors();
 }
 
@@ -311,8 +439,15 @@ void CZORData::m_SetExternalWallThickness(int nThickness)
     if (!IsThicknessInRange(nThickness))
         return;
     m_nExternalWallThickness = nThickness;
-    for (const auto& floor : m_Floors)
+    CZORMapping* pMapping = m_GetMapping();
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    for (const auto& floor : m_Floors) {
+        floor->m_RecalculateRooms(pCalculator.get(), pMapping, false);
+        floor->m_RecalculateRoomsIfChanged(pMapping, nullptr);
+        floor->m_UpdateItems(true);
         floor->m_ClearExtent();
+    }
     m_RecalculateFloors();
 }
 
@@ -324,10 +459,10 @@ void CZORData::m_StoreExternalWallThickness(int nThickness)
     m_nExternalWallThickness = nThickness;
 }
 
-void CZORData::m_ApplyExternalThickness(CZORMapping* /*pMapping*/)
+void CZORData::m_ApplyExternalThickness(CZORMapping* pMapping)
 {
     for (const auto& floor : m_Floors)
-        floor->m_ClearExtent();
+        floor->m_ComputeRoomExtents(pMapping, m_nExternalWallThickness);
 }
 
 void CZORData::m_ReportProblem(const CString& strText)
@@ -372,12 +507,18 @@ void CZORData::m_SetWallInsulation(int nPart, int nValue)
 
 // ---- recalculation and extent ----
 
-void CZORData::m_RecalculateAllFloors(CZORMapping* /*pMapping*/, bool bFlag)
+void CZORData::m_RecalculateAllFloors(CZORMapping* pMapping, bool bFlag)
 {
     if (!m_bDocumentOpen)
         return;
-    CRoom* pRemembered = m_pCurrentRoom;
+    if (m_pCurrentFloor)
+        m_pCurrentFloor->m_ComputeExtent(pMapping, m_nExternalWallThickness);
+    CRoom* pRemembered = m_GetCurrentRoom();
     m_SetCurrentRoom(nullptr, 0, 0, bFlag);
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    for (const auto& floor : m_Floors)
+        floor->m_RecalculateRooms(pCalculator.get(), pMapping, false);
     m_SetCurrentRoom(pRemembered, 0, 0, bFlag);
 }
 
@@ -415,6 +556,12 @@ void CZORData::m_ResetDocument()
     m_strSerial.Empty();
     m_pCurrentFloor = m_AddFloor();
     std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    {
+        CZORMapping mapping;
+        ViewState* pView = m_GetViewState();
+        m_pCurrentFloor->m_RecalculateRooms(pCalculator.get(), &mapping, pView && pView->m_IsExtensionShown());
+    }
     m_ClearCurrentRoom();
     m_UpdateTotals();
     if (pFactory)

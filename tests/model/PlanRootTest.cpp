@@ -164,3 +164,169 @@ TEST(PlanRoot, LabelScaleFollowsThePlanWidth)
     EXPECT_EQ(plan.m_UpdateLabelScale(CMRect(0, 0, 8000, 100), 0, 0), 2500);
     EXPECT_EQ(plan.m_UpdateLabelScale(CMRect(0, 0, 24000, 100), 0, 0), 7000);
 }
+
+namespace {
+
+std::vector<CMPoint> Starts(CRoom* pRoom)
+{
+    std::vector<CMPoint> starts;
+    for (const auto& pWall : pRoom->m_GetWalls())
+        starts.push_back(pWall->m_GetStart());
+    return starts;
+}
+
+std::vector<CMPoint> Moved(const std::vector<CMPoint>& starts, const CMVector& v)
+{
+    std::vector<CMPoint> moved;
+    for (const CMPoint& pt : starts)
+        moved.push_back(pt + v);
+    return moved;
+}
+
+} // namespace
+
+// Two rooms against each other with an internal wall of 100 between them;
+// raising the internal thickness by 20 pushes the second room away so that
+// both keep their inner sizes.
+TEST(PlanRootStretch, RaisingTheInternalThicknessKeepsInnerSizes)
+{
+    struct Case {
+        std::vector<CMPoint> first;
+        std::vector<CMPoint> second;
+        int sharedWall; // the first room's wall that faces the second room
+        int facingWall; // and the second room's wall that faces it
+        CMVector move;
+    };
+    const Case cases[] = {
+        // side by side: the first room's right wall runs down (0, dy > 0)
+        {{{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}},
+         {{3100, 0}, {6100, 0}, {6100, 2000}, {3100, 2000}},
+         1, 3, CMVector(20, 0)},
+        // one above the other: the first room's bottom wall runs left (dx < 0)
+        {{{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}},
+         {{0, 2100}, {3000, 2100}, {3000, 4100}, {0, 4100}},
+         2, 0, CMVector(0, 20)},
+    };
+    for (const Case& c : cases) {
+        for (bool bOwnThickness : {false, true}) {
+            TestPlan plan;
+            CFloor* pFloor = plan.m_AddFloor();
+            CRoom* pFirst = AddRoomWithCorners(pFloor, c.first);
+            CRoom* pSecond = AddRoomWithCorners(pFloor, c.second);
+            CWallSection* pShared = ChainWall(pFirst, c.sharedWall)->m_GetFirstSection();
+            pShared->m_SetAdjoiningWall(ChainWall(pSecond, c.facingWall));
+            if (bOwnThickness)
+                pShared->m_SetThickness(150);
+            const std::vector<CMPoint> first = Starts(pFirst);
+            const std::vector<CMPoint> second = Starts(pSecond);
+
+            plan.m_SetInternalWallThickness(120);
+            EXPECT_EQ(plan.m_GetInternalWallThickness(), 120);
+            EXPECT_EQ(Starts(pFirst), first) << "the first room stays";
+            if (bOwnThickness)
+                EXPECT_EQ(Starts(pSecond), second) << "a wall of its own thickness never pushes";
+            else
+                EXPECT_EQ(Starts(pSecond), Moved(second, c.move));
+            EXPECT_EQ(pSecond->m_GetWall(0)->m_GetDirection(), CMVector(3000, 0)) << "the shape is kept";
+        }
+    }
+}
+
+TEST(PlanRootStretch, OutsideWallsDoNotPush)
+{
+    TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    // Two rooms apart: the first room's right wall is a plain outside wall.
+    CRoom* pFirst = AddRoomWithCorners(pFloor, {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    CRoom* pSecond = AddRoomWithCorners(pFloor, {{5000, 0}, {8000, 0}, {8000, 2000}, {5000, 2000}});
+    const std::vector<CMPoint> second = Starts(pSecond);
+    plan.m_SetInternalWallThickness(300);
+    EXPECT_EQ(Starts(pSecond), second);
+    EXPECT_EQ(pFirst->m_GetWall(1)->m_GetStart(), CMPoint(3000, 0));
+}
+
+TEST(PlanRootRooms, DefaultRoomIsASquareWithAnEntranceDoor)
+{
+    TestPlan plan;
+    plan.m_ResetDocument();
+    plan.m_AddDefaultRoom(false);
+    CFloor* pFloor = plan.m_GetCurrentFloor();
+    ASSERT_EQ(pFloor->m_GetRoomCount(), 1);
+    CRoom* pRoom = pFloor->m_GetFirstRoom();
+    EXPECT_EQ(plan.m_GetCurrentRoom(), pRoom);
+    EXPECT_EQ(pFloor->m_GetCurrentRoom(), pRoom);
+    EXPECT_EQ(plan.m_GetLastShownRoom(), pRoom);
+
+    const std::vector<CMPoint> corners = {{0, 0}, {-2000, 0}, {-2000, -2000}, {0, -2000}};
+    EXPECT_EQ(Starts(pRoom), corners);
+    EXPECT_EQ(pRoom->m_GetWall(0)->m_GetDirection(), CMVector(-2000, 0));
+    EXPECT_EQ(pRoom->m_GetWall(3)->m_GetDirection(), CMVector(0, 2000));
+    EXPECT_EQ(pRoom->m_GetCurrentWall(), pRoom->m_GetWall(0));
+    EXPECT_EQ(pFloor->m_GetBounds(), CMRect(-2000, -2000, 0, 0));
+    EXPECT_EQ(plan.m_GetBounds(), CMRect(-2000, -2000, 0, 0));
+
+    ASSERT_EQ(pRoom->m_GetNamedAreaCount(), 1);
+    CNamedArea* pArea = pRoom->m_GetFirstNamedArea();
+    EXPECT_EQ(pArea->m_GetKind(), 14);
+    EXPECT_EQ(pArea->m_GetTitleItem()->m_GetName().imp, L"(New_Room)");
+    EXPECT_EQ(pArea->m_GetSizesOnPlan(), -1);
+    EXPECT_EQ(pArea->m_GetSizesInDescriptionValue(), -1);
+
+    ASSERT_EQ(pRoom->m_GetItems().size(), 1u);
+    CRoomItem* pDoor = pRoom->m_GetItems().front().get();
+    EXPECT_EQ(pDoor->m_GetItemKind(), 6);
+    EXPECT_EQ(pDoor->m_GetSubType(), 0);
+    EXPECT_TRUE(pDoor->m_IsAutoCreated());
+    EXPECT_EQ(pDoor->m_GetWall(), pRoom->m_GetWall(0));
+    EXPECT_EQ(pDoor->m_GetWallPos(), 1000) << "the middle of the first wall";
+}
+
+TEST(PlanRootRooms, AddedRoomWithoutEntranceGetsNoDoor)
+{
+    TestPlan plan;
+    plan.m_ResetDocument();
+    CFloor* pFloor = plan.m_GetCurrentFloor();
+    CRoom* pRoom = AddRoomWithCorners(pFloor, {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    plan.m_AddRoom(pRoom, false, false);
+    EXPECT_TRUE(pRoom->m_GetItems().empty());
+    EXPECT_EQ(plan.m_GetCurrentRoom(), pRoom);
+    EXPECT_EQ(pFloor->m_GetBounds(), CMRect(0, 0, 4000, 3000));
+}
+
+TEST(PlanRootView, SelectionFitsTheView)
+{
+    TestPlan plan;
+    plan.m_ResetDocument();
+    // A plan without rooms shows a default square of five metres.
+    plan.m_ShowRect(0, 0, false, true, false, false);
+    EXPECT_EQ(plan.m_Mapping.m_GetOrigin(), CMPoint(0, -500));
+    // Selecting a room brings the floor around it into view.
+    plan.m_AddDefaultRoom(false);
+    EXPECT_EQ(plan.m_Mapping.m_GetOrigin(), CMPoint(-1000, -1000));
+}
+
+TEST(PlanRootView, ZoomedInViewKeepsItsPlaceUnlessForced)
+{
+    TestPlan plan;
+    CZORMapping_Edit mapping;
+    plan.m_pMappingOverride = &mapping;
+    plan.m_ResetDocument();
+    plan.m_AddDefaultRoom(false);
+    mapping.m_SetZoom(2.0);
+    mapping.m_SetOrigin(CMPoint(5000, 5000));
+    plan.m_ShowRect(0, 0, false, false, false, false);
+    EXPECT_EQ(mapping.m_GetOrigin(), CMPoint(5000, 5000)) << "not forced, zoomed in";
+    plan.m_ShowRect(0, 0, false, true, false, false);
+    EXPECT_NE(mapping.m_GetOrigin(), CMPoint(5000, 5000)) << "forced: the room is shown";
+}
+
+TEST(PlanRootView, ExternalThicknessRecomputesRoomExtents)
+{
+    TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = AddRoomWithCorners(pFloor, {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    plan.m_StoreExternalWallThickness(300);
+    plan.m_ApplyExternalThickness(&plan.m_Mapping);
+    // The margin is doubled unless it is 200, and split between both sides.
+    EXPECT_EQ(pRoom->m_GetExtent(&plan.m_Mapping, 300), CMRect(-300, -300, 4300, 3300));
+}

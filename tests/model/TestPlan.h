@@ -1,10 +1,12 @@
 #pragma once
 
 // A small concrete plan for the plan-model tests: floors with a floor title,
-// a factory that makes bare rooms, and hooks that count room checks.
+// a factory that makes rooms with titled areas and chain walls whose item
+// creator makes doors, and hooks that count room checks.
 
 #include "app/ZORBaseApp.h"
 #include "drawing/Mapping.h"
+#include "editing/WallItemCreator.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemTitle.h"
@@ -12,6 +14,7 @@
 #include "model/Floor.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
+#include "model/NormalWall.h"
 #include "model/Perimeter.h"
 #include "model/Room.h"
 #include "model/Wall.h"
@@ -20,6 +23,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace testplan {
 
@@ -40,12 +44,37 @@ public:
     void m_SetPerimeter(std::unique_ptr<CPerimeter> p) { m_pPerimeter = std::move(p); }
 };
 
+// A door that only records where it was made.
+class TestDoor : public CRoomItem {
+public:
+    explicit TestDoor(int32_t nDoorKind)
+        : CRoomItem(nullptr, nDoorKind, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0)
+    {
+    }
+    ~TestDoor() override = default;
+    int32_t m_GetItemKind() const override { return 6; }
+};
+
+class DoorCreator : public Quorin::WallItemCreator {
+public:
+    std::unique_ptr<CRoomItem> m_CreateDoor(CWall*, int32_t nDoorKind) override
+    {
+        return std::make_unique<TestDoor>(nDoorKind);
+    }
+};
+
 class TestFactory : public Factory {
 public:
-    std::unique_ptr<CRoomItemTitleRoom> m_CreateTitleRoom(CNamedArea*) override { return nullptr; }
+    std::unique_ptr<CRoomItemTitleRoom> m_CreateTitleRoom(CNamedArea* pArea) override
+    {
+        return std::make_unique<CRoomItemTitleRoom>(pArea, nullptr, nullptr, nullptr);
+    }
     std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom*, int) override { return nullptr; }
     Quorin::Measures* m_CreateItemSize() override { return nullptr; }
-    CNormalWall* m_CreateNormalWall(CRoom*) override { return nullptr; }
+    CNormalWall* m_CreateNormalWall(CRoom* pRoom) override
+    {
+        return new CNormalWall(pRoom, nullptr, std::make_unique<DoorCreator>());
+    }
     CExtraWall* m_CreateExtraWall(CRoom*) override { return nullptr; }
     std::unique_ptr<CRoom> m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList) override
     {
@@ -80,7 +109,7 @@ public:
     CZORInstanceData* m_GetInstanceData() override { return nullptr; }
     CZORBaseApp* m_GetApp() override { return &m_App; }
     ViewState* m_GetViewState() override { return &m_View; }
-    CZORMapping* m_GetMapping() override { return &m_Mapping; }
+    CZORMapping* m_GetMapping() override { return m_pMappingOverride ? m_pMappingOverride : &m_Mapping; }
     CRoomItem* m_GetCompass() override { return nullptr; }
     void m_CreateCompass() override {}
     std::unique_ptr<CFloor> m_CreateFloor() override
@@ -96,7 +125,29 @@ public:
     TestApp m_App;
     ViewState m_View;
     CZORMapping m_Mapping;
+    CZORMapping* m_pMappingOverride = nullptr;
     int m_nChecks = 0;
 };
+
+// A room of the floor whose chain walls run through the corners in order,
+// each with one section: outside, or against the given wall of another room.
+inline CRoom* AddRoomWithCorners(CFloor* pFloor, const std::vector<CMPoint>& corners)
+{
+    CRoom* pRoom = pFloor->m_CreateRoom();
+    for (const CMPoint& pt : corners) {
+        auto pWall = std::make_unique<CNormalWall>(pRoom, nullptr, nullptr);
+        pWall->m_SetStart(pt);
+        pRoom->m_AppendWall(std::move(pWall));
+    }
+    pRoom->m_LinkWalls();
+    for (const auto& pWall : pRoom->m_GetWalls()) {
+        CNormalWall* pNormal = pWall->m_GetNormalWall();
+        pNormal->m_SetDirectionToNext();
+        pNormal->m_CreateSection(nullptr, 0, pNormal->m_GetLength());
+    }
+    return pRoom;
+}
+
+inline CNormalWall* ChainWall(CRoom* pRoom, int nIndex) { return pRoom->m_GetWall(nIndex)->m_GetNormalWall(); }
 
 } // namespace testplan

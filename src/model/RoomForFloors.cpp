@@ -1,0 +1,235 @@
+// The room operations that floors and the plan root rely on.
+
+#include "model/Room.h"
+
+#include "drawing/Mapping.h"
+#include "geometry/MPolygon.h"
+#include "items/RoomItem.h"
+#include "items/RoomItemTitle.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/NamedArea.h"
+#include "model/NormalWall.h"
+#include "model/ZORData.h"
+
+namespace {
+
+// The shape fingerprint: every chain wall folds in its start and direction.
+int32_t ShapeHash(const std::vector<std::unique_ptr<CWall>>& walls)
+{
+    uint32_t h = 987654321u;
+    for (const auto& pWall : walls) {
+        const CMPoint& pt = pWall->m_GetStart();
+        const CMVector& v = pWall->m_GetDirection();
+        for (int32_t value : {pt.x, pt.y, v.x, v.y})
+            h = h * 33u + static_cast<uint32_t>(value);
+    }
+    return static_cast<int32_t>(h);
+}
+
+// Grows the rectangle by the other one unless that makes it more than four
+// times as wide or as high as it was: a stray item far away does not blow
+// up the room's extent.
+void GrowWithinLimit(CMRect& rc, const CMRect& rcAdd)
+{
+    if (rcAdd.m_IsRectNull())
+        return;
+    CMRect grown = rc;
+    grown.m_UnionRect(rcAdd);
+    const int64_t nWidth = rc.m_Width();
+    const int64_t nHeight = rc.m_Height();
+    if (grown.m_Width() > 4 * nWidth || grown.m_Height() > 4 * nHeight)
+        return;
+    rc = grown;
+}
+
+constexpr int32_t kNoDistance = 99999999;
+
+// The distance from the wall line to the point (moved across the wall by
+// the shift), or -1 when it is not below the limit or the point's foot lies
+// beside the wall (mode 0: beyond its ends; mode 1: more than 10 pixels
+// beyond them).
+int32_t MeasureWallDistance(const CWall& wall, CZORMapping* pMapping, CMPoint pt, int32_t nLimit, int nMode,
+                            int nShift)
+{
+    if (nShift != 0)
+        pt = pt + wall.m_GetNormal(nShift);
+    const int32_t d = wall.m_GetDistanceTo(pt);
+    if (d < 0 || d >= nLimit)
+        return -1;
+    const int t = wall.m_GetProjectedOffset(pt);
+    const int nLength = wall.m_GetLength();
+    if (nMode == 0)
+        return (t < 0 || t > nLength) ? -1 : d;
+    if (nMode == 1) {
+        const int m = pMapping ? pMapping->m_ScreenToWorldLength(10) : 0;
+        return (t < -m || t > nLength + m) ? -1 : d;
+    }
+    return -1;
+}
+
+} // namespace
+
+CNamedArea* CRoom::m_AddNamedArea(Factory* pFactory, int nKind, const CString& strTitle)
+{
+    m_NamedAreas.push_back(std::make_unique<CNamedArea>(this, pFactory));
+    CNamedArea* pArea = m_NamedAreas.back().get();
+    if (m_NamedAreas.size() == 1)
+        m_pCurrentNamedArea = pArea;
+    pArea->m_SetKind(nKind);
+    if (!strTitle.IsEmpty())
+        pArea->m_SetTitleText(strTitle);
+    return pArea;
+}
+
+void CRoom::m_Recalculate(CZORData* /*pData*/, CZORMapping* pMapping)
+{
+    // Every chain wall takes its direction from the next wall's start.
+    for (const auto& pWall : m_Walls)
+        if (CNormalWall* pNormal = pWall->m_GetNormalWall())
+            pNormal->m_SetDirectionToNext();
+    m_rcBounds = m_GetWallBounds();
+    m_rcExtent.m_SetRectEmpty();
+    if (m_pFloor)
+        m_pFloor->m_ClearExtent();
+    m_nShapeHash = ShapeHash(m_Walls);
+    m_RebuildWallIndexList(pMapping);
+}
+
+bool CRoom::m_RecalculateIfChanged(CZORData* pData, CZORMapping* pMapping)
+{
+    if (ShapeHash(m_Walls) == m_nShapeHash)
+        return false;
+    m_Recalculate(pData, pMapping);
+    return true;
+}
+
+void CRoom::m_RebuildWallIndexList(CZORMapping* /*pMapping*/)
+{
+    // Which of two facing walls shows its size label is chosen with the
+    // label lines; until they exist every chain wall keeps its own.
+    m_WallIndexList.clear();
+    for (size_t i = 0; i < m_Walls.size(); ++i)
+        m_WallIndexList.push_back(static_cast<int32_t>(i));
+}
+
+void CRoom::m_MakeSquare(CZORData* pData, CZORMapping* pMapping, const CMPoint& ptStart, const CMVector& vSide)
+{
+    if (!pData)
+        return;
+    std::unique_ptr<Factory> pFactory = pData->m_CreateFactory();
+    if (!pFactory)
+        return;
+    m_pCurrentWall = nullptr;
+    while (!m_Walls.empty()) {
+        std::unique_ptr<CWall> pOld = std::move(m_Walls.back());
+        m_Walls.pop_back();
+        m_RemoveWallItems(pOld.get());
+    }
+    for (int i = 0; i < 4; ++i) {
+        std::unique_ptr<CNormalWall> pWall(pFactory->m_CreateNormalWall(this));
+        if (!pWall) {
+            m_Walls.clear();
+            return;
+        }
+        m_AppendWall(std::move(pWall));
+    }
+    CMVector v = vSide;
+    if (v.m_IsAxisAligned() && v.m_GetLength() <= 499)
+        v.m_SetLength(500);
+    m_pCurrentWall = m_Walls.front().get();
+    m_LinkWalls();
+    m_Walls[0]->m_SetStart(ptStart);
+    m_Walls[1]->m_SetStart(ptStart + v);
+    v.m_Rotate90();
+    m_Walls[2]->m_SetStart(m_Walls[1]->m_GetStart() + v);
+    v.m_Rotate90();
+    m_Walls[3]->m_SetStart(m_Walls[2]->m_GetStart() + v);
+    m_Recalculate(pData, pMapping);
+}
+
+CMRect CRoom::m_GetWallBounds() const
+{
+    CMRect rc;
+    if (m_Walls.empty())
+        return rc;
+    rc.m_SetRect(m_Walls.front()->m_GetStart(), m_Walls.front()->m_GetStart());
+    for (const auto& pWall : m_Walls)
+        rc.m_ExtendTo(pWall->m_GetStart());
+    for (const auto& pWall : m_Walls)
+        if (pWall->m_IsCurved())
+            rc.m_UnionRect(pWall->m_GetBandRect(-1));
+    return rc;
+}
+
+void CRoom::m_ComputeExtent(CZORMapping* pMapping, int nMargin)
+{
+    CMRect rc = m_GetBounds();
+    const int nGrow = nMargin == 200 ? nMargin : 2 * nMargin;
+    rc.m_InflateRect(nGrow, nGrow);
+    CZORData* pData = m_GetData();
+    for (const auto& pItem : m_Items) {
+        pItem->m_BuildMetaDraw(pData, pMapping);
+        GrowWithinLimit(rc, pItem->m_GetPartRect(-1));
+    }
+    for (const auto& pArea : m_NamedAreas) {
+        if (CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem()) {
+            pTitle->m_BuildMetaDraw(pData, pMapping);
+            GrowWithinLimit(rc, pTitle->m_GetPartRect(-1));
+        }
+    }
+    m_rcExtent = rc;
+}
+
+CMRect CRoom::m_GetExtent(CZORMapping* pMapping, int nMargin)
+{
+    if (m_rcExtent.m_IsRectNull())
+        m_ComputeExtent(pMapping, nMargin);
+    return m_rcExtent;
+}
+
+bool CRoom::m_HitTest(CZORMapping* /*pMapping*/, const CMPoint& pt)
+{
+    if (m_GetBounds().m_PtInRect(pt)) {
+        if (m_bIrregular == 0 && m_bHasCurvedWall == 0 && m_Walls.size() == 4)
+            return true;
+        CMPolygon outline;
+        for (const auto& pWall : m_Walls)
+            outline.m_AddPoint(pWall->m_GetStart());
+        if (outline.m_GetCount() > 2 && outline.m_PtInPolygon(pt, false))
+            return true;
+    }
+    // The title takes taps for its room even where it sticks out of the walls.
+    CNamedArea* pArea = m_GetFirstNamedArea();
+    CRoomItemTitleRoom* pTitle = pArea ? pArea->m_GetTitleItem() : nullptr;
+    return pTitle && pTitle->m_GetPartRect(-1).m_PtInRect(pt);
+}
+
+std::pair<CWall*, int32_t> CRoom::m_FindNearestChainWallWithin(CZORMapping* pMapping, const CMPoint& pt, int nMode,
+                                                               const CWall* pExcluded, int nShift, int nMax)
+{
+    CWall* pBest = nullptr;
+    int32_t nLimit = kNoDistance;
+    for (const auto& pWall : m_Walls) {
+        if (pWall.get() == pExcluded)
+            continue;
+        const int32_t d = MeasureWallDistance(*pWall, pMapping, pt, nLimit, nMode, nShift);
+        if (d >= 0) {
+            pBest = pWall.get();
+            nLimit = d;
+        }
+    }
+    const int32_t nDistance = nLimit == kNoDistance ? -1 : nLimit;
+    if (nMax < nDistance)
+        pBest = nullptr;
+    return {pBest, nDistance};
+}
+
+void CRoom::m_UpdateItems(bool bAll)
+{
+    for (const auto& pItem : m_Items)
+        if (bAll || !pItem->m_HasSymbolName())
+            pItem->m_InvalidateDrawing();
+    for (const auto& pArea : m_NamedAreas)
+        pArea->m_InvalidateTitle();
+}

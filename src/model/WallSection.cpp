@@ -1,0 +1,282 @@
+#include "model/WallSection.h"
+
+#include "drawing/Mapping.h"
+#include "model/NormalWall.h"
+#include "model/Room.h"
+
+#include <cmath>
+
+namespace {
+
+// Guards the walk along an outside chain of a damaged plan.
+constexpr int kMaxChainSteps = 100000;
+
+} // namespace
+
+// ---- CWallCorner ----
+
+CMRect CWallCorner::m_GetRect() const
+{
+    return CMRect(m_ptPosition.x - m_nHalfSize, m_ptPosition.y - m_nHalfSize, m_ptPosition.x + m_nHalfSize,
+                  m_ptPosition.y + m_nHalfSize);
+}
+
+bool CWallCorner::m_HitTest(const CMPoint& pt) const
+{
+    return m_ptPosition.m_DistanceTo(pt) <= static_cast<double>(m_nHalfSize);
+}
+
+// ---- CWallSection ----
+
+CWallSection::CWallSection(CNormalWall* pWall, int32_t nIndex, CWall* pAdjoiningWall, int32_t nStart, int32_t nEnd,
+                           int32_t nThickness)
+    : m_nIndex(nIndex)
+    , m_nStart(nStart)
+    , m_nEnd(nEnd)
+    , m_nThickness(nThickness)
+    , m_pWall(pWall)
+    , m_pAdjoiningWall(pAdjoiningWall)
+{
+    m_UpdateLine();
+}
+
+CWallSection::~CWallSection()
+{
+    if (m_pAdjoiningWall != nullptr) {
+        if (CNormalWall* pOther = m_pAdjoiningWall->m_GetNormalWall())
+            pOther->m_ForgetOppositeSection(this);
+    }
+    m_pAdjoiningWall = nullptr;
+    m_ClearLinks();
+}
+
+void CWallSection::m_UpdateLine()
+{
+    if (m_pWall != nullptr)
+        m_Line = CLine(m_pWall->m_GetPointAt(m_nStart), m_pWall->m_GetPointAt(m_nEnd));
+}
+
+void CWallSection::m_SetStart(int32_t n)
+{
+    m_nStart = n;
+    m_UpdateLine();
+}
+
+void CWallSection::m_SetEnd(int32_t n)
+{
+    m_nEnd = n;
+    m_UpdateLine();
+}
+
+CRoom* CWallSection::m_GetRoom() const
+{
+    return m_pWall != nullptr ? m_pWall->m_GetRoom() : nullptr;
+}
+
+int32_t CWallSection::m_GetVisibleLength() const
+{
+    int64_t n = static_cast<int64_t>(m_nEnd) - m_nStart;
+    if (m_pWall != nullptr && m_pWall->m_GetLastSection() == this)
+        n += static_cast<int64_t>(m_pWall->m_GetEffectiveLength()) - m_pWall->m_GetLength();
+    return n < 0 ? 0 : static_cast<int32_t>(n);
+}
+
+int32_t CWallSection::m_GetThickness(int32_t nInternal, int32_t nExternal) const
+{
+    if (m_nThickness != 0)
+        return m_nThickness;
+    return m_pAdjoiningWall != nullptr ? nInternal : nExternal;
+}
+
+CMVector CWallSection::m_GetThicknessNormal(int32_t nInternal, int32_t nExternal) const
+{
+    CMVector v;
+    v.m_MakePerpendicular(m_Line.m_vDir, m_GetThickness(nInternal, nExternal));
+    return v;
+}
+
+void CWallSection::m_SetThickness(int32_t n)
+{
+    if (n == m_nThickness)
+        return;
+    m_nThickness = n;
+    if (m_pWall != nullptr)
+        m_pWall->m_ResetThicknessCache();
+}
+
+CWallSection* CWallSection::m_GetOppositeSection() const
+{
+    if (m_pAdjoiningWall == nullptr)
+        return nullptr;
+    const CNormalWall* pOther = m_pAdjoiningWall->m_GetNormalWall();
+    if (pOther == nullptr)
+        return nullptr;
+    return pOther->m_GetSectionAt(pOther->m_GetProjectedOffset(m_OuterLine.m_GetMidPoint()));
+}
+
+bool CWallSection::m_IsAdjoiningWallClose() const
+{
+    if (m_pAdjoiningWall == nullptr || m_pWall == nullptr)
+        return false;
+    const int64_t nThickness = m_nThickness != 0 ? m_nThickness : m_pWall->m_GetInternalThickness();
+    return 2 * nThickness >= m_pWall->m_GetDistanceTo(m_pAdjoiningWall->m_GetStart());
+}
+
+void CWallSection::m_Reset(CWall* pAdjoiningWall, int32_t nStart, int32_t nEnd)
+{
+    m_pAdjoiningWall = pAdjoiningWall;
+    m_nStart = nStart;
+    m_nEnd = nEnd;
+    m_bOnPerimeter = true;
+    m_ClearLinks();
+    m_OuterLine = CLine();
+    m_UpdateLine();
+}
+
+void CWallSection::m_Mirror(int32_t nLastIndex, int32_t nLength)
+{
+    m_nIndex = nLastIndex - m_nIndex;
+    const int32_t nStart = nLength - m_nEnd;
+    const int32_t nEnd = nLength - m_nStart;
+    m_nStart = nStart;
+    m_nEnd = nEnd;
+    std::swap(m_pPrevPerimeterSection, m_pNextPerimeterSection);
+}
+
+bool CWallSection::m_CanMergeWith(const CWallSection& other) const
+{
+    return m_pAdjoiningWall == other.m_pAdjoiningWall && m_nThickness == other.m_nThickness
+        && m_nBalcony == other.m_nBalcony;
+}
+
+CMPolygon CWallSection::m_GetArrowPolygon(const CZORMapping& mapping) const
+{
+    const auto px = [&mapping](int n) { return mapping.m_ScreenToWorldLength(n); };
+    const CMVector& d = m_OuterLine.m_vDir;
+    CMVector n;
+    n.m_MakePerpendicular(d, px(10));
+    const CMPoint B = m_OuterLine.m_GetMidPoint() + n;
+    const auto D = [&](int k) { return d.m_GetScaled(px(k)); };
+    const auto N = [&](int k) {
+        CMVector v;
+        v.m_MakePerpendicular(d, px(k));
+        return v;
+    };
+    CMPolygon polygon;
+    polygon.m_AddPoint(B - D(6));
+    polygon.m_AddPoint(B - D(6) + N(36));
+    polygon.m_AddPoint(B - D(18) + N(36));
+    polygon.m_AddPoint(B + N(60));
+    polygon.m_AddPoint(B + D(18) + N(36));
+    polygon.m_AddPoint(B + D(6) + N(36));
+    polygon.m_AddPoint(B + D(6));
+    return polygon;
+}
+
+int32_t CWallSection::m_AddToHash(int32_t nHash) const
+{
+    uint32_t h = static_cast<uint32_t>(nHash);
+    h = h * 33u + static_cast<uint32_t>(m_nStart);
+    h = h * 33u + static_cast<uint32_t>(m_nEnd);
+    h = h * 33u + static_cast<uint32_t>(m_nThickness);
+    h = h * 33u + (m_IsOnPerimeter() ? 2u : 1u);
+    return static_cast<int32_t>(h);
+}
+
+// ---- outside chains ----
+
+bool CWallSection::m_LinkForward()
+{
+    CWallSection* pSection = this;
+    for (int nStep = 0; nStep < kMaxChainSteps; ++nStep) {
+        const CNormalWall* pWall = pSection->m_pWall;
+        CWallSection* pNext = (pWall == nullptr || pWall->m_GetLastSection() == pSection)
+                                  ? pSection->m_FindNextOnNextWall()
+                                  : pSection->m_FindNextOnSameWall();
+        if (pNext == nullptr || !pNext->m_bOnPerimeter || pNext->m_pAdjoiningWall != nullptr) {
+            pSection->m_pNextPerimeterSection = nullptr;
+            pSection->m_bOnPerimeter = false;
+            return false;
+        }
+        pSection->m_pNextPerimeterSection = pNext;
+        const bool bClosed = pNext->m_pNextPerimeterSection != nullptr;
+        pNext->m_pPrevPerimeterSection = pSection;
+        if (bClosed)
+            return true;
+        pSection = pNext;
+    }
+    return false;
+}
+
+CWallSection* CWallSection::m_FindNextOnSameWall() const
+{
+    const CNormalWall* pWall = m_pWall;
+    if (pWall == nullptr)
+        return nullptr;
+    const int n = pWall->m_GetSectionCount();
+    for (int i = m_nIndex + 1; i < n; ++i) {
+        const CWallSection* pLater = pWall->m_GetSection(i);
+        if (pLater->m_pAdjoiningWall != nullptr) {
+            const CNormalWall* pAdjoining = pLater->m_pAdjoiningWall->m_GetNormalWall();
+            const CNormalWall* pNextWall = pAdjoining != nullptr ? pAdjoining->m_GetNextWall() : nullptr;
+            return pNextWall != nullptr ? pNextWall->m_GetFirstSection() : nullptr;
+        }
+    }
+    if (m_nIndex < n - 1) {
+        CWallSection* pFollowing = pWall->m_GetSection(m_nIndex + 1);
+        if (pFollowing->m_pAdjoiningWall == nullptr && pFollowing->m_nThickness != m_nThickness)
+            return pFollowing;
+    }
+    const CWallSection* pLast = pWall->m_GetLastSection();
+    return pLast != nullptr ? pLast->m_FindNextOnNextWall() : nullptr;
+}
+
+CWallSection* CWallSection::m_FindNextOnNextWall() const
+{
+    const CNormalWall* pNextWall = m_pWall != nullptr ? m_pWall->m_GetNextWall() : nullptr;
+    CWallSection* pFirst = pNextWall != nullptr ? pNextWall->m_GetFirstSection() : nullptr;
+    if (pFirst == nullptr)
+        return nullptr;
+    if (pFirst->m_pAdjoiningWall == nullptr)
+        return pFirst->m_bOnPerimeter ? pFirst : nullptr;
+    const CNormalWall* pA = pFirst->m_pAdjoiningWall->m_GetNormalWall();
+    if (pA == nullptr)
+        return nullptr;
+    const int n = pA->m_GetSectionCount();
+    for (int i = 0; i < n; ++i) {
+        if (pA->m_GetSection(i)->m_pAdjoiningWall != pNextWall)
+            continue;
+        if (i < n - 1)
+            return pA->m_GetSection(i + 1);
+        const CNormalWall* pANext = pA->m_GetNextWall();
+        CWallSection* pG = pANext != nullptr ? pANext->m_GetFirstSection() : nullptr;
+        if (pG == nullptr)
+            return nullptr;
+        if (pG->m_IsOnPerimeter())
+            return pG;
+        if (pG->m_bOnPerimeter && pG->m_pAdjoiningWall != nullptr) {
+            const CNormalWall* pGAdjoining = pG->m_pAdjoiningWall->m_GetNormalWall();
+            const CNormalWall* pAfter = pGAdjoining != nullptr ? pGAdjoining->m_GetNextWall() : nullptr;
+            return pAfter != nullptr ? pAfter->m_GetFirstSection() : nullptr;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool CWallSection::m_StartsPerimeterRun() const
+{
+    if (!m_IsOnPerimeter())
+        return false;
+    const CWallSection* pPrev = m_pPrevPerimeterSection;
+    if (pPrev == nullptr)
+        return true;
+    const CRoom* pPrevRoom = pPrev->m_GetRoom();
+    const CRoom* pRoom = m_GetRoom();
+    if (pPrevRoom == nullptr || pRoom == nullptr || !pPrevRoom->m_IsCountedRoom())
+        return true;
+    if (pPrevRoom->m_GetBuildingPart() != pRoom->m_GetBuildingPart()
+        || pPrevRoom->m_IsRoomInRoof() != pRoom->m_IsRoomInRoof())
+        return true;
+    return !pPrev->m_Line.m_IsParallel(m_Line);
+}

@@ -1,0 +1,361 @@
+#include "model/WallSectionsCalc.h"
+
+#include "drawing/Mapping.h"
+#include "model/NormalWall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace Quorin {
+
+namespace {
+
+// Two oblique walls within this angle of running against each other lie
+// against each other (5 degrees).
+constexpr double kObliqueOppositeTolerance = 0.087266462599716;
+
+// Screen sizes of the labels and hit areas, in pixels.
+constexpr int kLabelGapPixels = 7;
+constexpr int kReflexLabelPixels = 8;
+constexpr int kLabelTrimPixels = 1;
+constexpr int kLabelHalfWidthPixels = 22;
+constexpr int kLabelHalfHeightPixels = 9;
+
+constexpr uint32_t kShapeHashSeed = 987654321u;
+constexpr int kRepairSquareSide = 2000;
+
+double AngleBetween(double a, double b)
+{
+    double d = std::fmod(a - b, kGeomTwoPi);
+    if (d <= -kGeomPi)
+        d += kGeomTwoPi;
+    else if (d > kGeomPi)
+        d -= kGeomTwoPi;
+    return std::fabs(d);
+}
+
+int FirstSectionThickness(const CNormalWall* pWall, int nInternal)
+{
+    if (pWall == nullptr)
+        return nInternal;
+    const CWallSection* pSection = pWall->m_GetFirstSection();
+    return pSection != nullptr ? pSection->m_GetThickness(nInternal, pWall->m_GetExternalThickness()) : nInternal;
+}
+
+int LastSectionThickness(const CNormalWall* pWall, int nInternal)
+{
+    if (pWall == nullptr)
+        return nInternal;
+    const CWallSection* pSection = pWall->m_GetLastSection();
+    return pSection != nullptr ? pSection->m_GetThickness(nInternal, pWall->m_GetExternalThickness()) : nInternal;
+}
+
+} // namespace
+
+bool AreWallsOpposite(const CMVector& vThis, const CMVector& vOther)
+{
+    const bool bThisAxis = vThis.m_IsAxisAligned();
+    const bool bOtherAxis = vOther.m_IsAxisAligned();
+    if (bThisAxis != bOtherAxis)
+        return false;
+    const double dDiff = AngleBetween(vOther.m_GetAngle(), vThis.m_GetAngle() + kGeomPi);
+    return dDiff < (bThisAxis ? kGeomQuarterTurnTolerance : kObliqueOppositeTolerance);
+}
+
+bool DoesWallLieAgainst(const CWall& wall, const CWall& other)
+{
+    if (!AreWallsOpposite(wall.m_GetDirection(), other.m_GetDirection()))
+        return false;
+    const long long nDistance = wall.m_GetLine().m_GetDistanceTo(other.m_GetStart());
+    return nDistance <= static_cast<long long>(other.m_GetThickness()) + wall.m_GetMaxThickness();
+}
+
+bool GetAdjoiningOverlap(const CWall& wall, const CWall& other, int nOtherNextThickness, int nOtherPrevThickness,
+                         int nInternal, int32_t& nStart, int32_t& nEnd)
+{
+    const int nLength = wall.m_GetLength();
+    int s = wall.m_GetProjectedOffset(other.m_GetEnd());
+    // A start just past the corner is the corner: the neighbour's next wall
+    // covers that bit.
+    if (s < 0 || (s > 0 && s <= nOtherNextThickness))
+        s = 0;
+    if (s >= nLength)
+        return false;
+    const int g = wall.m_GetProjectedOffset(other.m_GetStart());
+    if (g <= nInternal)
+        return false;
+    const long long nRest = std::llabs(static_cast<long long>(nLength) - g);
+    nStart = s;
+    nEnd = (nOtherPrevThickness < nRest && g < nLength) ? g : nLength;
+    return true;
+}
+
+std::vector<SectionRange> CollectAdjoiningRanges(const CNormalWall& wall, const std::vector<CNormalWall*>& candidates,
+                                                 int nInternal)
+{
+    std::vector<SectionRange> entries;
+    for (CNormalWall* pOther : candidates) {
+        if (pOther == nullptr || pOther == &wall || !DoesWallLieAgainst(wall, *pOther))
+            continue;
+        int32_t s = 0;
+        int32_t e = 0;
+        if (GetAdjoiningOverlap(wall, *pOther, FirstSectionThickness(pOther->m_GetNextWall(), nInternal),
+                                LastSectionThickness(pOther->m_GetPrevWall(), nInternal), nInternal, s, e))
+            entries.push_back(SectionRange{s, e, pOther});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const SectionRange& a, const SectionRange& b) {
+        return a.m_nStart != b.m_nStart ? a.m_nStart < b.m_nStart : a.m_nEnd < b.m_nEnd;
+    });
+    return entries;
+}
+
+std::vector<SectionRange> MakeSectionRanges(const std::vector<SectionRange>& entries, int nLength, int nExternal)
+{
+    std::vector<SectionRange> ranges;
+    int32_t p = 0;
+    for (const SectionRange& entry : entries) {
+        const int32_t nStart = std::max(entry.m_nStart, p);
+        if (nStart >= entry.m_nEnd)
+            continue;
+        if (p < nStart)
+            ranges.push_back(SectionRange{p, nStart, nullptr});
+        ranges.push_back(SectionRange{nStart, entry.m_nEnd, entry.m_pWall});
+        p = entry.m_nEnd;
+    }
+    if (nLength == 0 || p < nLength)
+        ranges.push_back(SectionRange{p, nLength, nullptr});
+
+    // An outside gap too short to be a wall of its own between two stretches
+    // is closed up; gaps at the ends of the wall stay.
+    while (ranges.size() >= 3) {
+        size_t nGap = 0;
+        for (size_t i = 1; i + 1 < ranges.size(); ++i) {
+            const SectionRange& r = ranges[i];
+            if (r.m_pWall == nullptr && r.m_nEnd - r.m_nStart < nExternal) {
+                nGap = i;
+                break;
+            }
+        }
+        if (nGap == 0)
+            break;
+        const int32_t nJoin = ranges[nGap - 1].m_nEnd;
+        ranges.erase(ranges.begin() + static_cast<std::ptrdiff_t>(nGap));
+        ranges[nGap].m_nStart = nJoin;
+    }
+    return ranges;
+}
+
+OuterCorner ComputeOuterStartCorner(const CNormalWall& wall, int nInternal, int nExternal)
+{
+    const int t = wall.m_GetThicknessAt(0, nInternal, nExternal);
+    CMPoint A = wall.m_GetStart() + wall.m_GetNormal(t);
+    const CLine L1(A, wall.m_GetDirection());
+
+    OuterCorner corner;
+    const CNormalWall* pPrev = wall.m_GetPrevWall();
+    CLine L2;
+    if (pPrev != nullptr) {
+        const int tp = pPrev->m_GetThicknessAt(pPrev->m_GetLength(), nInternal, nExternal);
+        L2 = CLine(pPrev->m_GetStart() + pPrev->m_GetNormal(tp), pPrev->m_GetDirection());
+        if (!L1.m_IsParallel(L2)) {
+            if (wall.m_IsCurved())
+                A = L2.m_GetEndPoint();
+            else if (!pPrev->m_IsCurved())
+                A = L1.m_Intersection(L2);
+        }
+    }
+    corner.m_ptOuterStart = A;
+    const CMPoint& S = wall.m_GetStart();
+    corner.m_ptMarker = CMPoint(static_cast<int>((static_cast<long long>(S.x) + A.x) / 2),
+                                static_cast<int>((static_cast<long long>(S.y) + A.y) / 2));
+    int h = L1.m_GetDistanceTo(corner.m_ptMarker);
+    if (pPrev != nullptr)
+        h = std::min(h, L2.m_GetDistanceTo(corner.m_ptMarker));
+    corner.m_nHalfSize = h;
+    return corner;
+}
+
+CMQuad ComputeOutlineQuad(const CWall& wall, const CMPoint& ptOuterStart, const CMPoint& ptOuterEnd, int nMinSize)
+{
+    const CMVector n = wall.m_GetThicknessNormal();
+    const CMPoint S = wall.m_GetStart();
+    const CMPoint E = wall.m_GetEnd();
+    CMQuad quad;
+    if ((ptOuterEnd - ptOuterStart).m_GetLength() < (E - S).m_GetLength()) {
+        quad = CMQuad(E, S, S + n, E + n);
+    } else {
+        const CMPoint P1 = wall.m_GetPointAt(wall.m_GetProjectedOffset(ptOuterStart));
+        const CMPoint P2 = wall.m_GetPointAt(wall.m_GetProjectedOffset(ptOuterEnd));
+        quad = CMQuad(P2, P1, P1 + n, P2 + n);
+    }
+    const CMRect rc = quad.m_GetBoundingRect();
+    if (rc.m_Width() < nMinSize)
+        quad.m_Grow((nMinSize - rc.m_Width()) / 2, 0);
+    if (rc.m_Height() < nMinSize)
+        quad.m_Grow(0, (nMinSize - rc.m_Height()) / 2);
+    return quad;
+}
+
+CLine ComputeShiftedWallLine(const CWall& wall, int nSide, int nTrim)
+{
+    CLine line = wall.m_GetLine();
+    if (nSide != 0)
+        line = line + wall.m_GetNormal(nSide);
+    if (nTrim != 0 && !line.m_vDir.m_IsZero()) {
+        line.m_ptStart = line.m_ptStart + line.m_vDir.m_GetScaled(nTrim);
+        line.m_vDir.m_SetLength(line.m_vDir.m_GetLength() - 2 * nTrim);
+    }
+    return line;
+}
+
+CLine ComputeLabelLine(const CNormalWall& wall, const CZORMapping& mapping)
+{
+    const int a = wall.m_HasReflexCorner() ? -mapping.m_ScreenToWorldLength(kReflexLabelPixels)
+                                           : mapping.m_ScreenToWorldLength(kLabelGapPixels) + wall.m_GetMaxThickness();
+    return ComputeShiftedWallLine(wall, a, mapping.m_ScreenToWorldLength(kLabelTrimPixels));
+}
+
+CMRect ComputeSizeLabelRect(const CNormalWall& wall, const CZORMapping& mapping, int nInternal, int nExternal)
+{
+    int nSide = 0;
+    if (wall.m_HasReflexCorner()) {
+        nSide = -mapping.m_ScreenToWorldLength(kReflexLabelPixels);
+    } else if (const CWallSection* pMiddle = wall.m_GetSectionAt(wall.m_GetLength() / 2)) {
+        nSide = mapping.m_ScreenToWorldLength(kLabelGapPixels) + pMiddle->m_GetThickness(nInternal, nExternal);
+    }
+    const CLine line = ComputeShiftedWallLine(wall, nSide, mapping.m_ScreenToWorldLength(kLabelTrimPixels));
+    const CMPoint c = line.m_GetMidPoint();
+    const int w = mapping.m_ScreenToWorldLength(kLabelHalfWidthPixels);
+    const int h = mapping.m_ScreenToWorldLength(kLabelHalfHeightPixels);
+    return CMRect(c.x - w, c.y - h, c.x + w, c.y + h);
+}
+
+std::vector<CMPoint> ComputeCurveFarSide(const std::vector<CMPoint>& face, const CMPoint& ptFirst,
+                                         const CMPoint& ptLast, int nThickness)
+{
+    std::vector<CMPoint> far(face.size());
+    if (face.empty())
+        return far;
+    far.front() = ptFirst;
+    far.back() = ptLast;
+    for (size_t i = 1; i + 1 < face.size(); ++i) {
+        const CMVector u = (face[i] - face[i - 1]).m_GetScaled(nThickness);
+        const CMVector v = (face[i + 1] - face[i]).m_GetScaled(nThickness);
+        const int wx = static_cast<int>((static_cast<long long>(u.x) + v.x) / 2);
+        const int wy = static_cast<int>((static_cast<long long>(u.y) + v.y) / 2);
+        far[i] = face[i] + CMVector(wy, -wx);
+    }
+    return far;
+}
+
+int32_t AddWallToHash(int32_t nHash, const CMPoint& ptStart, const CMVector& vDirection)
+{
+    uint32_t h = static_cast<uint32_t>(nHash);
+    for (const int nValue : {ptStart.x, ptStart.y, vDirection.x, vDirection.y})
+        h = h * 33u + static_cast<uint32_t>(nValue);
+    return static_cast<int32_t>(h);
+}
+
+int32_t ComputeShapeHash(const std::vector<CNormalWall*>& walls)
+{
+    int32_t nHash = static_cast<int32_t>(kShapeHashSeed);
+    for (const CNormalWall* pWall : walls)
+        nHash = AddWallToHash(nHash, pWall->m_GetStart(), pWall->m_GetDirection());
+    return nHash;
+}
+
+void DeriveWallLengths(const std::vector<CNormalWall*>& walls)
+{
+    for (CNormalWall* pWall : walls) {
+        if (pWall->m_IsSizeEntered())
+            pWall->m_SetEnteredLengthValue(0);
+    }
+
+    long long nSumX = 0;
+    long long nSumY = 0;
+    int nHorizontal = 0;
+    int nVertical = 0;
+    CNormalWall* pLastHorizontal = nullptr;
+    CNormalWall* pLastVertical = nullptr;
+    for (CNormalWall* pWall : walls) {
+        if (!pWall->m_GetDirection().m_IsAxisAligned())
+            return;
+        const int32_t nLength = pWall->m_GetEnteredLength();
+        if (nLength > 0) {
+            const CMVector v(nLength, 0, pWall->m_GetAngleAt(0));
+            nSumX += v.x;
+            nSumY += v.y;
+        } else if (pWall->m_GetDirection().y != 0) {
+            ++nVertical;
+            pLastVertical = pWall;
+        } else {
+            ++nHorizontal;
+            pLastHorizontal = pWall;
+        }
+    }
+    if (nHorizontal == 1)
+        pLastHorizontal->m_SetEnteredLengthValue(static_cast<int32_t>(std::min<long long>(std::llabs(nSumX), INT32_MAX)));
+    if (nVertical == 1)
+        pLastVertical->m_SetEnteredLengthValue(static_cast<int32_t>(std::min<long long>(std::llabs(nSumY), INT32_MAX)));
+}
+
+std::vector<int32_t> BuildWallIndexList(const std::vector<CNormalWall*>& walls)
+{
+    std::vector<int32_t> list;
+    std::vector<int32_t> hidden;
+    const auto isHidden = [&hidden](int32_t nId) {
+        return std::find(hidden.begin(), hidden.end(), nId) != hidden.end();
+    };
+    const size_t n = walls.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CNormalWall* w = walls[i];
+        if (isHidden(w->m_GetId()))
+            continue;
+        bool bKeep = true;
+        const CMPoint e = w->m_GetEnd();
+        const CMVector& dw = w->m_GetDirection();
+        for (size_t j = i + 2; j < n; ++j) {
+            const CNormalWall* v = walls[j];
+            const CMPoint s = v->m_GetStart();
+            const bool bPartner = v->m_GetDirection() == -dw && ((e.x == s.x && dw.x != 0) || (e.y == s.y && dw.y != 0));
+            if (!bPartner)
+                continue;
+            if (v->m_IsSizeEntered() && !w->m_IsSizeEntered())
+                hidden.push_back(v->m_GetId());
+            else if (w->m_GetBandRect(-1).top < v->m_GetBandRect(-1).top)
+                hidden.push_back(v->m_GetId());
+            else
+                bKeep = false;
+        }
+        if (bKeep)
+            list.push_back(static_cast<int32_t>(i));
+    }
+    return list;
+}
+
+bool RepairCollapsedShape(const std::vector<CNormalWall*>& walls, bool& bRepaired)
+{
+    bRepaired = false;
+    CMRect rc;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        if (i == 0)
+            rc.m_SetRect(walls[0]->m_GetStart(), walls[0]->m_GetStart());
+        else
+            rc.m_ExtendTo(walls[i]->m_GetStart());
+    }
+    if (rc.m_Width() != 0 && rc.m_Height() != 0)
+        return true;
+    if (walls.size() != 4)
+        return false;
+    CMVector v(kRepairSquareSide, 0);
+    walls[0]->m_SetStart(rc.m_TopLeft());
+    for (size_t i = 1; i < 4; ++i) {
+        walls[i]->m_SetStart(walls[i - 1]->m_GetStart() + v);
+        v.m_Rotate90();
+    }
+    bRepaired = true;
+    return true;
+}
+
+} // namespace Quorin

@@ -1,0 +1,333 @@
+// Chain walls: the "<NW>" record across its versions, typed lengths, moving
+// corners, the axis tidy step, reversal and the drag out-of-scale rule.
+
+#include "editing/WallEditor.h"
+#include "foundation/Archive.h"
+#include "foundation/CString.h"
+#include "foundation/XFile.h"
+#include "model/NormalWall.h"
+#include "model/PlanIds.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kCurrentVersion = 2018042701;
+
+struct Bytes {
+    CXMemFile file;
+    std::unique_ptr<CArchive> store = std::make_unique<CArchive>(&file, 0);
+    std::unique_ptr<CArchive> load;
+    CArchive& Load()
+    {
+        store.reset();
+        load = std::make_unique<CArchive>(&file, 1);
+        return *load;
+    }
+};
+
+// A ring of chain walls through the corners, without a room.
+struct Ring {
+    std::vector<std::unique_ptr<CNormalWall>> walls;
+
+    explicit Ring(const std::vector<CMPoint>& corners, bool bOutsideSections = true)
+    {
+        for (const CMPoint& pt : corners) {
+            walls.push_back(std::make_unique<CNormalWall>(nullptr, nullptr, nullptr));
+            walls.back()->m_SetStart(pt);
+        }
+        const size_t n = walls.size();
+        for (size_t i = 0; i < n; ++i) {
+            walls[i]->m_SetNextWall(walls[(i + 1) % n].get());
+            walls[i]->m_SetPrevWall(walls[(i + n - 1) % n].get());
+        }
+        m_Update();
+        if (bOutsideSections)
+            for (auto& w : walls)
+                w->m_CreateSection(nullptr, 0, w->m_GetLength());
+    }
+    void m_Update()
+    {
+        for (auto& w : walls)
+            w->m_SetDirectionToNext();
+    }
+    CNormalWall& operator[](size_t i) { return *walls[i]; }
+};
+
+Ring Rectangle() { return Ring({CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)}); }
+
+// Writes the flag fields of a "<NW>" record as the version lays them out.
+void WriteFlags(CArchive& ar, int v, int nEntered, int nSize, int nOutOfScale, int nCurve)
+{
+    if (v <= 3100)
+        ar << 0 << 0 << 0 << nEntered << nSize << 0 << 0;
+    else if (v <= 3102)
+        ar << nEntered << nSize << 0 << 0;
+    else if (v <= 4906)
+        ar << nEntered << nSize << 0 << 0 << 0 << 5 << 6;
+    else if (v <= 4908)
+        ar << nEntered << nSize << 0 << 0 << 0 << 5 << 6;
+    else if (v <= 4915)
+        ar << nEntered << nSize << 0 << 0 << 0 << nOutOfScale << 5 << 6;
+    else if (v <= 4923)
+        ar << nEntered << nSize << 0 << 0 << nOutOfScale;
+    else {
+        ar << nEntered << nSize << nOutOfScale;
+        if (v >= 4935)
+            ar << nCurve;
+    }
+}
+
+void WriteWall(CArchive& ar, int v, int nId, int nEntered, int nSize, int nOutOfScale)
+{
+    if (v >= 4004)
+        ar << CString(L"<NW>");
+    ar << nId;
+    WriteFlags(ar, v, nEntered, nSize, nOutOfScale, 0);
+    if (v >= 4004)
+        ar << CString(L"<WL>");
+    ar << 100 << 200 << 3000 << 0;
+    if (v <= 4904)
+        ar << 0;
+}
+
+TEST(ChainWallRecord, EveryVersionLayoutReadsToTheEnd)
+{
+    struct Case {
+        int v;
+        int nSize;
+        int nExpectSize;
+        int nOutOfScale;
+        int nExpectOutOfScale;
+    };
+    const Case cases[] = {
+        {3100, 7, 1, 1, 0},   {3102, -2, 0, 1, 0},  {4003, 3, 1, 1, 0},  {4906, 5, 1, 1, 0}, {4907, 5, 5, 1, 0},
+        {4909, 1, 1, 1, 1},   {4915, 0, 0, 1, 1},   {4916, 1, 1, 1, 1},  {4923, 1, 1, 0, 0}, {4924, 1, 1, 1, 1},
+        {4934, 1, 1, 1, 1},   {4935, 1, 1, 1, 1},   {530001, 1, 1, 1, 1}};
+    for (const Case& c : cases) {
+        Bytes bytes;
+        WriteWall(*bytes.store, c.v, 42, 3500, c.nSize, c.nOutOfScale);
+        CArchive& in = bytes.Load();
+        CNormalWall wall(nullptr, nullptr, nullptr);
+        ASSERT_TRUE(wall.m_Load(in, nullptr, c.v)) << c.v;
+        EXPECT_EQ(in.GetBytesAvailable(), 0) << c.v;
+        EXPECT_EQ(wall.m_GetId(), 42) << c.v;
+        EXPECT_EQ(wall.m_GetEnteredLength(), 3500) << c.v;
+        EXPECT_EQ(wall.m_IsSizeEntered(), c.nExpectSize != 0) << c.v;
+        EXPECT_EQ(wall.m_IsOutOfScale(), c.nExpectOutOfScale != 0) << c.v;
+        EXPECT_EQ(wall.m_GetStart(), CMPoint(100, 200)) << c.v;
+        EXPECT_FALSE(wall.m_IsCurved()) << c.v;
+    }
+}
+
+TEST(ChainWallRecord, RoundTripKeepsPendingSections)
+{
+    Bytes bytes;
+    WriteWall(*bytes.store, kCurrentVersion, 9, 2500, 1, 1);
+    *bytes.store << 2 << 0 << 0u << 250 << 1u;
+    CArchive& in = bytes.Load();
+    CNormalWall wall(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(wall.m_Load(in, nullptr, kCurrentVersion));
+    ASSERT_EQ(wall.m_GetPendingSections().size(), 2u);
+    EXPECT_EQ(wall.m_GetPendingSections()[1], CNormalWall::PendingSection(250, 1u));
+
+    // Saved before the sections are built, the stored pairs are written back.
+    Bytes again;
+    ASSERT_TRUE(wall.m_Save(*again.store));
+    CArchive& in2 = again.Load();
+    CNormalWall copy(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(copy.m_Load(in2, nullptr, kCurrentVersion));
+    EXPECT_EQ(in2.GetBytesAvailable(), 0);
+    EXPECT_EQ(copy.m_GetPendingSections(), wall.m_GetPendingSections());
+    EXPECT_EQ(copy.m_GetEnteredLength(), 2500);
+    EXPECT_TRUE(copy.m_IsOutOfScale());
+
+    // A count of 0 leaves no pending pairs.
+    Bytes none;
+    WriteWall(*none.store, kCurrentVersion, 9, 0, 0, 0);
+    *none.store << 0;
+    CNormalWall empty(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(empty.m_Load(none.Load(), nullptr, kCurrentVersion));
+    EXPECT_TRUE(empty.m_GetPendingSections().empty());
+}
+
+TEST(ChainWallRecord, TagIdsAndDamage)
+{
+    // From 4004 on the tag must be there.
+    Bytes bad;
+    *bad.store << CString(L"<XW>") << 1;
+    CNormalWall wall(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(wall.m_Load(bad.Load(), nullptr, 4004));
+
+    // An id of 0 or less takes the counter of loaded walls.
+    const int32_t nNext = PlanIds::m_PeekLoadedWallId();
+    for (int i = 0; i < 2; ++i) {
+        Bytes bytes;
+        WriteWall(*bytes.store, 4924, i == 0 ? 0 : -5, 0, 0, 0);
+        CNormalWall loaded(nullptr, nullptr, nullptr);
+        ASSERT_TRUE(loaded.m_Load(bytes.Load(), nullptr, 4924));
+        EXPECT_EQ(loaded.m_GetId(), nNext + i);
+    }
+
+    // A wall without a valid id writes its tag and fails.
+    CNormalWall noId(nullptr, nullptr, nullptr);
+    noId.m_SetId(0);
+    Bytes out;
+    EXPECT_FALSE(noId.m_Save(*out.store));
+    CString strTag;
+    out.Load() >> strTag;
+    EXPECT_EQ(strTag, CString(L"<NW>"));
+
+    // A record cut short raises the stream's failure and never reads past it.
+    Bytes cut;
+    *cut.store << CString(L"<NW>") << 5 << 1000;
+    CNormalWall truncated(nullptr, nullptr, nullptr);
+    EXPECT_ANY_THROW(truncated.m_Load(cut.Load(), nullptr, kCurrentVersion));
+}
+
+TEST(ChainWallLength, SmallChangeOnATieMovesTheStart)
+{
+    Ring ring = Rectangle();
+    ring[0].m_SetEnteredLength(CMPoint(10000, 0), 4200, 100, false, true);
+    ring.m_Update();
+    EXPECT_EQ(ring[0].m_GetStart(), CMPoint(-200, 0));
+    EXPECT_EQ(ring[3].m_GetStart(), CMPoint(-200, 3000));
+    EXPECT_EQ(ring[0].m_GetLength(), 4200);
+    EXPECT_EQ(ring[3].m_GetLength(), 3000);
+    EXPECT_FALSE(ring[0].m_IsOutOfScale());
+}
+
+TEST(ChainWallLength, BigChangeMovesTheEndNearTheReferencePoint)
+{
+    Ring ring = Rectangle();
+    ring[0].m_SetEnteredLength(CMPoint(10000, 0), 4201, 100, false, true);
+    ring.m_Update();
+    EXPECT_EQ(ring[0].m_GetStart(), CMPoint(0, 0));
+    EXPECT_EQ(ring[1].m_GetStart(), CMPoint(4201, 0));
+    EXPECT_EQ(ring[2].m_GetStart(), CMPoint(4201, 3000));
+    EXPECT_EQ(ring[0].m_GetLength(), 4201);
+
+    Ring other = Rectangle();
+    other[0].m_SetEnteredLength(CMPoint(-10000, 0), 4201, 100, false, true);
+    other.m_Update();
+    EXPECT_EQ(other[0].m_GetStart(), CMPoint(-201, 0));
+    EXPECT_EQ(other[0].m_GetLength(), 4201);
+}
+
+TEST(ChainWallLength, NeighboursAgainstOtherRoomsStayAndMarkOutOfScale)
+{
+    // Both neighbours of wall 0 lie against another room: nothing moves.
+    CNormalWall neighbour(nullptr, nullptr, nullptr);
+    Ring blocked({CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)}, false);
+    for (size_t i = 0; i < 4; ++i)
+        blocked[i].m_CreateSection(i == 0 || i == 2 ? nullptr : &neighbour, 0, blocked[i].m_GetLength());
+    blocked[0].m_SetEnteredLength(CMPoint(10000, 0), 4500, 100, false, true);
+    EXPECT_TRUE(blocked[0].m_IsOutOfScale());
+    EXPECT_EQ(blocked[0].m_GetStart(), CMPoint(0, 0));
+    EXPECT_EQ(blocked[1].m_GetStart(), CMPoint(4000, 0));
+    EXPECT_EQ(blocked[0].m_GetEnteredLength(), 4500);
+
+    // Without applying, only the typed length is stored.
+    Ring plain = Rectangle();
+    plain[0].m_SetEnteredLength(CMPoint(0, 0), 5000, 100, false, false);
+    EXPECT_EQ(plain[0].m_GetEnteredLength(), 5000);
+    EXPECT_FALSE(plain[0].m_IsSizeEntered());
+    EXPECT_EQ(plain[1].m_GetStart(), CMPoint(4000, 0));
+}
+
+TEST(ChainWallCorner, MoveStartKeepsFiveHundredFromThePreviousCorner)
+{
+    Ring ring = Rectangle();
+    // 499 from the previous wall's start (0, 3000): nothing moves.
+    EXPECT_FALSE(ring[0].m_MoveStartTo(CMPoint(0, 2501)));
+    EXPECT_EQ(ring[0].m_GetStart(), CMPoint(0, 0));
+    // Exactly 500 moves; the horizontal wall carries its end along.
+    EXPECT_TRUE(ring[0].m_MoveStartTo(CMPoint(0, 2500)));
+    EXPECT_EQ(ring[0].m_GetStart(), CMPoint(0, 2500));
+    EXPECT_EQ(ring[1].m_GetStart(), CMPoint(4000, 2500));
+}
+
+TEST(ChainWallCorner, MoveCarriesTypedLengthsAlongTheRing)
+{
+    Ring ring = Rectangle();
+    ring[1].m_SetEnteredLengthValue(3000);
+    ring[0].m_MoveStartTo(CMPoint(0, -600));
+    // Wall 1 keeps its 3000: its end (wall 2's start) moves too, and wall 2,
+    // being axis-parallel, carries wall 3's start.
+    EXPECT_EQ(ring[1].m_GetStart(), CMPoint(4000, -600));
+    EXPECT_EQ(ring[2].m_GetStart(), CMPoint(4000, 2400));
+    EXPECT_EQ(ring[3].m_GetStart(), CMPoint(0, 2400));
+}
+
+TEST(ChainWallTidy, AlmostAxisParallelWallsAreStraightened)
+{
+    struct Case {
+        CMPoint ptEnd;
+        int nAnswer;
+    };
+    const Case cases[] = {{CMPoint(5, 1000), 0}, {CMPoint(4, 11), 0x101}, {CMPoint(4, 10), 0}, {CMPoint(0, 1000), 0}};
+    for (const Case& c : cases) {
+        Ring ring({CMPoint(0, 0), c.ptEnd, CMPoint(-3000, c.ptEnd.y)});
+        EXPECT_EQ(ring[0].m_TidyAxis(), c.nAnswer) << c.ptEnd.x << "," << c.ptEnd.y;
+        if (c.nAnswer != 0) {
+            EXPECT_EQ(ring[0].m_GetDirection().x, 0);
+            EXPECT_EQ(ring[0].m_GetStart(), CMPoint(c.ptEnd.x, 0));
+        }
+    }
+}
+
+TEST(ChainWallShape, ReverseSwapsLinksAndMirrorsSections)
+{
+    // The neighbour outlives the ring: a section reaches its adjoining wall
+    // when it is destroyed.
+    CNormalWall neighbour(nullptr, nullptr, nullptr);
+    Ring ring({CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)}, false);
+    ring[0].m_CreateSection(nullptr, 0, 1000);
+    ring[0].m_CreateSection(&neighbour, 1000, 4000);
+    ring[0].m_Reverse();
+    EXPECT_EQ(ring[0].m_GetStart(), CMPoint(4000, 0));
+    EXPECT_EQ(ring[0].m_GetNextWall(), &ring[3]);
+    EXPECT_EQ(ring[0].m_GetPrevWall(), &ring[1]);
+    ASSERT_EQ(ring[0].m_GetSectionCount(), 2);
+    EXPECT_EQ(ring[0].m_GetSection(0)->m_GetIndex(), 0);
+    EXPECT_EQ(ring[0].m_GetSection(0)->m_GetStart(), 0);
+    EXPECT_EQ(ring[0].m_GetSection(0)->m_GetEnd(), 3000);
+    EXPECT_EQ(ring[0].m_GetSection(0)->m_GetAdjoiningWall(), &neighbour);
+    EXPECT_EQ(ring[0].m_GetSection(1)->m_GetStart(), 3000);
+    EXPECT_EQ(ring[0].m_GetSection(1)->m_GetEnd(), 4000);
+}
+
+TEST(ChainWallShape, CornerTurns)
+{
+    Ring square = Rectangle();
+    EXPECT_TRUE(square[0].m_HasSquareCornersBothEnds());
+    EXPECT_FALSE(square[0].m_HasReflexCorner());
+    EXPECT_NEAR(square[0].m_GetStartTurn(), kGeomHalfPi, 1e-9);
+
+    // An L-shaped room has one reflex corner.
+    Ring ell({CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 2000), CMPoint(2000, 2000), CMPoint(2000, 4000),
+              CMPoint(0, 4000)});
+    EXPECT_TRUE(ell[3].m_HasReflexCorner());
+    EXPECT_FALSE(ell[0].m_HasReflexCorner());
+}
+
+TEST(ChainWallDrag, OutOfScaleBeyondFourHundred)
+{
+    CNormalWall a(nullptr, nullptr, nullptr);
+    CNormalWall b(nullptr, nullptr, nullptr);
+    a.m_SetEnteredLength(CMPoint(), 3000, 100, false, false);
+    b.m_SetEnteredLength(CMPoint(), 3000, 100, false, false);
+    const CLine l400(CMPoint(0, 0), CMVector(3400, 0));
+    const CLine l401(CMPoint(0, 0), CMVector(0, 2599));
+    EXPECT_EQ(WallDragOutOfScaleFlags(&a, &b, l400, l401), 0x100);
+    EXPECT_EQ(WallDragOutOfScaleFlags(&a, &b, l401, l400), 0x1);
+    // A wall whose size was entered is left alone.
+    b.m_SetEnteredLengthValue(3000);
+    EXPECT_EQ(WallDragOutOfScaleFlags(&a, &b, l401, l401), 0x1);
+    EXPECT_EQ(WallDragOutOfScaleFlags(nullptr, nullptr, l401, l401), 0);
+}
+
+} // namespace
