@@ -381,11 +381,23 @@ CMRect CFloor::m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance)
 
 // ---- passes over all rooms ----
 
-void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* /*pCalculator*/, bool bCountedOnly, CZORMapping* pMapping)
+void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCountedOnly, CZORMapping* pMapping)
 {
-    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+    // Each pass completes over all rooms before the next begins: a room's
+    // sections look at its neighbours' walls as the previous pass left them.
+    std::unique_ptr<Quorin::RoomCalculator> pDefault;
+    if (!pCalculator) {
+        pDefault = std::make_unique<Quorin::RoomCalculator>();
+        pCalculator = pDefault.get();
+    }
+    const int nInternal = m_pData->m_GetInternalWallThickness();
+    const int nExternal = m_pData->m_GetExternalWallThickness();
+    const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
+    for (CRoom* pRoom : rooms)
         if (!bCountedOnly || pRoom->m_IsCountedRoom())
-            pRoom->m_Recalculate(m_pData, pMapping);
+            pCalculator->m_CalculateRoom(pRoom, m_pData, pMapping, bCountedOnly);
+    for (CRoom* pRoom : rooms)
+        pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
 }
 
 void CFloor::m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pExcept)

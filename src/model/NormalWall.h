@@ -130,7 +130,8 @@ public:
     CLine m_GetOuterFaceLine(int nFrom, int nTo, int nThickness) const;
     void m_CalcOutlineQuad(const CZORMapping* pMapping);
     void m_CalcLabelLine(const CZORMapping* pMapping);
-    void m_CalcSizeLabelRect(const CZORMapping* pMapping, int nInternal, int nExternal);
+    void m_CalcSizeLabelRect(const CZORMapping* pMapping, int nInternal, int nExternal) override;
+    void m_CalcLabelPosition(const CZORMapping* pMapping) override { m_CalcOutlineQuad(pMapping); }
     const CMRect& m_GetSizeLabelRect() const { return m_SizeLabelRect; }
     void m_SetSizeLabelRect(const CMRect& rc) { m_SizeLabelRect = rc; }
     const CLine& m_GetLabelLine() const { return m_LabelLine; }
@@ -144,8 +145,40 @@ public:
     const std::vector<CMPoint>& m_GetSquaredOutlinePoints() const { return m_SquaredOutlinePoints; }
 
     // ---- curve ----
+    // A new curve from this wall's and its neighbours' lines and the two
+    // handle transforms; its far side at the thickness at the start.
+    void m_SetCurve(const CHandleTransform& startHandle, const CHandleTransform& endHandle, int nInternal,
+                    int nExternal);
+    void m_MakeCurved(int nInternal, int nExternal);
+    void m_DeleteCurve();
+    // The curve follows the current lines with its stored transforms.
+    void m_RefreshCurve();
     // Rebuilds the far side of the curve at the thickness.
     void m_UpdateCurveOutline(int nThickness);
+    CCurves* m_GetCurves() const;
+    bool m_HasCurves() const { return m_GetCurves() != nullptr; }
+    CMPoint m_GetCurvePoint(int i) const;
+    CHandleTransform m_GetStartHandle() const;
+    CHandleTransform m_GetEndHandle() const;
+    void m_SetStartHandle(const CHandleTransform& transform);
+    void m_SetEndHandle(const CHandleTransform& transform);
+    std::pair<CMVector, CMVector> m_CalcCurveHandles() const;
+    std::pair<CMVector, CMVector> m_GetHandleVectors() const;
+    void m_CopyCurveFrom(const CNormalWall& wall, int nInternal, int nExternal);
+    // The partner, running the other way, takes the same curve.
+    void m_MirrorCurveTo(CNormalWall& partner, int nInternal, int nExternal);
+    bool m_GetCurveOwnerFlag() const;
+    void m_ClearCurveOwnerFlag();
+    bool m_IsCurveOwnedByPartner() const;
+    // This wall owns the curve; a fully shared partner follows it.
+    void m_SyncCurveWithPartner(int nInternal, int nExternal);
+    void m_RefreshPartnerCurve(int nInternal, int nExternal);
+    void m_MakeCurvedAndRecalculate(CZORMapping* pMapping, CZORData* pData);
+    void m_StraightenAndRecalculate(CZORMapping* pMapping, CZORData* pData);
+    // Lines the wall up with the other wall by moving one of its corners,
+    // and takes over the other wall's curve.
+    void m_AlignWithWall(CZORData* pData, CNormalWall* pOther, CZORMapping* pMapping, bool bCountedOnly);
+    int m_GetCurveLength() const;
 
     // ---- typed lengths and corners ----
     // Stores the typed length and, with bApply, moves one end so that the
@@ -172,6 +205,9 @@ public:
     bool m_IsCurved() const override { return m_pCurve != nullptr; }
     bool m_HitTest(const CZORMapping* pMapping, const CMPoint& pt, int nPart) const override;
     int m_HitTestOffset(const CMPoint& pt) const override;
+    CMPoint m_GetPointAt(int nOffset) const override;
+    double m_GetAngleAt(int nOffset) const override;
+    bool m_IsBeyondThickness(const CMPoint& pt, int nInternal, int nExternal) const override;
     int m_GetDistanceTo(const CMPoint& pt) const override;
     bool m_Load(CArchive& ar, CRoom* pRoom, int nVersion) override;
     CMRect m_GetBandRect(int nPart) const override;

@@ -11,6 +11,7 @@
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/PlanIds.h"
+#include "model/RoomList.h"
 #include "model/RoomItemHeaders.h"
 #include "model/SmallRecords.h"
 #include "model/ZORData.h"
@@ -50,6 +51,21 @@ CRoom::CRoom(CFloor* pFloor, RoomList* pList, std::unique_ptr<CRoomItemHyperRoom
 
 CRoom::~CRoom()
 {
+    // The walls of the floor's other rooms stop lying against this room's
+    // walls before those go.
+    if (m_pFloor != nullptr) {
+        for (CRoom* pOther : m_pFloor->m_GetRooms().m_GetRooms()) {
+            if (pOther == nullptr || pOther == this)
+                continue;
+            for (const auto& pWall : pOther->m_Walls) {
+                CNormalWall* pNormal = pWall->m_GetNormalWall();
+                if (pNormal == nullptr)
+                    continue;
+                for (const auto& pMine : m_Walls)
+                    pNormal->m_ForgetWallInSections(pMine.get());
+            }
+        }
+    }
     for (const auto& pWall : m_ExtraWalls)
         m_RemoveWallItems(pWall.get());
     while (!m_ExtraWalls.empty()) {
@@ -194,7 +210,16 @@ void CRoom::m_ForgetLinkedRoom(int32_t nRoomId)
 
 void CRoom::m_ClearSectionLinks()
 {
-    // Sections live on chain walls, which clear their own links.
+    for (const auto& pWall : m_Walls) {
+        const CNormalWall* pNormal = pWall->m_GetNormalWall();
+        if (pNormal == nullptr)
+            continue;
+        for (int i = 0; i < pNormal->m_GetSectionCount(); ++i) {
+            CWallSection* pSection = pNormal->m_GetSection(i);
+            pSection->m_SetAdjoiningWall(nullptr);
+            pSection->m_ClearLinks();
+        }
+    }
 }
 
 // ---- walls and items ----
@@ -584,17 +609,29 @@ void CRoom::m_LoadTail(CArchive& ar, int nVersion)
 
 bool CRoom::m_CheckAfterLoad(CZORData* pData)
 {
+    CZORMapping mapping;
+    if (m_NamedAreas.empty() && pData != nullptr) {
+        if (std::unique_ptr<Factory> pFactory = pData->m_CreateFactory())
+            m_AddNamedArea(pFactory.get(), 14, CString(L"(New_Room)"));
+    }
+
     const bool bSide = m_IsSideOfHouse();
-    // A usable room has a closed ring of at least three walls; a side of the
-    // house has none.
+    // A usable room has a closed ring of at least three walls whose
+    // directions can be set up; a side of the house has none.
     bool bOk = bSide || m_Walls.size() > 2;
+    for (size_t i = 0; bOk && i < m_Walls.size(); ++i)
+        bOk = m_Walls[i]->m_UpdateDirection();
     if (bOk && !bSide && m_Walls.empty())
         bOk = false;
     if (m_bCupboard && m_Items.empty())
         m_bCupboard = 0;
-    if (pData) {
-        CZORMapping mapping;
+    if (pData)
         pData->m_OnCheckRoom(this, &mapping);
+    if (bOk && !bSide) {
+        m_RemoveZeroLengthWalls(pData, &mapping);
+        bOk = m_RepairShape(pData);
+        if (bOk)
+            m_RecalculateIfChanged(pData, &mapping);
     }
     return bOk;
 }

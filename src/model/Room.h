@@ -217,6 +217,9 @@ public:
     void m_Recalculate(CZORData* pData, CZORMapping* pMapping);
     bool m_RecalculateIfChanged(CZORData* pData, CZORMapping* pMapping);
     void m_RebuildWallIndexList(CZORMapping* pMapping);
+    // Every chain wall links its outside chains and computes its outer
+    // corner and corner marker for the default thicknesses.
+    void m_ApplyThicknessDefaults(int nInternal, int nExternal);
     // The chain becomes four walls: a square from the start with the side
     // vector, turned a quarter at every corner.
     void m_MakeSquare(CZORData* pData, CZORMapping* pMapping, const CMPoint& ptStart, const CMVector& vSide);
@@ -235,4 +238,42 @@ public:
     // titles are drawn again.
     void m_UpdateItems(bool bAll);
     // ---- end used by floors ----
+
+    // ---- recalculation and wall clean-up ----
+    // Wall vectors, derived lengths, drawings that depend on the walls and
+    // the bounds: what every recalculation does first.
+    void m_PrepareWalls();
+    // Every chain wall takes its direction from the next wall's start.
+    void m_UpdateWallVectors();
+    // Fills in the one missing typed length on each axis of a room of
+    // axis-parallel walls.
+    void m_DeriveLengths();
+    // The fingerprint of the chain walls' starts and directions.
+    int32_t m_GetShapeHash() const;
+    // The full recalculation through the plan's room calculator: sections,
+    // outlines, corners, hit areas and the label list. With bOnlyIfChanged
+    // it stops, answering false, when the fingerprint is unchanged.
+    bool m_RunRecalculation(CZORData* pData, CZORMapping* pMapping, bool bOnlyIfChanged);
+    // Of two walls facing each other along one line only one shows its size
+    // label; every chain wall recomputes its label line.
+    void m_RebuildWallIndexListAndLabels(CZORMapping* pMapping);
+    bool m_IsWallInList(const CWall* pWall) const;
+    std::vector<int32_t> m_GetWallIndexList() const { return m_WallIndexList; }
+    // The wall absorbs its next (previous) wall; false when the room has
+    // fewer than four chain walls or an attached item stands on that wall.
+    bool m_MergeNextWall(CZORData* pData, CZORMapping* pMapping, CNormalWall* pWall);
+    bool m_MergePrevWall(CZORData* pData, CZORMapping* pMapping, CNormalWall* pWall);
+    void m_RemoveWall(CZORData* pData, CWall* pWall, CZORMapping* pMapping);
+    void m_RemoveZeroLengthWalls(CZORData* pData, CZORMapping* pMapping);
+    bool m_RemoveCollinearWalls(CZORData* pData, CZORMapping* pMapping);
+    void m_RemoveDegenerateWalls(CZORData* pData, CZORMapping* pMapping);
+    void m_TidyWalls(CZORData* pData, CZORMapping* pMapping);
+    // The first chain wall that may absorb its next wall, or null.
+    CNormalWall* m_FindCollinearWall() const;
+    void m_FinishWallChange(CZORData* pData, CZORMapping* pMapping);
+    // A four-wall room whose corners collapsed onto a line becomes a square
+    // (reported through the plan); answers whether the room is usable.
+    bool m_RepairShape(CZORData* pData);
+    // The chain walls in ring order.
+    std::vector<CNormalWall*> m_GetChainWalls() const;
 };

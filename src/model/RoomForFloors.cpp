@@ -14,19 +14,6 @@
 
 namespace {
 
-// The shape fingerprint: every chain wall folds in its start and direction.
-int32_t ShapeHash(const std::vector<std::unique_ptr<CWall>>& walls)
-{
-    uint32_t h = 987654321u;
-    for (const auto& pWall : walls) {
-        const CMPoint& pt = pWall->m_GetStart();
-        const CMVector& v = pWall->m_GetDirection();
-        for (int32_t value : {pt.x, pt.y, v.x, v.y})
-            h = h * 33u + static_cast<uint32_t>(value);
-    }
-    return static_cast<int32_t>(h);
-}
-
 // Grows the rectangle by the other one unless that makes it more than four
 // times as wide or as high as it was: a stray item far away does not blow
 // up the room's extent.
@@ -82,35 +69,26 @@ CNamedArea* CRoom::m_AddNamedArea(Factory* pFactory, int nKind, const CString& s
     return pArea;
 }
 
-void CRoom::m_Recalculate(CZORData* /*pData*/, CZORMapping* pMapping)
+void CRoom::m_Recalculate(CZORData* pData, CZORMapping* pMapping)
 {
-    // Every chain wall takes its direction from the next wall's start.
-    for (const auto& pWall : m_Walls)
-        if (CNormalWall* pNormal = pWall->m_GetNormalWall())
-            pNormal->m_SetDirectionToNext();
-    m_rcBounds = m_GetWallBounds();
-    m_rcExtent.m_SetRectEmpty();
-    if (m_pFloor)
-        m_pFloor->m_ClearExtent();
-    m_nShapeHash = ShapeHash(m_Walls);
-    m_RebuildWallIndexList(pMapping);
+    m_RunRecalculation(pData, pMapping, false);
 }
 
 bool CRoom::m_RecalculateIfChanged(CZORData* pData, CZORMapping* pMapping)
 {
-    if (ShapeHash(m_Walls) == m_nShapeHash)
-        return false;
-    m_Recalculate(pData, pMapping);
-    return true;
+    return m_RunRecalculation(pData, pMapping, true);
 }
 
-void CRoom::m_RebuildWallIndexList(CZORMapping* /*pMapping*/)
+void CRoom::m_RebuildWallIndexList(CZORMapping* pMapping)
 {
-    // Which of two facing walls shows its size label is chosen with the
-    // label lines; until they exist every chain wall keeps its own.
-    m_WallIndexList.clear();
-    for (size_t i = 0; i < m_Walls.size(); ++i)
-        m_WallIndexList.push_back(static_cast<int32_t>(i));
+    m_RebuildWallIndexListAndLabels(pMapping);
+}
+
+void CRoom::m_ApplyThicknessDefaults(int nInternal, int nExternal)
+{
+    for (const auto& pWall : m_Walls)
+        if (CNormalWall* pNormal = pWall->m_GetNormalWall())
+            pNormal->m_ApplyThicknessDefaults(nInternal, nExternal);
 }
 
 void CRoom::m_MakeSquare(CZORData* pData, CZORMapping* pMapping, const CMPoint& ptStart, const CMVector& vSide)

@@ -141,6 +141,9 @@ public:
     // True when the point lies beyond the wall's thickness on its thickness
     // side.
     virtual bool m_IsBeyondThickness(const CMPoint& pt, int nInternal, int nExternal) const;
+    // The box of the size label and the hit area; chain walls have them.
+    virtual void m_CalcSizeLabelRect(const CZORMapping* /*pMapping*/, int /*nInternal*/, int /*nExternal*/) {}
+    virtual void m_CalcLabelPosition(const CZORMapping* /*pMapping*/) {}
 
 protected:
     std::unique_ptr<Quorin::IWallExtender> m_pExtender;

@@ -237,7 +237,7 @@ void CZORData::m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, b
     if (!pMapping->m_ShouldFitPlan(false, pRoom != nullptr)) {
         // A selected room is scrolled into view; a zoomed-in view is left
         // alone unless the selection changed.
-        if (!bForce && pMapping->m_GetZoom() > 1.0)
+        if (!pRoom || (!bForce && pMapping->m_GetZoom() > 1.0))
             return;
         pMapping->m_FitRoom(pRoom, pRoom->m_GetBounds(), target, rcShow, bForce, bFlag);
         return;
@@ -267,6 +267,9 @@ void CZORData::m_AddRoom(CRoom* pRoom, bool bFlag, bool bEntrance)
     if (!pRoom || !pRoom->m_GetFloor())
         return;
     CFloor* pFloor = pRoom->m_GetFloor();
+    for (const auto& pWall : pRoom->m_GetWalls())
+        if (CNormalWall* pNormal = pWall->m_GetNormalWall())
+            pNormal->m_CopyThicknessFromOpposite();
     // A new room shows its sizes as the plan decides.
     if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea()) {
         pArea->m_SetSizesInDescription(-1);
@@ -356,20 +359,6 @@ bool IsThicknessInRange(int nThickness) { return nThickness >= 50 && nThickness 
 
 namespace {
 
-// A chain wall that stands for one plain outside face.
-bool IsSingleOutsideSection(const CNormalWall& wall)
-{
-    return wall.m_GetSectionCount() == 1 && wall.m_GetFirstSection()->m_HasNoAdjoiningWall();
-}
-
-bool HasOwnThickness(const CNormalWall& wall)
-{
-    for (int i = 0; i < wall.m_GetSectionCount(); ++i)
-        if (wall.m_GetSection(i)->m_GetThicknessOverride() > 0)
-            return true;
-    return false;
-}
-
 // One stretching pass. The walls are taken in the order of their start
 // coordinate; a wall that faces the next room along the axis (its direction
 // given by bPushes) moves every later wall that starts beyond it. The marker
@@ -391,7 +380,7 @@ void StretchPass(std::vector<CNormalWall*> walls, bool bAlongX, const CMVector& 
     for (size_t i = 0; i < walls.size(); ++i) {
         CNormalWall* pWall = walls[i];
         const int nAt = coord(pWall);
-        if (nAt <= nMarker || IsSingleOutsideSection(*pWall) || HasOwnThickness(*pWall) || !pushes(pWall))
+        if (nAt <= nMarker || pWall->m_IsSingleOutsideSection() || pWall->m_HasOwnThickness() || !pushes(pWall))
             continue;
         bool bMoved = false;
         for (size_t j = i + 1; j < walls.size(); ++j) {

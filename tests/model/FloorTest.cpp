@@ -277,3 +277,115 @@ TEST(FloorRooms, DestroyedCurrentRoomIsForgotten)
     EXPECT_EQ(pFloor->m_GetRoomCount(), 1);
     EXPECT_EQ(pFloor->m_GetNextRoom(pOther), nullptr);
 }
+
+TEST(FloorRooms, HouseSidesAndNewRoomsCarryTheirAreas)
+{
+    TestPlan plan;
+    plan.m_ResetDocument();
+    CFloor* pFloor = plan.m_GetCurrentFloor();
+    const std::pair<int, const wchar_t*> sides[] = {
+        {9, L"(Front_of_House)"}, {10, L"(Side_of_House)"}, {11, L"(Side_of_House)"}, {12, L"(Rear_of_House)"}};
+    for (int i = 0; i < 4; ++i) {
+        CRoom* pSide = pFloor->m_GetHouseSide(i);
+        ASSERT_EQ(pSide->m_GetNamedAreaCount(), 1) << i;
+        CNamedArea* pArea = pSide->m_GetFirstNamedArea();
+        EXPECT_EQ(pArea->m_GetKind(), sides[i].first) << i;
+        EXPECT_EQ(pArea->m_GetTitleItem()->m_GetName().imp, std::wstring(sides[i].second)) << i;
+        EXPECT_EQ(pSide->m_GetCurrentNamedArea(), pArea) << i;
+    }
+    CRoom* pRoom = pFloor->m_AddNewRoom();
+    EXPECT_EQ(pRoom->m_GetFirstNamedArea()->m_GetKind(), 14);
+    EXPECT_EQ(pRoom->m_GetFirstNamedArea()->m_GetTitleItem()->m_GetName().imp, L"(New_Room)");
+}
+
+TEST(FloorQueries, RoomAndWallAtAPoint)
+{
+    TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pSquare = AddRoomWithCorners(pFloor, {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    CRoom* pL = AddRoomWithCorners(pFloor, {{5000, 0}, {8000, 0}, {8000, 1000}, {6000, 1000}, {6000, 3000}, {5000, 3000}});
+    EXPECT_EQ(pFloor->m_GetRoomAt(&plan.m_Mapping, CMPoint(2000, 1500)), pSquare);
+    EXPECT_EQ(pFloor->m_GetRoomAt(&plan.m_Mapping, CMPoint(5500, 2000)), pL);
+    EXPECT_EQ(pFloor->m_GetRoomAt(&plan.m_Mapping, CMPoint(7000, 2000)), nullptr) << "inside the bounds, outside the L";
+    EXPECT_EQ(pFloor->m_GetRoomAt(&plan.m_Mapping, CMPoint(-10, 0)), nullptr);
+
+    EXPECT_EQ(pFloor->m_FindWallAt(&plan.m_Mapping, CMPoint(2000, 150)), pSquare->m_GetWall(0));
+    EXPECT_EQ(pFloor->m_FindWallAt(&plan.m_Mapping, CMPoint(3900, 1500)), pSquare->m_GetWall(1));
+    EXPECT_EQ(pFloor->m_FindWallAt(&plan.m_Mapping, CMPoint(2000, 1500)), nullptr) << "beyond the tolerance";
+    EXPECT_EQ(pFloor->m_FindWallAtWithin(&plan.m_Mapping, CMPoint(2000, 1500), 1600), pSquare->m_GetWall(0));
+}
+
+TEST(FloorQueries, ExtentIsCachedAndFallsBackToTheNeighbour)
+{
+    TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    CFloor* pFirst = plan.m_AddFloor();
+    CZORMapping& mapping = plan.m_Mapping;
+    EXPECT_EQ(pGround->m_GetCachedExtent(&mapping, 200), CMRect()) << "no rooms and no neighbour";
+
+    AddRoomWithCorners(pGround, {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    AddRoomWithCorners(pGround, {{4100, 0}, {6000, 0}, {6000, 3000}, {4100, 3000}});
+    EXPECT_EQ(pGround->m_GetRoomExtent(), CMRect(0, 0, 6000, 3000));
+    EXPECT_EQ(pFirst->m_GetRoomExtent(), CMRect(0, 0, 6000, 3000)) << "an empty floor takes its neighbour's";
+
+    const CMRect extent(-100, -100, 6100, 3100);
+    EXPECT_EQ(pGround->m_GetCachedExtent(&mapping, 200), extent);
+    EXPECT_EQ(pGround->m_GetExtentCache(), extent);
+    EXPECT_EQ(pFirst->m_GetCachedExtent(&mapping, 200), extent);
+
+    // The cache holds until a room's recalculation clears it.
+    CRoom* pRoom = pGround->m_GetFirstRoom();
+    pRoom->m_GetWall(0)->m_SetStart(CMPoint(-1000, 0));
+    EXPECT_EQ(pGround->m_GetCachedExtent(&mapping, 200), extent);
+    pRoom->m_Recalculate(&plan, &mapping);
+    EXPECT_EQ(pGround->m_GetExtentCache(), CMRect());
+    EXPECT_EQ(pGround->m_GetCachedExtent(&mapping, 200), CMRect(-1100, -100, 6100, 3100));
+}
+
+TEST(FloorPerimeter, RebuildKeepsTheSurveyorsHeatLossSections)
+{
+    TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    auto pOld = std::make_unique<CPerimeter>(pFloor, 1);
+    auto pRecord = WriteBytes([](CArchive& ar) { ar << 1 << 1 << 0 << 500 << 1; });
+    CArchive ar(pRecord.get(), 1);
+    ASSERT_TRUE(pOld->m_LoadRecord(ar));
+    static_cast<TestFloor*>(pFloor)->m_SetPerimeter(std::move(pOld));
+
+    pFloor->m_UpdatePerimeter();
+    CPerimeter* pNew = pFloor->m_GetPerimeter();
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew->m_nKind, 1);
+    EXPECT_EQ(pNew->m_bHasHeatLossData, 1);
+    ASSERT_EQ(pNew->m_GetStoredSections().size(), 1u);
+    EXPECT_EQ(pNew->m_GetStoredSections()[0][0].m_nEnd, 500);
+}
+
+TEST(FloorPerimeter, EnergySurveySaveTurnsAnOutlineIntoAHeatLossPerimeter)
+{
+    for (bool bEPC : {false, true}) {
+        TestPlan plan;
+        plan.m_SetEPCMode(bEPC);
+        CFloor* pFloor = plan.m_AddFloor();
+        static_cast<TestFloor*>(pFloor)->m_SetPerimeter(std::make_unique<CPerimeter>(pFloor, 0));
+        CXMemFile file;
+        CArchive ar(&file, 0);
+        EXPECT_TRUE(pFloor->m_GetFloorEdit()->m_Save(ar));
+        EXPECT_EQ(pFloor->m_GetPerimeter()->m_nKind, bEPC ? 1 : 0) << bEPC;
+    }
+}
+
+TEST(FloorRecord, CheckAfterLoadRecalculatesTheRooms)
+{
+    TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = AddRoomWithCorners(pFloor, {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    // As read from a file: a corner moved, the directions not yet derived.
+    pRoom->m_GetWall(2)->m_SetStart(CMPoint(5000, 3000));
+    pRoom->m_GetWall(3)->m_SetStart(CMPoint(0, 3000));
+    ASSERT_TRUE(pFloor->m_CheckAfterLoad(&plan, false));
+    EXPECT_EQ(pRoom->m_GetWall(1)->m_GetDirection(), CMVector(1000, 3000));
+    EXPECT_EQ(pRoom->m_GetWall(2)->m_GetDirection(), CMVector(-5000, 0));
+    EXPECT_EQ(pFloor->m_GetBounds(), CMRect(0, 0, 5000, 3000));
+    EXPECT_EQ(plan.m_GetBounds(), CMRect(0, 0, 5000, 3000));
+}

@@ -213,8 +213,10 @@ TEST(PlanRootStretch, RaisingTheInternalThicknessKeepsInnerSizes)
             CFloor* pFloor = plan.m_AddFloor();
             CRoom* pFirst = AddRoomWithCorners(pFloor, c.first);
             CRoom* pSecond = AddRoomWithCorners(pFloor, c.second);
-            CWallSection* pShared = ChainWall(pFirst, c.sharedWall)->m_GetFirstSection();
-            pShared->m_SetAdjoiningWall(ChainWall(pSecond, c.facingWall));
+            CNormalWall* pSharedWall = ChainWall(pFirst, c.sharedWall);
+            pSharedWall->m_RemoveLastSection();
+            CWallSection* pShared =
+                pSharedWall->m_CreateSection(ChainWall(pSecond, c.facingWall), 0, pSharedWall->m_GetLength());
             if (bOwnThickness)
                 pShared->m_SetThickness(150);
             const std::vector<CMPoint> first = Starts(pFirst);
@@ -317,7 +319,8 @@ TEST(PlanRootView, ZoomedInViewKeepsItsPlaceUnlessForced)
     plan.m_ShowRect(0, 0, false, false, false, false);
     EXPECT_EQ(mapping.m_GetOrigin(), CMPoint(5000, 5000)) << "not forced, zoomed in";
     plan.m_ShowRect(0, 0, false, true, false, false);
-    EXPECT_NE(mapping.m_GetOrigin(), CMPoint(5000, 5000)) << "forced: the room is shown";
+    EXPECT_EQ(mapping.m_GetOrigin(), CMPoint(-1000, -1000)) << "forced: the room is shown";
+    EXPECT_EQ(mapping.m_GetZoom(), 1.0);
 }
 
 TEST(PlanRootView, ExternalThicknessRecomputesRoomExtents)

@@ -1,0 +1,348 @@
+// Room recalculation after wall changes, the clean-up of zero-length and
+// collinear chain walls, and the repair of a collapsed room.
+
+#include "model/Room.h"
+
+#include "drawing/Mapping.h"
+#include "items/RoomItem.h"
+#include "model/ExtraWall.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/NormalWall.h"
+#include "model/RoomList.h"
+#include "model/WallSectionsCalc.h"
+#include "model/ZORData.h"
+#include "roomcreator/RoomCalculator.h"
+
+#include <algorithm>
+
+namespace {
+
+// A clean-up merge needs at least this many chain walls.
+constexpr size_t kMinWallsToMerge = 4;
+
+bool HasAttachedItemOn(const std::vector<std::unique_ptr<CRoomItem>>& items, const CWall* pWall)
+{
+    return std::any_of(items.begin(), items.end(), [pWall](const auto& pItem) {
+        return pItem->m_IsWallItem() && pItem->m_GetWall() == pWall && pItem->m_GetAttachIndex() != -1;
+    });
+}
+
+} // namespace
+
+std::vector<CNormalWall*> CRoom::m_GetChainWalls() const
+{
+    std::vector<CNormalWall*> walls;
+    walls.reserve(m_Walls.size());
+    for (const auto& pWall : m_Walls) {
+        if (CNormalWall* pNormal = pWall->m_GetNormalWall())
+            walls.push_back(pNormal);
+    }
+    return walls;
+}
+
+void CRoom::m_UpdateWallVectors()
+{
+    for (CNormalWall* pWall : m_GetChainWalls())
+        pWall->m_SetDirectionToNext();
+}
+
+void CRoom::m_DeriveLengths()
+{
+    Quorin::DeriveWallLengths(m_GetChainWalls());
+}
+
+int32_t CRoom::m_GetShapeHash() const
+{
+    return Quorin::ComputeShapeHash(m_GetChainWalls());
+}
+
+void CRoom::m_PrepareWalls()
+{
+    m_UpdateWallVectors();
+    for (const auto& pWall : m_ExtraWalls) {
+        if (CExtraWall* pExtra = pWall->m_GetExtraWall())
+            pExtra->m_UpdateDirectionFromEnd();
+    }
+    m_DeriveLengths();
+    for (const auto& pWall : m_ExtraWalls) {
+        if (CExtraWall* pExtra = pWall->m_GetExtraWall())
+            pExtra->m_DropDisplayList();
+    }
+    for (const auto& pItem : m_Items) {
+        if (!pItem->m_IsWallItem())
+            pItem->m_InvalidateDrawing();
+    }
+    m_rcBounds = m_GetWallBounds();
+    m_rcExtent.m_SetRectEmpty();
+    if (m_pFloor != nullptr)
+        m_pFloor->m_ClearExtent();
+}
+
+bool CRoom::m_RunRecalculation(CZORData* pData, CZORMapping* pMapping, bool bOnlyIfChanged)
+{
+    m_PrepareWalls();
+    const int32_t nHash = m_GetShapeHash();
+    if (bOnlyIfChanged && nHash == m_nShapeHash)
+        return false;
+    m_nShapeHash = nHash;
+
+    std::unique_ptr<Factory> pFactory = pData != nullptr ? pData->m_CreateFactory() : nullptr;
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator =
+        pFactory != nullptr ? pFactory->m_CreateRoomCalculator() : nullptr;
+    if (pCalculator == nullptr)
+        pCalculator = std::make_unique<Quorin::RoomCalculator>();
+    pCalculator->m_UpdateItemsAndAreas(this, pMapping);
+    pCalculator->m_UpdateWalls(this, pData, pMapping, false);
+
+    const int nInternal = pData != nullptr ? pData->m_GetInternalWallThickness() : m_GetInternalWallThickness();
+    const int nExternal = pData != nullptr ? pData->m_GetExternalWallThickness() : m_GetExternalWallThickness();
+    const std::vector<CNormalWall*> walls = m_GetChainWalls();
+    for (CNormalWall* pWall : walls)
+        pWall->m_ApplyThicknessDefaults(nInternal, nExternal);
+    for (CNormalWall* pWall : walls)
+        pWall->m_CalcOutlineQuad(pMapping);
+    m_RebuildWallIndexListAndLabels(pMapping);
+    return true;
+}
+
+void CRoom::m_RebuildWallIndexListAndLabels(CZORMapping* pMapping)
+{
+    const std::vector<CNormalWall*> walls = m_GetChainWalls();
+    m_WallIndexList = Quorin::BuildWallIndexList(walls);
+    for (CNormalWall* pWall : walls)
+        pWall->m_CalcLabelLine(pMapping);
+}
+
+bool CRoom::m_IsWallInList(const CWall* pWall) const
+{
+    return std::any_of(m_WallIndexList.begin(), m_WallIndexList.end(), [&](int32_t nIndex) {
+        return nIndex >= 0 && static_cast<size_t>(nIndex) < m_Walls.size()
+            && m_Walls[static_cast<size_t>(nIndex)].get() == pWall;
+    });
+}
+
+// ---- removing and merging walls ----
+
+void CRoom::m_RemoveWall(CZORData* /*pData*/, CWall* pWall, CZORMapping* /*pMapping*/)
+{
+    if (pWall == nullptr)
+        return;
+    const int32_t nId = pWall->m_GetId();
+    const bool bHasItems = std::any_of(m_Items.begin(), m_Items.end(),
+                                       [pWall](const auto& pItem) { return pItem->m_GetWall() == pWall; });
+    bool bGone = false;
+    if (bHasItems) {
+        m_RemoveWallItems(pWall);
+        bGone = m_GetWallOrExtraById(nId) != pWall;
+    }
+
+    if (!bGone) {
+        if (m_pCurrentWall == pWall) {
+            CNormalWall* pNormal = pWall->m_GetNormalWall();
+            CNormalWall* pNext = pNormal != nullptr ? pNormal->m_GetNextWall() : nullptr;
+            CNormalWall* pPrev = pNormal != nullptr ? pNormal->m_GetPrevWall() : nullptr;
+            if (m_Walls.size() < 2 || pNext == nullptr)
+                m_pCurrentWall = nullptr;
+            else if (pNext->m_GetLength() < 1)
+                m_pCurrentWall = pPrev;
+            else if (pNext->m_GetDirection().m_IsSameDirection(pWall->m_GetDirection()))
+                m_pCurrentWall = pNext;
+            else
+                m_pCurrentWall = pPrev;
+        }
+        // No wall of the floor may keep lying against the wall once it is
+        // gone; the pointers are dropped while it is still whole.
+        std::vector<CRoom*> rooms;
+        if (m_pFloor != nullptr)
+            rooms = m_pFloor->m_GetRooms().m_GetRooms();
+        if (std::find(rooms.begin(), rooms.end(), this) == rooms.end())
+            rooms.push_back(this);
+        for (CRoom* pRoom : rooms) {
+            for (CNormalWall* pOther : pRoom->m_GetChainWalls()) {
+                if (pOther != pWall)
+                    pOther->m_ForgetWallInSections(pWall);
+            }
+        }
+        auto it = std::find_if(m_Walls.begin(), m_Walls.end(), [pWall](const auto& p) { return p.get() == pWall; });
+        if (it != m_Walls.end()) {
+            std::unique_ptr<CWall> pRemoved = std::move(*it);
+            m_Walls.erase(it);
+            pRemoved.reset();
+        }
+    }
+    m_LinkWalls();
+}
+
+bool CRoom::m_MergeNextWall(CZORData* pData, CZORMapping* pMapping, CNormalWall* pWall)
+{
+    if (pWall == nullptr || m_Walls.size() < kMinWallsToMerge)
+        return false;
+    CNormalWall* pNext = pWall->m_GetNextWall();
+    if (pNext == nullptr || pNext == pWall || HasAttachedItemOn(m_Items, pNext))
+        return false;
+    const int nLength = pWall->m_GetLength();
+    for (const auto& pItem : m_Items) {
+        if (pItem->m_GetWall() == pNext) {
+            pItem->m_SetWallPos(pItem->m_GetWallPos() + nLength);
+            pItem->m_SetWall(pWall);
+        }
+    }
+    pWall->m_AppendNextWallSections();
+    m_RemoveWall(pData, pNext, pMapping);
+    return true;
+}
+
+bool CRoom::m_MergePrevWall(CZORData* pData, CZORMapping* pMapping, CNormalWall* pWall)
+{
+    if (pWall == nullptr || m_Walls.size() < kMinWallsToMerge)
+        return false;
+    CNormalWall* pPrev = pWall->m_GetPrevWall();
+    if (pPrev == nullptr || pPrev == pWall || HasAttachedItemOn(m_Items, pPrev))
+        return false;
+    const bool bPrevCarriesItem = std::any_of(m_Items.begin(), m_Items.end(), [pPrev](const auto& pItem) {
+        return pItem->m_IsWallItem() && pItem->m_GetWall() == pPrev;
+    });
+    if (bPrevCarriesItem) {
+        const int nLength = pPrev->m_GetLength();
+        for (const auto& pItem : m_Items) {
+            if (pItem->m_GetWall() == pWall)
+                pItem->m_SetWallPos(pItem->m_GetWallPos() + nLength);
+        }
+        for (const auto& pItem : m_Items) {
+            if (pItem->m_GetWall() == pPrev)
+                pItem->m_SetWall(pWall);
+        }
+    }
+    pWall->m_SetStart(pPrev->m_GetStart());
+    m_RemoveWall(pData, pPrev, pMapping);
+    return true;
+}
+
+void CRoom::m_FinishWallChange(CZORData* pData, CZORMapping* pMapping)
+{
+    if (m_pCurrentWall == nullptr && !m_Walls.empty())
+        m_pCurrentWall = m_Walls.front().get();
+    if (pData != nullptr)
+        pData->m_SetEdited(1);
+    m_RecalculateIfChanged(pData, pMapping);
+}
+
+void CRoom::m_RemoveZeroLengthWalls(CZORData* pData, CZORMapping* pMapping)
+{
+    if (m_Walls.size() < kMinWallsToMerge)
+        return;
+    bool bMerged = false;
+    for (;;) {
+        CNormalWall* pZero = nullptr;
+        for (CNormalWall* pWall : m_GetChainWalls()) {
+            if (pWall->m_GetLength() == 0) {
+                pZero = pWall;
+                break;
+            }
+        }
+        if (pZero == nullptr || !m_MergeNextWall(pData, pMapping, pZero->m_GetPrevWall()))
+            break;
+        bMerged = true;
+        if (m_Walls.size() < kMinWallsToMerge)
+            break;
+    }
+    if (bMerged)
+        m_FinishWallChange(pData, pMapping);
+}
+
+CNormalWall* CRoom::m_FindCollinearWall() const
+{
+    for (CNormalWall* pWall : m_GetChainWalls()) {
+        const CNormalWall* pNext = pWall->m_GetNextWall();
+        if (pNext != nullptr && pNext != pWall && pWall->m_IsSameDirectionAs(*pNext) && !pWall->m_IsCurved()
+            && !pNext->m_IsCurved())
+            return pWall;
+    }
+    return nullptr;
+}
+
+bool CRoom::m_RemoveCollinearWalls(CZORData* pData, CZORMapping* pMapping)
+{
+    if (m_Walls.size() < kMinWallsToMerge)
+        return false;
+    bool bMerged = false;
+    for (;;) {
+        CNormalWall* pWall = m_FindCollinearWall();
+        if (pWall == nullptr || !m_MergeNextWall(pData, pMapping, pWall))
+            break;
+        bMerged = true;
+        if (m_Walls.size() < kMinWallsToMerge)
+            break;
+    }
+    if (!bMerged)
+        return false;
+    m_FinishWallChange(pData, pMapping);
+    return true;
+}
+
+void CRoom::m_RemoveDegenerateWalls(CZORData* pData, CZORMapping* pMapping)
+{
+    if (m_Walls.size() < kMinWallsToMerge)
+        return;
+    bool bMerged = false;
+    while (m_Walls.size() >= kMinWallsToMerge) {
+        CNormalWall* pZero = nullptr;
+        for (CNormalWall* pWall : m_GetChainWalls()) {
+            if (pWall->m_GetLength() == 0) {
+                pZero = pWall;
+                break;
+            }
+        }
+        bool bOk = false;
+        if (pZero != nullptr) {
+            bOk = m_MergeNextWall(pData, pMapping, pZero->m_GetPrevWall());
+        } else if (CNormalWall* pCollinear = m_FindCollinearWall()) {
+            bOk = m_MergeNextWall(pData, pMapping, pCollinear);
+        }
+        if (!bOk)
+            break;
+        bMerged = true;
+    }
+    if (bMerged)
+        m_FinishWallChange(pData, pMapping);
+}
+
+void CRoom::m_TidyWalls(CZORData* pData, CZORMapping* pMapping)
+{
+    m_UpdateWallVectors();
+    int n = static_cast<int>(m_Walls.size());
+    bool bCornerMoved = false;
+    const auto pass = [&]() {
+        int nLast = 0;
+        for (CNormalWall* pWall : m_GetChainWalls()) {
+            nLast = pWall->m_TidyAxis();
+            if ((nLast & 0x100) != 0)
+                bCornerMoved = true;
+        }
+        return nLast;
+    };
+    int nLast = pass();
+    while ((nLast & 1) != 0 && n > 0) {
+        --n;
+        nLast = pass();
+    }
+    if (bCornerMoved)
+        m_RemoveDegenerateWalls(pData, pMapping);
+}
+
+bool CRoom::m_RepairShape(CZORData* pData)
+{
+    bool bRepaired = false;
+    if (!Quorin::RepairCollapsedShape(m_GetChainWalls(), bRepaired))
+        return false;
+    if (bRepaired && pData != nullptr) {
+        CString strText(L"This room was corrupted and has been fixed: ");
+        if (m_pFloor != nullptr)
+            strText += m_pFloor->m_GetTitle();
+        strText += CString(L" ");
+        strText += m_GetName();
+        pData->m_ReportProblem(strText);
+    }
+    return true;
+}
