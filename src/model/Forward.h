@@ -34,3 +34,7 @@ struct WallAndIndex;
 namespace Quorin {
 class Measures;
 }
+
+// Wall sections and corner markers of chain walls.
+class CWallSection;
+class CWallCorner;

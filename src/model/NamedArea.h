@@ -1,8 +1,12 @@
 #pragma once
 
 // A named area of a room: the room itself (the first area) or a part of it,
-// with its kind, its title item, its description items and its measures.
+// with its kind, its title item, its description items (one per section of
+// the area's description), its two measure sets (main view and energy-survey
+// settings view) and its display choices. It builds the room's size text and
+// writes and reads the "<NA>" record.
 
+#include "geometry/MRect.h"
 #include "model/Forward.h"
 #include "model/ZORObject.h"
 
@@ -12,27 +16,51 @@
 
 class CArchive;
 class CRoomItem;
+class CRoomItemSize;
 class CRoomItemTitleRoom;
 class CString;
 
 class CNamedArea : public CZORObject {
 public:
-    // Named-area kinds the plan model itself uses.
+    // Area kinds; 9 to 12 are never set from a room-type word.
+    static constexpr int32_t kKindHall = 0;
+    static constexpr int32_t kKindBedroom = 1;
+    static constexpr int32_t kKindBathroom = 2;
+    static constexpr int32_t kKindShowerRoom = 3;
+    static constexpr int32_t kKindGarage = 4;
+    static constexpr int32_t kKindWC = 5;
+    static constexpr int32_t kKindReception = 6;
+    static constexpr int32_t kKindKitchen = 7;
+    static constexpr int32_t kKindConservatory = 8;
+    static constexpr int32_t kKindOtherRoom = 13;
     static constexpr int32_t kKindNone = 14;
 
+    // The titles a room has before the surveyor names it.
+    static const wchar_t* const kNewRoomTitle;
+    static const wchar_t* const kNoTitle;
+
+    // More description items than this are dropped on loading.
+    static constexpr int kMaxItems = 9;
+
     CNamedArea(CRoom* pRoom, std::unique_ptr<CRoomItemTitleRoom> pTitleItem);
-    // The factory makes the area's title item.
+    // The factory makes the area's title item and its two measure sets.
     CNamedArea(CRoom* pRoom, Factory* pFactory);
+    // Takes ownership of the two measure sets; the factory makes the title.
+    // A missing title or measure set is made plain.
+    CNamedArea(CRoom* pRoom, Factory* pFactory, Quorin::Measures* pMeasures, Quorin::Measures* pMeasures2);
     ~CNamedArea() override;
 
     CNamedArea(const CNamedArea&) = delete;
     CNamedArea& operator=(const CNamedArea&) = delete;
 
+    // ---- plain accessors ----
     CRoom* m_GetRoom() const { return m_pRoom; }
     CRoomItemTitleRoom* m_GetTitleItem() const { return m_pTitleItem.get(); }
     int32_t m_GetKind() const { return m_nKind; }
     // Does not rebuild the description sections.
     void m_SetKind(int32_t nKind) { m_nKind = nKind; }
+    bool m_IsTitleOnPlan() const { return m_bTitleOnPlan != 0; }
+    void m_SetTitleOnPlan(int32_t b) { m_bTitleOnPlan = b; }
     // Sets the title item's name.
     void m_SetTitleText(const CString& strTitle);
     // -1 automatic, 0 no, 1 yes.
@@ -40,20 +68,80 @@ public:
     void m_SetSizesInDescription(int32_t n) { m_nSizesInDescription = n; }
     int32_t m_GetSizesOnPlan() const { return m_nSizesOnPlan; }
     void m_SetSizesOnPlan(int32_t n) { m_nSizesOnPlan = n; }
+    const CMRect& m_GetRect() const { return m_rcArea; }
+    void m_SetRect(const CMRect& rc) { m_rcArea = rc; }
+    Quorin::Measures* m_GetMeasures() const { return m_pMeasures.get(); }
+    Quorin::Measures* m_GetMeasures2() const { return m_pMeasures2.get(); }
+    CRoomItemSize* m_GetWidthSizeItem() const;
+    CRoomItemSize* m_GetHeightSizeItem() const;
+    CRoomItemSize* m_GetWidthSizeItem2() const;
+    CRoomItemSize* m_GetHeightSizeItem2() const;
+    // The first set's sizes, the area rectangle standing in for a line not
+    // measured.
+    int32_t m_GetWidth() const;
+    int32_t m_GetHeight() const;
+    CString m_GetWidthCaption() const;
+    CString m_GetHeightCaption() const;
     // The description items (none until the area's sections are made).
     int m_GetItemCount() const { return static_cast<int>(m_Items.size()); }
     CRoomItem* m_GetFirstItem() const { return m_Items.empty() ? nullptr : m_Items.front().get(); }
+    std::vector<CRoomItem*> m_GetItems() const;
     void m_InvalidateTitle();
+    bool m_HasFixedMeasures() const;
+    void m_MoveMeasures(const CMVector& v);
+    // Measure points anchored to the wall lose it; called while the wall is
+    // destroyed.
+    void m_ForgetWall(const CWall* pWall);
 
     // The title's own text size (one int32; 0 = the plan default).
     void m_LoadTitleTextSize(CArchive& ar);
     void m_SaveTitleTextSize(CArchive& ar) const;
 
+    // ---- description sections ----
+    // Ensures the sections the kind offers (only "Other" for a side of the
+    // house; "Description" first for areas after the room's own); items of
+    // sections the kind does not list stay.
+    void m_CreateDescriptionItems(Factory* pFactory);
+    // The item of the section, made through the factory when missing, then
+    // given the section's name and code, this area's room and index. Null
+    // when the factory makes none.
+    CRoomItem* m_EnsureSectionItem(Factory* pFactory, const CString& strName, int32_t nCode);
+    CRoomItem* m_FindSectionItem(const CString& strName) const;
+    // The text chosen for the section, empty when there is none.
+    CString m_GetSectionText(const CString& strName) const;
+    // ", " + name for every description item of the code that is not
+    // auto-created and has a name.
+    CString m_GetSectionCodeText(int32_t nCode) const;
+
+    // ---- sizes and title ----
+    // The larger size first, each in metres and in feet and inches; the
+    // second set follows after " plus ".
+    CString m_GetSizeText(bool bCoarse) const;
+    bool m_IsSizesInDescription() const;
+    // With "automatic", sizes show on plain rectangular rooms larger than
+    // 1500 in both directions, and only when the plan shows some unit.
+    bool m_IsSizesOnPlan(bool bMetresShown, bool bFeetShown) const;
+    // A title other than the two defaults.
+    bool m_HasTitle() const;
+
+    // ---- record ----
+    bool m_Save(CArchive& ar);
+    // False when a description item, the title or a size label cannot be
+    // read; a short read raises the stream's failure.
+    bool m_Load(CArchive& ar, Factory* pFactory, CRoom* pRoom, int32_t nVersion);
+
 private:
+    // Fills in whatever the factory did not make.
+    void m_CompleteParts();
+
     CRoom* m_pRoom;
-    int32_t m_nKind = kKindNone;
+    int32_t m_bTitleOnPlan = 0;
     int32_t m_nSizesInDescription = -1;
     int32_t m_nSizesOnPlan = -1;
-    std::unique_ptr<CRoomItemTitleRoom> m_pTitleItem;
+    int32_t m_nKind = kKindNone;
+    CMRect m_rcArea;
     std::vector<std::unique_ptr<CRoomItem>> m_Items;
+    std::unique_ptr<CRoomItemTitleRoom> m_pTitleItem;
+    std::unique_ptr<Quorin::Measures> m_pMeasures;
+    std::unique_ptr<Quorin::Measures> m_pMeasures2;
 };

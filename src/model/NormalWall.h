@@ -179,6 +179,11 @@ public:
     // and takes over the other wall's curve.
     void m_AlignWithWall(CZORData* pData, CNormalWall* pOther, CZORMapping* pMapping, bool bCountedOnly);
     int m_GetCurveLength() const;
+    // The screen rectangle of the curve's middle handle, which lies beyond
+    // the far side of the curve by the offset's length and the external
+    // thickness.
+    CRect m_GetCurveHandleRect(const CZORMapping* pMapping, int nInternal, int nExternal,
+                               const CMVector& vOffset) const;
 
     // ---- typed lengths and corners ----
     // Stores the typed length and, with bApply, moves one end so that the

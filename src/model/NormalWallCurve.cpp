@@ -283,3 +283,17 @@ bool CNormalWall::m_IsBeyondThickness(const CMPoint& pt, int nInternal, int nExt
     const CMVector n = pCurves->m_GetNormalAt(P, 1000);
     return m_GetThicknessAt(d, nInternal, nExternal) < CLine(P, n).m_GetDistanceAlong(pt);
 }
+
+CRect CNormalWall::m_GetCurveHandleRect(const CZORMapping* pMapping, int /*nInternal*/, int nExternal,
+                                        const CMVector& vOffset) const
+{
+    const CCurves* pCurves = m_GetCurves();
+    const CMPoint ptMiddle = m_GetLine().m_GetMidPoint();
+    const CMPoint pt = pCurves != nullptr ? pCurves->m_GetCurve2Point(CCurves::kCurvePoints / 2) : ptMiddle;
+    CMVector v = pt - ptMiddle;
+    if (v.m_GetLength() <= 9)
+        v = m_GetNormal(500);
+    v.m_SetLength(vOffset.m_GetLength() + nExternal);
+    const CZORMapping fallback;
+    return GetCurveHandleRect(pMapping != nullptr ? *pMapping : fallback, pt, v, v);
+}

@@ -13,3 +13,8 @@ class SubTypeDescription;
 class DescriptionAutoMarker;
 class EPCWindowGlazingCount;
 }
+
+// Heat-loss sections of the energy survey.
+class CHeatLossInfo;
+class CHeatLossSection;
+class CHeatLossSection_Edit;

@@ -632,3 +632,24 @@ TEST_F(WallSectionFloor, RemovedNeighbourLeavesNoDanglingWall)
     Build({a});
     EXPECT_TRUE(Wall(a, 1)->m_IsSingleOutsideSection());
 }
+
+TEST_F(WallSectionFloor, OutsideStretchBesideNeighbourMeetsItsOuterFace)
+{
+    CRoom* a = AddRect(0, 0, 4000, 3000);
+    CRoom* c = AddRect(4100, 1000, 6000, 2000);
+    // Outlines use the outer corners of the previous pass.
+    for (int nPass = 0; nPass < 2; ++nPass)
+        for (CRoom* pRoom : {a, c, a})
+            pRoom->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    const CNormalWall* pRight = Wall(a, 1);
+    ASSERT_EQ(pRight->m_GetSectionCount(), 3);
+    // Below the neighbour the outside stretch starts on the neighbour's
+    // bottom outer face (y = 2200) and ends on this room's bottom outer face.
+    EXPECT_EQ(pRight->m_GetSection(2)->m_GetOuterLine().m_ptStart, CMPoint(4200, 2200));
+    EXPECT_EQ(pRight->m_GetSection(2)->m_GetOuterLine().m_GetEndPoint(), CMPoint(4200, 3200));
+    // Above it, the stretch ends on the neighbour's top outer face.
+    EXPECT_EQ(pRight->m_GetSection(0)->m_GetOuterLine().m_ptStart, CMPoint(4200, -200));
+    EXPECT_EQ(pRight->m_GetSection(0)->m_GetOuterLine().m_GetEndPoint(), CMPoint(4200, 800));
+    // Against the neighbour the internal thickness applies.
+    EXPECT_EQ(pRight->m_GetSection(1)->m_GetOuterLine().m_ptStart, CMPoint(4100, 1000));
+}
