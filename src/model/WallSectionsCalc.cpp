@@ -55,6 +55,14 @@ int LastSectionThickness(const CNormalWall* pWall, int nInternal)
 
 bool AreWallsOpposite(const CMVector& vThis, const CMVector& vOther)
 {
+    // Every wall is compared with every wall of the floor after each edit:
+    // two non-zero directions at most a right angle apart are never within
+    // the (small) opposite tolerance, so skip the angles for them.
+    const bool bThisZero = vThis.x == 0 && vThis.y == 0;
+    const bool bOtherZero = vOther.x == 0 && vOther.y == 0;
+    if (!bThisZero && !bOtherZero
+        && static_cast<double>(vThis.x) * vOther.x + static_cast<double>(vThis.y) * vOther.y >= 0.0)
+        return false;
     const bool bThisAxis = vThis.m_IsAxisAligned();
     const bool bOtherAxis = vOther.m_IsAxisAligned();
     if (bThisAxis != bOtherAxis)
@@ -95,8 +103,15 @@ std::vector<SectionRange> CollectAdjoiningRanges(const CNormalWall& wall, const 
                                                  int nInternal)
 {
     std::vector<SectionRange> entries;
+    // The same test as DoesWallLieAgainst, with what belongs to this wall
+    // taken once rather than for each of the floor's walls.
+    const CMVector vDirection = wall.m_GetDirection();
+    const CLine line = wall.m_GetLine();
+    const long long nOwnMax = wall.m_GetMaxThickness();
     for (CNormalWall* pOther : candidates) {
-        if (pOther == nullptr || pOther == &wall || !DoesWallLieAgainst(wall, *pOther))
+        if (pOther == nullptr || pOther == &wall || !AreWallsOpposite(vDirection, pOther->m_GetDirection()))
+            continue;
+        if (line.m_GetDistanceTo(pOther->m_GetStart()) > static_cast<long long>(pOther->m_GetThickness()) + nOwnMax)
             continue;
         int32_t s = 0;
         int32_t e = 0;
