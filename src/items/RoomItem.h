@@ -202,6 +202,8 @@ public:
     virtual bool m_AddEPCOpeningCounts(CZORMapping* pArg, EPCTotals& counts);
     virtual bool m_HasMixer() const { return false; }
     virtual bool m_IsHeating() const { return false; }
+    // The item's count for a heat-loss type, summed over a wall's items.
+    virtual int32_t m_GetCountForType(int32_t /*nHeatLossType*/) const { return 0; }
     virtual int32_t m_GetWallFill() const { return 0; }
     virtual bool m_IgnoresWallLimits() const { return false; }
     virtual int32_t m_GetLeftExtent(bool bFlagA, bool bFlagB) const;

@@ -223,6 +223,12 @@ void CNamedArea::m_ForgetWall(const CWall* pWall)
     m_pMeasures2->m_ForgetWall(pWall);
 }
 
+void CNamedArea::m_RecalculateMeasures()
+{
+    m_pMeasures->m_Recalculate();
+    m_pMeasures2->m_Recalculate();
+}
+
 void CNamedArea::m_LoadTitleTextSize(CArchive& ar)
 {
     m_pTitleItem->m_LoadTextSize(ar);
@@ -506,4 +512,9 @@ bool CNamedArea::m_Load(CArchive& ar, Factory* pFactory, CRoom* pRoom, int32_t n
     m_pMeasures->m_Load(ar, pRoom);
     m_pMeasures2->m_Load(ar, pRoom);
     return true;
+}
+
+CString CNamedArea::m_GetFailureText(const char* pszWhat)
+{
+    return pszWhat != nullptr ? Text::m_FromUtf8(pszWhat) : CString();
 }

@@ -92,6 +92,8 @@ public:
     // Measure points anchored to the wall lose it; called while the wall is
     // destroyed.
     void m_ForgetWall(const CWall* pWall);
+    // The line lengths of the first set, then of the second.
+    void m_RecalculateMeasures();
 
     // The title's own text size (one int32; 0 = the plan default).
     void m_LoadTitleTextSize(CArchive& ar);
@@ -129,6 +131,9 @@ public:
     // False when a description item, the title or a size label cannot be
     // read; a short read raises the stream's failure.
     bool m_Load(CArchive& ar, Factory* pFactory, CRoom* pRoom, int32_t nVersion);
+    // The text of a failure raised while an area was read (UTF-8), as the
+    // room reports it.
+    static CString m_GetFailureText(const char* pszWhat);
 
 private:
     // Fills in whatever the factory did not make.

@@ -173,6 +173,47 @@ void CNormalWall::m_UpdateNeighboursOutOfScale()
     m_pNextWall->m_SetOutOfScale((nFlags >> 8) & 0xFF);
 }
 
+void CNormalWall::m_ClearEnteredLength()
+{
+    m_nEnteredLength = 0;
+    if (m_pRoom != nullptr)
+        m_pRoom->m_DeriveLengths();
+}
+
+bool CNormalWall::m_MergeNextIntoThis(CZORData* pData, CZORMapping* pMapping)
+{
+    return m_pRoom != nullptr && m_pRoom->m_MergeNextWall(pData, pMapping, this);
+}
+
+bool CNormalWall::m_MergePrevIntoThis(CZORData* pData, CZORMapping* pMapping)
+{
+    return m_pRoom != nullptr && m_pRoom->m_MergePrevWall(pData, pMapping, this);
+}
+
+void CNormalWall::m_MergeCollinearNeighbours(CZORData* pData, CZORMapping* pMapping, bool bKeepPrev)
+{
+    // Every merge relinks the ring, so the neighbours are read afresh each
+    // time; after the last merge this wall may no longer exist.
+    CRoom* pRoom = m_pRoom;
+    if (pRoom == nullptr)
+        return;
+    if (m_pNextWall != nullptr && m_IsSameDirectionAs(*m_pNextWall))
+        pRoom->m_MergeNextWall(pData, pMapping, this);
+    CNormalWall* pPrev = m_pPrevWall;
+    CNormalWall* pBeforePrev = pPrev != nullptr ? pPrev->m_pPrevWall : nullptr;
+    if (pBeforePrev != nullptr && pPrev->m_IsSameDirectionAs(*pBeforePrev)) {
+        pRoom->m_MergeNextWall(pData, pMapping, pBeforePrev);
+        return;
+    }
+    if (!bKeepPrev && pPrev != nullptr && m_IsSameDirectionAs(*pPrev))
+        pRoom->m_MergeNextWall(pData, pMapping, pPrev);
+}
+
+int32_t CNormalWall::m_CountWallItems(CZORMapping* pMapping, int nHeatLossType)
+{
+    return m_pRoom != nullptr ? m_pRoom->m_CountWallItems(pMapping, this, nHeatLossType) : 0;
+}
+
 bool CNormalWall::m_HasSquareCornersBothEnds() const
 {
     if (m_pNextWall == nullptr || m_pPrevWall == nullptr)
@@ -234,7 +275,7 @@ bool CNormalWall::m_IsCurrentWallOfRoom(const CNormalWall* pWall) const
 }
 
 void CNormalWall::m_SetEnteredLength(const CMPoint& ptReference, int32_t nLength, int /*nDefaultThickness*/,
-                                     bool /*bRecompute*/, bool bApply)
+                                     bool bRecompute, bool bApply)
 {
     m_nEnteredLength = nLength;
     if (!bApply)
@@ -247,8 +288,13 @@ void CNormalWall::m_SetEnteredLength(const CMPoint& ptReference, int32_t nLength
     bool bMoveStart = false;
     if (nLength != nDrawn) {
         m_bOutOfScale = 0;
-        if (m_nEnteredLength <= 0)
+        if (m_nEnteredLength <= 0) {
+            // The typed length was taken away: the lengths the room derived
+            // from it no longer hold.
+            if (bRecompute && m_pRoom != nullptr)
+                m_pRoom->m_DeriveLengths();
             return;
+        }
         const long long nChange = std::llabs(static_cast<long long>(nDrawn) - nLength);
         const bool bSide = m_ChooseSideToMove(ptReference, nChange > kBigLengthChange);
         bMoveStart = bSide;
@@ -286,6 +332,8 @@ void CNormalWall::m_SetEnteredLength(const CMPoint& ptReference, int32_t nLength
         }
     }
 
+    // The new corner is not yet snapped to a matching wall position along
+    // the neighbour; that search comes with the wall services for items.
     if (bMoveEnd) {
         const CMPoint ptNewEnd = m_ptStart + s;
         if (IsAxisParallel(m_pNextWall))

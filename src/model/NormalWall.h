@@ -47,6 +47,19 @@ public:
     void m_SetOutOfScale(int nFlag) { m_bOutOfScale = static_cast<unsigned char>(nFlag); }
     bool m_IsOutOfScale() const { return m_bOutOfScale != 0; }
     void m_UpdateNeighboursOutOfScale();
+    // Entered length = 0 (size-entered stays); the room derives its missing
+    // lengths again.
+    void m_ClearEnteredLength();
+    // The room merges the next (previous) wall into this one; false when it
+    // refuses.
+    bool m_MergeNextIntoThis(CZORData* pData, CZORMapping* pMapping);
+    bool m_MergePrevIntoThis(CZORData* pData, CZORMapping* pMapping);
+    // Merges the neighbours that run straight on. Unless bKeepPrev this wall
+    // may itself be merged into its previous wall: it is gone afterwards.
+    void m_MergeCollinearNeighbours(CZORData* pData, CZORMapping* pMapping, bool bKeepPrev);
+    // The counts of the wall-mounted items on this wall for the heat-loss
+    // type (-1: any section).
+    int32_t m_CountWallItems(CZORMapping* pMapping, int nHeatLossType);
     CWallCurve* m_GetCurve() const { return m_pCurve.get(); }
     const std::vector<PendingSection>& m_GetPendingSections() const { return m_PendingSections; }
     std::vector<CPerimeter*>& m_GetPerimeters() { return m_Perimeters; }

@@ -323,10 +323,11 @@ bool CRoom::m_Save(CArchive& ar)
 
     ar << static_cast<int32_t>(m_NamedAreas.size());
     int32_t nCurrentArea = -1;
-    // The named-area record has no writer in this build: a room with areas
-    // is not reported as saved.
-    if (!m_NamedAreas.empty())
-        return false;
+    for (const auto& pArea : m_NamedAreas) {
+        if (!pArea->m_Save(ar))
+            return false;
+    }
+    nCurrentArea = m_GetNamedAreaIndex(m_pCurrentNamedArea);
     ar << nCurrentArea;
 
     ar << m_bExternalRoom << m_nHouseSide;
@@ -433,10 +434,16 @@ LoadResult CRoom::m_Load(CArchive& ar, CZORData* pData, int nVersion)
 
     int32_t nAreaCount = 0;
     ar >> nAreaCount;
-    // The named-area record has no reader in this build: a room that holds
-    // areas fails here rather than being read out of step.
-    if (nAreaCount > 0)
-        return Fail(L"KnownLoadIssue-m_LoadNamedAreaFailed ", 0);
+    for (int32_t i = 0; i < nAreaCount; ++i) {
+        CNamedArea* pArea = m_AddNamedArea(pFactory.get(), CNamedArea::kKindNone, CString());
+        try {
+            if (!pArea->m_Load(ar, pFactory.get(), this, nVersion))
+                return Fail(L"KnownLoadIssue-m_LoadNamedAreaFailed ", i);
+        } catch (const std::runtime_error& e) {
+            const CString strText = CNamedArea::m_GetFailureText(e.what());
+            return LoadResult(CString(L"KnownLoadIssue-m_LoadNamedAreaFailed: ") + strText, i);
+        }
+    }
 
     int32_t nCurrentArea = -1;
     ar >> nCurrentArea;

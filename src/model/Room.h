@@ -153,9 +153,21 @@ public:
     CWall* m_GetWallOrExtraById(int32_t nId) const;
     // Position of the area in the room's list, or -1.
     int m_GetNamedAreaIndex(const CNamedArea* pArea) const;
-    // Removes the extra walls anchored to the item.
+    // Removes the extra walls anchored to the item and the items standing on
+    // them; unless bNoRecalc the room, its floor and the plan recalculate.
     void m_RemoveExtraWallsOf(CRoomItem* pItem, CZORMapping* pMapping, Quorin::RoomCalculator* pCalculator,
                               bool bNoRecalc);
+    // The extra walls anchored to the item, in list order.
+    std::vector<CExtraWall*> m_GetExtraWallsAt(const CRoomItem* pItem) const;
+    // Every listed item the room holds is taken out and deleted, in list
+    // order; the others are passed over.
+    void m_RemoveItems(const std::vector<CRoomItem*>& items);
+    // The items standing on the wall go (m_RemoveItems).
+    void m_RemoveItemsOn(const CWall* pWall);
+    // The sum of the counts for the heat-loss type of the wall-mounted items
+    // on the wall; with a type other than -1 only when the wall's heat-loss
+    // section has that type.
+    int32_t m_CountWallItems(CZORMapping* pMapping, CWall* pWall, int nHeatLossType);
     // ---- end used by room items ----
 
 private:

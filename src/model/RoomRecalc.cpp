@@ -134,19 +134,9 @@ void CRoom::m_RemoveWall(CZORData* /*pData*/, CWall* pWall, CZORMapping* /*pMapp
     bool bGone = false;
     if (bHasItems) {
         // Every item standing on the wall goes with it, mounted or not: none
-        // may keep pointing at the wall. Taken out first, as an item's
-        // destructor may reach back into the room.
-        std::vector<std::unique_ptr<CRoomItem>> removed;
-        for (auto it = m_Items.begin(); it != m_Items.end();) {
-            if ((*it)->m_GetWall() == pWall) {
-                removed.push_back(std::move(*it));
-                it = m_Items.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        while (!removed.empty())
-            removed.pop_back();
+        // may keep pointing at the wall, and no extra wall may keep pointing
+        // at a removed item.
+        m_RemoveItemsOn(pWall);
         bGone = m_GetWallOrExtraById(nId) != pWall;
     }
 

@@ -1,6 +1,8 @@
 // Chain walls: the "<NW>" record across its versions, typed lengths, moving
 // corners, the axis tidy step, reversal and the drag out-of-scale rule.
 
+#include "TestPlan.h"
+
 #include "editing/WallEditor.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
@@ -331,3 +333,145 @@ TEST(ChainWallDrag, OutOfScaleBeyondFourHundred)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<CMPoint> Starts(const CRoom* pRoom)
+{
+    std::vector<CMPoint> starts;
+    for (const CNormalWall* pWall : pRoom->m_GetChainWalls())
+        starts.push_back(pWall->m_GetStart());
+    return starts;
+}
+
+} // namespace
+
+TEST(ChainWallLength, TakingATypedLengthAwayDerivesTheRoomsLengthsAgain)
+{
+    using testplan::ChainWall;
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    // Walls 0 and 1 typed; the room derives 2 and 3 from them.
+    const auto typedRoom = [&]() {
+        CRoom* pRoom = testplan::AddRoomWithCorners(
+            pFloor, {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)});
+        ChainWall(pRoom, 0)->m_SetEnteredLength(CMPoint(), 4100, 100, false, false);
+        ChainWall(pRoom, 1)->m_SetEnteredLength(CMPoint(), 3050, 100, false, false);
+        pRoom->m_DeriveLengths();
+        EXPECT_EQ(ChainWall(pRoom, 2)->m_GetEnteredLength(), 4100);
+        EXPECT_EQ(ChainWall(pRoom, 3)->m_GetEnteredLength(), 3050);
+        return pRoom;
+    };
+
+    // Cleared: two horizontal walls now lack a length, so none is derived
+    // for that axis; the vertical one still is.
+    CRoom* pCleared = typedRoom();
+    ChainWall(pCleared, 0)->m_ClearEnteredLength();
+    EXPECT_EQ(ChainWall(pCleared, 0)->m_GetEnteredLength(), 0);
+    EXPECT_EQ(ChainWall(pCleared, 2)->m_GetEnteredLength(), 0);
+    EXPECT_FALSE(ChainWall(pCleared, 2)->m_IsSizeEntered());
+    EXPECT_EQ(ChainWall(pCleared, 3)->m_GetEnteredLength(), 3050);
+
+    // Typing 0 clears the out-of-scale mark and derives again only when
+    // asked to recompute; no corner moves.
+    for (const bool bRecompute : {true, false}) {
+        CRoom* pRoom = typedRoom();
+        ChainWall(pRoom, 1)->m_SetOutOfScale(1);
+        ChainWall(pRoom, 1)->m_SetEnteredLength(CMPoint(), 0, 100, bRecompute, true);
+        EXPECT_FALSE(ChainWall(pRoom, 1)->m_IsOutOfScale());
+        EXPECT_EQ(ChainWall(pRoom, 1)->m_GetEnteredLength(), 0);
+        EXPECT_EQ(ChainWall(pRoom, 3)->m_GetEnteredLength(), bRecompute ? 0 : 3050) << bRecompute;
+        EXPECT_EQ(ChainWall(pRoom, 2)->m_GetEnteredLength(), 4100) << bRecompute;
+        EXPECT_EQ(Starts(pRoom)[2], CMPoint(4000, 3000));
+    }
+}
+
+TEST(ChainWallMerge, MergeNextAndPreviousIntoThis)
+{
+    using testplan::ChainWall;
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    const std::vector<CMPoint> corners = {CMPoint(0, 0), CMPoint(2000, 0), CMPoint(4000, 0), CMPoint(4000, 3000),
+                                          CMPoint(0, 3000)};
+
+    CRoom* pNext = testplan::AddRoomWithCorners(pFloor, corners);
+    EXPECT_TRUE(ChainWall(pNext, 0)->m_MergeNextIntoThis(&plan, &plan.m_Mapping));
+    EXPECT_EQ(Starts(pNext), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000),
+                                                   CMPoint(0, 3000)}));
+
+    CRoom* pPrev = testplan::AddRoomWithCorners(pFloor, corners);
+    EXPECT_TRUE(ChainWall(pPrev, 1)->m_MergePrevIntoThis(&plan, &plan.m_Mapping));
+    EXPECT_EQ(Starts(pPrev), Starts(pNext));
+
+    // A room of three walls is never merged.
+    CRoom* pTriangle = testplan::AddRoomWithCorners(pFloor, {CMPoint(0, 0), CMPoint(3000, 0), CMPoint(0, 3000)});
+    EXPECT_FALSE(ChainWall(pTriangle, 0)->m_MergeNextIntoThis(&plan, &plan.m_Mapping));
+    EXPECT_FALSE(ChainWall(pTriangle, 0)->m_MergePrevIntoThis(&plan, &plan.m_Mapping));
+    EXPECT_EQ(pTriangle->m_GetWallCount(), 3);
+}
+
+TEST(ChainWallMerge, CollinearNeighbours)
+{
+    // Walls 0, 1 and 2 of the six run straight on along the top; the room
+    // then turns at (3000, 0), (3000, 3000) and (0, 3000).
+    const std::vector<CMPoint> six = {CMPoint(0, 0),       CMPoint(1000, 0),    CMPoint(2000, 0),
+                                      CMPoint(3000, 0),    CMPoint(3000, 3000), CMPoint(0, 3000)};
+    const std::vector<CMPoint> square = {CMPoint(0, 0), CMPoint(3000, 0), CMPoint(3000, 3000), CMPoint(0, 3000)};
+    struct Case {
+        int nWall;
+        bool bKeepPrev;
+        std::vector<CMPoint> expected;
+    };
+    const Case cases[] = {
+        // The next wall goes into wall 1, then wall 1 into the previous one.
+        {1, false, square},
+        // The same, but wall 1 stays.
+        {1, true, {CMPoint(0, 0), CMPoint(1000, 0), CMPoint(3000, 0), CMPoint(3000, 3000), CMPoint(0, 3000)}},
+        // The previous wall goes into the one before it; wall 2 itself then
+        // stays, although it runs on from it.
+        {2, false, {CMPoint(0, 0), CMPoint(2000, 0), CMPoint(3000, 0), CMPoint(3000, 3000), CMPoint(0, 3000)}},
+        // Nothing runs straight on at a corner of the room.
+        {4, false, six},
+    };
+    for (const Case& c : cases) {
+        testplan::TestPlan plan;
+        CRoom* pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), six);
+        testplan::ChainWall(pRoom, c.nWall)->m_MergeCollinearNeighbours(&plan, &plan.m_Mapping, c.bKeepPrev);
+        EXPECT_EQ(Starts(pRoom), c.expected) << c.nWall << " " << c.bKeepPrev;
+    }
+}
+
+namespace {
+
+// A wall-mounted item that counts for every heat-loss type.
+class CountingItem : public CRoomItem {
+public:
+    CountingItem(CRoom* pRoom, int32_t nCount)
+        : CRoomItem(pRoom, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0)
+        , m_nCount(nCount)
+    {
+    }
+    int32_t m_GetCountForType(int32_t) const override { return m_nCount; }
+    int32_t m_nCount;
+};
+
+} // namespace
+
+TEST(ChainWallCount, SumsTheCountsOfTheItemsOnTheWall)
+{
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = testplan::AddRoomWithCorners(
+        pFloor, {CMPoint(0, 0), CMPoint(3000, 0), CMPoint(3000, 3000), CMPoint(0, 3000)});
+    CNormalWall* pFirst = testplan::ChainWall(pRoom, 0);
+    CNormalWall* pSecond = testplan::ChainWall(pRoom, 1);
+    for (int32_t n : {2, 3}) {
+        CRoomItem* pItem = pRoom->m_AppendItem(std::make_unique<CountingItem>(pRoom, n));
+        pItem->m_SetWall(pFirst);
+    }
+    pRoom->m_AppendItem(std::make_unique<CountingItem>(pRoom, 7))->m_SetWall(pSecond);
+
+    EXPECT_EQ(pFirst->m_CountWallItems(&plan.m_Mapping, -1), 5);
+    EXPECT_EQ(pSecond->m_CountWallItems(&plan.m_Mapping, -1), 7);
+    EXPECT_EQ(testplan::ChainWall(pRoom, 2)->m_CountWallItems(&plan.m_Mapping, -1), 0);
+}

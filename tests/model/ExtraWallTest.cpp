@@ -1,5 +1,7 @@
 // Extra walls: the "<XW>" record, the anchor item, drawing and reversal.
 
+#include "TestPlan.h"
+
 #include "drawing/MetaDraw.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
@@ -144,3 +146,120 @@ TEST(ExtraWallShape, ReverseKeepsTheEndOnTheDirection)
 }
 
 } // namespace
+
+namespace {
+
+// A plan that counts the plan-wide recalculations.
+class CountingPlan : public testplan::TestPlan {
+public:
+    void m_RecalculateAll() override { ++m_nRecalculations; }
+    int m_nRecalculations = 0;
+};
+
+// A room with a cupboard on its first wall: three extra walls anchored to
+// it, the first named by its attachment index; a shelf stands on the
+// second. Beside them a free extra wall with a radiator on it, and a wall
+// anchored to another item.
+struct CupboardRoom {
+    CountingPlan plan;
+    CRoom* pRoom = testplan::AddRoomWithCorners(
+        plan.m_AddFloor(), {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)});
+    CRoomItem* pCupboard = AddItem(pRoom->m_GetWall(0));
+    std::vector<CExtraWall*> cupboardWalls = {AddWall(pCupboard, CMPoint(1000, 0), CMPoint(1000, 600)),
+                                              AddWall(pCupboard, CMPoint(1000, 600), CMPoint(2000, 600)),
+                                              AddWall(pCupboard, CMPoint(2000, 600), CMPoint(2000, 0))};
+    CRoomItem* pShelf = AddItem(cupboardWalls[1]);
+    CExtraWall* pFreeWall = AddWall(nullptr, CMPoint(3000, 1000), CMPoint(3000, 2000));
+    CRoomItem* pRadiator = AddItem(pFreeWall);
+    CRoomItem* pOther = AddItem(pRoom->m_GetWall(2));
+    CExtraWall* pOtherWall = AddWall(pOther, CMPoint(500, 3000), CMPoint(500, 2500));
+
+    CupboardRoom() { pCupboard->m_SetAttachIndex(cupboardWalls[0]->m_GetId()); }
+
+    CRoomItem* AddItem(CWall* pWall)
+    {
+        auto pItem = std::make_unique<AnchorItem>();
+        pItem->m_SetRoom(pRoom);
+        pItem->m_SetWall(pWall);
+        return pRoom->m_AppendItem(std::move(pItem));
+    }
+    CExtraWall* AddWall(CRoomItem* pAnchor, const CMPoint& ptStart, const CMPoint& ptEnd)
+    {
+        auto pWall = std::make_unique<CExtraWall>(pRoom, nullptr, nullptr);
+        pWall->m_SetStart(ptStart);
+        pWall->m_SetEnd(ptEnd);
+        pWall->m_UpdateDirectionFromEnd();
+        pWall->m_SetAnchor(pAnchor);
+        return pRoom->m_AppendExtraWall(std::move(pWall));
+    }
+    std::vector<const CWall*> ExtraWalls() const
+    {
+        std::vector<const CWall*> walls;
+        for (const auto& pWall : pRoom->m_GetExtraWalls())
+            walls.push_back(pWall.get());
+        return walls;
+    }
+    std::vector<const CRoomItem*> Items() const
+    {
+        std::vector<const CRoomItem*> items;
+        for (const auto& pItem : pRoom->m_GetItems())
+            items.push_back(pItem.get());
+        return items;
+    }
+};
+
+} // namespace
+
+TEST(ExtraWallAnchor, DetachingAnItemRemovesItsWallsAndWhatStandsOnThem)
+{
+    for (const bool bNoRecalc : {true, false}) {
+        CupboardRoom room;
+        EXPECT_EQ(room.pRoom->m_GetExtraWallsAt(room.pCupboard),
+                  (std::vector<CExtraWall*>(room.cupboardWalls.begin(), room.cupboardWalls.end())));
+        room.pCupboard->m_DetachItemWalls(&room.plan.m_Mapping, nullptr, bNoRecalc);
+        EXPECT_EQ(room.pCupboard->m_GetAttachIndex(), -1);
+        EXPECT_EQ(room.ExtraWalls(), (std::vector<const CWall*>{room.pFreeWall, room.pOtherWall}));
+        EXPECT_EQ(room.Items(), (std::vector<const CRoomItem*>{room.pCupboard, room.pRadiator, room.pOther}));
+        // Unless told not to, the room, its floor and the plan recalculate.
+        EXPECT_EQ(room.plan.m_nRecalculations, bNoRecalc ? 0 : 1);
+        EXPECT_EQ(room.pRoom->m_GetChainWalls()[0]->m_GetOutlinePoints().empty(), bNoRecalc);
+
+        // An item without walls of its own changes nothing and recalculates nothing.
+        room.pRadiator->m_DetachItemWalls(&room.plan.m_Mapping, nullptr, false);
+        EXPECT_EQ(room.ExtraWalls().size(), 2u);
+        EXPECT_EQ(room.plan.m_nRecalculations, bNoRecalc ? 0 : 1);
+    }
+}
+
+TEST(ExtraWallAnchor, DeletingAnItemLeavesNoWallPointingAtIt)
+{
+    // An attached item takes its walls along.
+    CupboardRoom attached;
+    attached.pRoom->m_RemoveItems({attached.pCupboard});
+    EXPECT_EQ(attached.ExtraWalls(), (std::vector<const CWall*>{attached.pFreeWall, attached.pOtherWall}));
+    EXPECT_EQ(attached.Items(), (std::vector<const CRoomItem*>{attached.pRadiator, attached.pOther}));
+
+    // Once the wall its index named is gone, the others stay without anchor.
+    CupboardRoom unattached;
+    unattached.pCupboard->m_SetAttachIndex(-1);
+    unattached.pRoom->m_RemoveItemsOn(unattached.pRoom->m_GetWall(0));
+    EXPECT_EQ(unattached.ExtraWalls().size(), 5u);
+    for (CExtraWall* pWall : unattached.cupboardWalls)
+        EXPECT_EQ(pWall->m_GetAnchor(), nullptr);
+    EXPECT_EQ(unattached.Items().size(), 3u);
+}
+
+TEST(ExtraWallAnchor, WallsOfAnItemOnAnotherItemsWallGoToo)
+{
+    // A bay on the cupboard's middle wall, attached to walls of its own with
+    // an item on them: removing the cupboard's walls deletes the bay, which
+    // takes its walls and their item along.
+    CupboardRoom room;
+    CRoomItem* pBay = room.AddItem(room.cupboardWalls[1]);
+    CExtraWall* pBayWall = room.AddWall(pBay, CMPoint(1200, 600), CMPoint(1200, 900));
+    room.AddItem(pBayWall);
+    pBay->m_SetAttachIndex(pBayWall->m_GetId());
+    room.pCupboard->m_DetachItemWalls(&room.plan.m_Mapping, nullptr, true);
+    EXPECT_EQ(room.ExtraWalls(), (std::vector<const CWall*>{room.pFreeWall, room.pOtherWall}));
+    EXPECT_EQ(room.Items(), (std::vector<const CRoomItem*>{room.pCupboard, room.pRadiator, room.pOther}));
+}
