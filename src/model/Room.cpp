@@ -280,6 +280,9 @@ void CRoom::m_RemoveWallItems(const CWall* pWall)
         }
     }
     removed.clear();
+    // Nor may a measure line keep measuring from the wall.
+    for (const auto& pArea : m_NamedAreas)
+        pArea->m_ForgetWall(pWall);
 }
 
 // ---- archive ----

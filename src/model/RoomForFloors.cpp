@@ -61,6 +61,7 @@ CNamedArea* CRoom::m_AddNamedArea(Factory* pFactory, int nKind, const CString& s
 {
     m_NamedAreas.push_back(std::make_unique<CNamedArea>(this, pFactory));
     CNamedArea* pArea = m_NamedAreas.back().get();
+    pArea->m_CreateDescriptionItems(pFactory);
     if (m_NamedAreas.size() == 1)
         m_pCurrentNamedArea = pArea;
     pArea->m_SetKind(nKind);

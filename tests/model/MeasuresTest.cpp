@@ -240,3 +240,25 @@ TEST(MeasuresRecord, RoundTripFindsWallsByIdInTheRoom)
 }
 
 } // namespace
+
+// A measure line must not keep a deleted wall: the next save would read it.
+TEST(MeasuresRecord, RemovingAWallDropsItFromTheMeasures)
+{
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = testplan::AddRoomWithCorners(
+        pFloor, {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 1500), CMPoint(4000, 3000), CMPoint(0, 3000)});
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    CNamedArea* pArea = pRoom->m_AddNamedArea(pFactory.get(), 14, CString(L"(New_Room)"));
+    ASSERT_NE(pArea, nullptr);
+    CWall* pGoing = pRoom->m_GetWall(2);
+    pArea->m_GetMeasures()->m_AnchorToWalls(pRoom->m_GetWall(4), pGoing, pRoom->m_GetWall(0), pRoom->m_GetWall(3));
+    const CMeasurePoint* pEnd = pArea->m_GetMeasures()->m_GetMeasurePair()->m_GetWidthLine()->m_GetEnd();
+    ASSERT_EQ(pEnd->m_GetWall(), pGoing);
+
+    pRoom->m_RemoveWall(&plan, pGoing, &plan.m_Mapping);
+    EXPECT_EQ(pRoom->m_GetWallCount(), 4);
+    EXPECT_EQ(pEnd->m_GetWall(), nullptr);
+    auto pFile = testplan::WriteBytes([&](CArchive& ar) { EXPECT_TRUE(pArea->m_GetMeasures()->m_Save(ar)); });
+    EXPECT_GT(pFile->m_GetLength(), 0);
+}
