@@ -5,6 +5,7 @@
 
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
+#include "foundation/Text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +77,7 @@ void SaveAndLoadFloor(benchmark::State& state)
         CArchive ar(&file, 1);
         LoadResult result = pLoaded->m_Load(ar, &other, version);
         if (!result.m_IsOK()) {
-            state.SkipWithError("floor load failed");
+            state.SkipWithError(("floor load failed: " + Text::m_ToUtf8(result.m_strMessage) + " " + std::to_string(result.m_nCode)).c_str());
             break;
         }
         benchmark::DoNotOptimize(pLoaded);

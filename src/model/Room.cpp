@@ -297,6 +297,10 @@ bool CRoom::m_SaveWalls(CArchive& ar)
         if (m_Walls[i].get() == m_pCurrentWall)
             nCurrent = static_cast<int32_t>(i);
     }
+    // The loader refuses a room with walls but no current wall; name the
+    // first one rather than write a plan that can never be opened again.
+    if (nCurrent < 0 && !m_Walls.empty() && !m_IsSideOfHouse())
+        nCurrent = 0;
     ar << nCurrent;
     return true;
 }

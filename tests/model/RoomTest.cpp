@@ -508,3 +508,22 @@ TEST(RoomRecord, DeletingAWallDeletesTheItemsOnIt)
 }
 
 } // namespace
+
+// A room whose current wall was cleared must still save into a record that
+// opens again: the loader refuses a room with walls and no current wall.
+TEST(RoomRecord, RoomWithoutCurrentWallSavesLoadably)
+{
+    Fixture f;
+    CRoom* pRoom = f.m_NewRoom();
+    Spec s;
+    Bytes in;
+    ASSERT_TRUE(f.m_Load(pRoom, s, in).m_IsOK());
+    pRoom->m_SetCurrentWall(nullptr);
+
+    Bytes out;
+    ASSERT_TRUE(pRoom->m_Save(*out.store));
+    CRoom* pAgain = f.m_NewRoom();
+    const LoadResult result = pAgain->m_Load(out.Load(), &f.plan, kCurrentVersion);
+    ASSERT_TRUE(result.m_IsOK());
+    EXPECT_EQ(pAgain->m_GetCurrentWall(), pAgain->m_GetWall(0));
+}

@@ -78,7 +78,10 @@ public:
     CExtraWall* m_CreateExtraWall(CRoom*) override { return nullptr; }
     std::unique_ptr<CRoom> m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList) override
     {
-        return std::make_unique<CRoom>(pFloor, pList, nullptr, pFloor->m_GetRoomCount());
+        return std::make_unique<CRoom>(
+            pFloor, pList,
+            std::make_unique<CRoomItemHyperRoomShape>(pFloor->m_GetData(), nullptr, nullptr, nullptr),
+            pFloor->m_GetRoomCount());
     }
 };
 
