@@ -202,6 +202,9 @@ public:
     virtual bool m_AddEPCOpeningCounts(CZORMapping* pArg, EPCTotals& counts);
     virtual bool m_HasMixer() const { return false; }
     virtual bool m_IsHeating() const { return false; }
+    // Lays the item out again for the mapping; kinds that place themselves
+    // override it.
+    virtual bool m_Relayout(CZORMapping* /*pMapping*/) { return true; }
     // The item's count for a heat-loss type, summed over a wall's items.
     virtual int32_t m_GetCountForType(int32_t /*nHeatLossType*/) const { return 0; }
     virtual int32_t m_GetWallFill() const { return 0; }

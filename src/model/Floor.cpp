@@ -557,8 +557,10 @@ bool CFloor::m_CheckAfterLoad(CZORData* pData, bool bCountedOnly)
     std::unique_ptr<Factory> pFactory = pData->m_CreateFactory();
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
     m_RecalculateRooms(pCalculator.get(), &mapping, bCountedOnly);
-    // The title is placed again for the recalculated rooms when it is next
-    // drawn; the rooms are recalculated once more around it.
+    // The title is placed again for the recalculated rooms, and the rooms
+    // are recalculated once more around it.
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_Relayout(&mapping);
     m_RecalculateAllRooms(pCalculator.get(), bCountedOnly, &mapping);
     if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
         pTitle->m_InvalidateDrawing();

@@ -1,5 +1,6 @@
 #include "model/NamedArea.h"
 
+#include "drawing/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/Text.h"
@@ -517,4 +518,17 @@ bool CNamedArea::m_Load(CArchive& ar, Factory* pFactory, CRoom* pRoom, int32_t n
 CString CNamedArea::m_GetFailureText(const char* pszWhat)
 {
     return pszWhat != nullptr ? Text::m_FromUtf8(pszWhat) : CString();
+}
+
+bool CNamedArea::m_CheckItems()
+{
+    for (const auto& pItem : m_Items) {
+        CZORMapping mapping;
+        pItem->m_Relayout(&mapping);
+    }
+    if (m_pTitleItem) {
+        CZORMapping mapping;
+        m_pTitleItem->m_Relayout(&mapping);
+    }
+    return true;
 }

@@ -86,6 +86,8 @@ public:
     int m_GetItemCount() const { return static_cast<int>(m_Items.size()); }
     CRoomItem* m_GetFirstItem() const { return m_Items.empty() ? nullptr : m_Items.front().get(); }
     std::vector<CRoomItem*> m_GetItems() const;
+    // Every description item, then the title, lays itself out again.
+    bool m_CheckItems();
     void m_InvalidateTitle();
     bool m_HasFixedMeasures() const;
     void m_MoveMeasures(const CMVector& v);

@@ -624,6 +624,12 @@ void CRoom::m_LoadTail(CArchive& ar, int nVersion)
 bool CRoom::m_CheckAfterLoad(CZORData* pData)
 {
     CZORMapping mapping;
+    for (const auto& pItem : m_Items)
+        pItem->m_Relayout(&mapping);
+    if (m_ShapeItem)
+        m_ShapeItem->m_Relayout(&mapping);
+    for (const auto& pArea : m_NamedAreas)
+        pArea->m_CheckItems();
     if (m_NamedAreas.empty() && pData != nullptr) {
         if (std::unique_ptr<Factory> pFactory = pData->m_CreateFactory())
             m_AddNamedArea(pFactory.get(), 14, CString(L"(New_Room)"));

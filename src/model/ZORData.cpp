@@ -1,5 +1,7 @@
 #include "model/ZORData.h"
 
+#include "items/RoomItemRadiator.h"
+
 #include "app/ZORBaseApp.h"
 #include "drawing/Mapping.h"
 #include "foundation/TextTrace.h"
@@ -325,6 +327,7 @@ void CZORData::m_ReadDisplaySettings()
         pView->m_SetShowFloorTitles(pApp->m_GetSettingInt(section, CString(L"ShowFloorTitles"), 1) != 0 ? 1 : 0);
     m_nLargestSizeFirst = pApp->m_GetSettingInt(section, CString(L"LargestSizeFirst"), 0) != 0 ? 1 : 0;
     m_nMetresOrFeet = pApp->m_GetSettingInt(section, CString(L"MetresOrFeet"), 14);
+    CRoomItemRadiator::m_SetShowRads(pApp->m_GetSettingInt(section, CString(L"ShowRads"), 0) != 0);
 }
 
 int CZORData::m_GetShowFloorTitles()

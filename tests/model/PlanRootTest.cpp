@@ -1,5 +1,7 @@
 #include "TestPlan.h"
 
+#include "items/RoomItemRadiator.h"
+
 #include <gtest/gtest.h>
 
 using namespace testplan;
@@ -332,4 +334,21 @@ TEST(PlanRootView, ExternalThicknessRecomputesRoomExtents)
     plan.m_ApplyExternalThickness(&plan.m_Mapping);
     // The margin is doubled unless it is 200, and split between both sides.
     EXPECT_EQ(pRoom->m_GetExtent(&plan.m_Mapping, 300), CMRect(-300, -300, 4300, 3300));
+}
+
+TEST(PlanRootSettings, DisplaySettingsComeFromTheApplication)
+{
+    testplan::TestPlan plan;
+    plan.m_App.m_Settings = {{L"FPShowsFeet", 0}, {L"LargestSizeFirst", 7}, {L"MetresOrFeet", 15}, {L"ShowRads", 1}};
+    plan.m_ReadDisplaySettings();
+    EXPECT_EQ(plan.m_GetFPShowsFeet(), 0);
+    EXPECT_EQ(plan.m_GetLargestSizeFirst(), 1);
+    EXPECT_EQ(plan.m_GetMetresOrFeet(), 15);
+    EXPECT_TRUE(CRoomItemRadiator::m_GetShowRads());
+
+    plan.m_App.m_Settings.clear();
+    plan.m_ReadDisplaySettings();
+    EXPECT_EQ(plan.m_GetFPShowsFeet(), 1);
+    EXPECT_EQ(plan.m_GetMetresOrFeet(), 14);
+    EXPECT_FALSE(CRoomItemRadiator::m_GetShowRads());
 }

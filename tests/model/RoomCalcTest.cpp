@@ -215,3 +215,27 @@ TEST_F(RoomCalcFixture, RoomCalcCheckAfterLoad)
     EXPECT_EQ(Wall(four, 2)->m_GetStart(), CMPoint(2000, 2100));
     EXPECT_EQ(plan.m_Reports.size(), 1u);
 }
+
+namespace {
+
+class RelayoutItem : public WallItem {
+public:
+    using WallItem::WallItem;
+    bool m_Relayout(CZORMapping*) override
+    {
+        ++m_nRelayouts;
+        return true;
+    }
+    int m_nRelayouts = 0;
+};
+
+} // namespace
+
+TEST_F(RoomCalcFixture, RoomCalcCheckAfterLoadLaysItemsOutAgain)
+{
+    CRoom* a = AddRect(0, 0, 4000, 3000);
+    auto* pItem = static_cast<RelayoutItem*>(a->m_AppendItem(std::make_unique<RelayoutItem>(a)));
+    pItem->m_SetWall(Wall(a, 0));
+    EXPECT_TRUE(a->m_CheckAfterLoad(&plan));
+    EXPECT_EQ(pItem->m_nRelayouts, 1);
+}
