@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace testplan {
 
@@ -21,5 +22,26 @@ inline std::unique_ptr<CXMemFile> WriteBytes(const std::function<void(CArchive&)
     pFile->m_AppendTerminator();
     return pFile;
 }
+
+// An archive that stores into memory, then loads back what it stored.
+struct Bytes {
+    CXMemFile file;
+    std::unique_ptr<CArchive> store = std::make_unique<CArchive>(&file, 0);
+    std::unique_ptr<CArchive> load;
+    CArchive& Load()
+    {
+        store.reset();
+        load = std::make_unique<CArchive>(&file, 1);
+        return *load;
+    }
+    std::vector<unsigned char> Contents()
+    {
+        store.reset();
+        std::vector<unsigned char> bytes(static_cast<size_t>(file.m_GetLength()));
+        file.m_SeekToBegin();
+        file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        return bytes;
+    }
+};
 
 } // namespace testplan

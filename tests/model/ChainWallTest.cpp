@@ -1,6 +1,7 @@
 // Chain walls: the "<NW>" record across its versions, typed lengths, moving
 // corners, the axis tidy step, reversal and the drag out-of-scale rule.
 
+#include "ArchiveBytes.h"
 #include "TestPlan.h"
 
 #include "editing/WallEditor.h"
@@ -19,17 +20,7 @@ namespace {
 
 constexpr int kCurrentVersion = 2018042701;
 
-struct Bytes {
-    CXMemFile file;
-    std::unique_ptr<CArchive> store = std::make_unique<CArchive>(&file, 0);
-    std::unique_ptr<CArchive> load;
-    CArchive& Load()
-    {
-        store.reset();
-        load = std::make_unique<CArchive>(&file, 1);
-        return *load;
-    }
-};
+using testplan::Bytes;
 
 // A ring of chain walls through the corners, without a room.
 struct Ring {

@@ -1,5 +1,6 @@
 // Extra walls: the "<XW>" record, the anchor item, drawing and reversal.
 
+#include "ArchiveBytes.h"
 #include "TestPlan.h"
 
 #include "drawing/MetaDraw.h"
@@ -15,17 +16,7 @@
 
 namespace {
 
-struct Bytes {
-    CXMemFile file;
-    std::unique_ptr<CArchive> store = std::make_unique<CArchive>(&file, 0);
-    std::unique_ptr<CArchive> load;
-    CArchive& Load()
-    {
-        store.reset();
-        load = std::make_unique<CArchive>(&file, 1);
-        return *load;
-    }
-};
+using testplan::Bytes;
 
 class AnchorItem : public CRoomItem {
 public:

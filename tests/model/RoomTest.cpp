@@ -1,6 +1,7 @@
 // Rooms: the "<RM>" record across its versions, round trips, damaged
 // records, occupancy and the building-part counts.
 
+#include "ArchiveBytes.h"
 #include "TestPlan.h"
 
 #include "editing/WallEditor.h"
@@ -68,25 +69,7 @@ public:
     std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<WallFactory>(); }
 };
 
-struct Bytes {
-    CXMemFile file;
-    std::unique_ptr<CArchive> store = std::make_unique<CArchive>(&file, 0);
-    std::unique_ptr<CArchive> load;
-    CArchive& Load()
-    {
-        store.reset();
-        load = std::make_unique<CArchive>(&file, 1);
-        return *load;
-    }
-    std::vector<unsigned char> Contents()
-    {
-        store.reset();
-        std::vector<unsigned char> bytes(static_cast<size_t>(file.m_GetLength()));
-        file.m_SeekToBegin();
-        file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        return bytes;
-    }
-};
+using testplan::Bytes;
 
 // What a hand-made room record holds.
 struct Spec {

@@ -1,6 +1,7 @@
 // The wall base: ids, points along the wall, hit offsets, reversal, the
 // "<WL>" record and its older layout.
 
+#include "ArchiveBytes.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/XFile.h"
@@ -27,17 +28,7 @@ public:
     void m_SetOutline(const CMQuad& quad) { m_Outline = quad; }
 };
 
-struct Bytes {
-    CXMemFile file;
-    std::unique_ptr<CArchive> store = std::make_unique<CArchive>(&file, 0);
-    std::unique_ptr<CArchive> load;
-    CArchive& Load()
-    {
-        store.reset();
-        load = std::make_unique<CArchive>(&file, 1);
-        return *load;
-    }
-};
+using testplan::Bytes;
 
 TEST(WallBase, IdsOfConsecutiveWallsIncreaseByOne)
 {
