@@ -1,6 +1,8 @@
 #include "drawing/Mapping.h"
 
 #include "geometry/MPolygon.h"
+#include "model/Floor.h"
+#include "model/Room.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,17 +215,27 @@ void CZORMapping::m_FitRoom(CRoom* pRoom, const CMRect& rcRoomExtent, const CRec
 
 // ---- CZORMapping_Edit ----
 
-void CZORMapping_Edit::m_FitToView(CRoom* /*pRoom*/, int nExtentWidth, int nExtentHeight, bool bFitScale,
+void CZORMapping_Edit::m_FitToView(CRoom* pRoom, int nExtentWidth, int nExtentHeight, bool bFitScale,
                                    bool bKeepRoom, CRect rcFit, CRect rcCentre)
 {
-    // The bounds of the room and its floor come from the plan model, which
-    // passes them through m_FitToViewBounds; here only the scale is fitted.
-    m_FitToViewBounds(nullptr, nullptr, nExtentWidth, nExtentHeight, bFitScale, bKeepRoom, rcFit, rcCentre);
+    if (pRoom == nullptr) {
+        m_FitToViewBounds(nullptr, nullptr, nExtentWidth, nExtentHeight, bFitScale, bKeepRoom, rcFit, rcCentre);
+        return;
+    }
+    // The room's floor is steered into sight, then the room itself.
+    const CMRect rcRoom = pRoom->m_GetBounds();
+    m_FitToViewBounds(&pRoom->m_GetFloor()->m_GetBounds(), &rcRoom, nExtentWidth, nExtentHeight, bFitScale,
+                      bKeepRoom, rcFit, rcCentre);
 }
 
-void CZORMapping_Edit::m_AddNeighbourExtent(CFloor* /*pFloor*/, CMRect& /*rcExtent*/)
+void CZORMapping_Edit::m_AddNeighbourExtent(CFloor* pFloor, CMRect& rcExtent)
 {
-    // The neighbouring floor's bounds are added by the plan model's floors.
+    if (pFloor == nullptr)
+        return;
+    // An upper floor or a basement is fitted together with the floor towards
+    // the main floor, so that switching floors keeps the house in place.
+    if (CFloor* pNeighbour = pFloor->m_GetNeighbourFloor())
+        rcExtent.m_UnionRect(pNeighbour->m_GetBounds());
 }
 
 void CZORMapping_Edit::m_DoubleExtent(CMRect& rcExtent)

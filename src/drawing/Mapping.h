@@ -105,7 +105,7 @@ public:
     virtual int m_GetFitDivisor(bool bResetZoom, const CMRect& rcExtent);
 
     // The fit of m_FitToView with the bounds of the room's floor and of the
-    // room given; null bounds fit the scale only.
+    // room given in place of the room; null bounds fit the scale only.
     void m_FitToViewBounds(const CMRect* pFloorBounds, const CMRect* pRoomBounds, int nExtentWidth, int nExtentHeight,
                            bool bFitScale, bool bKeepRoom, const CRect& rcFit, const CRect& rcCentre);
 };

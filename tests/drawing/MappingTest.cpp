@@ -1,6 +1,7 @@
 #include "drawing/Mapping.h"
 
 #include "geometry/MPolygon.h"
+#include "model/TestPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,96 @@ TEST(Mapping, FitSteersTowardsTheFloorAndScrollsToTheRoom)
     m = make();
     m.m_FitToViewBounds(&floor, &roomOff, 20000, 10000, false, true, CRect(0, 0, 319, 800), view);
     EXPECT_EQ(m.m_GetOrigin(), CMPoint(0, 0));
+}
+
+TEST(Mapping, FitToViewUsesTheRoomAndItsFloor)
+{
+    // Two rooms at opposite corners make the floor's bounds (0, 0, 20000, 10000).
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pTopLeft = testplan::AddRoomWithCorners(pFloor, {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}});
+    CRoom* pBottomRight =
+        testplan::AddRoomWithCorners(pFloor, {{18000, 8000}, {20000, 8000}, {20000, 10000}, {18000, 10000}});
+    pFloor->m_UpdateBounds(&plan, true);
+    ASSERT_EQ(pFloor->m_GetBounds(), CMRect(0, 0, 20000, 10000));
+
+    struct Case {
+        CRoom* room;
+        double baseScale, zoom;
+        bool keepRoom;
+        CMPoint origin;
+    };
+    const Case cases[] = {
+        // Steered towards the floor's centre; the room is already inside.
+        {pTopLeft, 0.1, 1.0, true, CMPoint(3715, 2812)},
+        // Then scrolled up and left until the room touches the inner
+        // rectangle's bottom right corner.
+        {pBottomRight, 0.1, 1.0, true, CMPoint(15365, 6512)},
+        // Zoomed in without keeping the room: the steering alone.
+        {pBottomRight, 0.05, 2.0, false, CMPoint(3715, 2812)},
+    };
+    for (const Case& c : cases) {
+        CZORMapping_Edit m;
+        m.m_SetBaseScale(c.baseScale);
+        m.m_SetZoom(c.zoom);
+        m.m_SetOffset(CPoint(500, 400));
+        m.m_FitToView(c.room, 20000, 10000, false, c.keepRoom, CRect(0, 0, 1000, 800), CRect(0, 0, 1000, 800));
+        EXPECT_EQ(m.m_GetOrigin(), c.origin) << c.room->m_GetBounds().left << " keep " << c.keepRoom;
+    }
+
+    // The room ends inside the centre rectangle less half the margins.
+    CZORMapping_Edit m;
+    m.m_SetBaseScale(0.1);
+    m.m_SetOffset(CPoint(500, 400));
+    m.m_FitToView(pBottomRight, 20000, 10000, false, true, CRect(0, 0, 1000, 800), CRect(0, 0, 1000, 800));
+    EXPECT_EQ(m.m_WorldToScreenRect(pBottomRight->m_GetBounds()), CRect(763, 548, 963, 748));
+}
+
+TEST(Mapping, NeighbourFloorWidensTheExtent)
+{
+    testplan::TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    CFloor* pFirst = plan.m_AddFloor();
+    CFloor* pBasement = plan.m_InsertFloor(pGround, true);
+    testplan::AddRoomWithCorners(pGround, {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    pGround->m_UpdateBounds(&plan, true);
+
+    const CMRect upstairs(1000, 1000, 2000, 5000);
+    struct Case {
+        CFloor* floor;
+        CMRect extent;
+    };
+    // Floors away from the main floor take in its bounds; the main floor has
+    // no neighbour, and a floor without one is left as it is.
+    const Case cases[] = {
+        {pFirst, CMRect(0, 0, 4000, 5000)},
+        {pBasement, CMRect(0, 0, 4000, 5000)},
+        {pGround, upstairs},
+        {nullptr, upstairs},
+    };
+    for (const Case& c : cases) {
+        CZORMapping_Edit m;
+        CMRect rc = upstairs;
+        m.m_AddNeighbourExtent(c.floor, rc);
+        EXPECT_EQ(rc, c.extent) << (c.floor ? plan.m_GetFloorLevel(c.floor) : 99);
+    }
+
+    // A neighbour without rooms has no bounds to add.
+    testplan::TestPlan empty;
+    empty.m_AddFloor();
+    CFloor* pEmptyFirst = empty.m_AddFloor();
+    CZORMapping_Edit m;
+    CMRect rc = upstairs;
+    m.m_AddNeighbourExtent(pEmptyFirst, rc);
+    EXPECT_EQ(rc, upstairs);
+
+    // Fitting the first floor centres on both floors together; the plain
+    // mapping fits the floor's own extent.
+    EXPECT_EQ(m.m_PrepareExtent(upstairs, pFirst, false, false), CMRect(0, 0, 4000, 5000));
+    EXPECT_EQ(m.m_GetOrigin(), CMPoint(2000, 2500));
+    CZORMapping plain;
+    EXPECT_EQ(plain.m_PrepareExtent(upstairs, pFirst, false, false), upstairs);
+    EXPECT_EQ(plain.m_GetOrigin(), CMPoint(1500, 3000));
 }
 
 TEST(Mapping, MoveRectInside)
