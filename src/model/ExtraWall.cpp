@@ -51,8 +51,9 @@ bool CExtraWall::m_BuildDisplayList(CZORData* /*pData*/, CZORMapping* /*pMapping
     if (m_pDisplayList)
         return false;
     auto pList = std::make_unique<CMetaDraw>();
-    // Pen: style 0, the wall colour, width 3; then a solid fill.
-    pList->m_SetPen(0, kExtraWallColour, 3);
+    // A solid pen of width 3 (a display list keeps only widths 0 and 1),
+    // then a solid fill.
+    pList->m_SetPen(3, kExtraWallColour, 0);
     pList->m_SetFill(1, kExtraWallColour, 1);
     CMPolygon polygon;
     m_GetOutline(polygon);

@@ -118,6 +118,11 @@ TEST(ExtraWallDrawing, DisplayListIsCachedUntilDropped)
     EXPECT_TRUE(pWall->m_BuildDisplayList(nullptr, nullptr));
     ASSERT_NE(pWall->m_GetDisplayList(), nullptr);
     EXPECT_GT(pWall->m_GetDisplayList()->m_GetCount(), 0);
+    // A solid pen in the wall colour comes first.
+    const auto* pPen = dynamic_cast<const CMetaItemPen*>(pWall->m_GetDisplayList()->m_GetItem(0));
+    ASSERT_NE(pPen, nullptr);
+    EXPECT_EQ(pPen->m_nColour, 0x010101);
+    EXPECT_EQ(pPen->m_nStyle, 0);
     EXPECT_FALSE(pWall->m_BuildDisplayList(nullptr, nullptr));
     pWall->m_DropDisplayList();
     EXPECT_EQ(pWall->m_GetDisplayList(), nullptr);
