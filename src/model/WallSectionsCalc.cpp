@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Quorin {
 
@@ -205,10 +206,13 @@ CMQuad ComputeOutlineQuad(const CWall& wall, const CMPoint& ptOuterStart, const 
         quad = CMQuad(P2, P1, P1 + n, P2 + n);
     }
     const CMRect rc = quad.m_GetBoundingRect();
-    if (rc.m_Width() < nMinSize)
-        quad.m_Grow((nMinSize - rc.m_Width()) / 2, 0);
-    if (rc.m_Height() < nMinSize)
-        quad.m_Grow(0, (nMinSize - rc.m_Height()) / 2);
+    // Taken in 64 bits: the points of a damaged plan can be far apart.
+    const long long nWidth = rc.m_Width();
+    const long long nHeight = rc.m_Height();
+    if (nWidth < nMinSize)
+        quad.m_Grow(static_cast<int>((nMinSize - nWidth) / 2), 0);
+    if (nHeight < nMinSize)
+        quad.m_Grow(0, static_cast<int>((nMinSize - nHeight) / 2));
     return quad;
 }
 
@@ -219,7 +223,10 @@ CLine ComputeShiftedWallLine(const CWall& wall, int nSide, int nTrim)
         line = line + wall.m_GetNormal(nSide);
     if (nTrim != 0 && !line.m_vDir.m_IsZero()) {
         line.m_ptStart = line.m_ptStart + line.m_vDir.m_GetScaled(nTrim);
-        line.m_vDir.m_SetLength(line.m_vDir.m_GetLength() - 2 * nTrim);
+        // In 64 bits: the length of a damaged plan's wall can be at the limit.
+        const long long nLength = static_cast<long long>(line.m_vDir.m_GetLength()) - 2LL * nTrim;
+        line.m_vDir.m_SetLength(static_cast<int>(
+            std::clamp<long long>(nLength, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     }
     return line;
 }
