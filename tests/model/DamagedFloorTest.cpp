@@ -18,7 +18,7 @@
 
 namespace {
 
-// A floor of 2 x 2 adjoining rooms, saved.
+// A floor of 2 x 2 adjoining rooms with a door, saved.
 std::vector<unsigned char> SavedFloor()
 {
     testplan::TestPlan plan;
@@ -36,6 +36,12 @@ std::vector<unsigned char> SavedFloor()
             pRoom->m_SetCurrentWall(pRoom->m_GetWall(0));
         }
     }
+    // A door on the first room's first wall, so item records are damaged too.
+    CRoom* pFirst = pFloor->m_GetRoom(0);
+    CRoomItem* pDoor = pFirst->m_AppendItem(std::make_unique<testplan::TestDoor>(0));
+    pDoor->m_SetRoom(pFirst);
+    pDoor->m_SetWall(pFirst->m_GetWall(0));
+    pDoor->m_SetWallPos(1500);
     for (int i = 0; i < pFloor->m_GetRoomCount(); ++i)
         pFloor->m_GetRoom(i)->m_RunRecalculation(&plan, &plan.m_Mapping, false);
 
@@ -44,8 +50,9 @@ std::vector<unsigned char> SavedFloor()
     return bytes.Contents();
 }
 
-// Loads the bytes into a fresh plan; true when the floor loaded cleanly.
-bool LoadFloor(const std::vector<unsigned char>& data)
+// Loads the bytes into a fresh plan: the number of rooms and items loaded, or
+// -1 when the load failed.
+int LoadFloor(const std::vector<unsigned char>& data)
 {
     testplan::TestPlan plan;
     const int version = CZORData::m_GetCurrentFileVersion();
@@ -58,19 +65,22 @@ bool LoadFloor(const std::vector<unsigned char>& data)
     file.m_SeekToBegin();
     try {
         CArchive ar(&file, 1);
-        if (!pFloor->m_Load(ar, &plan, version).m_IsOK())
-            return false;
-        return pFloor->m_CheckAfterLoad(&plan, false);
+        if (!pFloor->m_Load(ar, &plan, version).m_IsOK() || !pFloor->m_CheckAfterLoad(&plan, false))
+            return -1;
     } catch (const std::exception&) {
-        return false;
+        return -1;
     }
+    int nCount = pFloor->m_GetRoomCount();
+    for (int i = 0; i < pFloor->m_GetRoomCount(); ++i)
+        nCount += static_cast<int>(pFloor->m_GetRoom(i)->m_GetItems().size());
+    return nCount;
 }
 
 } // namespace
 
 TEST(DamagedFloor, IntactFloorLoads)
 {
-    EXPECT_TRUE(LoadFloor(SavedFloor()));
+    EXPECT_EQ(LoadFloor(SavedFloor()), 4 + 1);
 }
 
 TEST(DamagedFloor, EveryCutFailsCleanly)
