@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kRooms = 10;
 constexpr int kRoomSize = 3000;
 constexpr int kWall = 100;
 
@@ -21,7 +20,7 @@ struct GridPlan {
     testplan::TestPlan plan;
     CFloor* pFloor = nullptr;
 
-    GridPlan()
+    explicit GridPlan(int kRooms = 10)
     {
         pFloor = plan.m_AddFloor();
         const int step = kRoomSize + kWall;
@@ -43,19 +42,20 @@ struct GridPlan {
 
     void RecalculateAll()
     {
-        for (int i = 0; i < pFloor->m_GetRoomCount(); ++i)
-            pFloor->m_GetRoom(i)->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+        for (const auto& pRoom : pFloor->m_GetRooms())
+            pRoom->m_RunRecalculation(&plan, &plan.m_Mapping, false);
     }
 };
 
 void RecalculateFloor(benchmark::State& state)
 {
-    GridPlan grid;
+    const int n = static_cast<int>(state.range(0));
+    GridPlan grid(n);
     for (auto _ : state)
         grid.RecalculateAll();
-    state.SetItemsProcessed(state.iterations() * kRooms * kRooms);
+    state.SetItemsProcessed(state.iterations() * n * n);
 }
-BENCHMARK(RecalculateFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalculateFloor)->Arg(5)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void SaveAndLoadFloor(benchmark::State& state)
 {

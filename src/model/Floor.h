@@ -26,6 +26,7 @@ class CZORMapping;
 
 namespace Quorin {
 class RoomCalculator;
+class WallIndex;
 }
 
 class CFloor : public CZORObject {
@@ -129,6 +130,22 @@ public:
     void m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin);
     void m_UpdateItems(bool bAll);
 
+    // ---- neighbour search ----
+    // The spatial index over the chain walls of the rooms, made on first use.
+    Quorin::WallIndex& m_GetWallIndex();
+    // A wall of the room moved, was added, removed or relinked: the index
+    // takes it in before its next search.
+    void m_NoteWallsChanged(const CRoom* pRoom);
+    // A section of a room of the floor took this own thickness.
+    void m_NoteOwnThickness(int32_t nThickness);
+    // After an edit of the given rooms: they and every room whose chain
+    // walls come close enough to theirs (before or after the edit) to lie
+    // against them are recalculated in list order, and then apply the
+    // thickness defaults (outside chains and corners), as recalculating
+    // every room of the floor would leave them. Rooms farther away keep
+    // what their last recalculation gave them.
+    void m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapping* pMapping);
+
     // ---- perimeter ----
     CPerimeter* m_GetPerimeter() const { return m_pPerimeter.get(); }
     // A new perimeter of the kind replaces the stored one.
@@ -141,6 +158,9 @@ public:
 
 protected:
     CZORData* m_pData;
+    // Before the room lists: the walls of rooms being destroyed still tell
+    // the index.
+    std::unique_ptr<Quorin::WallIndex> m_pWallIndex;
     RoomList m_Rooms;
     RoomList m_HouseSides;
     std::vector<CRoomItemStairs*> m_Stairs;

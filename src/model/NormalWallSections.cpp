@@ -9,7 +9,7 @@
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/Room.h"
-#include "model/RoomList.h"
+#include "model/WallIndex.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
 
@@ -403,20 +403,20 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
     const int nExternal = PlanExternal(pData, *this);
     m_ClearSectionLinks();
 
-    // The walls of the floor's other rooms that take part: rooms with hollow
-    // walls never do, rooms that are not counted only when asked.
+    // The walls of the floor's other rooms that take part and can lie
+    // against this one: rooms with hollow walls never do, rooms that are not
+    // counted only when asked.
     std::vector<CNormalWall*> candidates;
     CFloor* pFloor = m_pRoom != nullptr ? m_pRoom->m_GetFloor() : nullptr;
     if (pFloor != nullptr) {
-        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-            if (pRoom == nullptr || pRoom == m_pRoom || pRoom->m_IsHollowWalls()
-                || (bCountedOnly && !pRoom->m_IsCountedRoom()))
-                continue;
-            for (const auto& pWall : pRoom->m_GetWalls()) {
-                if (CNormalWall* pNormal = pWall->m_GetNormalWall())
-                    candidates.push_back(pNormal);
-            }
-        }
+        candidates = pFloor->m_GetWallIndex().m_FindCandidates(*this, nInternal);
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [bCountedOnly](const CNormalWall* pWall) {
+                                            const CRoom* pRoom = pWall->m_GetRoom();
+                                            return pRoom->m_IsHollowWalls()
+                                                || (bCountedOnly && !pRoom->m_IsCountedRoom());
+                                        }),
+                         candidates.end());
     }
     const std::vector<Quorin::SectionRange> ranges =
         Quorin::MakeSectionRanges(Quorin::CollectAdjoiningRanges(*this, candidates, nInternal), m_GetLength(), nExternal);
