@@ -1,5 +1,7 @@
-// Recalculation and record round-trip of one floor of 10 x 10 adjoining
-// rectangular rooms: the work done after every edit and at every undo step.
+// Recalculation and record round-trip of one floor of adjoining rectangular
+// rooms: the work done after every edit and at every undo step. The floor's
+// size is the benchmark's argument (rooms per floor); after the run the
+// ratios between sizes, measured in this same run, are printed.
 
 #include "model/TestPlan.h"
 
@@ -9,23 +11,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kRoomSize = 3000;
 constexpr int kWall = 100;
 
+// A square grid of rooms, 3 m square with 100 mm between them.
 struct GridPlan {
     testplan::TestPlan plan;
     CFloor* pFloor = nullptr;
+    int nSide = 0;
 
-    explicit GridPlan(int kRooms = 10)
+    explicit GridPlan(int nRooms)
+        : nSide(static_cast<int>(std::lround(std::sqrt(nRooms))))
     {
         pFloor = plan.m_AddFloor();
         const int step = kRoomSize + kWall;
-        for (int row = 0; row < kRooms; ++row) {
-            for (int col = 0; col < kRooms; ++col) {
+        for (int row = 0; row < nSide; ++row) {
+            for (int col = 0; col < nSide; ++col) {
                 const int l = col * step;
                 const int t = row * step;
                 const int r = l + kRoomSize;
@@ -38,6 +48,7 @@ struct GridPlan {
             }
         }
         RecalculateAll();
+        RecalculateAll();
     }
 
     void RecalculateAll()
@@ -47,19 +58,35 @@ struct GridPlan {
     }
 };
 
+// Every room of the floor recalculated: sections, corners, outlines.
 void RecalculateFloor(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    GridPlan grid(n);
+    GridPlan grid(static_cast<int>(state.range(0)));
     for (auto _ : state)
         grid.RecalculateAll();
-    state.SetItemsProcessed(state.iterations() * n * n);
+    state.SetItemsProcessed(state.iterations() * grid.nSide * grid.nSide);
 }
-BENCHMARK(RecalculateFloor)->Arg(5)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalculateFloor)->Arg(25)->Arg(100)->Arg(400)->Arg(900)->Unit(benchmark::kMillisecond);
+
+// One room in the middle of the floor moved by 10 mm (there and back in
+// turn), then it and its neighbours recalculated.
+void RecalculateEditedRoom(benchmark::State& state)
+{
+    GridPlan grid(static_cast<int>(state.range(0)));
+    CRoom* pRoom = grid.pFloor->m_GetRoom(grid.nSide * (grid.nSide / 2) + grid.nSide / 2);
+    int nStep = 10;
+    for (auto _ : state) {
+        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+            pWall->m_MoveStartBy(CMVector(nStep, 0));
+        nStep = -nStep;
+        grid.pFloor->m_RecalculateEditedRooms({pRoom}, &grid.plan.m_Mapping);
+    }
+}
+BENCHMARK(RecalculateEditedRoom)->Arg(100)->Arg(900)->Unit(benchmark::kMicrosecond);
 
 void SaveAndLoadFloor(benchmark::State& state)
 {
-    GridPlan grid;
+    GridPlan grid(100);
     const int version = grid.plan.m_GetCurrentFileVersion();
     for (auto _ : state) {
         CXMemFile file;
@@ -85,6 +112,48 @@ void SaveAndLoadFloor(benchmark::State& state)
 }
 BENCHMARK(SaveAndLoadFloor)->Unit(benchmark::kMillisecond);
 
+// The console report, followed by the floor recalculation's growth with the
+// floor's size: each size against 100 rooms, from the medians when the run
+// has repetitions.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool bMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (bMedian || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                m_Times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto it100 = m_Times.find("RecalculateFloor/100");
+        if (it100 == m_Times.end() || it100->second <= 0)
+            return;
+        std::printf("\nRecalculateFloor against 100 rooms (same run):\n");
+        for (const char* pArg : {"25", "100", "400", "900"}) {
+            const auto it = m_Times.find(std::string("RecalculateFloor/") + pArg);
+            if (it != m_Times.end())
+                std::printf("  %4s rooms: %7.3f ms  x%.2f\n", pArg, it->second, it->second / it100->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_Times;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

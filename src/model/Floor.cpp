@@ -366,9 +366,11 @@ CMRect CFloor::m_GetCachedExtent(CZORMapping* pMapping, int nAllowance)
 void CFloor::m_ClearExtent()
 {
     m_rcExtent.m_SetRectEmpty();
-    // Every recalculated room clears them: no copy of the list.
+    if (!m_bRoomExtentsCached)
+        return;
     for (const auto& pRoom : m_Rooms)
         pRoom->m_ClearExtent();
+    m_bRoomExtentsCached = false;
 }
 
 CMRect CFloor::m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance)

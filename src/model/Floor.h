@@ -120,6 +120,8 @@ public:
     // The cached drawing extents of the floor and its rooms are computed
     // again on their next use.
     void m_ClearExtent();
+    // A room cached its drawing extent.
+    void m_NoteRoomExtentCached() { m_bRoomExtentsCached = true; }
     const CMRect& m_GetExtentCache() const { return m_rcExtent; }
     CMRect m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance);
 
@@ -166,6 +168,11 @@ protected:
     std::vector<CRoomItemStairs*> m_Stairs;
     CMRect m_rcRoomBounds;
     CMRect m_rcExtent;
+    // Whether a room may have cached its extent since the rooms' extents
+    // were last cleared: every room recalculation clears them, and visiting
+    // every room each time would make a floor's recalculation grow with the
+    // square of its rooms.
+    bool m_bRoomExtentsCached = true;
     CRoom* m_pCurrentRoom = nullptr;
     int32_t m_nFloorNumber;
     bool m_bMainFloor;

@@ -4,6 +4,7 @@
 #include "model/Room.h"
 #include "model/RoomList.h"
 #include "model/WallSection.h"
+#include "model/WallSectionsCalc.h"
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 
 namespace Quorin {
@@ -22,7 +24,7 @@ namespace {
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 
-using IndexPoint = bg::model::point<int64_t, 2, bg::cs::cartesian>;
+using IndexPoint = bg::model::point<int32_t, 2, bg::cs::cartesian>;
 using IndexBox = bg::model::box<IndexPoint>;
 
 // Room for the rounding of the section cut's distances and offsets.
@@ -32,6 +34,9 @@ struct Entry {
     IndexBox m_Box;
     CNormalWall* m_pWall = nullptr;
     const CRoom* m_pRoom = nullptr;
+    // The wall's direction when the index read it, so that the walls that do
+    // not run against the searched wall are passed over without reading them.
+    CMVector m_vDirection;
     // The room's position in the floor's list and the wall's in the room's
     // ring: the order in which the plain comparison met the walls.
     uint32_t m_nRoom = 0;
@@ -58,15 +63,79 @@ bool FloorOrder(const Entry* a, const Entry* b)
     return a->m_nRoom != b->m_nRoom ? a->m_nRoom < b->m_nRoom : a->m_nWall < b->m_nWall;
 }
 
+// A coordinate of a search box: beyond the 32-bit range no wall lies.
+int32_t Clamped(int64_t n)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+IndexBox MakeBox(int64_t nLeft, int64_t nTop, int64_t nRight, int64_t nBottom)
+{
+    return IndexBox(IndexPoint(Clamped(nLeft), Clamped(nTop)), IndexPoint(Clamped(nRight), Clamped(nBottom)));
+}
+
 IndexBox Grown(const IndexBox& box, int64_t n)
 {
-    return IndexBox(IndexPoint(box.min_corner().get<0>() - n, box.min_corner().get<1>() - n),
-                    IndexPoint(box.max_corner().get<0>() + n, box.max_corner().get<1>() + n));
+    return MakeBox(box.min_corner().get<0>() - n, box.min_corner().get<1>() - n, box.max_corner().get<0>() + n,
+                   box.max_corner().get<1>() + n);
 }
 
 bool IsWithinRange(int64_t n)
 {
     return std::llabs(n) <= WallIndex::kMaxCoordinate;
+}
+
+// Where the walls that the wall's section cut can accept lie, for a wall of
+// some direction within the coordinate range. In the wall's frame (t along
+// it from its start, n across it), such a wall Q starts within the sum of
+// the two thicknesses of the wall's line, past the internal thickness, and
+// ends before the wall's end or within a thickness of its start. Q runs the
+// other way: exactly when the wall is axis-parallel, so Q crosses the
+// stretch below; within 5 degrees when it is oblique, so Q's start lies at
+// most one wall length beyond it. nBound bounds Q's thickness and the
+// neighbours' ones, nOwn is the wall's.
+IndexBox SearchBox(const CNormalWall& wall, int nInternal, int64_t nBound, int64_t nOwn, int64_t nMaxLength)
+{
+    const CMPoint& s = wall.m_GetStart();
+    const CMVector& v = wall.m_GetDirection();
+    const int64_t nAcross = nBound + nOwn + kSlack;
+    const int64_t nFrom = std::min<int64_t>(nInternal, 0) - kSlack;
+    int64_t nTo = std::max<int64_t>(wall.m_GetLength(), nBound) + kSlack;
+    if (!v.m_IsAxisAligned())
+        nTo += nMaxLength;
+    const double dLength = std::hypot(static_cast<double>(v.x), static_cast<double>(v.y));
+    const double ux = v.x / dLength;
+    const double uy = v.y / dLength;
+    double dMinX = 0;
+    double dMinY = 0;
+    double dMaxX = 0;
+    double dMaxY = 0;
+    bool bFirst = true;
+    for (const int64_t t : {nFrom, nTo}) {
+        for (const int64_t n : {-nAcross, nAcross}) {
+            const double x = s.x + ux * static_cast<double>(t) - uy * static_cast<double>(n);
+            const double y = s.y + uy * static_cast<double>(t) + ux * static_cast<double>(n);
+            dMinX = bFirst ? x : std::min(dMinX, x);
+            dMinY = bFirst ? y : std::min(dMinY, y);
+            dMaxX = bFirst ? x : std::max(dMaxX, x);
+            dMaxY = bFirst ? y : std::max(dMaxY, y);
+            bFirst = false;
+        }
+    }
+    // Far beyond the 32-bit range only on a damaged plan's thicknesses.
+    const double dLimit = 4.0 * std::numeric_limits<int32_t>::max();
+    return MakeBox(static_cast<int64_t>(std::floor(std::clamp(dMinX, -dLimit, dLimit))) - 1,
+                   static_cast<int64_t>(std::floor(std::clamp(dMinY, -dLimit, dLimit))) - 1,
+                   static_cast<int64_t>(std::ceil(std::clamp(dMaxX, -dLimit, dLimit))) + 1,
+                   static_cast<int64_t>(std::ceil(std::clamp(dMaxY, -dLimit, dLimit))) + 1);
+}
+
+bool IsSearchable(const CNormalWall& wall)
+{
+    const CMPoint& s = wall.m_GetStart();
+    const CMVector& v = wall.m_GetDirection();
+    return !v.m_IsZero() && IsWithinRange(s.x) && IsWithinRange(s.y) && IsWithinRange(v.x) && IsWithinRange(v.y);
 }
 
 } // namespace
@@ -86,6 +155,16 @@ struct WallIndex::Impl {
     // The floor's rooms by their position in its list.
     std::vector<CRoom*> m_ByOrdinal;
     std::vector<const CRoom*> m_Changed;
+    // Changes whenever the entries change.
+    uint64_t m_nGeneration = 0;
+    // The entries near the room whose walls were searched last, where the
+    // tree holds them while the generation stays.
+    const CRoom* m_pNearRoom = nullptr;
+    uint64_t m_nNearGeneration = 0;
+    IndexBox m_NearBox;
+    std::vector<const Entry*> m_Near;
+    // Kept between searches for its room.
+    std::vector<const Entry*> m_Found;
     // Walls that every search takes (see the header).
     std::vector<Entry> m_Unplaced;
     // Bounds over everything read since the last rebuild; they only grow
@@ -119,6 +198,7 @@ struct WallIndex::Impl {
                                    IndexPoint(std::max(s.x, e.x), std::max(s.y, e.y)));
             entry.m_pWall = pWall;
             entry.m_pRoom = &room;
+            entry.m_vDirection = v;
             entry.m_nRoom = record.m_nOrdinal;
             entry.m_nWall = static_cast<uint32_t>(j);
             const bool bPlaced = !v.m_IsZero() && static_cast<int64_t>(s.x) + v.x == e.x
@@ -157,6 +237,7 @@ struct WallIndex::Impl {
         m_Tree = Tree(placed.begin(), placed.end());
         m_nRevision = m_Rooms.m_GetRevision();
         m_bBuilt = true;
+        ++m_nGeneration;
     }
 
     // Brings the index up to the walls as they are now.
@@ -166,6 +247,8 @@ struct WallIndex::Impl {
             m_Rebuild();
             return;
         }
+        if (!m_Changed.empty())
+            ++m_nGeneration;
         std::vector<Entry> placed;
         for (const CRoom* pRoom : m_Changed) {
             RoomRecord& record = m_Records.at(pRoom);
@@ -183,12 +266,35 @@ struct WallIndex::Impl {
         m_Changed.clear();
     }
 
-    // The entries whose boxes meet the box, and every unplaced one.
-    void m_Query(const IndexBox& box, std::vector<const Entry*>& found) const
+    // The entries whose boxes meet the wall's search box, and every unplaced
+    // one. A room's walls are cut one after the other: the first search
+    // takes the entries near the whole room, and the others pick theirs from
+    // those while the index stays as it is.
+    void m_QueryNear(const CNormalWall& wall, int nInternal, int64_t nBound, const IndexBox& box,
+                     std::vector<const Entry*>& found)
     {
-        m_Tree.query(bgi::intersects(box), boost::make_function_output_iterator([&found](const Entry& e) {
-                         found.push_back(&e);
-                     }));
+        const CRoom* pRoom = wall.m_GetRoom();
+        if (pRoom == nullptr || pRoom != m_pNearRoom || m_nNearGeneration != m_nGeneration
+            || !bg::covered_by(box, m_NearBox)) {
+            m_NearBox = box;
+            if (pRoom != nullptr) {
+                for (const auto& pWall : pRoom->m_GetWalls()) {
+                    const CNormalWall* pNormal = pWall->m_GetNormalWall();
+                    if (pNormal != nullptr && IsSearchable(*pNormal))
+                        bg::expand(m_NearBox, SearchBox(*pNormal, nInternal, nBound, nBound, m_nMaxLength));
+                }
+            }
+            m_Near.clear();
+            m_Tree.query(bgi::intersects(m_NearBox), boost::make_function_output_iterator([this](const Entry& e) {
+                             m_Near.push_back(&e);
+                         }));
+            m_pNearRoom = pRoom;
+            m_nNearGeneration = m_nGeneration;
+        }
+        for (const Entry* pEntry : m_Near) {
+            if (bg::intersects(pEntry->m_Box, box))
+                found.push_back(pEntry);
+        }
         for (const Entry& entry : m_Unplaced)
             found.push_back(&entry);
     }
@@ -238,11 +344,10 @@ std::vector<CNormalWall*> WallIndex::m_FindCandidates(const CNormalWall& wall, i
 {
     Impl& d = *m_pImpl;
     d.m_Sync();
-    std::vector<const Entry*> found;
-    const CMPoint& s = wall.m_GetStart();
+    std::vector<const Entry*>& found = d.m_Found;
+    found.clear();
     const CMVector& v = wall.m_GetDirection();
-    if (d.m_bWide || v.m_IsZero() || !IsWithinRange(s.x) || !IsWithinRange(s.y) || !IsWithinRange(v.x)
-        || !IsWithinRange(v.y)) {
+    if (d.m_bWide || !IsSearchable(wall)) {
         d.m_QueryAll(found);
     } else {
         // In the wall's frame (t along it from its start, n across it), a
@@ -253,39 +358,16 @@ std::vector<CNormalWall*> WallIndex::m_FindCandidates(const CNormalWall& wall, i
         // crosses the stretch below; within 5 degrees when it is oblique, so
         // Q's start lies at most one wall length beyond it.
         const int64_t nBound = d.m_ThicknessBound(wall, nInternal);
-        const int64_t nAcross = nBound + std::max<int64_t>(wall.m_GetMaxThickness(), 0) + kSlack;
-        const int64_t nFrom = std::min<int64_t>(nInternal, 0) - kSlack;
-        int64_t nTo = std::max<int64_t>(wall.m_GetLength(), nBound) + kSlack;
-        if (!v.m_IsAxisAligned())
-            nTo += d.m_nMaxLength;
-        const double dLength = std::hypot(static_cast<double>(v.x), static_cast<double>(v.y));
-        const double ux = v.x / dLength;
-        const double uy = v.y / dLength;
-        double dMinX = 0;
-        double dMinY = 0;
-        double dMaxX = 0;
-        double dMaxY = 0;
-        bool bFirst = true;
-        for (const int64_t t : {nFrom, nTo}) {
-            for (const int64_t n : {-nAcross, nAcross}) {
-                const double x = s.x + ux * static_cast<double>(t) - uy * static_cast<double>(n);
-                const double y = s.y + uy * static_cast<double>(t) + ux * static_cast<double>(n);
-                dMinX = bFirst ? x : std::min(dMinX, x);
-                dMinY = bFirst ? y : std::min(dMinY, y);
-                dMaxX = bFirst ? x : std::max(dMaxX, x);
-                dMaxY = bFirst ? y : std::max(dMaxY, y);
-                bFirst = false;
-            }
-        }
-        const IndexBox box(IndexPoint(static_cast<int64_t>(std::floor(dMinX)) - 1,
-                                      static_cast<int64_t>(std::floor(dMinY)) - 1),
-                           IndexPoint(static_cast<int64_t>(std::ceil(dMaxX)) + 1,
-                                      static_cast<int64_t>(std::ceil(dMaxY)) + 1));
-        d.m_Query(box, found);
+        const IndexBox box =
+            SearchBox(wall, nInternal, nBound, std::max<int64_t>(wall.m_GetMaxThickness(), 0), d.m_nMaxLength);
+        d.m_QueryNear(wall, nInternal, nBound, box, found);
     }
 
     const CRoom* pOwn = wall.m_GetRoom();
-    found.erase(std::remove_if(found.begin(), found.end(), [pOwn](const Entry* e) { return e->m_pRoom == pOwn; }),
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [pOwn, &v](const Entry* e) {
+                                   return e->m_pRoom == pOwn || !AreWallsOpposite(v, e->m_vDirection);
+                               }),
                 found.end());
     std::sort(found.begin(), found.end(), FloorOrder);
     std::vector<CNormalWall*> walls;

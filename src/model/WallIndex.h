@@ -40,8 +40,9 @@ public:
 
     // The chain walls of the floor's other rooms that may lie against the
     // wall: every wall that the wall's section cut can accept, and a few that
-    // it will not. In floor order: rooms in list order, each room's walls in
-    // ring order. nInternal is the plan's internal wall thickness.
+    // it will not; all of them run against it. In floor order: rooms in list
+    // order, each room's walls in ring order. nInternal is the plan's
+    // internal wall thickness.
     std::vector<CNormalWall*> m_FindCandidates(const CNormalWall& wall, int nInternal);
 
     // The given rooms and the other rooms of the floor whose chain walls come

@@ -374,8 +374,11 @@ TEST(WallIndexSearch, DamagedCoordinatesFallBackToEveryWall)
     Grid(f, 3, 2);
     f.AddRect(2000000000, 0, 2000003000, 3000);
     f.RecalculateChecked();
+    // Every other room's wall that runs the other way, the far room's too.
     CNormalWall* pWall = f.Rooms()[0]->m_GetChainWalls()[0];
-    EXPECT_EQ(f.pFloor->m_GetWallIndex().m_FindCandidates(*pWall, f.Internal()).size(), 24u);
+    const std::vector<CNormalWall*> candidates = f.pFloor->m_GetWallIndex().m_FindCandidates(*pWall, f.Internal());
+    ASSERT_EQ(candidates.size(), 6u);
+    EXPECT_EQ(candidates.back(), f.Rooms()[6]->m_GetChainWalls()[2]);
 }
 
 // ---- recalculating edited rooms ----
