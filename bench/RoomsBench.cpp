@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,7 +115,8 @@ BENCHMARK(SaveAndLoadFloor)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by the floor recalculation's growth with the
 // floor's size: each size against 100 rooms, from the medians when the run
-// has repetitions.
+// has repetitions, in real time and in the process's CPU time (which the
+// other work of a busy machine disturbs less).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -123,7 +125,8 @@ public:
         for (const Run& run : runs) {
             const bool bMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (bMedian || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-                m_Times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+                m_Times[run.run_name.function_name + "/" + run.run_name.args] = {run.GetAdjustedRealTime(),
+                                                                                 run.GetAdjustedCPUTime()};
         }
     }
 
@@ -131,18 +134,23 @@ public:
     {
         ConsoleReporter::Finalize();
         const auto it100 = m_Times.find("RecalculateFloor/100");
-        if (it100 == m_Times.end() || it100->second <= 0)
+        if (it100 == m_Times.end() || it100->second.first <= 0 || it100->second.second <= 0)
             return;
+        const auto [dReal100, dCpu100] = it100->second;
         std::printf("\nRecalculateFloor against 100 rooms (same run):\n");
         for (const char* pArg : {"25", "100", "400", "900"}) {
             const auto it = m_Times.find(std::string("RecalculateFloor/") + pArg);
-            if (it != m_Times.end())
-                std::printf("  %4s rooms: %7.3f ms  x%.2f\n", pArg, it->second, it->second / it100->second);
+            if (it == m_Times.end())
+                continue;
+            const auto [dReal, dCpu] = it->second;
+            std::printf("  %4s rooms: real %7.3f ms x%5.2f   cpu %7.3f ms x%5.2f\n", pArg, dReal, dReal / dReal100,
+                        dCpu, dCpu / dCpu100);
         }
     }
 
 private:
-    std::map<std::string, double> m_Times;
+    // Real and CPU time by benchmark and argument.
+    std::map<std::string, std::pair<double, double>> m_Times;
 };
 
 } // namespace

@@ -24,14 +24,15 @@ namespace {
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 
-using IndexPoint = bg::model::point<int32_t, 2, bg::cs::cartesian>;
+// In 64 bits: the tree adds and multiplies coordinates.
+using IndexPoint = bg::model::point<int64_t, 2, bg::cs::cartesian>;
 using IndexBox = bg::model::box<IndexPoint>;
 
 // Room for the rounding of the section cut's distances and offsets.
 constexpr int64_t kSlack = 16;
 
-struct Entry {
-    IndexBox m_Box;
+// What the index keeps of a wall.
+struct WallRecord {
     CNormalWall* m_pWall = nullptr;
     const CRoom* m_pRoom = nullptr;
     // The wall's direction when the index read it, so that the walls that do
@@ -40,7 +41,14 @@ struct Entry {
     // The room's position in the floor's list and the wall's in the room's
     // ring: the order in which the plain comparison met the walls.
     uint32_t m_nRoom = 0;
-    uint32_t m_nWall = 0;
+    uint32_t m_nRing = 0;
+};
+
+// The tree holds only the bounds and where the wall's record is: the less a
+// search reads, the less it waits for memory on a large floor.
+struct Entry {
+    IndexBox m_Box;
+    uint32_t m_nRecord = 0;
 };
 
 struct EntryBox {
@@ -51,28 +59,20 @@ struct EntryBox {
 struct EntrySame {
     bool operator()(const Entry& a, const Entry& b) const
     {
-        return a.m_pWall == b.m_pWall && a.m_nRoom == b.m_nRoom && a.m_nWall == b.m_nWall
-            && bg::equals(a.m_Box, b.m_Box);
+        return a.m_nRecord == b.m_nRecord && bg::equals(a.m_Box, b.m_Box);
     }
 };
 
 using Tree = bgi::rtree<Entry, bgi::quadratic<16>, EntryBox, EntrySame>;
 
-bool FloorOrder(const Entry* a, const Entry* b)
+bool FloorOrder(const WallRecord* a, const WallRecord* b)
 {
-    return a->m_nRoom != b->m_nRoom ? a->m_nRoom < b->m_nRoom : a->m_nWall < b->m_nWall;
-}
-
-// A coordinate of a search box: beyond the 32-bit range no wall lies.
-int32_t Clamped(int64_t n)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return a->m_nRoom != b->m_nRoom ? a->m_nRoom < b->m_nRoom : a->m_nRing < b->m_nRing;
 }
 
 IndexBox MakeBox(int64_t nLeft, int64_t nTop, int64_t nRight, int64_t nBottom)
 {
-    return IndexBox(IndexPoint(Clamped(nLeft), Clamped(nTop)), IndexPoint(Clamped(nRight), Clamped(nBottom)));
+    return IndexBox(IndexPoint(nLeft, nTop), IndexPoint(nRight, nBottom));
 }
 
 IndexBox Grown(const IndexBox& box, int64_t n)
@@ -123,7 +123,8 @@ IndexBox SearchBox(const CNormalWall& wall, int nInternal, int64_t nBound, int64
             bFirst = false;
         }
     }
-    // Far beyond the 32-bit range only on a damaged plan's thicknesses.
+    // Far beyond the 32-bit range only on a damaged plan's thicknesses;
+    // no wall lies there.
     const double dLimit = 4.0 * std::numeric_limits<int32_t>::max();
     return MakeBox(static_cast<int64_t>(std::floor(std::clamp(dMinX, -dLimit, dLimit))) - 1,
                    static_cast<int64_t>(std::floor(std::clamp(dMinY, -dLimit, dLimit))) - 1,
@@ -164,9 +165,12 @@ struct WallIndex::Impl {
     IndexBox m_NearBox;
     std::vector<const Entry*> m_Near;
     // Kept between searches for its room.
-    std::vector<const Entry*> m_Found;
+    std::vector<const WallRecord*> m_Found;
+    // The records of the walls in the tree, and the free places among them.
+    std::vector<WallRecord> m_WallRecords;
+    std::vector<uint32_t> m_FreeRecords;
     // Walls that every search takes (see the header).
-    std::vector<Entry> m_Unplaced;
+    std::vector<WallRecord> m_Unplaced;
     // Bounds over everything read since the last rebuild; they only grow
     // between rebuilds, which keeps every search on the safe side.
     int32_t m_nMaxOwnThickness = 0;
@@ -193,23 +197,32 @@ struct WallIndex::Impl {
             const CMPoint e = pWall->m_GetEnd();
             if (!IsWithinRange(s.x) || !IsWithinRange(s.y) || !IsWithinRange(e.x) || !IsWithinRange(e.y))
                 m_bWide = true;
-            Entry entry;
-            entry.m_Box = IndexBox(IndexPoint(std::min(s.x, e.x), std::min(s.y, e.y)),
-                                   IndexPoint(std::max(s.x, e.x), std::max(s.y, e.y)));
-            entry.m_pWall = pWall;
-            entry.m_pRoom = &room;
-            entry.m_vDirection = v;
-            entry.m_nRoom = record.m_nOrdinal;
-            entry.m_nWall = static_cast<uint32_t>(j);
+            WallRecord wallRecord;
+            wallRecord.m_pWall = pWall;
+            wallRecord.m_pRoom = &room;
+            wallRecord.m_vDirection = v;
+            wallRecord.m_nRoom = record.m_nOrdinal;
+            wallRecord.m_nRing = static_cast<uint32_t>(j);
             const bool bPlaced = !v.m_IsZero() && static_cast<int64_t>(s.x) + v.x == e.x
                               && static_cast<int64_t>(s.y) + v.y == e.y;
             if (!bPlaced) {
-                m_Unplaced.push_back(entry);
+                m_Unplaced.push_back(wallRecord);
                 continue;
             }
             m_nMaxLength = std::max(m_nMaxLength, static_cast<int64_t>(std::ceil(std::hypot(v.x, v.y))));
             if (!v.m_IsAxisAligned())
                 m_bOblique = true;
+            Entry entry;
+            entry.m_Box = IndexBox(IndexPoint(std::min(s.x, e.x), std::min(s.y, e.y)),
+                                   IndexPoint(std::max(s.x, e.x), std::max(s.y, e.y)));
+            if (m_FreeRecords.empty()) {
+                entry.m_nRecord = static_cast<uint32_t>(m_WallRecords.size());
+                m_WallRecords.push_back(wallRecord);
+            } else {
+                entry.m_nRecord = m_FreeRecords.back();
+                m_FreeRecords.pop_back();
+                m_WallRecords[entry.m_nRecord] = wallRecord;
+            }
             record.m_Placed.push_back(entry);
             placed.push_back(entry);
         }
@@ -221,6 +234,8 @@ struct WallIndex::Impl {
         m_ByOrdinal.clear();
         m_Changed.clear();
         m_Unplaced.clear();
+        m_WallRecords.clear();
+        m_FreeRecords.clear();
         m_nMaxOwnThickness = 0;
         m_nMaxLength = 0;
         m_bOblique = false;
@@ -253,11 +268,13 @@ struct WallIndex::Impl {
         for (const CRoom* pRoom : m_Changed) {
             RoomRecord& record = m_Records.at(pRoom);
             record.m_bChanged = false;
-            for (const Entry& entry : record.m_Placed)
+            for (const Entry& entry : record.m_Placed) {
                 m_Tree.remove(entry);
+                m_FreeRecords.push_back(entry.m_nRecord);
+            }
             record.m_Placed.clear();
             m_Unplaced.erase(std::remove_if(m_Unplaced.begin(), m_Unplaced.end(),
-                                            [pRoom](const Entry& e) { return e.m_pRoom == pRoom; }),
+                                            [pRoom](const WallRecord& r) { return r.m_pRoom == pRoom; }),
                              m_Unplaced.end());
             placed.clear();
             m_Read(*pRoom, record, placed);
@@ -271,7 +288,7 @@ struct WallIndex::Impl {
     // takes the entries near the whole room, and the others pick theirs from
     // those while the index stays as it is.
     void m_QueryNear(const CNormalWall& wall, int nInternal, int64_t nBound, const IndexBox& box,
-                     std::vector<const Entry*>& found)
+                     std::vector<const WallRecord*>& found)
     {
         const CRoom* pRoom = wall.m_GetRoom();
         if (pRoom == nullptr || pRoom != m_pNearRoom || m_nNearGeneration != m_nGeneration
@@ -293,18 +310,18 @@ struct WallIndex::Impl {
         }
         for (const Entry* pEntry : m_Near) {
             if (bg::intersects(pEntry->m_Box, box))
-                found.push_back(pEntry);
+                found.push_back(&m_WallRecords[pEntry->m_nRecord]);
         }
-        for (const Entry& entry : m_Unplaced)
-            found.push_back(&entry);
+        for (const WallRecord& record : m_Unplaced)
+            found.push_back(&record);
     }
 
-    void m_QueryAll(std::vector<const Entry*>& found) const
+    void m_QueryAll(std::vector<const WallRecord*>& found) const
     {
         for (const Entry& entry : m_Tree)
-            found.push_back(&entry);
-        for (const Entry& entry : m_Unplaced)
-            found.push_back(&entry);
+            found.push_back(&m_WallRecords[entry.m_nRecord]);
+        for (const WallRecord& record : m_Unplaced)
+            found.push_back(&record);
     }
 
     // A thickness no section of the floor exceeds: its own thickness, or
@@ -344,7 +361,7 @@ std::vector<CNormalWall*> WallIndex::m_FindCandidates(const CNormalWall& wall, i
 {
     Impl& d = *m_pImpl;
     d.m_Sync();
-    std::vector<const Entry*>& found = d.m_Found;
+    std::vector<const WallRecord*>& found = d.m_Found;
     found.clear();
     const CMVector& v = wall.m_GetDirection();
     if (d.m_bWide || !IsSearchable(wall)) {
@@ -365,15 +382,15 @@ std::vector<CNormalWall*> WallIndex::m_FindCandidates(const CNormalWall& wall, i
 
     const CRoom* pOwn = wall.m_GetRoom();
     found.erase(std::remove_if(found.begin(), found.end(),
-                               [pOwn, &v](const Entry* e) {
-                                   return e->m_pRoom == pOwn || !AreWallsOpposite(v, e->m_vDirection);
+                               [pOwn, &v](const WallRecord* r) {
+                                   return r->m_pRoom == pOwn || !AreWallsOpposite(v, r->m_vDirection);
                                }),
                 found.end());
     std::sort(found.begin(), found.end(), FloorOrder);
     std::vector<CNormalWall*> walls;
     walls.reserve(found.size());
-    for (const Entry* pEntry : found)
-        walls.push_back(pEntry->m_pWall);
+    for (const WallRecord* pRecord : found)
+        walls.push_back(pRecord->m_pWall);
     return walls;
 }
 
@@ -402,7 +419,7 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
         ordinals.push_back(it->second.m_nOrdinal);
         for (const Entry& entry : it->second.m_Placed) {
             boxes.push_back(entry.m_Box);
-            nBound = std::max(nBound, d.m_ThicknessBound(*entry.m_pWall, nInternal));
+            nBound = std::max(nBound, d.m_ThicknessBound(*d.m_WallRecords[entry.m_nRecord].m_pWall, nInternal));
         }
         // The rooms of the walls they lie against now.
         for (const auto& pWall : pRoom->m_GetWalls()) {
@@ -419,7 +436,7 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
         }
     }
 
-    std::vector<const Entry*> found;
+    std::vector<const WallRecord*> found;
     if (d.m_bWide) {
         d.m_QueryAll(found);
     } else {
@@ -432,14 +449,15 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
             nReach += d.m_nMaxLength;
         for (const IndexBox& box : boxes) {
             d.m_Tree.query(bgi::intersects(Grown(box, nReach)),
-                           boost::make_function_output_iterator([&found](const Entry& e) { found.push_back(&e); }));
+                           boost::make_function_output_iterator(
+                               [&d, &found](const Entry& e) { found.push_back(&d.m_WallRecords[e.m_nRecord]); }));
         }
         // Walls not placed by their bounds may lie against anything.
-        for (const Entry& entry : d.m_Unplaced)
-            found.push_back(&entry);
+        for (const WallRecord& record : d.m_Unplaced)
+            found.push_back(&record);
     }
-    for (const Entry* pEntry : found)
-        ordinals.push_back(pEntry->m_nRoom);
+    for (const WallRecord* pRecord : found)
+        ordinals.push_back(pRecord->m_nRoom);
     std::sort(ordinals.begin(), ordinals.end());
     ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
 
