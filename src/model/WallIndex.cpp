@@ -35,8 +35,6 @@ constexpr int64_t kSlack = 16;
 struct WallRecord {
     CNormalWall* m_pWall = nullptr;
     const CRoom* m_pRoom = nullptr;
-    // The wall's direction when the index read it, so that the walls that do
-    // not run against the searched wall are passed over without reading them.
     CMVector m_vDirection;
     // The room's position in the floor's list and the wall's in the room's
     // ring: the order in which the plain comparison met the walls.
@@ -44,10 +42,13 @@ struct WallRecord {
     uint32_t m_nRing = 0;
 };
 
-// The tree holds only the bounds and where the wall's record is: the less a
-// search reads, the less it waits for memory on a large floor.
+// The tree holds only the bounds, the direction and where the wall's record
+// is: the less a search reads, the less it waits for memory on a large
+// floor. With the direction, the walls that do not run against the searched
+// wall are passed over without reading anything else of them.
 struct Entry {
     IndexBox m_Box;
+    CMVector m_vDirection;
     uint32_t m_nRecord = 0;
 };
 
@@ -215,6 +216,7 @@ struct WallIndex::Impl {
             Entry entry;
             entry.m_Box = IndexBox(IndexPoint(std::min(s.x, e.x), std::min(s.y, e.y)),
                                    IndexPoint(std::max(s.x, e.x), std::max(s.y, e.y)));
+            entry.m_vDirection = v;
             if (m_FreeRecords.empty()) {
                 entry.m_nRecord = static_cast<uint32_t>(m_WallRecords.size());
                 m_WallRecords.push_back(wallRecord);
@@ -308,8 +310,9 @@ struct WallIndex::Impl {
             m_pNearRoom = pRoom;
             m_nNearGeneration = m_nGeneration;
         }
+        const CMVector& v = wall.m_GetDirection();
         for (const Entry* pEntry : m_Near) {
-            if (bg::intersects(pEntry->m_Box, box))
+            if (bg::intersects(pEntry->m_Box, box) && AreWallsOpposite(v, pEntry->m_vDirection))
                 found.push_back(&m_WallRecords[pEntry->m_nRecord]);
         }
         for (const WallRecord& record : m_Unplaced)
