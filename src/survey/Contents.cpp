@@ -6,6 +6,8 @@
 
 #include <exception>
 
+CContents::CContents() = default;
+
 CContents::~CContents()
 {
     while (!m_vecSections.empty())

@@ -7,19 +7,17 @@
 
 #include "foundation/CString.h"
 
+#include "survey/Forward.h"
+
 #include <array>
 #include <memory>
 #include <vector>
-
-class CContentsGroup;
-class CContentsItemBase;
-class CContentsSection;
 
 class CContents {
 public:
     static constexpr int kLevels = 10;
 
-    CContents() = default;
+    CContents();
     virtual ~CContents();
 
     CContents(const CContents&) = delete;

@@ -6,12 +6,11 @@
 
 #include "foundation/CString.h"
 
+#include "survey/Forward.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-class CContents;
-class CContentsSection;
 
 // Block markers read but not yet given to a phrase.
 struct MarkerState {

@@ -11,11 +11,11 @@
 
 #include "foundation/CString.h"
 
-#include <cstdint>
+#include "items/Forward.h"
+#include "model/Forward.h"
+#include "survey/Forward.h"
 
-class CContentsItemBase;
-class CRoom;
-class CRoomItem;
+#include <cstdint>
 
 // The phrase as the panel shows it: its sub-link text when it has one, else
 // its text, without markup; a one-character text gets a blank either side.

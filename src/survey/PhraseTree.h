@@ -9,12 +9,11 @@
 #include "geometry/UITypes.h"
 #include "model/ZORObject.h"
 
+#include "survey/Forward.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-class CContents;
-class CContentsGroup;
 
 // Styles of a phrase item.
 enum PhraseStyle : int32_t {
