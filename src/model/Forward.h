@@ -17,6 +17,8 @@ struct LoadRoomItem;
 struct InitialLoader;
 struct HyperItemHeader;
 class PropertySummary;
+class CRoomShape;
+struct RoomCorner;
 
 // Plan root, floors, room lists and small records.
 class CZORData_Edit;
