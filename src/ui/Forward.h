@@ -4,3 +4,4 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CUIEltObject;
+class MarkupNode;
