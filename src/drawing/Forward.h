@@ -4,14 +4,11 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CMetaDraw;
-class CZORMapping;
 
 namespace Quorin {
 class ItemMetaDraw;
 }
 
-class CDPoint;
-class CDRect;
 class CMetaItem;
 class CMetaItemPen;
 class CMetaItemFill;
