@@ -3,7 +3,7 @@
 
 #include "FuzzText.h"
 
-#include "ui/MarkupNode.h"
+#include "documents/MarkupNode.h"
 
 #include <cstdlib>
 

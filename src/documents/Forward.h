@@ -5,3 +5,4 @@
 
 class CXmlDocument;
 using CXmlWriter = CXmlDocument;
+class MarkupNode;

@@ -1,5 +1,7 @@
 #include "documents/XmlDocument.h"
 
+#include "documents/MarkupNode.h"
+
 #include "foundation/Text.h"
 
 namespace {
@@ -152,4 +154,17 @@ void CXmlDocument::m_WriteElement(const CString& name, const CString& value)
 void CXmlDocument::m_WriteElementInt(const CString& name, int value)
 {
     m_AppendLine(L"<" + name + L">" + Text::m_Int2String(value) + L"</" + name + L">");
+}
+
+int32_t CXmlDocument::m_ParseTree()
+{
+    m_pTree = std::make_unique<MarkupNode>();
+    return m_pTree->m_Parse(m_strText, nullptr);
+}
+
+MarkupNode& CXmlDocument::m_GetRootNode()
+{
+    if (!m_pTree)
+        m_pTree = std::make_unique<MarkupNode>();
+    return *m_pTree;
 }

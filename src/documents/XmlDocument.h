@@ -19,9 +19,6 @@
 
 class CXFile;
 class CXMemFile;
-// The markup tree belongs to the UI toolkit (ui/MarkupNode.h); this layer
-// only owns the root of a parsed document. The tree operations of this class
-// are defined beside the tree, in ui/XmlDocumentTree.cpp.
 class MarkupNode;
 
 // Attribute name to value, sorted by name; the first value given for a name
@@ -112,14 +109,10 @@ private:
     void m_AppendLine(const CString& line);
     size_t m_Fail(const wchar_t* word);
 
-    struct TreeDeleter {
-        void operator()(MarkupNode* pNode) const;
-    };
-
     CString m_strError;
     CString m_strText;
     std::vector<unsigned char> m_Buffer;
-    std::unique_ptr<MarkupNode, TreeDeleter> m_pTree;
+    std::unique_ptr<MarkupNode> m_pTree;
 };
 
 // The same class where an empty document is made to be written.

@@ -1,4 +1,4 @@
-#include "ui/MarkupNode.h"
+#include "documents/MarkupNode.h"
 
 #include <algorithm>
 #include <climits>
