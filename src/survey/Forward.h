@@ -4,6 +4,7 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class EPCTotals;
+struct RoomNameCategory;
 
 namespace Quorin {
 class IItemDescription;
