@@ -88,6 +88,12 @@ bool CContentsItemBase::m_UpdateClickOrder(CContentsGroup& group)
     return true;
 }
 
+bool TogglePhraseItem(CContents& contents, CContentsItemBase& item)
+{
+    item.m_Toggle();
+    return item.m_IsSelected() ? item.m_Select(contents) : item.m_Deselect(contents);
+}
+
 void SwapPhraseItems(CContentsItemBase& a, CContentsItemBase& b)
 {
     CContentsItemBase temp(a);

@@ -117,12 +117,17 @@ private:
 // Exchanges all data of two phrases, rectangles included.
 void SwapPhraseItems(CContentsItemBase& a, CContentsItemBase& b);
 
+// A tap on a phrase: chooses or drops it in the contents' selection text.
+// True when a click-order group reordered its phrases, so that the whole
+// panel must be drawn again.
+bool TogglePhraseItem(CContents& contents, CContentsItemBase& item);
+
 // A group of phrases.
 class CContentsGroup {
 public:
     CContentsGroup() = default;
     virtual ~CContentsGroup();
-    virtual CZORObject* m_GetUIEltObject() { return nullptr; }
+    virtual CUIEltObject* m_GetUIEltObject() { return nullptr; }
 
     CContentsGroup(const CContentsGroup&) = delete;
     CContentsGroup& operator=(const CContentsGroup&) = delete;

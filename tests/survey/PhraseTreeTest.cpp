@@ -38,7 +38,7 @@ TEST(PhraseTree, SelectingInsertsBeforeTheSubDescriptions)
 
     const CString strBefore(L"{Radiator!Quick!Single}[Radiator!Floor! 2:{Boiler!Fuel!Gas}:Radiator!Floor! 2]");
     contents.m_SetBaseText(strBefore);
-    EXPECT_FALSE(pDouble->m_Select(contents));
+    EXPECT_FALSE(TogglePhraseItem(contents, *pDouble));
     EXPECT_EQ(contents.m_GetLevelText(),
               L"{Radiator!Quick!Single}{Radiator!Main!Double}[Radiator!Floor! 2:{Boiler!Fuel!Gas}:Radiator!Floor! 2]");
     pSection->m_ApplySelection(contents.m_GetLevelText());
@@ -46,7 +46,8 @@ TEST(PhraseTree, SelectingInsertsBeforeTheSubDescriptions)
     EXPECT_TRUE(pSection->m_FindItemByText(CString(L"Single radiator"))->m_IsSelected());
     EXPECT_FALSE(pSection->m_FindItemByText(CString(L"Heated towel rail"))->m_IsSelected());
 
-    EXPECT_FALSE(pDouble->m_Deselect(contents));
+    EXPECT_FALSE(TogglePhraseItem(contents, *pDouble));
+    EXPECT_FALSE(pDouble->m_IsSelected());
     EXPECT_EQ(contents.m_GetLevelText(), strBefore);
 
     // Codes inside a sub-description select nothing.
