@@ -8,6 +8,7 @@ class CZORMapping;
 
 namespace Quorin {
 class ItemMetaDraw;
+class IDrawing;
 }
 
 class CDPoint;
@@ -20,3 +21,14 @@ class CMetaItemStartPolygon;
 class CMetaItemEndPolygon;
 class CMetaItemHitPoly;
 class CZORMapping_Edit;
+class CZORDrawing;
+class CZORDrawItemPen;
+class CZORDrawItemFont;
+class FillStyle;
+class CZORTextSettings;
+class CZORTextBackground;
+class CZORDrawTextMeasurer;
+class CZORDrawScreenSaveBase;
+class CZORPNG;
+class CPNGCreator;
+class CPNGStore;
