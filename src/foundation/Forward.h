@@ -13,3 +13,4 @@ class CJsonNode;
 class CBase64;
 class FileSystem;
 struct FileSystemEntry;
+class CPageStore;
