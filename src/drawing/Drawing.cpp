@@ -1,7 +1,7 @@
 #include "drawing/Drawing.h"
 
-#include "drawing/Mapping.h"
 #include "drawing/Picture.h"
+#include "geometry/Mapping.h"
 #include "geometry/MPoint.h"
 #include "geometry/MPolygon.h"
 

@@ -7,8 +7,8 @@
 // growing downwards, except where an operation takes plan millimetres
 // (CMPoint, CMPolygon) together with a mapping.
 
-#include "drawing/DPoint.h"
 #include "drawing/DrawingTypes.h"
+#include "geometry/DPoint.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,15 +4,12 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CMetaDraw;
-class CZORMapping;
 
 namespace Quorin {
 class ItemMetaDraw;
 class IDrawing;
 }
 
-class CDPoint;
-class CDRect;
 class CMetaItem;
 class CMetaItemPen;
 class CMetaItemFill;

@@ -2,7 +2,7 @@
 
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
-#include "platform/posix/DirectoryListing.h"
+#include "foundation/FolderListing.h"
 
 #include <dirent.h>
 #include <fcntl.h>

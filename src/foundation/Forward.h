@@ -13,4 +13,5 @@ class CJsonNode;
 class CBase64;
 class FileSystem;
 struct FileSystemEntry;
+class CArea;
 class CPageStore;

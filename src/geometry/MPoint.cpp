@@ -1,6 +1,6 @@
 #include "geometry/MPoint.h"
 
-#include "editing/SnapAngle.h"
+#include "geometry/SnapAngle.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/Text.h"

@@ -27,6 +27,18 @@
 class CDrawTransform;
 class CRect;
 
+// The item kinds that answer the kind queries below; each overrides its own.
+class CRoomItemCupboard;
+class CRoomItemCustom;
+class CRoomItemDoor;
+class CRoomItemFireplace;
+class CRoomItemStairs;
+class CRoomItemWindow;
+class CRoomItemWindowNormal;
+class CRoomItemWorktop2;
+// The tally of the description markers an item adds to the property summary.
+class PropertySummary;
+
 namespace Quorin {
 class RoomCalculator;
 }

@@ -1,5 +1,11 @@
+// CNormalWall: the ring of chain walls, the "<NW>" record, typed lengths,
+// direction updates, corner angles, reversal and merges. Its other parts:
+// NormalWallSections.cpp (sections, outlines, hit tests) and
+// NormalWallCurve.cpp (curved walls).
+
 #include "model/NormalWall.h"
 
+#include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"

@@ -1,6 +1,11 @@
+// CRoom: construction and destruction, accessors, and the "<RM>" record.
+// Its other parts: RoomRecalc.cpp (recalculation and clean-up),
+// RoomForItems.cpp (operations for room items), RoomForFloors.cpp (operations
+// for floors and the plan root).
+
 #include "model/Room.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "geometry/MPoint.h"
 #include "items/RoomItem.h"

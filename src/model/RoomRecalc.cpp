@@ -1,9 +1,9 @@
-// Room recalculation after wall changes, the clean-up of zero-length and
-// collinear chain walls, and the repair of a collapsed room.
+// CRoom, part: room recalculation after wall changes, the clean-up of zero-
+// length and collinear chain walls, and the repair of a collapsed room.
 
 #include "model/Room.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "items/RoomItem.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
@@ -12,7 +12,7 @@
 #include "model/RoomList.h"
 #include "model/WallSectionsCalc.h"
 #include "model/ZORData.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include <algorithm>
 

@@ -17,4 +17,3 @@ class EPCWindowGlazingCount;
 // Heat-loss sections of the energy survey.
 class CHeatLossInfo;
 class CHeatLossSection;
-class CHeatLossSection_Edit;

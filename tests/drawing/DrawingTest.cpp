@@ -1,8 +1,8 @@
 #include "drawing/Drawing.h"
 
 #include "RecordingDrawing.h"
-#include "drawing/Mapping.h"
 #include "drawing/Picture.h"
+#include "geometry/Mapping.h"
 #include "geometry/MPoint.h"
 
 #include <gtest/gtest.h>

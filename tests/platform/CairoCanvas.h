@@ -5,7 +5,7 @@
 // person can look at it.
 
 #include "drawing/Drawing.h"
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "platform/cairo/DrawCairo.h"
 
 #include <gtest/gtest.h>

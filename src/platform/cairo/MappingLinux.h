@@ -3,7 +3,7 @@
 // The mapping that the platform's object factory gives the interface: the
 // editing mapping as it is.
 
-#include "drawing/Mapping.h"
+#include "drawing/MappingEdit.h"
 
 class CZORMappingLinux : public CZORMapping_Edit {
 };

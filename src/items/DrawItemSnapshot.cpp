@@ -1,5 +1,6 @@
-// The snapshot of a placed room item reads the item and its plan; it lives
-// apart from the transform so that drawing code without items links alone.
+// The constructor of CDrawItemSnapshot: the snapshot of a placed room item
+// reads the item and its plan, so it lives with the items, apart from the
+// transform, which plan geometry needs without items.
 
 #include "geometry/DrawTransform.h"
 

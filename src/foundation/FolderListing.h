@@ -1,6 +1,7 @@
 #pragma once
 
-// The platform's folder listing, as the portable file helpers use it.
+// The folder listing the portable file helpers use; the platform layer
+// supplies it (a POSIX listing on Linux).
 
 #include <vector>
 

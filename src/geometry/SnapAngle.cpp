@@ -1,4 +1,4 @@
-#include "editing/SnapAngle.h"
+#include "geometry/SnapAngle.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include "items/RoomItem.h"
 #include "model/NormalWall.h"

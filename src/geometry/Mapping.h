@@ -5,7 +5,7 @@
 // integer conversions go through the integer scale (scale x 100000,
 // truncated), so the per-point work is 64-bit integer arithmetic.
 
-#include "drawing/DPoint.h"
+#include "geometry/DPoint.h"
 #include "foundation/CString.h"
 #include "geometry/MRect.h"
 
@@ -21,6 +21,8 @@ class CZORMapping {
 public:
     // The largest base scale, in pixels per millimetre at zoom 1.
     static constexpr double kMaxBaseScale = 0.125;
+    // A zoom this close to 1 is 1 (2^-23).
+    static constexpr double kZoomTolerance = 1.1920928955078125e-7;
 
     CZORMapping() = default;
     virtual ~CZORMapping() = default;
@@ -82,32 +84,6 @@ private:
     double m_dZoom = 1.0;
     double m_dScale = 1.0;
     int64_t m_nIntScale = 100000;
-};
-
-// The editing mapping: fits a plan, a floor or a room into the view.
-class CZORMapping_Edit : public CZORMapping {
-public:
-    // Margins kept free of the plan for the toolbars: the UI-scaled 50 pixels
-    // across and 70 pixels down.
-    static constexpr int kMarginAcross = 75;
-    static constexpr int kMarginDown = 105;
-    // The smallest view in which the floor is steered into sight.
-    static constexpr int kMinSteerWidth = 320;
-    static constexpr int kMinSteerHeight = 350;
-
-    void m_FitToView(CRoom* pRoom, int nExtentWidth, int nExtentHeight, bool bFitScale, bool bKeepRoom, CRect rcFit,
-                     CRect rcCentre) override;
-    void m_AddNeighbourExtent(CFloor* pFloor, CMRect& rcExtent) override;
-    void m_DoubleExtent(CMRect& rcExtent) override;
-    bool m_ShouldFitPlan(bool bForce, bool bHasCurrentRoom) override;
-    CRect m_GetFitRect(const CMRect& rcExtent, bool bResetZoom, const CRect& rc, const CRect& rcReference) override;
-    void m_SetBaseScale(double dScale) override;
-    virtual int m_GetFitDivisor(bool bResetZoom, const CMRect& rcExtent);
-
-    // The fit of m_FitToView with the bounds of the room's floor and of the
-    // room given in place of the room; null bounds fit the scale only.
-    void m_FitToViewBounds(const CMRect* pFloorBounds, const CMRect* pRoomBounds, int nExtentWidth, int nExtentHeight,
-                           bool bFitScale, bool bKeepRoom, const CRect& rcFit, const CRect& rcCentre);
 };
 
 // Moves r without resizing so that it stays inside the bounds (its left edge
