@@ -9,6 +9,7 @@
 #include "geometry/UITypes.h"
 #include "model/ZORObject.h"
 
+#include "drawing/Forward.h"
 #include "survey/Forward.h"
 
 #include <cstdint>
@@ -159,6 +160,13 @@ public:
     const CRect& m_GetBoxRect() const { return m_rectBox; }
     void m_SetBoxRect(const CRect& rc) { m_rectBox = rc; }
 
+    // Lays the phrase rows out on the panel from the top down; returns the
+    // group's rectangle.
+    CRect m_Layout(CZORDrawTextMeasurer& measurer, int nTop);
+    // Measures every phrase's shown text again and centres it where it was.
+    void m_FitTexts(CZORDrawTextMeasurer& measurer);
+    void m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin) const;
+
 private:
     // Destroyed last first.
     std::vector<std::unique_ptr<CContentsItemBase>> m_vecItems;
@@ -200,6 +208,13 @@ public:
     // Applies the part before the first "[".
     void m_ApplySelection(const CString& strSelection);
     void m_ClearSubLinkTexts();
+
+    // The groups one below the other from the top of the panel.
+    void m_Layout(CZORDrawTextMeasurer& measurer);
+    void m_FitTexts(CZORDrawTextMeasurer& measurer);
+    // The frames of boxed groups (with the pen and brush the caller set),
+    // then the phrases; the origin is the panel's top-left corner.
+    void m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin) const;
 
 private:
     uint8_t m_bLaidOut = 0;
