@@ -3,7 +3,7 @@
 // size is the benchmark's argument (rooms per floor); after the run the
 // ratios between sizes, measured in this same run, are printed.
 
-#include "model/TestPlan.h"
+#include "GridPlan.h"
 
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
@@ -11,53 +11,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kRoomSize = 3000;
-constexpr int kWall = 100;
-
-// A square grid of rooms, 3 m square with 100 mm between them.
-struct GridPlan {
-    testplan::TestPlan plan;
-    CFloor* pFloor = nullptr;
-    int nSide = 0;
-
-    explicit GridPlan(int nRooms)
-        : nSide(static_cast<int>(std::lround(std::sqrt(nRooms))))
-    {
-        pFloor = plan.m_AddFloor();
-        const int step = kRoomSize + kWall;
-        for (int row = 0; row < nSide; ++row) {
-            for (int col = 0; col < nSide; ++col) {
-                const int l = col * step;
-                const int t = row * step;
-                const int r = l + kRoomSize;
-                const int b = t + kRoomSize;
-                CRoom* pRoom = pFloor->m_CreateRoom();
-                for (const CMPoint& pt : {CMPoint(l, t), CMPoint(r, t), CMPoint(r, b), CMPoint(l, b)})
-                    pRoom->m_AppendWall(std::make_unique<CNormalWall>(pRoom, nullptr, nullptr))->m_SetStart(pt);
-                pRoom->m_LinkWalls();
-                pRoom->m_UpdateWallVectors();
-            }
-        }
-        RecalculateAll();
-        RecalculateAll();
-    }
-
-    void RecalculateAll()
-    {
-        for (const auto& pRoom : pFloor->m_GetRooms())
-            pRoom->m_RunRecalculation(&plan, &plan.m_Mapping, false);
-    }
-};
+using benchplan::GridPlan;
 
 // Every room of the floor recalculated: sections, corners, outlines.
 void RecalculateFloor(benchmark::State& state)
@@ -87,7 +49,7 @@ BENCHMARK(RecalculateEditedRoom)->Arg(100)->Arg(900)->Unit(benchmark::kMicroseco
 
 void SaveAndLoadFloor(benchmark::State& state)
 {
-    GridPlan grid(100);
+    GridPlan grid;
     const int version = grid.plan.m_GetCurrentFileVersion();
     for (auto _ : state) {
         CXMemFile file;

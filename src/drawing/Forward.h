@@ -7,6 +7,7 @@ class CMetaDraw;
 
 namespace Quorin {
 class ItemMetaDraw;
+class IDrawing;
 }
 
 class CMetaItem;
@@ -17,3 +18,14 @@ class CMetaItemStartPolygon;
 class CMetaItemEndPolygon;
 class CMetaItemHitPoly;
 class CZORMapping_Edit;
+class CZORDrawing;
+class CZORDrawItemPen;
+class CZORDrawItemFont;
+class FillStyle;
+class CZORTextSettings;
+class CZORTextBackground;
+class CZORDrawTextMeasurer;
+class CZORDrawScreenSaveBase;
+class CZORPNG;
+class CPNGCreator;
+class CPNGStore;

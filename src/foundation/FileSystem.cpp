@@ -153,19 +153,6 @@ bool replaceFileContents(const std::string& destination, const std::string& byte
     return file.write(bytes.data(), bytes.size()) && file.commit();
 }
 
-// Names stored in an archive must stay inside the target folder.
-bool isContainedName(const CString& name)
-{
-    CString path = name;
-    path.Replace(L"\\", L"/");
-    if (!path.IsEmpty() && path[0] == L'/')
-        return false;
-    for (const CString& part : Text::m_Split(path, L"/", 0))
-        if (part == L"..")
-            return false;
-    return true;
-}
-
 bool unpackFolder(CArchive& archive, const CString& folder, bool clear)
 {
     if (!FileSystem::m_FolderExists(folder, true))
@@ -183,7 +170,7 @@ bool unpackFolder(CArchive& archive, const CString& folder, bool clear)
         const bool isFolder = Text::m_StartsWith(name, CString(L"./"));
         if (isFolder)
             name = name.Mid(2);
-        if (!isContainedName(name))
+        if (!FileSystem::m_IsContainedName(name))
             return false;
         const CString path = FileSystem::m_JoinPath(folder, name);
         if (isFolder) {
@@ -483,6 +470,18 @@ CString FileSystem::m_GetTempFileName(const CString& prefix)
     ::close(fd);
     // mkstemp only replaced the ten X, all with ASCII letters and digits.
     return path.Left(path.GetLength() - 10) + Text::m_FromUtf8(native.substr(native.size() - 10));
+}
+
+bool FileSystem::m_IsContainedName(const CString& name)
+{
+    CString path = name;
+    path.Replace(L"\\", L"/");
+    if (!path.IsEmpty() && path[0] == L'/')
+        return false;
+    for (const CString& part : Text::m_Split(path, L"/", 0))
+        if (part == L"..")
+            return false;
+    return true;
 }
 
 bool FileSystem::m_UnpackFolder(CArchive& archive, const CString& folder, bool clear)

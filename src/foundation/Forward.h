@@ -14,3 +14,4 @@ class CBase64;
 class FileSystem;
 struct FileSystemEntry;
 class CArea;
+class CPageStore;

@@ -61,6 +61,16 @@ double NormaliseAngle(double dAngle)
     return a;
 }
 
+double NormaliseAngleTurn(double dAngle)
+{
+    double a = dAngle;
+    if (a >= kGeomTwoPi)
+        a -= std::floor(a / kGeomTwoPi) * kGeomTwoPi;
+    if (a < 0)
+        a += std::ceil(a / -kGeomTwoPi) * kGeomTwoPi;
+    return a;
+}
+
 // ---- CMPoint ----
 
 CMPoint::CMPoint(const CString& str) { m_FromString(str); }
@@ -341,11 +351,7 @@ double CMVector::m_GetAngleModQuarter() const
         return 0.0;
     if (Abs(x) == Abs(y))
         return kGeomQuarterPi;
-    double a = m_GetAngle();
-    if (a >= kGeomTwoPi)
-        a -= std::floor(a / kGeomTwoPi) * kGeomTwoPi;
-    if (a < 0)
-        a += std::ceil(a / -kGeomTwoPi) * kGeomTwoPi;
+    double a = NormaliseAngleTurn(m_GetAngle());
     if (a >= kGeomThreeHalfPi)
         a -= kGeomThreeHalfPi;
     else if (a >= kGeomPi)

@@ -36,8 +36,6 @@ class CRoomItemStairs;
 class CRoomItemWindow;
 class CRoomItemWindowNormal;
 class CRoomItemWorktop2;
-// The tally of the description markers an item adds to the property summary.
-class PropertySummary;
 
 namespace Quorin {
 class RoomCalculator;
@@ -212,6 +210,9 @@ public:
     virtual int64_t m_GetOpeningArea() const { return 0; }
     virtual bool m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts);
     virtual bool m_AddEPCOpeningCounts(CZORMapping* pArg, EPCTotals& counts);
+    // The item's count in a room left out of the survey (building part
+    // "n/a"); the kinds that are counted there answer it.
+    virtual int32_t m_GetExcludedCount(CZORMapping* /*pOptions*/, EPCTotals& /*totals*/) const { return 0; }
     virtual bool m_HasMixer() const { return false; }
     virtual bool m_IsHeating() const { return false; }
     // Lays the item out again for the mapping; kinds that place themselves
@@ -255,6 +256,14 @@ public:
     virtual CRect m_GetHandleRect(CZORMapping* pMapping, int32_t nId);
     virtual bool m_KeepsSwingSide() const { return false; }
     virtual void m_ApplyText(CString& text, CRoom* pRoom, int32_t nMode) { (void)text; (void)pRoom; (void)nMode; }
+    // Lets a kind change the name under which it is listed in a room
+    // description, given the room the description leads on to (may be null).
+    virtual void m_AdjustDescriptionName(CString& strName, CRoom* pNextRoom, int32_t nFlag) const
+    {
+        (void)strName;
+        (void)pNextRoom;
+        (void)nFlag;
+    }
     virtual bool m_HasOpening() const { return false; }
     virtual int32_t m_GetOpeningStart() const;
     virtual int32_t m_GetOpeningEnd() const;

@@ -16,6 +16,9 @@ class Factory;
 struct LoadRoomItem;
 struct InitialLoader;
 struct HyperItemHeader;
+class PropertySummary;
+class CRoomShape;
+struct RoomCorner;
 
 // Plan root, floors, room lists and small records.
 class CZORInstanceData;

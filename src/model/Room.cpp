@@ -196,16 +196,6 @@ int CRoom::m_GetIndexOnFloor() const
     return m_pFloor ? m_pFloor->m_GetRoomIndex(this) : -1;
 }
 
-CMRect CRoom::m_GetBounds()
-{
-    if (m_rcBounds.m_IsRectNull() && !m_Walls.empty()) {
-        m_rcBounds.m_SetRect(m_Walls.front()->m_GetStart(), m_Walls.front()->m_GetStart());
-        for (const auto& pWall : m_Walls)
-            m_rcBounds.m_ExtendTo(pWall->m_GetStart());
-    }
-    return m_rcBounds;
-}
-
 void CRoom::m_ForgetLinkedRoom(int32_t nRoomId)
 {
     for (const auto& pItem : m_Items)

@@ -4,6 +4,7 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class EPCTotals;
+struct RoomNameCategory;
 
 namespace Quorin {
 class IItemDescription;
@@ -17,3 +18,10 @@ class EPCWindowGlazingCount;
 // Heat-loss sections of the energy survey.
 class CHeatLossInfo;
 class CHeatLossSection;
+
+// The description phrase tree and its contents.
+class CContents;
+class CContentsSection;
+class CContentsGroup;
+class CContentsItemBase;
+struct MarkerState;
