@@ -40,8 +40,6 @@ struct GridPlan {
                 pRoom->m_UpdateWallVectors();
             }
         }
-        // The first pass cuts walls whose neighbours have no sections yet.
-        RecalculateAll();
         RecalculateAll();
     }
 

@@ -36,6 +36,8 @@ BENCHMARK(RecalculateFloor)->Arg(25)->Arg(100)->Arg(400)->Arg(900)->Unit(benchma
 void RecalculateEditedRoom(benchmark::State& state)
 {
     GridPlan grid(static_cast<int>(state.range(0)));
+    // The first pass cut walls whose neighbours had no sections yet.
+    grid.RecalculateAll();
     CRoom* pRoom = grid.pFloor->m_GetRoom(grid.nSide * (grid.nSide / 2) + grid.nSide / 2);
     int nStep = 10;
     for (auto _ : state) {
