@@ -12,4 +12,5 @@ class exceptionWChar;
 class CJsonNode;
 class CBase64;
 class FileSystem;
+class IdCounter;
 struct FileSystemEntry;
