@@ -153,17 +153,24 @@ bool replaceFileContents(const std::string& destination, const std::string& byte
     return file.write(bytes.data(), bytes.size()) && file.commit();
 }
 
-// Names stored in an archive must stay inside the target folder.
+// Names stored in an archive must name something inside the target folder:
+// nothing above it, and not the folder itself (an empty name, or only "."),
+// since a sub-folder entry naming itself would nest without end and a
+// damaged archive could exhaust the stack.
 bool isContainedName(const CString& name)
 {
     CString path = name;
     path.Replace(L"\\", L"/");
     if (!path.IsEmpty() && path[0] == L'/')
         return false;
-    for (const CString& part : Text::m_Split(path, L"/", 0))
+    bool namesEntry = false;
+    for (const CString& part : Text::m_Split(path, L"/", 0)) {
         if (part == L"..")
             return false;
-    return true;
+        if (!part.IsEmpty() && part != L".")
+            namesEntry = true;
+    }
+    return namesEntry;
 }
 
 bool unpackFolder(CArchive& archive, const CString& folder, bool clear)
