@@ -1,7 +1,7 @@
 // Recalculation and record round-trip of one floor of 10 x 10 adjoining
 // rectangular rooms: the work done after every edit and at every undo step.
 
-#include "model/TestPlan.h"
+#include "GridPlan.h"
 
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
@@ -13,40 +13,8 @@
 
 namespace {
 
-constexpr int kRooms = 10;
-constexpr int kRoomSize = 3000;
-constexpr int kWall = 100;
-
-struct GridPlan {
-    testplan::TestPlan plan;
-    CFloor* pFloor = nullptr;
-
-    GridPlan()
-    {
-        pFloor = plan.m_AddFloor();
-        const int step = kRoomSize + kWall;
-        for (int row = 0; row < kRooms; ++row) {
-            for (int col = 0; col < kRooms; ++col) {
-                const int l = col * step;
-                const int t = row * step;
-                const int r = l + kRoomSize;
-                const int b = t + kRoomSize;
-                CRoom* pRoom = pFloor->m_CreateRoom();
-                for (const CMPoint& pt : {CMPoint(l, t), CMPoint(r, t), CMPoint(r, b), CMPoint(l, b)})
-                    pRoom->m_AppendWall(std::make_unique<CNormalWall>(pRoom, nullptr, nullptr))->m_SetStart(pt);
-                pRoom->m_LinkWalls();
-                pRoom->m_UpdateWallVectors();
-            }
-        }
-        RecalculateAll();
-    }
-
-    void RecalculateAll()
-    {
-        for (int i = 0; i < pFloor->m_GetRoomCount(); ++i)
-            pFloor->m_GetRoom(i)->m_RunRecalculation(&plan, &plan.m_Mapping, false);
-    }
-};
+using benchplan::GridPlan;
+using benchplan::kRooms;
 
 void RecalculateFloor(benchmark::State& state)
 {

@@ -12,6 +12,10 @@ PACKAGES=(
   libbenchmark-dev
   zlib1g-dev
   libboost-dev
+  libcairo2-dev
+  libpango1.0-dev
+  fonts-liberation
+  fonts-dejavu-core
 )
 
 missing=()

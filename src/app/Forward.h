@@ -2,3 +2,5 @@
 
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
+
+class CZORBaseApp;

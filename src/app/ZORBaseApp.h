@@ -17,4 +17,9 @@ public:
     virtual int m_GetSettingInt(const CString& strSection, const CString& strKey, int nDefault) = 0;
     virtual bool m_GetSettingBool(const CString& strSection, const CString& strKey, bool bDefault) = 0;
     virtual bool m_IsEPCEnabled() = 0;
+
+    // The error log "errorlog.txt" in the data folder. Each entry is CR LF
+    // CR LF, the local time as "%Y%m%d %H:%M:%S", CR LF and the message.
+    static CString m_GetErrorLogPath();
+    static void m_LogError(const CString& strMessage);
 };

@@ -4,14 +4,12 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CMetaDraw;
-class CZORMapping;
 
 namespace Quorin {
 class ItemMetaDraw;
+class IDrawing;
 }
 
-class CDPoint;
-class CDRect;
 class CMetaItem;
 class CMetaItemPen;
 class CMetaItemFill;
@@ -20,3 +18,14 @@ class CMetaItemStartPolygon;
 class CMetaItemEndPolygon;
 class CMetaItemHitPoly;
 class CZORMapping_Edit;
+class CZORDrawing;
+class CZORDrawItemPen;
+class CZORDrawItemFont;
+class FillStyle;
+class CZORTextSettings;
+class CZORTextBackground;
+class CZORDrawTextMeasurer;
+class CZORDrawScreenSaveBase;
+class CZORPNG;
+class CPNGCreator;
+class CPNGStore;

@@ -5,6 +5,7 @@
 // symbol or its drawing in the wall). Owned by the item.
 
 #include "drawing/Forward.h"
+#include "geometry/Forward.h"
 #include "items/Forward.h"
 #include "model/Forward.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
-#include "platform/posix/DirectoryListing.h"
+#include "foundation/FolderListing.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -153,24 +153,17 @@ bool replaceFileContents(const std::string& destination, const std::string& byte
     return file.write(bytes.data(), bytes.size()) && file.commit();
 }
 
-// Names stored in an archive must name something inside the target folder:
-// nothing above it, and not the folder itself (an empty name, or only "."),
-// since a sub-folder entry naming itself would nest without end and a
-// damaged archive could exhaust the stack.
-bool isContainedName(const CString& name)
+// An empty name, or one of "." parts only, is the folder itself: a
+// sub-folder entry naming it would nest the folder in itself without end,
+// and a damaged archive could exhaust the stack.
+bool namesFolderItself(const CString& name)
 {
     CString path = name;
     path.Replace(L"\\", L"/");
-    if (!path.IsEmpty() && path[0] == L'/')
-        return false;
-    bool namesEntry = false;
-    for (const CString& part : Text::m_Split(path, L"/", 0)) {
-        if (part == L"..")
-            return false;
+    for (const CString& part : Text::m_Split(path, L"/", 0))
         if (!part.IsEmpty() && part != L".")
-            namesEntry = true;
-    }
-    return namesEntry;
+            return false;
+    return true;
 }
 
 bool unpackFolder(CArchive& archive, const CString& folder, bool clear)
@@ -190,7 +183,7 @@ bool unpackFolder(CArchive& archive, const CString& folder, bool clear)
         const bool isFolder = Text::m_StartsWith(name, CString(L"./"));
         if (isFolder)
             name = name.Mid(2);
-        if (!isContainedName(name))
+        if (!FileSystem::m_IsContainedName(name) || namesFolderItself(name))
             return false;
         const CString path = FileSystem::m_JoinPath(folder, name);
         if (isFolder) {
@@ -490,6 +483,18 @@ CString FileSystem::m_GetTempFileName(const CString& prefix)
     ::close(fd);
     // mkstemp only replaced the ten X, all with ASCII letters and digits.
     return path.Left(path.GetLength() - 10) + Text::m_FromUtf8(native.substr(native.size() - 10));
+}
+
+bool FileSystem::m_IsContainedName(const CString& name)
+{
+    CString path = name;
+    path.Replace(L"\\", L"/");
+    if (!path.IsEmpty() && path[0] == L'/')
+        return false;
+    for (const CString& part : Text::m_Split(path, L"/", 0))
+        if (part == L"..")
+            return false;
+    return true;
 }
 
 bool FileSystem::m_UnpackFolder(CArchive& archive, const CString& folder, bool clear)

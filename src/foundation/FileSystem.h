@@ -40,6 +40,9 @@ public:
     static CString m_GetFolder(const CString& path);
     static CString m_RemoveExtension(const CString& name);
     static CString m_GetExtension(const CString& name);
+    // Whether a relative name stays inside the folder it is joined to: not
+    // absolute and no ".." part, backslashes read as "/".
+    static bool m_IsContainedName(const CString& name);
     // Turns a title into a file name: characters not allowed in names and
     // CR LF pairs become spaces, runs of spaces collapse.
     static CString m_MakeValidFileName(const CString& text);

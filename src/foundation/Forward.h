@@ -14,3 +14,5 @@ class CBase64;
 class FileSystem;
 class IdCounter;
 struct FileSystemEntry;
+class CArea;
+class CPageStore;

@@ -229,7 +229,7 @@ public:
     static int m_RoundMM100(int mm);
     static int m_RoundMM10(int mm);
 
-    // Areas (CArea, square millimetres, see items/Area.h) as square metres.
+    // Areas (CArea, square millimetres, see foundation/Area.h) as square metres.
     static CString m_Area2String(const class CArea& area, const CString& format, bool blankIfZero);
     static CString m_Area2String(const CArea& area, bool blankIfZero); // "%2.2f"
     static CString m_Area2String(const CArea& area);                   // "%2.2f"

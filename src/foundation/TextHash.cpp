@@ -1,3 +1,5 @@
+// Text: hashes of texts and tag values.
+
 #include "foundation/TextHash.h"
 #include "foundation/Text.h"
 

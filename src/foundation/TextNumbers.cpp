@@ -11,7 +11,7 @@
 
 #include "foundation/Text.h"
 
-#include "items/Area.h"
+#include "foundation/Area.h"
 
 #include <boost/format.hpp>
 #include <boost/lexical_cast.hpp>

@@ -199,7 +199,10 @@ int64_t CXMemFile::m_GetBytesAvailable()
 
 void CXMemFile::m_SetContents(const void* bytes, unsigned int count)
 {
-    m_SeekToBegin();
+    // Writes append, so what was written before must go first.
+    m_pMemStream->str(std::string());
+    m_pMemStream->clear();
+    m_bTerminated = 0;
     m_Write(bytes, count);
     m_AppendTerminator();
 }

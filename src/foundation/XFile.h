@@ -70,7 +70,8 @@ public:
     // terminator); never below 0.
     int64_t m_GetBytesAvailable() override;
 
-    // Rewinds, writes the bytes, then appends the terminator.
+    // The bytes and the terminator become the whole content; reading starts
+    // at the beginning.
     void m_SetContents(const void* bytes, unsigned int count);
     // Appends one zero byte and marks the file terminated.
     void m_AppendTerminator();

@@ -1,7 +1,9 @@
+// CBezier, CCurves, CHandleTransform and CWallCurve. The drawing member of
+// CCurves is with the display lists, in drawing/CurvesDraw.cpp.
+
 #include "geometry/Curves.h"
 
-#include "drawing/Mapping.h"
-#include "drawing/MetaDraw.h"
+#include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/MPolygon.h"
@@ -157,11 +159,6 @@ CMRect CCurves::m_GetBoundingRect() const
 bool CCurves::m_PtInCurves(const CMPoint& pt) const
 {
     return m_pPolygon->m_PtInPolygon(pt, true);
-}
-
-void CCurves::m_Draw(CMetaDraw& list, const CDrawTransform& transform) const
-{
-    list.m_AddPolygon(transform, *m_pPolygon);
 }
 
 void CCurves::m_FindNearestSegment(const CMPoint& pt, int& nDistance, int& nIndex) const

@@ -6,7 +6,7 @@
 // between them), CHandleTransform the user's turn and stretch of one handle,
 // and CWallCurve what a curved wall owns, with its archive record.
 
-#include "drawing/DPoint.h"
+#include "geometry/DPoint.h"
 #include "geometry/MLine.h"
 #include "geometry/MRect.h"
 

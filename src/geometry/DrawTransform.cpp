@@ -2,7 +2,7 @@
 
 #include "geometry/MPointArith.h"
 #include "geometry/MPolygon.h"
-#include "items/ArcPoints.h"
+#include "geometry/ArcPoints.h"
 
 #include <cmath>
 

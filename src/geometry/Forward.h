@@ -22,3 +22,7 @@ class CHandleTransform;
 class CWallCurve;
 class CDrawTransform;
 class CDrawItemSnapshot;
+
+class CDPoint;
+class CDRect;
+class CZORMapping;

@@ -1,6 +1,6 @@
 #include "geometry/MPoint.h"
 
-#include "editing/SnapAngle.h"
+#include "geometry/SnapAngle.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/Text.h"
@@ -58,6 +58,16 @@ double NormaliseAngle(double dAngle)
         a -= kGeomTwoPi;
     else if (a <= -kGeomPi)
         a += kGeomTwoPi;
+    return a;
+}
+
+double NormaliseAngleTurn(double dAngle)
+{
+    double a = dAngle;
+    if (a >= kGeomTwoPi)
+        a -= std::floor(a / kGeomTwoPi) * kGeomTwoPi;
+    if (a < 0)
+        a += std::ceil(a / -kGeomTwoPi) * kGeomTwoPi;
     return a;
 }
 
@@ -341,11 +351,7 @@ double CMVector::m_GetAngleModQuarter() const
         return 0.0;
     if (Abs(x) == Abs(y))
         return kGeomQuarterPi;
-    double a = m_GetAngle();
-    if (a >= kGeomTwoPi)
-        a -= std::floor(a / kGeomTwoPi) * kGeomTwoPi;
-    if (a < 0)
-        a += std::ceil(a / -kGeomTwoPi) * kGeomTwoPi;
+    double a = NormaliseAngleTurn(m_GetAngle());
     if (a >= kGeomThreeHalfPi)
         a -= kGeomThreeHalfPi;
     else if (a >= kGeomPi)

@@ -34,6 +34,9 @@ int DoubleToCoord(double d);
 // (-3 pi, 3 pi] land in that range.
 double NormaliseAngle(double dAngle);
 
+// Whole turns taken off or added until the angle lies in [0, 2 pi).
+double NormaliseAngleTurn(double dAngle);
+
 class CMPoint {
 public:
     int x = 0;

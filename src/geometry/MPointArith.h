@@ -10,6 +10,9 @@ namespace GeomArith {
 inline int Wrap(long long v) { return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v))); }
 inline int Add(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
 inline int Sub(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
+inline int Mul(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)); }
+// Truncating division; the one quotient that overflows (by -1) wraps.
+inline int Div(int a, int b) { return b == -1 ? Sub(0, a) : a / b; }
 inline int Neg(int a) { return static_cast<int>(0u - static_cast<std::uint32_t>(a)); }
 // Magnitude as a 64-bit value (exact also for the smallest integer).
 inline long long Abs(int a) { return a < 0 ? -static_cast<long long>(a) : a; }

@@ -1,7 +1,12 @@
+// CRoomItem: identity, texts, sizes, placement on walls, the cached display
+// list, handles and the energy-survey counts. The record is in
+// RoomItemRecord.cpp; the drawing snapshot's constructor in
+// DrawItemSnapshot.cpp.
+
 #include "items/RoomItem.h"
 
 #include "drawing/ItemMetaDraw.h"
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "drawing/MetaDraw.h"
 #include "editing/RoomItemEditor.h"
 #include "foundation/Text.h"

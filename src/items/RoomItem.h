@@ -27,6 +27,16 @@
 class CDrawTransform;
 class CRect;
 
+// The item kinds that answer the kind queries below; each overrides its own.
+class CRoomItemCupboard;
+class CRoomItemCustom;
+class CRoomItemDoor;
+class CRoomItemFireplace;
+class CRoomItemStairs;
+class CRoomItemWindow;
+class CRoomItemWindowNormal;
+class CRoomItemWorktop2;
+
 namespace Quorin {
 class RoomCalculator;
 }
@@ -200,6 +210,9 @@ public:
     virtual int64_t m_GetOpeningArea() const { return 0; }
     virtual bool m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts);
     virtual bool m_AddEPCOpeningCounts(CZORMapping* pArg, EPCTotals& counts);
+    // The item's count in a room left out of the survey (building part
+    // "n/a"); the kinds that are counted there answer it.
+    virtual int32_t m_GetExcludedCount(CZORMapping* /*pOptions*/, EPCTotals& /*totals*/) const { return 0; }
     virtual bool m_HasMixer() const { return false; }
     virtual bool m_IsHeating() const { return false; }
     // Lays the item out again for the mapping; kinds that place themselves

@@ -1,5 +1,5 @@
-// The common record "<RI>" that room items write into the plan archive,
-// and the reading of it back.
+// CRoomItem, part: the common record "<RI>" that room items write into the
+// plan archive, and the reading of it back.
 
 #include "items/RoomItem.h"
 

@@ -1,6 +1,7 @@
 #include "model/ExtraWall.h"
 
 #include "drawing/MetaDraw.h"
+#include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"

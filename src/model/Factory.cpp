@@ -6,7 +6,7 @@
 #include "items/RoomItem.h"
 #include "model/Room.h"
 #include "model/Wall.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/Floor.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
 #include "items/RoomItem.h"
@@ -13,7 +13,7 @@
 #include "model/NamedArea.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include <algorithm>
 

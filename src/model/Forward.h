@@ -17,11 +17,11 @@ struct LoadRoomItem;
 struct InitialLoader;
 struct HyperItemHeader;
 class PropertySummary;
+class CRoomShape;
+struct RoomCorner;
 
 // Plan root, floors, room lists and small records.
-class CZORData_Edit;
 class CZORInstanceData;
-class CZORInstanceData_Edit;
 class ViewState;
 struct LoadResult;
 class PlanIds;
@@ -33,6 +33,7 @@ struct WallAndIndex;
 
 namespace Quorin {
 class Measures;
+class RoomCalculator;
 }
 
 // Wall sections and corner markers of chain walls.

@@ -1,6 +1,6 @@
 #include "model/InstanceData.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 
 ViewState::~ViewState()
 {

@@ -1,10 +1,11 @@
 #include "model/NamedArea.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/Text.h"
 #include "geometry/MLine.h"
+#include "geometry/UITypes.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemSize.h"
@@ -15,6 +16,8 @@
 #include "model/RoomItemHeaders.h"
 #include "model/Wall.h"
 
+#include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -61,17 +64,10 @@ int32_t ReadInt(CArchive& ar)
     return n;
 }
 
-// A room is irregular unless it is four axis-parallel chain walls and no
-// extra wall.
-bool IsIrregularRoom(const CRoom& room)
+// The room's chain wall at the index, none outside the ring.
+CWall* WallAt(const CRoom& room, int nIndex)
 {
-    if (room.m_GetWallCount() != 4 || !room.m_GetExtraWalls().empty())
-        return true;
-    for (const auto& pWall : room.m_GetWalls()) {
-        if (!pWall->m_GetDirection().m_IsAxisAligned())
-            return true;
-    }
-    return false;
+    return nIndex >= 0 && nIndex < room.m_GetWallCount() ? room.m_GetWall(nIndex) : nullptr;
 }
 
 // "3.20m (10'6") max": metres, feet and inches, then the caption.
@@ -228,6 +224,106 @@ void CNamedArea::m_RecalculateMeasures()
 {
     m_pMeasures->m_Recalculate();
     m_pMeasures2->m_Recalculate();
+}
+
+void CNamedArea::m_ClearScreenRect()
+{
+    m_pTitleItem->m_SetCachedRect(CMRect());
+}
+
+// ---- measure lines between walls ----
+
+void CNamedArea::m_AnchorMeasuresToWalls(CZORMapping* pMapping, Quorin::Measures* pFirst, Quorin::Measures* pSecond)
+{
+    if (pSecond != nullptr)
+        pSecond->m_ResetStarts();
+    if (m_pRoom != nullptr && pFirst != nullptr) {
+        const CRoom& room = *m_pRoom;
+        // Width line from wall 0 to wall 1, height line from wall 2 to wall 3.
+        std::array<int, 4> ends{};
+        if (room.m_GetWallCount() == 3) {
+            ends = {0, 2, 2, 1};
+        } else if (room.m_GetWallCount() == 4) {
+            const int64_t nY1 = std::llabs(static_cast<int64_t>(room.m_GetWall(1)->m_GetDirection().y));
+            const int64_t nY0 = std::llabs(static_cast<int64_t>(room.m_GetWall(0)->m_GetDirection().y));
+            ends = nY1 < nY0 ? std::array<int, 4>{0, 2, 1, 3} : std::array<int, 4>{1, 3, 2, 0};
+        } else {
+            const CRect edges = room.m_GetMeasureEdges();
+            ends = {edges.left, edges.right, edges.top, edges.bottom};
+        }
+        pFirst->m_AnchorToWalls(WallAt(room, ends[0]), WallAt(room, ends[1]), WallAt(room, ends[2]),
+                                WallAt(room, ends[3]));
+    }
+    m_PlaceMeasures(pMapping, 1);
+}
+
+void CNamedArea::m_AutoAnchorMeasures(CZORMapping* pMapping, bool bCheck)
+{
+    if (!m_HasFixedMeasures()) {
+        m_AnchorMeasuresToWalls(pMapping, m_pMeasures.get(), m_pMeasures2.get());
+    } else {
+        // A set the user fixed stays as it is while it still holds to its
+        // walls.
+        const bool bReanchor = bCheck && !(m_pMeasures->m_ValidateAnchors() && m_pMeasures2->m_ValidateAnchors());
+        if (m_pRoom != nullptr)
+            m_pRoom->m_SetAutoMeasures(bReanchor ? 1 : 0);
+        if (bReanchor)
+            m_AnchorMeasuresToWalls(pMapping, m_pMeasures.get(), m_pMeasures2.get());
+    }
+    const CMRect rc = m_GetTitleRectForMeasures(pMapping);
+    const double dAngle = m_pRoom != nullptr ? m_pRoom->m_GetAngle() : 0.0;
+    m_pMeasures->m_PlaceAroundRect(pMapping, rc, false, dAngle);
+    if (m_pMeasures2->m_HasFixedPoint())
+        m_pMeasures2->m_PlaceAroundRect(pMapping, rc, false, dAngle);
+}
+
+void CNamedArea::m_UpdateMeasures(CZORMapping* pMapping, bool bCheck)
+{
+    m_AutoAnchorMeasures(pMapping, bCheck);
+    m_RecalculateMeasures();
+}
+
+CMRect CNamedArea::m_GetTitleRectForMeasures(CZORMapping* pMapping)
+{
+    CMRect rc = m_pTitleItem->m_GetPartRect(-1);
+    if (rc.m_IsRectNull()) {
+        m_pTitleItem->m_BuildMetaDraw(m_pRoom != nullptr ? m_pRoom->m_GetData() : nullptr, pMapping);
+        rc = m_pTitleItem->m_GetPartRect(-1);
+        m_pTitleItem->m_InvalidateDrawing();
+    }
+    return rc;
+}
+
+void CNamedArea::m_PlaceMeasures(CZORMapping* pMapping, int nSet)
+{
+    Quorin::Measures* pSet = nSet == 2 ? m_pMeasures2.get() : m_pMeasures.get();
+    const CMRect rc = m_GetTitleRectForMeasures(pMapping);
+    CMPoint ptCentre;
+    if (!rc.m_IsRectNull())
+        ptCentre = rc.m_CenterPoint();
+    else if (pMapping != nullptr)
+        ptCentre = pMapping->m_ScreenToWorld(pMapping->m_GetOffset());
+    const double dAngle = m_pRoom != nullptr ? m_pRoom->m_GetAngle() : 0.0;
+    pSet->m_PlaceAroundRect(pMapping, rc, true, dAngle);
+    m_RecalculateMeasures();
+    pSet->m_PlaceAroundPoint(pMapping, ptCentre, true, dAngle);
+}
+
+void CNamedArea::m_UpdateItemMeasures(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected, int nSet)
+{
+    m_PlaceMeasures(pMapping, nSet);
+    Quorin::Measures* pSet = nSet == 2 ? m_pMeasures2.get() : m_pMeasures.get();
+    pSet->m_GetMeasurePair()->m_LayoutLines(pSelected, pMapping, bShrink);
+}
+
+void CNamedArea::m_UpdateItemMeasures1(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected)
+{
+    m_UpdateItemMeasures(pMapping, bShrink, pSelected, 1);
+}
+
+void CNamedArea::m_UpdateItemMeasures2(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected)
+{
+    m_UpdateItemMeasures(pMapping, bShrink, pSelected, 2);
 }
 
 void CNamedArea::m_LoadTitleTextSize(CArchive& ar)
@@ -405,7 +501,7 @@ bool CNamedArea::m_IsSizesOnPlan(bool bMetresShown, bool bFeetShown) const
         return false;
     if (!bMetresShown && !bFeetShown)
         return false;
-    if (m_pRoom == nullptr || IsIrregularRoom(*m_pRoom))
+    if (m_pRoom == nullptr || m_pRoom->m_IsIrregular())
         return false;
     const CMRect rc = m_pRoom->m_GetBounds();
     if (rc.m_Width() <= kAutoSizeMinimum)

@@ -19,6 +19,7 @@ class CRoomItem;
 class CRoomItemSize;
 class CRoomItemTitleRoom;
 class CString;
+class CZORMapping;
 
 class CNamedArea : public CZORObject {
 public:
@@ -96,6 +97,29 @@ public:
     void m_ForgetWall(const CWall* pWall);
     // The line lengths of the first set, then of the second.
     void m_RecalculateMeasures();
+    // The title's cached rectangle is emptied, so that the title is placed
+    // again.
+    void m_ClearScreenRect();
+
+    // ---- measure lines between walls ----
+    // The second set's lines let go of their starts; the first set's width
+    // line is anchored across the pair of opposite walls that run more
+    // nearly up and down, its height line across the other pair (for rooms
+    // other than triangles and quadrilaterals the room's measure edges);
+    // then the first set is placed.
+    void m_AnchorMeasuresToWalls(CZORMapping* pMapping, Quorin::Measures* pFirst, Quorin::Measures* pSecond);
+    // Anchors the lines when no point is fixed, or, with bCheck, when a
+    // fixed set no longer holds to its walls; then lays the first set (and a
+    // second set with a fixed point) around the title.
+    void m_AutoAnchorMeasures(CZORMapping* pMapping, bool bCheck);
+    void m_UpdateMeasures(CZORMapping* pMapping, bool bCheck);
+    // Lays the set (2: the second, else the first) out as a cross through
+    // the title, 50 screen pixels aside, and measures both sets.
+    void m_PlaceMeasures(CZORMapping* pMapping, int nSet);
+    // The set placed, then its drawn positions laid out for the selected
+    // point (or none).
+    void m_UpdateItemMeasures1(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected);
+    void m_UpdateItemMeasures2(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected);
 
     // The title's own text size (one int32; 0 = the plan default).
     void m_LoadTitleTextSize(CArchive& ar);
@@ -140,6 +164,10 @@ public:
 private:
     // Fills in whatever the factory did not make.
     void m_CompleteParts();
+    // The title's rectangle, from a freshly built drawing when none is
+    // cached.
+    CMRect m_GetTitleRectForMeasures(CZORMapping* pMapping);
+    void m_UpdateItemMeasures(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected, int nSet);
 
     CRoom* m_pRoom;
     int32_t m_bTitleOnPlan = 0;

@@ -1,5 +1,11 @@
+// CNormalWall: the ring of chain walls, the "<NW>" record, typed lengths,
+// direction updates, corner angles, reversal and merges. Its other parts:
+// NormalWallSections.cpp (sections, outlines, hit tests) and
+// NormalWallCurve.cpp (curved walls).
+
 #include "model/NormalWall.h"
 
+#include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
@@ -12,8 +18,10 @@
 #include "model/ZORData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -53,6 +61,25 @@ bool IsAxisParallel(const CWall* pWall)
 {
     return pWall->m_GetDirection().m_IsAxisAligned();
 }
+
+// How a wall on the way between two measured walls counts towards the
+// distance along the angle: +1 along it, -1 against it, 0 across it, and
+// nullopt when it runs any other way.
+std::optional<int> ChainDirectionSign(const CWall& wall, double dAngle)
+{
+    const double a = wall.m_GetDirection().m_GetAngle();
+    const auto near = [a](double b) { return std::fabs(AngleDifference(a, b)) < kGeomQuarterTurnTolerance; };
+    if (near(dAngle))
+        return 1;
+    if (near(dAngle + kGeomPi))
+        return -1;
+    if (near(dAngle + kGeomHalfPi) || near(dAngle + kGeomThreeHalfPi))
+        return 0;
+    return std::nullopt;
+}
+
+// Walls visited at most on the way to the other wall of a measure line.
+constexpr int kMaxChainSteps = 100;
 
 // Whether a wall of a room of the floor (external rooms left out), of the
 // orientation given, starts on the line y = nValue (horizontal) or x = nValue.
@@ -719,4 +746,45 @@ void CNormalWall::m_Reverse()
     for (auto& pSection : m_Sections)
         pSection->m_Mirror(nLast, nLength);
     std::reverse(m_Sections.begin(), m_Sections.end());
+}
+
+// ---- distances in typed lengths ----
+
+std::pair<bool, int> CNormalWall::m_GetOffsetOnWall(CWall* pOther, CRoom* /*pRoom*/, double dAngle) const
+{
+    return m_GetChainDistanceTo(pOther, dAngle, true);
+}
+
+std::pair<bool, int> CNormalWall::m_GetTurnAngleTo(CWall* pOther, double dAngle) const
+{
+    return m_GetChainDistanceTo(pOther, dAngle, false);
+}
+
+std::pair<bool, int> CNormalWall::m_GetChainDistanceTo(CWall* pOther, double dAngle, bool bForward) const
+{
+    if (pOther == nullptr)
+        return {false, 0};
+    if (pOther->m_IsExtraWall())
+        return {true, pOther->m_GetDistanceTo(m_GetLine().m_GetMidPoint())};
+    int64_t nSum = 0;
+    const CNormalWall* pWall = bForward ? m_pNextWall : m_pPrevWall;
+    for (int nStep = 0; pWall != nullptr && nStep < kMaxChainSteps; ++nStep) {
+        if (pWall == pOther)
+            return {true, static_cast<int>(std::clamp<int64_t>(nSum, INT_MIN, INT_MAX))};
+        const std::optional<int> nSign = ChainDirectionSign(*pWall, dAngle);
+        if (!nSign)
+            return {false, 0};
+        if (*nSign != 0) {
+            int nLength = 0;
+            if (pWall->m_nEnteredLength > 0)
+                nLength = pWall->m_nEnteredLength;
+            else if (pWall->m_bSizeEntered != 0)
+                nLength = pWall->m_GetLength();
+            else
+                return {false, 0};
+            nSum += *nSign * static_cast<int64_t>(nLength);
+        }
+        pWall = bForward ? pWall->m_pNextWall : pWall->m_pPrevWall;
+    }
+    return {false, 0};
 }

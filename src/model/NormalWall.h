@@ -241,8 +241,18 @@ public:
     bool m_AcceptsDoor() const override;
     bool m_IsOutsideAtPoint(const CMPoint& pt) const override;
     void m_Reverse() override;
+    // The distance to the other wall in typed lengths, walking the ring
+    // forward (backward) from the next (previous) wall: walls along the
+    // angle add their length, walls against it subtract it, walls across it
+    // add nothing. Not found when a wall on the way runs otherwise, has
+    // neither a typed length nor the size-entered flag, or the other wall is
+    // not reached within 100 walls. An extra wall answers its distance from
+    // this wall's middle.
+    std::pair<bool, int> m_GetOffsetOnWall(CWall* pOther, CRoom* pRoom, double dAngle) const override;
+    std::pair<bool, int> m_GetTurnAngleTo(CWall* pOther, double dAngle) const override;
 
 private:
+    std::pair<bool, int> m_GetChainDistanceTo(CWall* pOther, double dAngle, bool bForward) const;
     // Moves the start by delta and carries the move along the ring (while
     // walls are axis-parallel and hold typed lengths) up to the stop wall.
     bool m_MoveStartAlong(const CMPoint& pt, const CNormalWall* pStop);

@@ -1,14 +1,15 @@
-// Curved chain walls: the curve between the wall's corners, its sharing with
-// the wall of a neighbouring room, and the wall answers that follow it.
+// CNormalWall, part: curved chain walls: the curve between the wall's corners,
+// its sharing with the wall of a neighbouring room, and the wall answers that
+// follow it.
 
 #include "model/NormalWall.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "geometry/Curves.h"
 #include "model/Factory.h"
 #include "model/Room.h"
 #include "model/ZORData.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include <cmath>
 

@@ -1,8 +1,9 @@
-// Sections, outside chains, outlines and hit tests of chain walls.
+// CNormalWall, part: sections, outside chains, outlines and hit tests of chain
+// walls.
 
 #include "model/NormalWall.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "geometry/Curves.h"
 #include "geometry/MPolygon.h"
 #include "model/Factory.h"
@@ -10,7 +11,7 @@
 #include "model/Room.h"
 #include "model/RoomList.h"
 #include "model/ZORData.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include <algorithm>
 

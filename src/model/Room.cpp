@@ -1,6 +1,11 @@
+// CRoom: construction and destruction, accessors, and the "<RM>" record.
+// Its other parts: RoomRecalc.cpp (recalculation and clean-up),
+// RoomForItems.cpp (operations for room items), RoomForFloors.cpp (operations
+// for floors and the plan root).
+
 #include "model/Room.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "geometry/MPoint.h"
 #include "items/RoomItem.h"
@@ -189,16 +194,6 @@ int CRoom::m_GetExternalWallThickness() const
 int CRoom::m_GetIndexOnFloor() const
 {
     return m_pFloor ? m_pFloor->m_GetRoomIndex(this) : -1;
-}
-
-CMRect CRoom::m_GetBounds()
-{
-    if (m_rcBounds.m_IsRectNull() && !m_Walls.empty()) {
-        m_rcBounds.m_SetRect(m_Walls.front()->m_GetStart(), m_Walls.front()->m_GetStart());
-        for (const auto& pWall : m_Walls)
-            m_rcBounds.m_ExtendTo(pWall->m_GetStart());
-    }
-    return m_rcBounds;
 }
 
 void CRoom::m_ForgetLinkedRoom(int32_t nRoomId)

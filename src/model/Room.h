@@ -21,7 +21,9 @@
 #include <vector>
 
 class CArchive;
+class CJsonNode;
 class CRoomItem;
+class EPCTotals;
 class CRoomItemHyperRoomShape;
 class CZORMapping;
 
@@ -107,10 +109,10 @@ public:
     void m_AddWorktop() { ++m_nWorktopCount; }
     void m_RemoveWorktop() { --m_nWorktopCount; }
     int32_t m_GetWorktopCount() const { return m_nWorktopCount; }
-    // The stored texts; the generated name and description for empty ones
-    // come with the room's texts.
-    const CString& m_GetName() const { return m_strName; }
-    const CString& m_GetDescription() const { return m_strDescription; }
+    // The stored name and contents description, or the generated ones when
+    // nothing is stored.
+    CString m_GetName() const;
+    CString m_GetDescription() const;
     const CString& m_GetDetailsText() const { return m_strDetails; }
     int32_t m_GetSkipFlag() const { return 0; }
     int m_GetInternalWallThickness() const;
@@ -118,7 +120,7 @@ public:
     int m_GetIndexOnFloor() const;
 
     // ---- queries used by the floor ----
-    // The world bounds of the walls (all zero for a room without walls).
+    // The bounds, computed first when they are all zero.
     CMRect m_GetBounds();
     // Every item linked to the room with the id loses that link.
     void m_ForgetLinkedRoom(int32_t nRoomId);
@@ -135,6 +137,87 @@ public:
     // Every wall-mounted item standing on the wall is taken out and deleted.
     // Called when a wall is destroyed.
     void m_RemoveWallItems(const CWall* pWall);
+
+    // ---- texts ----
+    // The shape item's name, with the first area's size text when the area
+    // puts its sizes into descriptions.
+    CString m_GetGeneratedName() const;
+    // The names of the items made with the room, joined and tidied.
+    CString m_GetGeneratedDescription() const;
+    // The first named area's title text; empty without named areas.
+    CString m_GetTitleText() const;
+    // The short name of an energy-survey building part.
+    static CString m_GetBuildingPartName(int32_t nPart);
+    // "3.00, 2.50, 3.00, 2.50": the effective lengths in metres, from the
+    // top-left corner round the ring.
+    CString m_GetWallLengthsText() const;
+    // The room id and a hash of the wall directions, as 16 hex digits.
+    CString m_GetShapeFingerprintText() const;
+    // Drops phrase markers and stray punctuation until the text is stable.
+    static void m_TidyDescription(CString& strText);
+    // Number words, a capital, the description tidy, and a closing full stop
+    // when asked for.
+    static void m_TidySentence(CString& strText, bool bAddFullStop);
+    // The room's markers and its kitchen, en-suite, conservatory and garage
+    // phrases.
+    void m_AddToSummary(PropertySummary& summary) const;
+    // Adds the room's counts to the energy-survey totals; answers whether an
+    // item has a mixer.
+    bool m_AddEPCCounts(CZORMapping* pOptions, EPCTotals& totals);
+    // Per-room options ("RIR", "items" by item id); the first text an item
+    // answers, else empty.
+    CString m_ApplyOptions(const CJsonNode& node);
+    // The first item with the id; none for a negative id.
+    CRoomItem* m_GetItemById(int32_t nId) const;
+
+    // ---- bounds, title areas, angle, shape check ----
+    // The bounds of the chain walls and extra walls, never flat (a line or a
+    // point gets a square); also places an external room on a side of the
+    // house unless that side is fixed.
+    void m_ComputeBounds();
+    // The rectangles inside the room where area titles go, the irregular and
+    // curved flags, and each named area's rectangle.
+    void m_ComputeTitleAreas();
+    // Appends the normalised rectangle spanned by the two corners.
+    void m_AddTitleArea(const CMPoint& ptA, const CMPoint& ptB);
+    int m_GetTitleAreaCount() const { return static_cast<int>(m_TitleAreas.size()); }
+    // All zero outside the range.
+    CMRect m_GetTitleArea(int nIndex) const;
+    CMRect m_GetLargestTitleArea() const { return m_GetTitleArea(m_nLargestTitleArea); }
+    // "max" on the first area's width or height label when one side part
+    // makes the room larger that way than its largest title area.
+    void m_UpdateMaxMarks();
+    // The most common wall direction within a quarter turn; 0 when at least
+    // half the walls are axis-parallel.
+    void m_ComputeAngle();
+    double m_GetAngle() const { return m_dAngle; }
+    bool m_IsIrregular() const;
+    bool m_HasCurvedWall() const { return m_bHasCurvedWall != 0; }
+    void m_UpdateScreenRect(CZORMapping* pMapping);
+    const CRect& m_GetScreenRect() const { return m_rcScreen; }
+    // The first area's title on the screen, else a box of the size centred
+    // in the room's screen rectangle.
+    CRect m_GetTitleRect(CZORMapping* pMapping, int nWidth, int nHeight) const;
+    // 0 valid, 1 a wall shorter than 11, 2 a wall longer than 30000, 3 walls
+    // cross, 4 a corner sharper than pi/8, 5 walls run the wrong way round,
+    // 6 fewer than 3 walls, 7 no current wall, 9 a wall too short or too long
+    // was corrected (only with bFix).
+    int m_CheckShape(CZORData* pData, CZORMapping* pMapping, bool bFix);
+    int32_t m_GetWallStartHash() const;
+    bool m_IsShapeChanged() const { return m_GetWallStartHash() != m_nValidatedHash; }
+    // The chain walls the automatic measures of a room that is not a simple
+    // rectangle run between: left, top, right, bottom.
+    CRect m_GetMeasureEdges() const;
+    // Square millimetres: bit 1 floor area, bit 2 items, bit 4 shared walls.
+    int64_t m_GetArea(int nParts) const;
+    // From the typed lengths where there are any, so an out-of-scale drawing
+    // still gives the surveyed area.
+    int64_t m_GetFloorArea() const;
+    int64_t m_GetItemsArea() const;
+    int64_t m_GetSharedWallArea() const;
+    // The current named area's measures laid out for the item being edited:
+    // the second set in the energy-survey settings view, else the first.
+    void m_UpdateCurrentAreaMeasures(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected);
 
     // ---- archive ----
     bool m_Save(CArchive& ar);
@@ -256,8 +339,9 @@ public:
     // ---- end used by floors ----
 
     // ---- recalculation and wall clean-up ----
-    // Wall vectors, derived lengths, drawings that depend on the walls and
-    // the bounds: what every recalculation does first.
+    // Wall vectors, derived lengths, drawings that depend on the walls, the
+    // bounds, title areas, "max" marks and the dominant angle: what every
+    // recalculation does first.
     void m_PrepareWalls();
     // Every chain wall takes its direction from the next wall's start.
     void m_UpdateWallVectors();

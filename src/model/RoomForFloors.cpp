@@ -1,8 +1,8 @@
-// The room operations that floors and the plan root rely on.
+// CRoom, part: the room operations that floors and the plan root rely on.
 
 #include "model/Room.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "geometry/MPolygon.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemTitle.h"

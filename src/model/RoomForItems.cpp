@@ -1,4 +1,4 @@
-// The room operations that room items rely on.
+// CRoom, part: the room operations that room items rely on.
 
 #include "model/Room.h"
 

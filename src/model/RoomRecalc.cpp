@@ -1,9 +1,9 @@
-// Room recalculation after wall changes, the clean-up of zero-length and
-// collinear chain walls, and the repair of a collapsed room.
+// CRoom, part: room recalculation after wall changes, the clean-up of zero-
+// length and collinear chain walls, and the repair of a collapsed room.
 
 #include "model/Room.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "items/RoomItem.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
@@ -12,7 +12,7 @@
 #include "model/RoomList.h"
 #include "model/WallSectionsCalc.h"
 #include "model/ZORData.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include <algorithm>
 
@@ -73,10 +73,10 @@ void CRoom::m_PrepareWalls()
         if (!pItem->m_IsWallItem())
             pItem->m_InvalidateDrawing();
     }
-    m_rcBounds = m_GetWallBounds();
-    m_rcExtent.m_SetRectEmpty();
-    if (m_pFloor != nullptr)
-        m_pFloor->m_ClearExtent();
+    m_ComputeBounds();
+    m_ComputeTitleAreas();
+    m_UpdateMaxMarks();
+    m_ComputeAngle();
 }
 
 bool CRoom::m_RunRecalculation(CZORData* pData, CZORMapping* pMapping, bool bOnlyIfChanged)
@@ -344,7 +344,7 @@ bool CRoom::m_RepairShape(CZORData* pData)
         if (m_pFloor != nullptr)
             strText += m_pFloor->m_GetTitle();
         strText += CString(L" ");
-        strText += m_GetName();
+        strText += m_GetTitleText();
         pData->m_ReportProblem(strText);
     }
     return true;

@@ -1,6 +1,7 @@
 #include "model/Wall.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
+#include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"

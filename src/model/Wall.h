@@ -10,8 +10,6 @@
 // and reads the common "<WL>" record, and defines the protocol through which
 // rooms, items, editors, perimeters and measures work with either kind.
 
-#include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
 #include "geometry/MLine.h"
 #include "geometry/MRect.h"
 #include "model/ZORObject.h"

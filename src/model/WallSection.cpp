@@ -1,6 +1,6 @@
 #include "model/WallSection.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 

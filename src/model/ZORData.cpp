@@ -3,7 +3,7 @@
 #include "items/RoomItemRadiator.h"
 
 #include "app/ZORBaseApp.h"
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "foundation/TextTrace.h"
 #include "geometry/UITypes.h"
 #include "items/RoomItem.h"
@@ -13,7 +13,7 @@
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include <algorithm>
 #include <chrono>

@@ -24,6 +24,8 @@ class CRoomItem;
 class CZORBaseApp;
 class CZORInterface;
 class CZORMapping;
+// The editing build's plan root, which answers m_GetDataEdit.
+class CZORData_Edit;
 
 class CZORData {
 public:

@@ -4,6 +4,7 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class EPCTotals;
+struct RoomNameCategory;
 
 namespace Quorin {
 class IItemDescription;
@@ -17,4 +18,3 @@ class EPCWindowGlazingCount;
 // Heat-loss sections of the energy survey.
 class CHeatLossInfo;
 class CHeatLossSection;
-class CHeatLossSection_Edit;

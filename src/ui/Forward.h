@@ -3,4 +3,7 @@
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
 
-class CUIEltObject;
+class CUIMain;
+class CUIRoot;
+class UILayout;
+class CPageCache;

@@ -1,7 +1,7 @@
 // Number, length and area texts of Text.
 
 #include "foundation/Text.h"
-#include "items/Area.h"
+#include "foundation/Area.h"
 
 #include <gtest/gtest.h>
 

@@ -189,6 +189,20 @@ TEST(XFileMem, SetContentsHoldsBytesAndZero)
     EXPECT_EQ(buf[3], 0);
 }
 
+TEST(XFileMem, SetContentsReplacesWhatWasWritten)
+{
+    CXMemFile mem;
+    mem.m_SetContents("first", 5);
+    char c;
+    mem.m_Read(&c, 1);
+    mem.m_SetContents("ab", 2);
+    EXPECT_EQ(mem.m_GetLength(), 2);
+    EXPECT_EQ(mem.m_GetBytesAvailable(), 2);
+    char buf[2] = {0, 0};
+    ASSERT_EQ(mem.m_Read(buf, 2), 2u);
+    EXPECT_EQ(std::string(buf, 2), "ab");
+}
+
 TEST(XFileMem, ReadPastEndRaisesAndAppendingStillWorks)
 {
     CXMemFile mem;

@@ -1,6 +1,6 @@
 #include "geometry/Curves.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "drawing/MetaDraw.h"
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"

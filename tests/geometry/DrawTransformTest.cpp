@@ -1,7 +1,7 @@
 #include "geometry/DrawTransform.h"
 
 #include "geometry/MPolygon.h"
-#include "items/ArcPoints.h"
+#include "geometry/ArcPoints.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "geometry/MPolygon.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/XFile.h"

@@ -6,6 +6,7 @@
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
 #include "items/RoomItem.h"
+#include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "model/Wall.h"
 

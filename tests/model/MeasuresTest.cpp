@@ -4,7 +4,7 @@
 #include "ArchiveBytes.h"
 #include "TestPlan.h"
 
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/Text.h"

@@ -240,7 +240,10 @@ TEST(NamedAreaSizes, WhenSizesShowOnThePlanAndInTheDescription)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         Fixture f;
-        CNamedArea* pArea = f.m_Area(f.m_Room(c.corners), CNamedArea::kKindNone);
+        CRoom* pRoom = f.m_Room(c.corners);
+        // The room learns that a wall is oblique when it recalculates.
+        pRoom->m_Recalculate(&f.plan, &f.plan.m_Mapping);
+        CNamedArea* pArea = f.m_Area(pRoom, CNamedArea::kKindNone);
         pArea->m_SetSizesOnPlan(c.nStored);
         EXPECT_EQ(pArea->m_IsSizesOnPlan(c.bMetres, c.bFeet), c.bExpected);
     }

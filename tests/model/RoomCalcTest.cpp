@@ -183,11 +183,15 @@ TEST_F(RoomCalcFixture, RoomCalcCleanUpRefusals)
 TEST_F(RoomCalcFixture, RoomCalcRepairCollapsedRoom)
 {
     CRoom* a = AddRoom({CMPoint(0, 100), CMPoint(1000, 100), CMPoint(3000, 100), CMPoint(2000, 100)});
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    a->m_AddNamedArea(pFactory.get(), CNamedArea::kKindNone, CString(L"Study"));
     EXPECT_TRUE(a->m_RepairShape(&plan));
     EXPECT_EQ(Starts(a), (std::vector<CMPoint>{CMPoint(0, 100), CMPoint(2000, 100), CMPoint(2000, 2100),
                                                CMPoint(0, 2100)}));
     ASSERT_EQ(plan.m_Reports.size(), 1u);
-    EXPECT_EQ(plan.m_Reports[0].Find(L"This room was corrupted and has been fixed: "), 0);
+    // The room is named by its title, after the floor's.
+    EXPECT_EQ(plan.m_Reports[0],
+              CString(L"This room was corrupted and has been fixed: ") + pFloor->m_GetTitle() + CString(L" Study"));
 
     CRoom* five = AddRoom({CMPoint(0, 0), CMPoint(1000, 0), CMPoint(2000, 0), CMPoint(3000, 0), CMPoint(4000, 0)});
     EXPECT_FALSE(five->m_RepairShape(&plan));

@@ -337,7 +337,7 @@ TEST(RoomRecord, OlderVersionsReadTheirFields)
         EXPECT_EQ(in.load->GetBytesAvailable(), 0) << c.nVersion;
         EXPECT_EQ(pRoom->m_GetSortNumber(), c.nSort) << c.nVersion;
         EXPECT_EQ(pRoom->m_IsInSquareArea(), c.nSquareGroup) << c.nVersion;
-        EXPECT_EQ(pRoom->m_GetName().IsEmpty(), !c.bNamed) << c.nVersion;
+        EXPECT_EQ(pRoom->m_GetDetailsText().IsEmpty(), !c.bNamed) << c.nVersion;
         EXPECT_EQ(pRoom->m_GetWall(3)->m_GetEnd(), CMPoint(0, 0)) << c.nVersion;
     }
 }

@@ -4,7 +4,7 @@
 #include "foundation/CString.h"
 #include "model/InstanceData.h"
 #include "model/SmallRecords.h"
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 
 #include <gtest/gtest.h>
 

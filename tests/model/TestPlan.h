@@ -5,7 +5,8 @@
 // creator makes doors, and hooks that count room checks.
 
 #include "app/ZORBaseApp.h"
-#include "drawing/Mapping.h"
+#include "drawing/MappingEdit.h"
+#include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemHyper.h"
@@ -19,7 +20,7 @@
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include <map>
 #include <memory>

@@ -1,14 +1,14 @@
 #include "model/WallSectionsCalc.h"
 
 #include "TestPlan.h"
-#include "drawing/Mapping.h"
+#include "geometry/Mapping.h"
 #include "editing/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
 #include "geometry/Curves.h"
 #include "model/NormalWall.h"
 #include "model/WallSection.h"
-#include "roomcreator/RoomCalculator.h"
+#include "model/RoomCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include "ArchiveBytes.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
+#include "editing/WallEditor.h"
+#include "editing/WallItemCreator.h"
 #include "foundation/XFile.h"
 #include "model/ExtraWall.h"
 #include "model/NormalWall.h"

@@ -1,4 +1,4 @@
-#include "platform/posix/DirectoryListing.h"
+#include "foundation/FolderListing.h"
 
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"

@@ -1,0 +1,17 @@
+#include "app/ZORBaseApp.h"
+
+#include "foundation/FileSystem.h"
+#include "foundation/Text.h"
+
+#include <ctime>
+
+CString CZORBaseApp::m_GetErrorLogPath()
+{
+    return FileSystem::m_GetAppDataFolder() + L"/errorlog.txt";
+}
+
+void CZORBaseApp::m_LogError(const CString& strMessage)
+{
+    const CString entry = CString(L"\r\n\r\n") + Text::m_TimeStamp(std::time(nullptr)) + L"\r\n" + strMessage;
+    FileSystem::m_WriteTextFile(m_GetErrorLogPath(), entry, false);
+}

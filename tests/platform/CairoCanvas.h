@@ -1,0 +1,72 @@
+#pragma once
+
+// A white 200 x 200 image surface with a Cairo drawing on it. Each test's
+// render is written to renders/<suite>.<test>.png in the build folder so a
+// person can look at it.
+
+#include "drawing/Drawing.h"
+#include "geometry/Mapping.h"
+#include "platform/cairo/DrawCairo.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class CairoCanvas : public ::testing::Test {
+protected:
+    static constexpr int kSize = 200;
+
+    void SetUp() override
+    {
+        SetScreenRect(CRect(0, 0, kSize, kSize));
+        m_pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+        m_pContext = cairo_create(m_pSurface);
+        cairo_set_source_rgb(m_pContext, 1, 1, 1);
+        cairo_paint(m_pContext);
+        m_pDrawing = std::make_unique<CZORDrawCairo>(m_pContext, &m_mapping, m_StorePointer(), 14);
+    }
+
+    void TearDown() override
+    {
+        m_pDrawing.reset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::filesystem::create_directories("renders");
+        const std::string path = std::string("renders/") + info->test_suite_name() + "." + info->name() + ".png";
+        cairo_surface_write_to_png(m_pSurface, path.c_str());
+        cairo_destroy(m_pContext);
+        cairo_surface_destroy(m_pSurface);
+        SetScreenRect(CRect(0, 0, 1024, 768));
+    }
+
+    virtual CPNGStore* m_StorePointer() { return nullptr; }
+
+    // The pixel as a drawing colour, 0x00BBGGRR.
+    int pixel(int x, int y)
+    {
+        cairo_surface_flush(m_pSurface);
+        const unsigned char* data = cairo_image_surface_get_data(m_pSurface);
+        const int stride = cairo_image_surface_get_stride(m_pSurface);
+        const auto argb = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+        const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+        return r | (g << 8) | (b << 16);
+    }
+    static int red(int c) { return c & 0xFF; }
+    static int green(int c) { return (c >> 8) & 0xFF; }
+    static int blue(int c) { return (c >> 16) & 0xFF; }
+
+    CZORMapping m_mapping;
+    cairo_surface_t* m_pSurface = nullptr;
+    cairo_t* m_pContext = nullptr;
+    std::unique_ptr<CZORDrawCairo> m_pDrawing;
+};
+
+inline constexpr int kRed = 0x0000FF;
+inline constexpr int kGreen = 0x00FF00;
+inline constexpr int kBlue = 0xFF0000;
+inline constexpr int kWhite = 0xFFFFFF;
+inline constexpr int kBlack = 0x000000;
