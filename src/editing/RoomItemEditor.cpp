@@ -1,8 +1,15 @@
 #include "editing/RoomItemEditor.h"
 
+#include "drawing/Drawing.h"
 #include "items/RoomItem.h"
 
 namespace Quorin {
+
+int IRoomItemExtender::m_GetItemColour(const CRoomItem&, const CZORMapping*, int nCode, bool, bool, bool, int,
+                                       int) const
+{
+    return ResolveSpecialColour(nCode, 0, 0);
+}
 
 RoomItemEditor::RoomItemEditor(int32_t nDefaultSize, int32_t nDefaultSizeA, int32_t nDefaultSizeB)
     : m_nDefaultSize(nDefaultSize)

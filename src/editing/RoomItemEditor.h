@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class CZORMapping;
+
 namespace Quorin {
 
 class RoomItemEditor;
@@ -31,6 +33,11 @@ public:
         (void)item;
         return 0;
     }
+    // The colour a code of the owner's display list is drawn in, given the
+    // owner's selection and highlight and the draw pass's flags. Here only
+    // the codes every drawing knows are resolved (others give black).
+    virtual int m_GetItemColour(const CRoomItem& owner, const CZORMapping* pMapping, int nCode, bool bSelected,
+                                bool bHighlighted, bool b, int a, int c) const;
 };
 
 class RoomItemEditor : public IRoomItemExtender {
