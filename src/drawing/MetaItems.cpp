@@ -461,10 +461,8 @@ CMRect CMetaItemText::m_GetBounds(const CZORMapping* pMapping) const
         const CSize size = MeasurePlatformText(m_strText, CString(L"Arial"), fSize);
         m_vExtent.x = pMapping->m_ScreenToWorldLength(size.cx);
     }
-    const int nHalfWidth = m_vExtent.x / 2;
-    const int nHalfHeight = m_vExtent.y / 2;
-    return CMRect(m_ptPosition.x - nHalfWidth, m_ptPosition.y - nHalfHeight, m_ptPosition.x + nHalfWidth,
-                  m_ptPosition.y + nHalfHeight);
+    const CMVector vHalf(m_vExtent.x / 2, m_vExtent.y / 2);
+    return CMRect(m_ptPosition - vHalf, m_ptPosition + vHalf);
 }
 
 bool CMetaItemText::m_HitTest(const CMPoint& pt, const CMetaDraw& list, const CZORMapping* pMapping) const
@@ -536,8 +534,8 @@ void CMetaItemText::m_Draw(Quorin::IDrawing& drawing, CMetaDraw& list, CZORMappi
         // Scaled about the centre of the owner's rectangle.
         const CMPoint ptCentre = list.m_GetOwner()->m_GetPartRect(-1).m_CenterPoint();
         const CMVector v = (m_ptPosition + vOffset) - ptCentre;
-        vOffset.x += static_cast<int>(static_cast<std::int64_t>(nScalePercent) * v.x / 100) - v.x;
-        vOffset.y += static_cast<int>(static_cast<std::int64_t>(nScalePercent) * v.y / 100) - v.y;
+        vOffset.x = static_cast<int>(vOffset.x + static_cast<std::int64_t>(nScalePercent) * v.x / 100 - v.x);
+        vOffset.y = static_cast<int>(vOffset.y + static_cast<std::int64_t>(nScalePercent) * v.y / 100 - v.y);
     }
     drawing.m_SetTextAlign(list.m_ResolveColour(pMapping, m_nColour, nForeground, a, b, c), nAlignment);
     drawing.m_SetTextBkMode(1);
