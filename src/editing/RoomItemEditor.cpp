@@ -36,4 +36,19 @@ int32_t RoomItemEditor::m_PlaceItem(CRoomItem& item)
     return item.m_GetWallFill();
 }
 
+void RoomItemEditor::m_DrawGhost(CRoomItem& /*item*/, CZORData* /*pData*/, CZORMapping* /*pMapping*/,
+                                 CZORDrawing* /*pDrawing*/, bool /*bExtensionView*/, bool /*bHighlight*/)
+{
+}
+
+void RoomItemEditor::m_RotateQuarter(CRoomItem& /*item*/, bool /*bClockwise*/) {}
+
+int32_t RoomItemEditor::m_Relayout(CRoomItem& item, CZORData* pData, CZORMapping* pMapping,
+                                   CZORDrawing* /*pDrawing*/, bool /*bPlace*/, bool /*bFlag*/)
+{
+    if (item.m_GetMetaDraw() == nullptr || item.m_GetPartRect(-1).m_IsRectNull())
+        item.m_BuildMetaDraw(pData, pMapping);
+    return 0;
+}
+
 } // namespace Quorin
