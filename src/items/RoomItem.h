@@ -256,6 +256,14 @@ public:
     virtual CRect m_GetHandleRect(CZORMapping* pMapping, int32_t nId);
     virtual bool m_KeepsSwingSide() const { return false; }
     virtual void m_ApplyText(CString& text, CRoom* pRoom, int32_t nMode) { (void)text; (void)pRoom; (void)nMode; }
+    // Lets a kind change the name under which it is listed in a room
+    // description, given the room the description leads on to (may be null).
+    virtual void m_AdjustDescriptionName(CString& strName, CRoom* pNextRoom, int32_t nFlag) const
+    {
+        (void)strName;
+        (void)pNextRoom;
+        (void)nFlag;
+    }
     virtual bool m_HasOpening() const { return false; }
     virtual int32_t m_GetOpeningStart() const;
     virtual int32_t m_GetOpeningEnd() const;

@@ -270,18 +270,8 @@ void CFloor::m_OfferToItems(CFloor* pCurrentFloor, int nSubType)
 {
     if (!pCurrentFloor)
         return;
-    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        for (const auto& pItem : pRoom->m_GetItems()) {
-            std::vector<CRoomItem*> collected;
-            pItem->m_CollectIfSubType(collected, nSubType);
-            for (CRoomItem* pCollected : collected) {
-                if (CRoomItemStairs* pStairs = pCollected->m_GetStairs()) {
-                    pCurrentFloor->m_AddStairs(pStairs);
-                    pCollected->m_InvalidateDrawing();
-                }
-            }
-        }
-    }
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_CollectItemsOfSubType(pCurrentFloor, nSubType);
 }
 
 // ---- bounds ----
@@ -646,6 +636,24 @@ CWall* CFloor_Edit::m_FindWallAtWithin(CZORMapping* pMapping, const CMPoint& pt,
             return found.first;
     }
     return nullptr;
+}
+
+void CFloor_Edit::m_CalcWallLabelPositions(CZORData* /*pData*/, CZORMapping* pMapping, const CRoom* pExcept,
+                                           bool /*bFlag*/)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept)
+            pRoom->m_CalcLabelPositions(pMapping);
+    }
+}
+
+void CFloor_Edit::m_DrawRoomItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                                       CZORDrawing* pDrawing, const CRoom* pExcept)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept)
+            pRoom->m_DrawItemGhosts(pInterface, pMapping, pDrawing);
+    }
 }
 
 void CFloor_Edit::m_SaveTitleSizes(CArchive& ar)

@@ -1,7 +1,9 @@
 // CRoom: construction and destruction, accessors, and the "<RM>" record.
 // Its other parts: RoomRecalc.cpp (recalculation and clean-up),
 // RoomForItems.cpp (operations for room items), RoomForFloors.cpp (operations
-// for floors and the plan root).
+// for floors and the plan root), RoomChain.cpp (building and reshaping the
+// chain, wall passes and queries), RoomItemOps.cpp (item and area
+// operations), RoomEditing.cpp (operations over the whole room for editing).
 
 #include "model/Room.h"
 

@@ -18,3 +18,10 @@ class EPCWindowGlazingCount;
 // Heat-loss sections of the energy survey.
 class CHeatLossInfo;
 class CHeatLossSection;
+
+// The description phrase tree and its contents.
+class CContents;
+class CContentsSection;
+class CContentsGroup;
+class CContentsItemBase;
+struct MarkerState;

@@ -1,8 +1,8 @@
 #pragma once
 
-// A white 200 x 200 image surface with a Cairo drawing on it. Each test's
-// render is written to renders/<suite>.<test>.png in the build folder so a
-// person can look at it.
+// A white 200 x 200 image surface (or the size a fixture asks for) with a
+// Cairo drawing on it. Each test's render is written to
+// renders/<suite>.<test>.png in the build folder so a person can look at it.
 
 #include "drawing/Drawing.h"
 #include "geometry/Mapping.h"
@@ -23,8 +23,9 @@ protected:
 
     void SetUp() override
     {
-        SetScreenRect(CRect(0, 0, kSize, kSize));
-        m_pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+        const CSize size = m_GetCanvasSize();
+        SetScreenRect(CRect(0, 0, size.cx, size.cy));
+        m_pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.cx, size.cy);
         m_pContext = cairo_create(m_pSurface);
         cairo_set_source_rgb(m_pContext, 1, 1, 1);
         cairo_paint(m_pContext);
@@ -44,6 +45,7 @@ protected:
     }
 
     virtual CPNGStore* m_StorePointer() { return nullptr; }
+    virtual CSize m_GetCanvasSize() const { return CSize(kSize, kSize); }
 
     // The pixel as a drawing colour, 0x00BBGGRR.
     int pixel(int x, int y)

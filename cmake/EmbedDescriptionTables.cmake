@@ -1,0 +1,36 @@
+# Turns the description table files (one UTF-8 text per table, named by its
+# key) into a C++ source that holds their bytes, so that the tables are part
+# of the program and need no file at run time.
+#
+# Run as: cmake -DTABLE_DIR=<folder> -DOUTPUT=<source> -P EmbedDescriptionTables.cmake
+
+file(GLOB tables "${TABLE_DIR}/*.txt")
+list(SORT tables)
+
+set(arrays "")
+set(entries "")
+set(index 0)
+foreach(table IN LISTS tables)
+  get_filename_component(key "${table}" NAME_WE)
+  file(READ "${table}" bytes HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
+  # A terminating zero keeps every array non-empty; it is not counted.
+  string(APPEND arrays "const unsigned char kTable${index}[] = {${bytes}0x00};\n")
+  string(APPEND entries "    {\"${key}\", kTable${index}, sizeof(kTable${index}) - 1},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+
+set(text "// Generated from the description table files at build time; do not edit.\n\n")
+string(APPEND text "#include \"survey/DescriptionTableData.h\"\n\n")
+string(APPEND text "namespace {\n\n${arrays}\n} // namespace\n\n")
+string(APPEND text "const DescriptionTableData kDescriptionTableData[] = {\n${entries}};\n\n")
+string(APPEND text "const size_t kDescriptionTableDataCount = ${index};\n")
+
+# Rewrite only on change, so that an unchanged table set compiles nothing.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${text}")

@@ -1,0 +1,246 @@
+#include "survey/PhraseRows.h"
+
+#include "drawing/Drawing.h"
+#include "survey/PhraseMarkup.h"
+#include "survey/PhraseTree.h"
+
+#include <algorithm>
+
+namespace {
+
+// UI metric of the phrase font size.
+constexpr int kPhraseFontMetric = 4;
+
+// Colours, 0x00BBGGRR.
+constexpr int kTextColour = 0x222222;
+constexpr int kBackgroundColour = 0xFFFFFF;
+constexpr int kChosenTextColour = 0xFFFFFF;
+constexpr int kChosenBackground = 0x800000;
+constexpr int kChosenSubLinkBackground = 0x008000;
+
+// Background mode that paints a box behind the text.
+constexpr int kOpaqueBackground = 0;
+
+// Style flag of link phrases, handed on to measuring.
+constexpr int kLinkStyleFlag = 4;
+
+int StyleFlags(const CContentsItemBase& item)
+{
+    return item.m_IsLinkStyle() ? kLinkStyleFlag : 0;
+}
+
+// The font style value of a phrase style: 2 bold, 1 italic, 4 link style.
+int FontStyleOf(int32_t nStyle)
+{
+    switch (nStyle) {
+    case PHRASE_BOLD:
+    case PHRASE_TITLE:
+        return 2;
+    case PHRASE_SUBTITLE:
+    case PHRASE_OPTIONAL_BEFORE:
+    case PHRASE_OPTIONAL_AFTER:
+        return 1;
+    case PHRASE_LINK:
+        return 5;
+    case PHRASE_SUBLINK:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int VerticalMiddle(const CContentsItemBase& item)
+{
+    return (item.m_GetRect().top + item.m_GetRect().bottom) / 2;
+}
+
+} // namespace
+
+// ---- rows ----
+
+CSize PhraseRowSegment::m_Measure(CZORDrawTextMeasurer& measurer)
+{
+    m_size = CSize();
+    for (CContentsItemBase* pItem : m_vecItems) {
+        const CSize size = MeasurePhraseItem(measurer, *pItem);
+        m_size.cx += size.cx;
+        m_size.cy = std::max(m_size.cy, size.cy);
+    }
+    return m_size;
+}
+
+void PhraseRowSegment::m_PlaceAt(int nCentreX, int nTop)
+{
+    int nLeft = nCentreX - m_size.cx / 2;
+    for (CContentsItemBase* pItem : m_vecItems) {
+        const int nWidth = pItem->m_GetRect().Width();
+        pItem->m_SetRect(CRect(nLeft, nTop, nLeft + nWidth, nTop + m_size.cy));
+        nLeft += nWidth + 1;
+    }
+}
+
+bool PhraseRow::m_AddItem(CContentsItemBase* pItem)
+{
+    if (m_vecSegments.empty() ||
+        (!pItem->m_IsOptionalAfter() && !m_vecSegments.back()->m_IsEmpty() &&
+         !m_vecSegments.back()->m_GetLastItem()->m_IsOptionalBefore()))
+        m_vecSegments.push_back(std::make_unique<PhraseRowSegment>());
+    m_vecSegments.back()->m_AddItem(pItem);
+    return true;
+}
+
+void PhraseRow::m_Place(CZORDrawTextMeasurer& measurer, int nTop)
+{
+    int nTotalWidth = 0;
+    for (const auto& pSegment : m_vecSegments)
+        nTotalWidth += pSegment->m_Measure(measurer).cx;
+    const int nCount = static_cast<int>(m_vecSegments.size());
+    if (nCount == 1) {
+        m_vecSegments.front()->m_PlaceAt(kPhrasePanelWidth / 2, nTop);
+        return;
+    }
+    const int nFree = (kPhrasePanelWidth - nTotalWidth) / nCount;
+    const int nGap = nFree < 2 ? 2 : std::min(kPhrasePanelWidth / 6, nFree);
+    int nLeft = (kPhrasePanelWidth - nTotalWidth - nGap * (nCount - 1)) / 2;
+    for (const auto& pSegment : m_vecSegments) {
+        const int nWidth = pSegment->m_GetSize().cx;
+        pSegment->m_PlaceAt(nLeft + nWidth / 2, nTop);
+        nLeft += nWidth + nGap;
+    }
+}
+
+// ---- phrases ----
+
+int PhraseFontSize()
+{
+    static const int s_nSize = GetUIMetric(kPhraseFontMetric);
+    return s_nSize;
+}
+
+CSize MeasurePhraseItem(CZORDrawTextMeasurer& measurer, CContentsItemBase& item)
+{
+    const CSize size =
+        measurer.m_MeasureText(PhraseMeasureText(item), measurer.m_GetDefaultFontName(), item.m_IsBold(),
+                               item.m_IsItalic(), StyleFlags(item), static_cast<float>(PhraseFontSize()));
+    const CRect& rc = item.m_GetRect();
+    item.m_SetRect(CRect(rc.left, rc.top, rc.left + size.cx, rc.top + size.cy));
+    return size;
+}
+
+void FitPhraseText(CZORDrawTextMeasurer& measurer, CContentsItemBase& item)
+{
+    const CSize size = measurer.m_MeasureText(PhrasePanelText(item), CString(L"Tahoma"), item.m_IsBold(),
+                                              item.m_IsItalic(), StyleFlags(item),
+                                              static_cast<float>(PhraseFontSize()));
+    const CRect& rc = item.m_GetRect();
+    const int nLeft = (rc.left + rc.right) / 2 - size.cx / 2;
+    item.m_SetRect(CRect(nLeft, rc.top, nLeft + size.cx, rc.bottom));
+}
+
+void SetPhraseFont(Quorin::IDrawing& drawing, const CContentsItemBase& item)
+{
+    drawing.m_SetFontSize(PhraseFontSize(), FontStyleOf(item.m_GetStyle()));
+}
+
+void DrawPhraseItem(Quorin::IDrawing& drawing, const CContentsItemBase& item, const CPoint& ptOrigin)
+{
+    if (item.m_IsSelected()) {
+        drawing.m_SetTextBackground(kOpaqueBackground,
+                                    item.m_GetLinkKind() == 0 ? kChosenBackground : kChosenSubLinkBackground);
+        drawing.m_SetTextAlign(kChosenTextColour, 0);
+    } else {
+        drawing.m_SetTextBackground(kOpaqueBackground, kBackgroundColour);
+        drawing.m_SetTextAlign(kTextColour, 0);
+    }
+    SetPhraseFont(drawing, item);
+    const CRect& rc = item.m_GetRect();
+    drawing.m_TextOut(CPoint(ptOrigin.x + rc.left, ptOrigin.y + rc.top), PhrasePanelText(item));
+}
+
+// ---- groups and sections ----
+
+CRect CContentsGroup::m_Layout(CZORDrawTextMeasurer& measurer, int nTop)
+{
+    // Phrases of one table line share their rectangle's top (the line number
+    // before the first layout, the row's top after it).
+    std::vector<std::unique_ptr<PhraseRow>> vecRows;
+    for (const auto& pItem : m_vecItems) {
+        if (pItem->m_GetText().IsEmpty())
+            continue;
+        if (vecRows.empty() || pItem->m_GetRect().top != vecRows.back()->m_GetKey()) {
+            vecRows.push_back(std::make_unique<PhraseRow>());
+            vecRows.back()->m_SetKey(pItem->m_GetRect().top);
+        }
+        vecRows.back()->m_AddItem(pItem.get());
+    }
+
+    int y = nTop + 8;
+    for (const auto& pRow : vecRows) {
+        pRow->m_Place(measurer, y);
+        y += pRow->m_GetFirstSegment()->m_GetSize().cy * 5 / 4;
+    }
+    m_rectGroup = CRect(0, nTop, kPhrasePanelWidth, y + 1);
+
+    const int nEmptyHeight = vecRows.empty() ? 0 : vecRows.front()->m_GetFirstSegment()->m_GetSize().cy;
+    for (const auto& pItem : m_vecItems) {
+        if (!pItem->m_GetText().IsEmpty())
+            continue;
+        const CRect& rc = pItem->m_GetRect();
+        pItem->m_SetRect(CRect(rc.left, rc.top, rc.right, rc.top + nEmptyHeight));
+    }
+
+    if (m_bBox != 0) {
+        if (vecRows.empty()) {
+            m_rectBox = CRect(0, nTop - 1, kPhrasePanelWidth, m_rectGroup.bottom);
+        } else {
+            const int nBoxTop = m_bHasTitle != 0
+                                    ? VerticalMiddle(*vecRows.front()->m_GetFirstSegment()->m_GetFirstItem())
+                                    : m_rectGroup.top - 1;
+            const int nBoxBottom = m_bHasFooter != 0
+                                       ? VerticalMiddle(*vecRows.back()->m_GetFirstSegment()->m_GetFirstItem())
+                                       : m_rectGroup.bottom;
+            m_rectBox = CRect(m_rectGroup.left, nBoxTop, m_rectGroup.right, nBoxBottom);
+        }
+    }
+    return m_rectGroup;
+}
+
+void CContentsGroup::m_FitTexts(CZORDrawTextMeasurer& measurer)
+{
+    for (const auto& pItem : m_vecItems)
+        FitPhraseText(measurer, *pItem);
+}
+
+void CContentsGroup::m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin) const
+{
+    for (const auto& pItem : m_vecItems)
+        DrawPhraseItem(drawing, *pItem, ptOrigin);
+}
+
+void CContentsSection::m_Layout(CZORDrawTextMeasurer& measurer)
+{
+    int y = 0;
+    for (const auto& pGroup : m_vecGroups) {
+        const CRect rcGroup = pGroup->m_Layout(measurer, y);
+        if (!pGroup->m_IsEmpty())
+            y = rcGroup.bottom + pGroup->m_GetLastItem()->m_GetRect().Height() / 2;
+    }
+}
+
+void CContentsSection::m_FitTexts(CZORDrawTextMeasurer& measurer)
+{
+    for (const auto& pGroup : m_vecGroups)
+        pGroup->m_FitTexts(measurer);
+}
+
+void CContentsSection::m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin) const
+{
+    for (const auto& pGroup : m_vecGroups) {
+        if (pGroup->m_IsBoxed()) {
+            CRect rcBox = pGroup->m_GetBoxRect();
+            rcBox.OffsetRect(ptOrigin.x, ptOrigin.y);
+            drawing.m_Rectangle(rcBox);
+        }
+        pGroup->m_Draw(drawing, ptOrigin);
+    }
+}
