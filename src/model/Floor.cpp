@@ -12,6 +12,7 @@
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
 #include "model/Wall.h"
+#include "model/WallIndex.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
 
@@ -354,8 +355,11 @@ CMRect CFloor::m_GetCachedExtent(CZORMapping* pMapping, int nAllowance)
 void CFloor::m_ClearExtent()
 {
     m_rcExtent.m_SetRectEmpty();
-    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+    if (!m_bRoomExtentsCached)
+        return;
+    for (const auto& pRoom : m_Rooms)
         pRoom->m_ClearExtent();
+    m_bRoomExtentsCached = false;
 }
 
 CMRect CFloor::m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance)
@@ -396,6 +400,38 @@ void CFloor::m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pEx
             pRoom->m_RecalculateIfChanged(m_pData, pMapping);
 }
 
+// ---- neighbour search ----
+
+Quorin::WallIndex& CFloor::m_GetWallIndex()
+{
+    if (!m_pWallIndex)
+        m_pWallIndex = std::make_unique<Quorin::WallIndex>(m_Rooms);
+    return *m_pWallIndex;
+}
+
+void CFloor::m_NoteWallsChanged(const CRoom* pRoom)
+{
+    if (m_pWallIndex)
+        m_pWallIndex->m_MarkRoomChanged(pRoom);
+}
+
+void CFloor::m_NoteOwnThickness(int32_t nThickness)
+{
+    if (m_pWallIndex)
+        m_pWallIndex->m_NoteOwnThickness(nThickness);
+}
+
+void CFloor::m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapping* pMapping)
+{
+    const int nInternal = m_pData->m_GetInternalWallThickness();
+    const int nExternal = m_pData->m_GetExternalWallThickness();
+    const std::vector<CRoom*> affected = m_GetWallIndex().m_FindRoomsNear(rooms, nInternal);
+    for (CRoom* pRoom : affected)
+        pRoom->m_Recalculate(m_pData, pMapping);
+    for (CRoom* pRoom : affected)
+        pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
+}
+
 void CFloor::m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin)
 {
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
@@ -424,6 +460,10 @@ LoadResult CFloor::m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, in
         return LoadResult(CString(L"pre-4911: room count out of bounds"), -1);
     const bool bMain = pData->m_GetMainFloor() == this;
     for (int32_t i = 0; i < nCount; ++i) {
+        // Older records hold no id per room: past the rooms that are made,
+        // nothing is read or made, and a huge count must not spin on.
+        if (nVersion < 3014 && i >= kPre4911RoomsMade)
+            break;
         CRoom* pRoom = nullptr;
         if (i < kPre4911RoomsMade) {
             RoomList& list = (bMain && i >= 1 && i <= 4) ? m_HouseSides : m_Rooms;
