@@ -443,12 +443,13 @@ CMPoint CWallCurve::m_GetCurve2Point(const CWallCurve& other, int i)
     return other.m_pCurves->m_GetCurve2Point(i);
 }
 
-void CWallCurve::m_Save(CArchive& ar)
+bool CWallCurve::m_Save(CArchive& ar)
 {
     m_CreateCurves();
     m_startHandle.m_Save(ar);
     m_endHandle.m_Save(ar);
     ar << static_cast<int>(m_pCurves->m_GetOwnerFlag() ? 1 : 0);
+    return true;
 }
 
 void CWallCurve::m_Load(CArchive& ar, int nVersion)

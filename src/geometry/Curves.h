@@ -176,8 +176,10 @@ public:
     static CMPoint m_GetCurve1Point(const CWallCurve& other, int i);
     static CMPoint m_GetCurve2Point(const CWallCurve& other, int i);
 
-    // Both create the band first when it does not exist.
-    void m_Save(CArchive& ar);
+    // Both create the band first when it does not exist. A write that fails
+    // raises the stream's failure; the answer is whether the record was
+    // written.
+    bool m_Save(CArchive& ar);
     void m_Load(CArchive& ar, int nVersion);
 
     CHandleTransform m_startHandle;

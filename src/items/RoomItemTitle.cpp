@@ -1,6 +1,7 @@
 #include "items/RoomItemTitle.h"
 
 #include "drawing/ItemMetaDraw.h"
+#include "drawing/MetaDraw.h"
 #include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
@@ -93,6 +94,14 @@ CRoomItemTitleRoom::~CRoomItemTitleRoom() = default;
 CRoom* CRoomItemTitleRoom::m_GetRoom() const
 {
     return m_pNamedArea != nullptr ? m_pNamedArea->m_GetRoom() : m_pRoom;
+}
+
+bool CRoomItemTitleRoom::m_HitTest(const CZORMapping* pMapping, const CMPoint& pt) const
+{
+    if (!m_rcCached.m_PtInRect(pt))
+        return false;
+    // Within the rectangle only what is drawn takes the tap.
+    return m_pMetaDraw == nullptr || m_pMetaDraw->m_GetCount() == 0 || m_pMetaDraw->m_HitTest(pt, pMapping);
 }
 
 bool CRoomItemTitleRoom::m_SaveTitle(CArchive& ar)

@@ -68,6 +68,9 @@ public:
     bool m_HasSymbolChoice() const override { return true; }
     int32_t m_GetItemKind() const override { return 19; }
     CRoom* m_GetRoom() const override;
+    // In the cached rectangle (edges included) and, when the title has a
+    // drawing, on it.
+    bool m_HitTest(const CZORMapping* pMapping, const CMPoint& pt) const;
 
     // The title record followed by the area's index in its room (-1 when
     // absent): what m_LoadTitle reads.

@@ -65,8 +65,7 @@ void CFloor::m_RecalculateRooms(Quorin::RoomCalculator* pCalculator, CZORMapping
     m_RecalculateAllRooms(pCalculator, bCountedOnly, pMapping);
     // Only once every room is recalculated: the index lists look at the
     // neighbours' walls.
-    for (CRoom* pRoom : m_Rooms.m_GetRooms())
-        pRoom->m_RebuildWallIndexList(pMapping);
+    m_RefreshWallIndexes(pMapping);
 }
 
 void CFloor::m_UpdatePerimeter()

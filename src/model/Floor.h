@@ -14,10 +14,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CArchive;
+class CLine;
 class CMPoint;
+class CMVector;
 class CWall;
 class CRoomItemStairs;
 class CRoomItemTitleFloor;
@@ -127,6 +130,31 @@ public:
     void m_NoteRoomExtentCached() { m_bRoomExtentsCached = true; }
     const CMRect& m_GetExtentCache() const { return m_rcExtent; }
     CMRect m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance);
+
+    // ---- geometry queries over all rooms (FloorQueries.cpp) ----
+    // The nearest crossing of the ray (a segment from its start) with the
+    // chain walls of the rooms other than the one given and other than
+    // external rooms, or with the edges of the rooms' rectangle (bRect),
+    // at least the minimum away from the ray's start; the flag tells
+    // whether one was found.
+    std::pair<CMPoint, bool> m_CastRay(const CLine& ray, const CRoom* pExcept, bool bRect, int nMinimum);
+    // The rectangle the corners of the rooms other than the one given and
+    // other than external rooms span; all zero without such rooms.
+    CMRect m_GetRoomsRect(const CRoom* pExcept);
+    // The nearest chain wall of all rooms and its distance (-1 for none);
+    // the wall is null when the limit is below that distance.
+    std::pair<CWall*, int32_t> m_FindNearestWall(CZORMapping* pMapping, const CMPoint& pt, int nMode, int nLimit);
+    // A wall of some room runs at the angle (within 0.01) and starts on the
+    // vertical (horizontal) line through the point while vertical
+    // (horizontal) itself.
+    bool m_HasAlignedWall(const CMPoint& pt, double dAngle);
+    // No chain wall of this floor's rooms crosses a wall of the room.
+    bool m_IsClearOf(CRoom* pRoom);
+    // The first match of the rooms in list order for the wall-position
+    // search of the wall; an empty match carrying the line when none.
+    WallMatch m_FindMatchingWall(CWall* pWall, bool bHorizontal, const CMVector& vSearch, const CLine& line,
+                                 int nTolerance, int nDefaultThickness);
+    void m_RefreshWallIndexes(CZORMapping* pMapping);
 
     // ---- passes over all rooms ----
     // Every room (or every counted room) is recalculated.

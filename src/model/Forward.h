@@ -30,6 +30,8 @@ class RoomList;
 class CPerimeter;
 class BuildingPartRecord;
 struct WallAndIndex;
+struct WallMatch;
+struct ItemWallShape;
 
 namespace Quorin {
 class Measures;

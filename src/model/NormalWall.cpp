@@ -10,6 +10,7 @@
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "geometry/Curves.h"
+#include "geometry/Mapping.h"
 #include "geometry/MPolygon.h"
 #include "model/Floor.h"
 #include "model/PlanIds.h"
@@ -27,6 +28,8 @@ namespace {
 
 // A typed length this much away from the drawn one is a big change.
 constexpr int kBigLengthChange = 200;
+// A corner moved by a typed length snaps to a wall face this near.
+constexpr int kTypedLengthSnap = 200;
 // A corner does not move closer than this to the previous corner.
 constexpr double kMinCornerDistance = 500.0;
 // Guards the walks along the ring of a damaged room.
@@ -318,7 +321,7 @@ bool CNormalWall::m_IsCurrentWallOfRoom(const CNormalWall* pWall) const
     return pWall != nullptr && m_pRoom != nullptr && m_pRoom->m_GetCurrentWall() == pWall;
 }
 
-void CNormalWall::m_SetEnteredLength(const CMPoint& ptReference, int32_t nLength, int /*nDefaultThickness*/,
+void CNormalWall::m_SetEnteredLength(const CMPoint& ptReference, int32_t nLength, int nDefaultThickness,
                                      bool bRecompute, bool bApply)
 {
     m_nEnteredLength = nLength;
@@ -376,19 +379,34 @@ void CNormalWall::m_SetEnteredLength(const CMPoint& ptReference, int32_t nLength
         }
     }
 
-    // The new corner is not yet snapped to a matching wall position along
-    // the neighbour; that search comes with the wall services for items.
+    // A corner that comes to lie near the face of another wall snaps to it,
+    // so that the moved neighbour lines up with that wall.
     if (bMoveEnd) {
-        const CMPoint ptNewEnd = m_ptStart + s;
-        if (IsAxisParallel(m_pNextWall))
+        CMPoint ptNewEnd = m_ptStart + s;
+        if (IsAxisParallel(m_pNextWall)) {
+            const CMVector& v = m_pNextWall->m_GetDirection();
+            const WallMatch match = m_pNextWall->m_FindWallPosition(m_pRoom, v, CLine(ptNewEnd, v),
+                                                                    kTypedLengthSnap, nDefaultThickness, false);
+            if (match.m_pWall != nullptr)
+                ptNewEnd = match.m_Line.m_ptStart;
             m_pNextWall->m_MoveStartAlong(ptNewEnd, this);
-        else
+        } else {
             m_pNextWall->m_SetStart(ptNewEnd);
+        }
     } else if (bMoveStart) {
         const CMVector delta = m_vDirection - s;
-        const CMPoint ptNewStart = m_ptStart + delta;
-        if (IsAxisParallel(m_pPrevWall))
-            m_pPrevWall->m_SetStart(m_pPrevWall->m_GetStart() + delta);
+        CMPoint ptNewStart = m_ptStart + delta;
+        if (IsAxisParallel(m_pPrevWall)) {
+            const CMPoint ptPrevStart = m_pPrevWall->m_GetStart() + delta;
+            m_pPrevWall->m_SetStart(ptPrevStart);
+            const CMVector& v = m_pPrevWall->m_GetDirection();
+            const WallMatch match = m_pPrevWall->m_FindWallPosition(m_pRoom, v, CLine(ptPrevStart, v),
+                                                                    kTypedLengthSnap, nDefaultThickness, false);
+            if (match.m_pWall != nullptr) {
+                m_pPrevWall->m_SetStart(match.m_Line.m_ptStart);
+                ptNewStart = match.m_Line.m_ptStart + v;
+            }
+        }
         m_SetStart(ptNewStart);
     }
 }
@@ -649,11 +667,22 @@ bool CNormalWall::m_Load(CArchive& ar, CRoom* pRoom, int nVersion)
     return true;
 }
 
-CMRect CNormalWall::m_GetBandRect(int /*nPart*/) const
+CMRect CNormalWall::m_GetBandRect(int nPart) const
 {
+    const CCurves* pCurves = m_GetCurves();
+    if (nPart == -1 && pCurves != nullptr)
+        return pCurves->m_GetBoundingRect();
     CMRect rc(m_ptStart, m_GetEnd() + m_GetNormal(m_GetMaxThickness()));
     rc.m_NormalizeRect();
     return rc;
+}
+
+CRect CNormalWall::m_GetScreenRect(const CZORMapping* pMapping, int nPart) const
+{
+    // The size label is a box of its own beside the band.
+    if (nPart == 10)
+        return pMapping->m_WorldToScreenRect(m_SizeLabelRect);
+    return CWall::m_GetScreenRect(pMapping, nPart);
 }
 
 CMPoint CNormalWall::m_GetEnd() const
@@ -708,6 +737,7 @@ bool CNormalWall::m_UpdateDirection()
             return false;
         m_pNextWall->m_SetStart(m_pNextWall->m_ptStart + CMVector(vNext.x / 2, vNext.y / 2));
     }
+    m_RefreshCurve();
     return true;
 }
 
@@ -728,8 +758,8 @@ bool CNormalWall::m_Save(CArchive& ar)
     ar << (m_pCurve != nullptr ? 1 : 0);
     if (!m_SaveBase(ar))
         return false;
-    if (m_pCurve != nullptr)
-        m_pCurve->m_Save(ar);
+    if (m_pCurve != nullptr && !m_pCurve->m_Save(ar))
+        return false;
     if (!m_Sections.empty()) {
         ar << static_cast<int>(m_Sections.size());
         for (const auto& pSection : m_Sections)

@@ -218,7 +218,63 @@ public:
     // wall's start moved; second byte: anything moved.
     int m_TidyAxis();
 
+    // ---- services for items, editors and menus (NormalWallServices.cpp) ----
+    // Where the wall may hold items: the start of the adjoining wall of the
+    // last section when it has one, else the outer end.
+    CMPoint m_GetEndLimitPoint() const;
+    // (0, length).
+    std::pair<int, int> m_GetFullSpan() const;
+    // From the outer start (not before 0) to the end limit point (not past
+    // the length), as offsets along the wall.
+    std::pair<int, int> m_GetUsableSpan() const;
+    // The stretch a dragged corner or wall may move within: the section
+    // covering the point when the wall has two or more, drawn in by the
+    // internal default at inner ends of an outside section; (0, 0) for no
+    // limit.
+    std::pair<int, int> m_GetDragRange(const CMPoint& pt) const;
+    CMVector m_GetThicknessNormalAt(int nOffset, int nInternal, int nExternal) const;
+    // The wall point at section i's start (end); for a section that does
+    // not exist the wall's start (end).
+    CMPoint m_GetSectionStartPoint(int nIndex) const;
+    CMPoint m_GetSectionEndPoint(int nIndex) const;
+    // The section's visible length when the wall has several sections, else
+    // the effective length.
+    int32_t m_GetSectionVisibleLength(int nIndex) const;
+    // Where the room puts the section's size label; the wall's start for a
+    // section that does not exist.
+    CMPoint m_GetSectionLabelPoint(const CZORMapping* pMapping, int nIndex) const;
+    void m_CollectUnmatchedOutsideSections(std::vector<WallAndIndex>& list, const std::vector<CMPoint>& points);
+    // The wall-position search: a wall of the room's floor (then of the floor
+    // below) whose face the line's start snaps to across the direction, among
+    // the walls whose first section is as thick as this wall's; with
+    // bUseAdjoining this wall's first adjoining wall answers at once.
+    WallMatch m_FindWallPosition(CRoom* pRoom, const CMVector& vSearch, const CLine& line, int nTolerance,
+                                 int nDefaultThickness, bool bUseAdjoining);
+    // Moves the wall so that the gap to the section's adjoining wall becomes
+    // the internal default, unless the previous corner would come within 500;
+    // then the room and the plan's floors are recalculated.
+    void m_SnapToAdjoiningWall(CZORData* pData, CZORMapping* pMapping, const CWallSection* pSection);
+    // Whether the room beyond the wall at the offset on the neighbouring floor
+    // can be copied to this floor.
+    bool m_CanCopyRoomFromNeighbourFloor(CZORMapping* pMapping, int nOffset);
+    // Makes the new room a square beside the wall at the offset, fitted
+    // against the rooms around it; answers the new room's wall outlines.
+    std::vector<CMPolygon> m_CreateRoomBeside(CZORData* pData, CRoom* pNewRoom, CZORMapping* pMapping, int nOffset,
+                                              int nThickness);
+    void m_FindItemPosition(CZORMapping* pMapping, CRoomItem* pItem, int nDefaultThickness) override;
+    bool m_CountItemOpenings(CZORMapping* pOptions, EPCTotals& totals, CRoomItem* pItem) override;
+    CWall* m_GetNeighbourNear(const CMPoint& ptA, const CMPoint& ptB, bool& bNext) const override;
+    std::pair<int, int> m_ClampItemSpan(int nStart, int nWidth, int nDepth) const override;
+    void m_PlaceItemAroundStart(int nStart, int nWidth, CMPoint& ptP, CMPoint& ptQ, CMPoint& ptA,
+                                CMPoint& ptB) const override;
+    void m_ContinueItemOnNextWall(int nStart, CMPoint& ptA, CMPoint& ptQ, CMPoint& ptB) const override;
+    // W, four new walls N1 to N4, then W's old next wall: N4 takes W's items
+    // beyond the end offset, N1 to N3 those on the item's extra walls.
+    std::vector<CNormalWall*> m_CreateItemWalls(CWall* pWall, CRoomItem* pItem, const ItemWallShape& shape,
+                                                Factory* pFactory) override;
+
     // ---- answers to the wall protocol ----
+    CRect m_GetScreenRect(const CZORMapping* pMapping, int nPart) const override;
     CNormalWall* m_GetNormalWall() override { return this; }
     const CNormalWall* m_GetNormalWall() const override { return this; }
     void m_GetOutline(CMPolygon& polygon) const override;

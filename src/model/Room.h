@@ -24,6 +24,7 @@ class CArchive;
 class CJsonNode;
 class CLine;
 class CMPolygon;
+class CMVector;
 class CRoomItem;
 class EPCTotals;
 class CRoomItemHyperRoomShape;
@@ -33,6 +34,7 @@ class CZORMapping;
 namespace Quorin {
 class IPlanInterface;
 class RoomCalculator;
+struct SectionRange;
 }
 
 class CRoom : public CZORObject {
@@ -332,11 +334,6 @@ public:
     void m_ComputeExtent(CZORMapping* pMapping, int nMargin);
     CMRect m_GetExtent(CZORMapping* pMapping, int nMargin);
     void m_ClearExtent() { m_rcExtent.m_SetRectEmpty(); }
-    bool m_HitTest(CZORMapping* pMapping, const CMPoint& pt);
-    // The nearest chain wall by the wall-distance measure and its distance
-    // (-1 for none); the wall is null when the distance is above nMax.
-    std::pair<CWall*, int32_t> m_FindNearestChainWallWithin(CZORMapping* pMapping, const CMPoint& pt, int nMode,
-                                                            const CWall* pExcluded, int nShift, int nMax);
     // Items whose drawing depends on the room (all with bAll) and the area
     // titles are drawn again.
     void m_UpdateItems(bool bAll);
@@ -441,6 +438,84 @@ public:
     bool m_AllLengthsEntered() const;
     // A third of the shorter of the wall and its next wall.
     int m_GetCornerCutLength(const CWall* pWall) const;
+
+    // ---- hit tests and wall lookups (RoomHitTests.cpp) ----
+    // The distance from the wall line to the point, moved across the wall by
+    // the shift, or -1 when it is not below the limit or the point's foot
+    // lies beside the wall (mode 0: beyond its ends; mode 1: more than 10
+    // pixels beyond them; other modes always).
+    static int32_t m_MeasureWallDistance(const CWall& wall, const CZORMapping* pMapping, CMPoint pt, int32_t nLimit,
+                                         int nMode, int nShift);
+    // Inside the bounds and the outline (a plain four-wall room: anywhere in
+    // its bounds), or on the first area's title.
+    bool m_HitTest(CZORMapping* pMapping, const CMPoint& pt);
+    // Inside the bounds and the outline, with no shortcut and no title.
+    bool m_ContainsPoint(const CMPoint& pt);
+    // On the band of a chain wall where the wall lies against another room's
+    // wall, within the room's stored extent.
+    bool m_IsOnSharedWall(const CMPoint& pt) const;
+    // On the band of a chain wall where the wall faces outside.
+    bool m_IsOnOutsideWall(const CMPoint& pt) const;
+    // The chain wall whose hit area holds the point nearest to its line
+    // (below the limit), or with bWithExtra an extra wall nearer still.
+    CWall* m_FindWallAtWithin(const CMPoint& pt, bool bWithExtra, int nLimit) const;
+    CWall* m_FindWallAt(const CMPoint& pt) const;
+    // The preferred wall when it is a chain wall whose hit area holds the
+    // point, else as m_FindWallAtWithin.
+    CWall* m_FindWallAtPreferring(const CMPoint& pt, bool bWithExtra, int nLimit, CWall* pPreferred) const;
+    std::vector<CWall*> m_GetWallsHit(const CZORMapping* pMapping, const CMPoint& pt) const;
+    std::vector<CWall*> m_GetWallsInSquaredBand(const CMPoint& pt) const;
+    // The nearest chain (extra) wall other than the excluded one below the
+    // limit, and its distance; the first of equally near walls wins, and
+    // without one the wall is null and the limit comes back.
+    std::pair<CWall*, int32_t> m_FindNearestChainWall(const CZORMapping* pMapping, const CMPoint& pt, int nMode,
+                                                      const CWall* pExcluded, int nShift, int32_t nLimit) const;
+    std::pair<CWall*, int32_t> m_FindNearestExtraWall(const CZORMapping* pMapping, const CMPoint& pt, int nMode,
+                                                      const CWall* pExcluded, int nShift, int32_t nLimit) const;
+    // The nearest chain wall, or an extra wall strictly nearer, and its
+    // distance (-1 for none); the wall is null when the distance is above
+    // nMax.
+    std::pair<CWall*, int32_t> m_FindNearestWall(const CZORMapping* pMapping, const CMPoint& pt, int nMode,
+                                                 const CWall* pExcluded, int nShift, int nMax) const;
+    std::pair<CWall*, int32_t> m_FindNearestChainWallWithin(const CZORMapping* pMapping, const CMPoint& pt, int nMode,
+                                                            const CWall* pExcluded, int nShift, int nMax) const;
+    // The distance to the nearest chain wall start (-1 without walls) and
+    // that wall; the first of equally near starts wins.
+    int32_t m_FindNearestWallStart(const CMPoint& pt, CWall*& pWall) const;
+    // The wall whose start corner is under the point: within 10 pixels or
+    // the external wall thickness, or anywhere in the room.
+    CWall* m_FindCornerAt(CZORMapping* pMapping, const CMPoint& pt);
+    // The wall under the point; the wall found last is kept while the point
+    // stays within 10 pixels of it.
+    CWall* m_FindWallSticky(CZORMapping* pMapping, const CMPoint& pt, int nShift, int nLimit);
+    int32_t m_GetLastWallId() const { return m_nLastWallId; }
+    // The first chain wall, else extra wall, that the segment crosses.
+    CWall* m_FindWallCrossing(const CLine& line) const;
+    bool m_IsCrossedBy(const CLine& line) const;
+    // The chain walls running at the angle at their middle.
+    std::vector<CWall*> m_GetWallsAtAngle(double dAngle) const;
+    // The chain walls running against the angle, but for the given wall and
+    // walls that face outside along their whole length.
+    std::vector<CWall*> m_GetOppositeWalls(const CWall* pWall, double dAngle) const;
+    // The first chain wall other than the given one, as thick as it in its
+    // first section, that the wall-position search snaps to.
+    WallMatch m_FindMatchingWall(CWall* pWall, bool bHorizontal, const CMVector& vSearch, const CLine& line,
+                                 int nTolerance, int nDefaultThickness) const;
+    // Every chain wall lying against the wall, with the stretch of it that
+    // it covers.
+    void m_CollectAdjoiningWalls(std::vector<Quorin::SectionRange>& list, const CNormalWall* pWall, int nInternal,
+                                 int nExternal) const;
+    // Over lists of walls, for the outside-wall snapping of the floor
+    // editor: the face ends of the outside sections, and the outside
+    // sections without a matching start, of all the walls or of those whose
+    // line lies nearer than the distance to the point.
+    static void m_CollectOutsideEnds(const std::vector<CWall*>& walls, std::vector<CMPoint>& points);
+    static void m_CollectOutsideEndsNear(const std::vector<CWall*>& walls, std::vector<CMPoint>& points,
+                                         const CMPoint& pt, int nDistance);
+    static void m_CollectUnmatchedSections(const std::vector<CWall*>& walls, std::vector<WallAndIndex>& list,
+                                           const std::vector<CMPoint>& points);
+    static void m_CollectUnmatchedSectionsNear(const std::vector<CWall*>& walls, std::vector<WallAndIndex>& list,
+                                               const std::vector<CMPoint>& points, const CMPoint& pt, int nDistance);
 
     // ---- room items (RoomItemOps.cpp) ----
     // An item of the kind made by a factory from the plan root on the wall at

@@ -2,8 +2,6 @@
 
 #include "model/Room.h"
 
-#include "geometry/Mapping.h"
-#include "geometry/MPolygon.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
@@ -28,31 +26,6 @@ void GrowWithinLimit(CMRect& rc, const CMRect& rcAdd)
     if (grown.m_Width() > 4 * nWidth || grown.m_Height() > 4 * nHeight)
         return;
     rc = grown;
-}
-
-constexpr int32_t kNoDistance = 99999999;
-
-// The distance from the wall line to the point (moved across the wall by
-// the shift), or -1 when it is not below the limit or the point's foot lies
-// beside the wall (mode 0: beyond its ends; mode 1: more than 10 pixels
-// beyond them).
-int32_t MeasureWallDistance(const CWall& wall, CZORMapping* pMapping, CMPoint pt, int32_t nLimit, int nMode,
-                            int nShift)
-{
-    if (nShift != 0)
-        pt = pt + wall.m_GetNormal(nShift);
-    const int32_t d = wall.m_GetDistanceTo(pt);
-    if (d < 0 || d >= nLimit)
-        return -1;
-    const int t = wall.m_GetProjectedOffset(pt);
-    const int nLength = wall.m_GetLength();
-    if (nMode == 0)
-        return (t < 0 || t > nLength) ? -1 : d;
-    if (nMode == 1) {
-        const int m = pMapping ? pMapping->m_ScreenToWorldLength(10) : 0;
-        return (t < -m || t > nLength + m) ? -1 : d;
-    }
-    return -1;
 }
 
 } // namespace
@@ -155,43 +128,6 @@ CMRect CRoom::m_GetExtent(CZORMapping* pMapping, int nMargin)
     if (m_rcExtent.m_IsRectNull())
         m_ComputeExtent(pMapping, nMargin);
     return m_rcExtent;
-}
-
-bool CRoom::m_HitTest(CZORMapping* /*pMapping*/, const CMPoint& pt)
-{
-    if (m_GetBounds().m_PtInRect(pt)) {
-        if (m_bIrregular == 0 && m_bHasCurvedWall == 0 && m_Walls.size() == 4)
-            return true;
-        CMPolygon outline;
-        for (const auto& pWall : m_Walls)
-            outline.m_AddPoint(pWall->m_GetStart());
-        if (outline.m_GetCount() > 2 && outline.m_PtInPolygon(pt, false))
-            return true;
-    }
-    // The title takes taps for its room even where it sticks out of the walls.
-    CNamedArea* pArea = m_GetFirstNamedArea();
-    CRoomItemTitleRoom* pTitle = pArea ? pArea->m_GetTitleItem() : nullptr;
-    return pTitle && pTitle->m_GetPartRect(-1).m_PtInRect(pt);
-}
-
-std::pair<CWall*, int32_t> CRoom::m_FindNearestChainWallWithin(CZORMapping* pMapping, const CMPoint& pt, int nMode,
-                                                               const CWall* pExcluded, int nShift, int nMax)
-{
-    CWall* pBest = nullptr;
-    int32_t nLimit = kNoDistance;
-    for (const auto& pWall : m_Walls) {
-        if (pWall.get() == pExcluded)
-            continue;
-        const int32_t d = MeasureWallDistance(*pWall, pMapping, pt, nLimit, nMode, nShift);
-        if (d >= 0) {
-            pBest = pWall.get();
-            nLimit = d;
-        }
-    }
-    const int32_t nDistance = nLimit == kNoDistance ? -1 : nLimit;
-    if (nMax < nDistance)
-        pBest = nullptr;
-    return {pBest, nDistance};
 }
 
 void CRoom::m_UpdateItems(bool bAll)

@@ -9,6 +9,7 @@
 #include "geometry/UITypes.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
+#include "model/NormalWall.h"
 #include "model/PlanIds.h"
 #include "model/Room.h"
 
@@ -296,6 +297,46 @@ CWall* CWall::m_GetNeighbourNear(const CMPoint& /*ptA*/, const CMPoint& /*ptB*/,
 {
     bNext = false;
     return nullptr;
+}
+
+std::vector<CNormalWall*> CWall::m_CreateItemWalls(CWall* /*pWall*/, CRoomItem* /*pItem*/,
+                                                   const ItemWallShape& /*shape*/, Factory* /*pFactory*/)
+{
+    return {};
+}
+
+WallMatch CWall::m_MatchWallPosition(bool bHorizontal, const CMVector& vSearch, const CLine& line, int nTolerance,
+                                     int nDefaultThickness)
+{
+    WallMatch match{nullptr, line};
+    // Across the search: a horizontal search compares y, a vertical one x.
+    if ((bHorizontal ? m_vDirection.y : m_vDirection.x) != 0)
+        return match;
+    const CNormalWall* pNormal = m_GetNormalWall();
+    const CWallSection* pFirst = pNormal != nullptr ? pNormal->m_GetFirstSection() : nullptr;
+    const long long th =
+        pFirst != nullptr ? pFirst->m_GetThickness(nDefaultThickness, nDefaultThickness) : nDefaultThickness;
+    const long long c = bHorizontal ? line.m_ptStart.y : line.m_ptStart.x;
+    const long long g = bHorizontal ? m_ptStart.y : m_ptStart.x;
+    const int v = bHorizontal ? vSearch.x : vSearch.y;
+    const int w = bHorizontal ? m_vDirection.x : m_vDirection.y;
+
+    long long nSnap = 0;
+    if ((v > 0 && w > 0) || (v <= 0 && w <= 0)) {
+        nSnap = g;
+    } else if (v == 0) {
+        return match;
+    } else {
+        // A wall running the other way faces the search with its far side;
+        // which way that lies from its line depends on the search's sense.
+        const bool bBeyond = bHorizontal ? v > 0 : v < 0;
+        nSnap = bBeyond ? g + th : g - th;
+    }
+    if (std::llabs(nSnap - c) >= nTolerance)
+        return match;
+    match.m_pWall = this;
+    (bHorizontal ? match.m_Line.m_ptStart.y : match.m_Line.m_ptStart.x) = static_cast<int>(nSnap);
+    return match;
 }
 
 bool CWall::m_IsOutsideAtPoint(const CMPoint& /*pt*/) const

@@ -25,8 +25,28 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class CHeatLossSection;
+
+// The answer of the wall-position search: the wall whose face the line's
+// start snaps to (null when none) and the line, its start moved onto that
+// face when a wall was found.
+struct WallMatch {
+    CWall* m_pWall = nullptr;
+    CLine m_Line;
+};
+
+// Where the walls an item puts into a chain wall go: the first new wall
+// starts at a start offset along the wall and the fourth at an end offset;
+// the second and third start at vectors from the wall's start, given in the
+// wall's frame (x along the wall).
+struct ItemWallShape {
+    int32_t m_nStart = 0;
+    CMVector m_vFirst;
+    CMVector m_vSecond;
+    int32_t m_nEnd = 0;
+};
 
 class CWall : public CZORObject {
 public:
@@ -78,6 +98,13 @@ public:
     void m_AddSpanOutline(CMPolygon& polygon, int nFrom, int nTo, int nInternal, int nExternal) const;
     // The segment's screen rectangle grown by half the internal thickness.
     CRect m_GetLineScreenRect(const CZORMapping* pMapping, const CLine& line) const;
+    // The per-wall test of the wall-position search: whether the line's
+    // start lies within the tolerance of this wall's face (or, for a wall
+    // running against the search direction, of its far face) across the
+    // search direction. Only horizontal walls count for a horizontal search
+    // and only vertical ones for a vertical search.
+    WallMatch m_MatchWallPosition(bool bHorizontal, const CMVector& vSearch, const CLine& line, int nTolerance,
+                                  int nDefaultThickness);
     // Tells the floor's wall index that the wall moved, was relinked, or
     // joined or left its room; every change of the start, the direction or
     // the ring links of a chain wall calls it.
@@ -132,6 +159,10 @@ public:
                                         CMPoint& ptB) const;
     // The neighbour an item between a and b touches; bNext tells which.
     virtual CWall* m_GetNeighbourNear(const CMPoint& ptA, const CMPoint& ptB, bool& bNext) const;
+    // The four chain walls an item that reshapes the room puts in behind the
+    // wall; the base puts in none.
+    virtual std::vector<CNormalWall*> m_CreateItemWalls(CWall* pWall, CRoomItem* pItem, const ItemWallShape& shape,
+                                                        Factory* pFactory);
     // Asked before a door is created on the wall.
     virtual bool m_AcceptsDoor() const;
     virtual bool m_IsOutsideAtPoint(const CMPoint& pt) const;

@@ -150,6 +150,16 @@ struct Fixture {
         return testplan::AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(), corners);
     }
 
+    // Every room of the floor recalculated twice, so that each sees its
+    // neighbours' final walls.
+    void m_RecalculateAll(CZORMapping* pMapping)
+    {
+        for (int nPass = 0; nPass < 2; ++nPass) {
+            for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+                pRoom->m_Recalculate(&plan, pMapping);
+        }
+    }
+
     // An item of the room standing on the wall at the position (free when
     // the wall is null).
     FakeItem* m_Item(CRoom* pRoom, CWall* pWall, int nPos)
