@@ -1,110 +1,136 @@
 #include "drawing/MetaDraw.h"
 
+#include "drawing/Drawing.h"
+#include "editing/RoomItemEditor.h"
+#include "foundation/Archive.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/MPolygon.h"
+#include "items/RoomItem.h"
 
 #include <algorithm>
-#include <cwchar>
+#include <exception>
 #include <stdexcept>
 
 namespace {
 
-// The colour of a ghost pen: the items after it are drawn only when forced.
-constexpr int kGhostPenColour = 0x020000;
+// Remembered values no item has, so that the first pen and fill of the next
+// drawing always take effect.
+constexpr int kNoPenWidth = -1;
+constexpr int kNoColour = 0x030201;
+constexpr int kNoPenStyle = 4;
+constexpr int kNoFillStyle = 8;
 
-CString FormatInts(const wchar_t* format, int a, int b, int c = 0)
+// Texts of display lists carry their kind from this version on.
+constexpr int32_t kVersionTextKind = 4949;
+
+// Kind codes of the legacy record.
+enum LegacyKind : int32_t {
+    kLegacyPen = 0,
+    kLegacyFill = 1,
+    kLegacyLine = 2,
+    kLegacyRect = 3,
+    kLegacyArc = 4,
+    kLegacyEllipse = 5,
+    kLegacyCircle = 6,
+    kLegacyStartPolygon = 7,
+    kLegacyEndPolygon = 8,
+    kLegacyText = 9,
+};
+
+int32_t ReadInt(CArchive& ar)
 {
-    wchar_t buffer[96];
-    std::swprintf(buffer, sizeof buffer / sizeof buffer[0], format, a, b, c);
-    return CString(buffer);
+    int32_t n = 0;
+    ar >> n;
+    return n;
 }
 
-} // namespace
-
-// ---- CMetaItem and its kinds ----
-
-CMRect CMetaItem::m_GetBounds(const CZORMapping*) const
+CMPoint ReadPoint(CArchive& ar)
 {
-    return CMRect();
+    CMPoint pt;
+    pt.m_Load(ar);
+    return pt;
 }
 
-CMPolygon CMetaItem::m_GetPolygon() const
+CMQuad ReadQuad(CArchive& ar)
 {
-    return CMPolygon();
+    CMQuad quad;
+    quad.m_Load(ar);
+    return quad;
 }
 
-CString CMetaItemPen::m_Dump() const
+CMRect ReadRect(CArchive& ar)
 {
-    return FormatInts(L"pen:{c:%d,s:%d,w:%d}", m_nColour, m_nStyle, m_nWidth);
-}
-
-CString CMetaItemFill::m_Dump() const
-{
-    return FormatInts(L"fill:{c:%d,s:%d}", m_nColour, m_nStyle);
-}
-
-CString CMetaItemLine::m_Dump() const
-{
-    return CString(L"line:{s:") + m_ptStart.m_ToString() + L",e:" + m_ptEnd.m_ToString() + L"}";
-}
-
-CMRect CMetaItemLine::m_GetBounds(const CZORMapping*) const
-{
-    CMRect rc(m_ptStart, m_ptEnd);
-    rc.m_NormalizeRect();
+    CMRect rc;
+    rc.m_Load(ar);
     return rc;
 }
 
-CMetaItemStartPolygon::CMetaItemStartPolygon(int nCount)
-    : m_nCount(nCount)
-    , m_pPoints(std::make_unique<CMPolygon>())
+// One entry's fields after its kind code; null for an unknown kind. An end
+// polygon refers to the last start polygon read.
+std::unique_ptr<CMetaItem> ReadLegacyItem(CArchive& ar, int32_t nKind, int32_t nVersion,
+                                          const CMetaItemStartPolygon* pLastStart)
 {
-    m_pPoints->m_RemoveAll(nCount);
+    switch (nKind) {
+    case kLegacyPen: {
+        const int32_t nColour = ReadInt(ar);
+        const int32_t nStyle = ReadInt(ar);
+        return std::make_unique<CMetaItemPen>(nColour, nStyle, ReadInt(ar));
+    }
+    case kLegacyFill: {
+        const int32_t nColour = ReadInt(ar);
+        return std::make_unique<CMetaItemFill>(nColour, ReadInt(ar));
+    }
+    case kLegacyLine: {
+        const CMPoint ptStart = ReadPoint(ar);
+        return std::make_unique<CMetaItemLine>(ptStart, ReadPoint(ar));
+    }
+    case kLegacyRect:
+        return std::make_unique<CMetaItemRect>(ReadQuad(ar));
+    case kLegacyArc: {
+        const CMPoint ptFrom = ReadPoint(ar);
+        const CMPoint ptTo = ReadPoint(ar);
+        const CMPoint ptCentre = ReadPoint(ar);
+        return std::make_unique<CMetaItemArc>(ptFrom, ptTo, ptCentre, ReadInt(ar), false);
+    }
+    case kLegacyEllipse:
+        return std::make_unique<CMetaItemEllipse>(ReadQuad(ar));
+    case kLegacyCircle:
+        return std::make_unique<CMetaItemCircle>(ReadRect(ar));
+    case kLegacyStartPolygon: {
+        // The announced count is kept but no room is made for it: it comes
+        // from the file.
+        auto pStart = std::make_unique<CMetaItemStartPolygon>(0);
+        pStart->m_nCount = ReadInt(ar);
+        pStart->m_rcBounds = ReadRect(ar);
+        return pStart;
+    }
+    case kLegacyEndPolygon:
+        return std::make_unique<CMetaItemEndPolygon>(pLastStart);
+    case kLegacyText: {
+        const int32_t bBold = ReadInt(ar);
+        const int32_t bItalic = ReadInt(ar);
+        const int32_t nColour = ReadInt(ar);
+        const int32_t nAlignment = ReadInt(ar);
+        CString text;
+        ar >> text;
+        const CMPoint ptPosition = ReadPoint(ar);
+        CMVector vExtent;
+        vExtent.m_Load(ar);
+        const int32_t nTextKind = nVersion >= kVersionTextKind ? ReadInt(ar) : 0;
+        auto pText = std::make_unique<CMetaItemText>(text, ptPosition, vExtent.y, bBold, bItalic, nColour, nAlignment,
+                                                     nTextKind);
+        pText->m_vExtent = vExtent;
+        return pText;
+    }
+    default:
+        return nullptr;
+    }
 }
 
-CMetaItemStartPolygon::~CMetaItemStartPolygon() = default;
+// The one hook of the platform's text measuring.
+PlatformTextMeasure g_pPlatformTextMeasure = nullptr;
 
-CString CMetaItemStartPolygon::m_Dump() const
-{
-    return CString(L"startpoly:{poly:'") + m_pPoints->m_ToString() + L"'}";
-}
-
-CMPolygon CMetaItemStartPolygon::m_GetPolygon() const
-{
-    return *m_pPoints;
-}
-
-void CMetaItemStartPolygon::m_AddEdge(const CMPoint& ptStart, const CMPoint& ptEnd)
-{
-    if (m_pPoints->m_GetCount() == 0)
-        m_pPoints->m_AddPoint(ptStart);
-    m_pPoints->m_AddPoint(ptEnd);
-    m_rcBounds = m_pPoints->m_rcBounds;
-}
-
-CString CMetaItemEndPolygon::m_Dump() const
-{
-    return CString(L"endpoly");
-}
-
-CMRect CMetaItemEndPolygon::m_GetBounds(const CZORMapping* pMapping) const
-{
-    return m_pStart ? m_pStart->m_GetBounds(pMapping) : CMRect();
-}
-
-CMetaItemHitPoly::CMetaItemHitPoly(const CMPolygon& polygon)
-    : m_pPoints(std::make_unique<CMPolygon>(polygon))
-{
-}
-
-CMetaItemHitPoly::~CMetaItemHitPoly() = default;
-
-CString CMetaItemHitPoly::m_Dump() const
-{
-    return CString(L"hitpoly:{p:'") + m_pPoints->m_ToString() + L"'}";
-}
-
-// ---- CMetaDraw ----
+} // namespace
 
 CMetaDraw::CMetaDraw(CDrawTransform* pTransform)
     : m_pTransform(pTransform ? pTransform : new CDrawTransform())
@@ -114,50 +140,57 @@ CMetaDraw::CMetaDraw(CDrawTransform* pTransform)
 CMetaDraw::~CMetaDraw()
 {
     m_pTransform.reset();
+    m_pCollector.reset();
     // Items go from the last to the first, so an end item never outlives
     // the start item it refers to.
     while (!m_items.empty())
         m_items.pop_back();
 }
 
+void CMetaDraw::m_Append(std::unique_ptr<CMetaItem> pItem)
+{
+    m_items.push_back(std::move(pItem));
+}
+
+// ---- builders ----
+
 void CMetaDraw::m_SetPen(int nWidth, int nColour, int nStyle)
 {
     const int nStoredWidth = (nWidth == 0 || nWidth == 1) ? nWidth : 0;
-    m_items.push_back(std::make_unique<CMetaItemPen>(nColour, nStyle, nStoredWidth));
+    m_Append(std::make_unique<CMetaItemPen>(nColour, nStyle, nStoredWidth));
 }
 
 void CMetaDraw::m_SetFill(int nFilled, int nColour, int nStyle)
 {
-    m_items.push_back(std::make_unique<CMetaItemFill>(nColour, nFilled ? nStyle : 0));
+    m_Append(std::make_unique<CMetaItemFill>(nColour, nFilled ? nStyle : 0));
 }
 
 void CMetaDraw::m_AddGhostPen()
 {
-    if (m_nPenColour == kGhostPenColour)
-        m_items.push_back(std::make_unique<CMetaItemPen>(0, 0, 1));
+    if (m_nPenColour == kColourLightGreyMarker)
+        m_Append(std::make_unique<CMetaItemPen>(0, 0, 1));
 }
 
 void CMetaDraw::m_AddLine(const CDrawTransform& t, const CMPoint& a, const CMPoint& b)
 {
-    m_items.push_back(std::make_unique<CMetaItemLine>(t.m_TransformPoint(a), t.m_TransformPoint(b)));
+    m_Append(std::make_unique<CMetaItemLine>(t.m_TransformPoint(a), t.m_TransformPoint(b)));
 }
 
 CMetaItemStartPolygon* CMetaDraw::m_BeginPolygon(int nCount)
 {
-    auto pStart = std::make_unique<CMetaItemStartPolygon>(std::max(nCount, 0));
+    auto pStart = std::make_unique<CMetaItemStartPolygon>(nCount);
     m_pOpenPolygon = pStart.get();
-    m_items.push_back(std::move(pStart));
+    m_Append(std::move(pStart));
     return m_pOpenPolygon;
 }
 
 void CMetaDraw::m_LineTo(const CDrawTransform& t, const CMPoint& pt)
 {
-    const CMPoint a = t.m_TransformPoint(m_ptCurrent);
-    const CMPoint b = t.m_TransformPoint(pt);
-    m_items.push_back(std::make_unique<CMetaItemLine>(a, b));
+    auto pLine = std::make_unique<CMetaItemLine>(t.m_TransformPoint(m_ptCurrent), t.m_TransformPoint(pt));
     m_ptCurrent = pt;
     if (m_pOpenPolygon)
-        m_pOpenPolygon->m_AddEdge(a, b);
+        m_pOpenPolygon->m_AddEdge(*pLine);
+    m_Append(std::move(pLine));
 }
 
 void CMetaDraw::m_EndPolygon(const CDrawTransform& t)
@@ -166,7 +199,7 @@ void CMetaDraw::m_EndPolygon(const CDrawTransform& t)
         throw std::logic_error("display list: no polygon is open");
     // A zero-length line supplies the polygon's last vertex when drawn.
     m_LineTo(t, m_ptCurrent);
-    m_items.push_back(std::make_unique<CMetaItemEndPolygon>(m_pOpenPolygon));
+    m_Append(std::make_unique<CMetaItemEndPolygon>(m_pOpenPolygon));
     m_pOpenPolygon = nullptr;
 }
 
@@ -186,9 +219,146 @@ void CMetaDraw::m_AddPolygonPoints(const CDrawTransform& t, const std::vector<CM
     m_EndPolygon(t);
 }
 
+void CMetaDraw::m_AddArcItem(const CDrawTransform& t, const CMPoint& ptFrom, const CMPoint& ptTo,
+                             const CMPoint& ptCentre, int nDirection, bool bChord)
+{
+    m_Append(std::make_unique<CMetaItemArc>(t.m_TransformPoint(ptFrom), t.m_TransformPoint(ptTo),
+                                            t.m_TransformPoint(ptCentre), t.m_TransformArcDirection(nDirection),
+                                            bChord));
+}
+
+void CMetaDraw::m_AddArc(const CDrawTransform& t, const CMPoint& ptFrom, const CMPoint& ptTo, const CMPoint& ptCentre,
+                         int nDirection)
+{
+    m_AddArcItem(t, ptFrom, ptTo, ptCentre, nDirection, false);
+}
+
+void CMetaDraw::m_AddChord(const CDrawTransform& t, const CMPoint& ptFrom, const CMPoint& ptTo,
+                           const CMPoint& ptCentre, int nDirection)
+{
+    m_AddArcItem(t, ptFrom, ptTo, ptCentre, nDirection, true);
+}
+
+void CMetaDraw::m_AddCircle(const CDrawTransform& t, const CMRect& rc)
+{
+    const int nDiameter = rc.m_Width();
+    const CMPoint c = t.m_TransformRect(rc).m_CenterPoint();
+    m_Append(std::make_unique<CMetaItemCircle>(
+        CMRect(c.x - nDiameter / 2, c.y - nDiameter / 2, c.x + nDiameter / 2, c.y + nDiameter / 2)));
+}
+
+void CMetaDraw::m_AddEllipse(const CDrawTransform& t, const CMRect& rc)
+{
+    m_Append(std::make_unique<CMetaItemEllipse>(t.m_TransformRect(rc)));
+}
+
+void CMetaDraw::m_AddRect(const CDrawTransform& t, const CMRect& rc)
+{
+    m_Append(std::make_unique<CMetaItemRect>(t.m_TransformRect(rc)));
+}
+
 void CMetaDraw::m_AddHitPolygon(const CDrawTransform& t, const CMPolygon& polygon)
 {
-    m_items.push_back(std::make_unique<CMetaItemHitPoly>(t.m_TransformPoints(polygon)));
+    m_Append(std::make_unique<CMetaItemHitPoly>(t.m_TransformPoints(polygon)));
+}
+
+void CMetaDraw::m_AddText(const CDrawTransform& t, const CMPoint& pt, const CString& text, int nSize, int bBold,
+                          int bItalic, int nColour, int nAlignment, int nKind)
+{
+    m_Append(std::make_unique<CMetaItemText>(text, t.m_TransformPoint(pt), nSize, bBold, bItalic, nColour, nAlignment,
+                                             nKind));
+}
+
+void CMetaDraw::m_AddTextKind1(const CDrawTransform& t, const CMPoint& pt, const CString& text, int nSize, int bBold,
+                               int bItalic, int nColour, int nAlignment)
+{
+    m_AddText(t, pt, text, nSize, bBold, bItalic, nColour, nAlignment, 1);
+}
+
+void CMetaDraw::m_AddHandle(const CDrawTransform& t, const CMPoint& pt, int nId)
+{
+    if (m_pOwner)
+        m_pOwner->m_AddHandle(t.m_TransformPoint(pt), nId);
+}
+
+void CMetaDraw::m_AddSizeHandles(const CRoomItem& item, const CDrawTransform& t, int nDepthMode, int nExtra)
+{
+    const int nDepth = nDepthMode == 2 ? -item.m_GetDepth() : item.m_GetDepth();
+    int nWidth = item.m_GetWidth();
+    if (const Quorin::IRoomItemExtender* pExtender = item.m_GetExtender())
+        nWidth = std::max(nWidth, pExtender->m_GetItemSize(item, false, false));
+    m_AddHandle(t, CMPoint(-nWidth / 2, nDepth / 2), 0);
+    m_AddHandle(t, CMPoint(nWidth / 2, nDepth / 2), 1);
+    if (nDepthMode != 0)
+        m_AddHandle(t, CMPoint(0, nDepth), 2);
+    if (nExtra == 6)
+        m_AddHandle(t, CMPoint(0, -nDepth), 6);
+}
+
+// ---- queries and state ----
+
+CMVector CMetaDraw::m_GetOwnerOffset() const
+{
+    if (!m_pOwner)
+        return CMVector(0, 0);
+    const CMPoint& ptAnchor = m_pOwner->m_GetAnchor();
+    return CMVector(ptAnchor.x, ptAnchor.y);
+}
+
+void CMetaDraw::m_SetRememberedPen(int nWidth, int nColour, int nStyle)
+{
+    m_nPenWidth = nWidth;
+    m_nPenColour = nColour;
+    m_nPenStyle = nStyle;
+}
+
+void CMetaDraw::m_SetRememberedFill(int nColour, int nStyle)
+{
+    m_nFillColour = nColour;
+    m_nFillStyle = nStyle;
+}
+
+int CMetaDraw::m_ResolveColour(const CZORMapping* pMapping, int nCode, int nForeground, int a, bool b, int c) const
+{
+    if (m_pOwner) {
+        if (const Quorin::IRoomItemExtender* pExtender = m_pOwner->m_GetExtender())
+            return pExtender->m_GetItemColour(*m_pOwner, pMapping, nCode, m_bSelected, m_bHighlighted, b, a, c);
+    }
+    return ResolveSpecialColour(nCode, nForeground, 0);
+}
+
+void CMetaDraw::m_UpdateBounds(const CZORMapping* pMapping)
+{
+    CMRect rc;
+    bool bFirst = true;
+    for (const auto& pItem : m_items) {
+        const CMRect rcItem = pItem->m_GetBounds(pMapping);
+        if (rcItem.m_IsRectNull())
+            continue;
+        if (bFirst) {
+            rc = rcItem;
+            bFirst = false;
+        } else {
+            rc.left = std::min(rc.left, rcItem.left);
+            rc.top = std::min(rc.top, rcItem.top);
+            rc.right = std::max(rc.right, rcItem.right);
+            rc.bottom = std::max(rc.bottom, rcItem.bottom);
+        }
+    }
+    rc.m_InflateRect(250, 250);
+    m_rcBounds = rc;
+}
+
+CMRect CMetaDraw::m_CalcBounds(const CZORMapping* pMapping)
+{
+    m_UpdateBounds(pMapping);
+    return m_rcBounds;
+}
+
+bool CMetaDraw::m_HitTest(const CMPoint& pt, const CZORMapping* pMapping) const
+{
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [&](const auto& pItem) { return pItem->m_HitTest(pt, *this, pMapping); });
 }
 
 CMPolygon CMetaDraw::m_GetFirstPolygon() const
@@ -198,6 +368,86 @@ CMPolygon CMetaDraw::m_GetFirstPolygon() const
             return pItem->m_GetPolygon();
     }
     return CMPolygon();
+}
+
+void CMetaDraw::m_StartCollecting()
+{
+    m_pCollector = std::make_unique<CMPolygon>();
+}
+
+void CMetaDraw::m_CollectPoint(const CMPoint& pt)
+{
+    if (m_pCollector)
+        m_pCollector->m_AddPoint(pt);
+}
+
+void CMetaDraw::m_EndCollecting()
+{
+    m_pCollector.reset();
+}
+
+// ---- passes ----
+
+CDrawTransform CMetaDraw::m_GetPassTransform() const
+{
+    CDrawTransform transform;
+    if (m_pOwner)
+        m_pOwner->m_GetDrawTransform(transform);
+    return transform;
+}
+
+void CMetaDraw::m_Layout(CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer, bool bForce, bool bSelected,
+                         bool bHighlighted)
+{
+    const CDrawTransform transform = m_GetPassTransform();
+    for (const auto& pItem : m_items)
+        pItem->m_Layout(pMeasurer, *this, pMapping, transform, bForce);
+    m_SetRememberedPen(kNoPenWidth, kNoColour, kNoPenStyle);
+    m_SetRememberedFill(kNoColour, kNoFillStyle);
+    m_bSelected = m_pOwner != nullptr && bSelected;
+    m_bHighlighted = m_pOwner != nullptr && bHighlighted;
+}
+
+void CMetaDraw::m_Draw(CZORDrawing& drawing, int nForeground, bool bForce, int a, bool b, int c)
+{
+    CZORMapping* pMapping = drawing.m_GetMapping();
+    if (pMapping == nullptr)
+        return;
+    const CDrawTransform transform = m_GetPassTransform();
+    m_nPenStyle = kNoPenStyle;
+    m_nFillStyle = kNoFillStyle;
+    for (const auto& pItem : m_items) {
+        // Shapes after a ghost or room-fill pen appear only when forced.
+        if (!bForce && pItem->m_IsShape() && (m_nPenColour == kColourLightGreyMarker || m_nPenColour == kColourRoomFillMarker))
+            continue;
+        pItem->m_Draw(drawing, *this, pMapping, transform, bForce, nForeground, a, b, c, 0, 100, 0);
+    }
+}
+
+// ---- legacy record ----
+
+bool CMetaDraw::m_LoadLegacy(CArchive& ar, int32_t nVersion)
+{
+    try {
+        const int32_t nCount = ReadInt(ar);
+        if (nCount < 0)
+            return false;
+        const CMetaItemStartPolygon* pLastStart = nullptr;
+        for (int32_t i = 0; i < nCount; ++i) {
+            const int32_t nKind = ReadInt(ar);
+            std::unique_ptr<CMetaItem> pItem = ReadLegacyItem(ar, nKind, nVersion, pLastStart);
+            // Without the fields of an unknown kind the rest of the archive
+            // cannot be found again.
+            if (!pItem)
+                return false;
+            if (const auto* pStart = dynamic_cast<const CMetaItemStartPolygon*>(pItem.get()))
+                pLastStart = pStart;
+            m_Append(std::move(pItem));
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 CString CMetaDraw::m_Dump() const
@@ -212,4 +462,16 @@ CString CMetaDraw::m_Dump() const
     }
     text += L"]";
     return text;
+}
+
+// ---- platform text measuring ----
+
+void SetPlatformTextMeasure(PlatformTextMeasure pMeasure)
+{
+    g_pPlatformTextMeasure = pMeasure;
+}
+
+CSize MeasurePlatformText(const CString& text, const CString& strFontName, float fSize)
+{
+    return g_pPlatformTextMeasure ? g_pPlatformTextMeasure(text, strFontName, fSize) : CSize();
 }

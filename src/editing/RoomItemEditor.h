@@ -4,9 +4,14 @@
 // editor implements, and the room item editor that the kinds' editors build
 // on.
 
+#include "drawing/Forward.h"
+#include "geometry/Forward.h"
 #include "items/Forward.h"
+#include "model/Forward.h"
 
 #include <cstdint>
+
+class CZORMapping;
 
 namespace Quorin {
 
@@ -31,6 +36,11 @@ public:
         (void)item;
         return 0;
     }
+    // The colour a code of the owner's display list is drawn in, given the
+    // owner's selection and highlight and the draw pass's flags. Here only
+    // the codes every drawing knows are resolved (others give black).
+    virtual int m_GetItemColour(const CRoomItem& owner, const CZORMapping* pMapping, int nCode, bool bSelected,
+                                bool bHighlighted, bool b, int a, int c) const;
 };
 
 class RoomItemEditor : public IRoomItemExtender {
@@ -47,6 +57,20 @@ public:
 
     // The order in which an item's click item is tried.
     virtual int32_t m_GetClickOrder() const { return 50; }
+
+    // The item's preview form, drawn for the rooms around a dragged wall and
+    // in the energy-survey view. The base draws nothing; the editors of the
+    // kinds draw their items.
+    virtual void m_DrawGhost(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
+                             bool bExtensionView, bool bHighlight);
+    // The plan turns a quarter about the origin (clockwise: (x, y) to
+    // (y, -x), else to (-y, x)) after the rooms turned their walls; items
+    // that keep points of their own turn them. The base keeps none.
+    virtual void m_RotateQuarter(CRoomItem& item, bool bClockwise);
+    // Builds the item's display list again when it has none or no cached
+    // rectangle; answers 0.
+    virtual int32_t m_Relayout(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
+                               bool bPlace, bool bFlag);
 
 protected:
     int32_t m_nDefaultSize = 0;

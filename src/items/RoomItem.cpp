@@ -249,33 +249,6 @@ void CRoomItem::m_DetachItemWalls(CZORMapping* pMapping, Quorin::RoomCalculator*
 
 // ---- display lists ----
 
-namespace {
-
-// The union of the items' bounds, grown by 250 in width and in height.
-CMRect CalcListBounds(const CMetaDraw& list, const CZORMapping* pMapping)
-{
-    CMRect rc;
-    bool bFirst = true;
-    for (int i = 0; i < list.m_GetCount(); ++i) {
-        const CMRect rcItem = list.m_GetItem(i)->m_GetBounds(pMapping);
-        if (rcItem.m_IsRectNull())
-            continue;
-        if (bFirst) {
-            rc = rcItem;
-            bFirst = false;
-        } else {
-            rc.left = std::min(rc.left, rcItem.left);
-            rc.top = std::min(rc.top, rcItem.top);
-            rc.right = std::max(rc.right, rcItem.right);
-            rc.bottom = std::max(rc.bottom, rcItem.bottom);
-        }
-    }
-    rc.m_InflateRect(250, 250);
-    return rc;
-}
-
-} // namespace
-
 void CRoomItem::m_BuildMetaDraw(CZORData* pData, CZORMapping* pMapping)
 {
     bool bJustBuilt = false;
@@ -288,7 +261,7 @@ void CRoomItem::m_BuildMetaDraw(CZORData* pData, CZORMapping* pMapping)
     if (!bJustBuilt && !m_rcCached.m_IsRectNull())
         return;
 
-    const CMRect rcBounds = CalcListBounds(*m_pMetaDraw, pMapping);
+    const CMRect rcBounds = m_pMetaDraw->m_CalcBounds(pMapping);
     CMVector vMove;
     if (m_IsWallItem() && m_pWall != nullptr) {
         CMPoint pt = m_pWall->m_GetPointAt(m_nWallPos);

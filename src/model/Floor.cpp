@@ -286,18 +286,8 @@ void CFloor::m_OfferToItems(CFloor* pCurrentFloor, int nSubType)
 {
     if (!pCurrentFloor)
         return;
-    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        for (const auto& pItem : pRoom->m_GetItems()) {
-            std::vector<CRoomItem*> collected;
-            pItem->m_CollectIfSubType(collected, nSubType);
-            for (CRoomItem* pCollected : collected) {
-                if (CRoomItemStairs* pStairs = pCollected->m_GetStairs()) {
-                    pCurrentFloor->m_AddStairs(pStairs);
-                    pCollected->m_InvalidateDrawing();
-                }
-            }
-        }
-    }
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_CollectItemsOfSubType(pCurrentFloor, nSubType);
 }
 
 // ---- bounds ----
@@ -451,6 +441,10 @@ LoadResult CFloor::m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, in
         return LoadResult(CString(L"pre-4911: room count out of bounds"), -1);
     const bool bMain = pData->m_GetMainFloor() == this;
     for (int32_t i = 0; i < nCount; ++i) {
+        // Older records hold no id per room: past the rooms that are made,
+        // nothing is read or made, and a huge count must not spin on.
+        if (nVersion < 3014 && i >= kPre4911RoomsMade)
+            break;
         CRoom* pRoom = nullptr;
         if (i < kPre4911RoomsMade) {
             RoomList& list = (bMain && i >= 1 && i <= 4) ? m_HouseSides : m_Rooms;
@@ -658,6 +652,24 @@ CWall* CFloor_Edit::m_FindWallAtWithin(CZORMapping* pMapping, const CMPoint& pt,
             return found.first;
     }
     return nullptr;
+}
+
+void CFloor_Edit::m_CalcWallLabelPositions(CZORData* /*pData*/, CZORMapping* pMapping, const CRoom* pExcept,
+                                           bool /*bFlag*/)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept)
+            pRoom->m_CalcLabelPositions(pMapping);
+    }
+}
+
+void CFloor_Edit::m_DrawRoomItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                                       CZORDrawing* pDrawing, const CRoom* pExcept)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept)
+            pRoom->m_DrawItemGhosts(pInterface, pMapping, pDrawing);
+    }
 }
 
 void CFloor_Edit::m_SaveTitleSizes(CArchive& ar)

@@ -24,7 +24,10 @@ class CRoomItemTitleFloor;
 class CZORInterface;
 class CZORMapping;
 
+class CZORDrawing;
+
 namespace Quorin {
+class IPlanInterface;
 class RoomCalculator;
 }
 
@@ -178,6 +181,12 @@ public:
 
     bool m_Save(CArchive& ar);
     void m_SaveTitleSizes(CArchive& ar);
+
+    // Every room but the one given places its wall labels, or draws its
+    // items' preview forms.
+    void m_CalcWallLabelPositions(CZORData* pData, CZORMapping* pMapping, const CRoom* pExcept, bool bFlag);
+    void m_DrawRoomItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, CZORDrawing* pDrawing,
+                              const CRoom* pExcept);
 
 protected:
     std::unique_ptr<CRoomItemTitleFloor> m_pTitleItem;

@@ -34,6 +34,7 @@ struct WallAndIndex;
 namespace Quorin {
 class Measures;
 class RoomCalculator;
+class IPlanInterface;
 }
 
 // Wall sections and corner markers of chain walls.

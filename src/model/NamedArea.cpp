@@ -1,5 +1,7 @@
 #include "model/NamedArea.h"
 
+#include "drawing/MetaDraw.h"
+#include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
@@ -627,4 +629,24 @@ bool CNamedArea::m_CheckItems()
         m_pTitleItem->m_Relayout(&mapping);
     }
     return true;
+}
+
+void RefreshAreaTitle(CNamedArea* pArea, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
+{
+    CRoomItemTitleRoom* pTitle = pArea != nullptr ? pArea->m_GetTitleItem() : nullptr;
+    if (pTitle == nullptr)
+        return;
+    pTitle->m_BuildMetaDraw(pData, pMapping);
+    const CMetaDraw* pList = pTitle->m_GetMetaDraw();
+    const CMRect rc = pTitle->m_GetPartRect(-1);
+    const CRoom* pRoom = pArea->m_GetRoom();
+    if (pList != nullptr && pList->m_GetCount() > 0 && !rc.m_IsRectNull() && pMapping != nullptr
+        && pRoom != nullptr && !pRoom->m_GetScreenRect().PtInRect(pMapping->m_WorldToScreen(rc.m_CenterPoint()))) {
+        // A title left outside its room by the change is placed
+        // automatically again.
+        pTitle->m_SetUserPlaced(0);
+        pTitle->m_InvalidateDrawing();
+    }
+    if (Quorin::RoomItemEditor* pEditor = pTitle->m_GetEditor())
+        pEditor->m_Relayout(*pTitle, pData, pMapping, pDrawing, bFlag, true);
 }

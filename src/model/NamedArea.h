@@ -19,6 +19,7 @@ class CRoomItem;
 class CRoomItemSize;
 class CRoomItemTitleRoom;
 class CString;
+class CZORDrawing;
 class CZORMapping;
 
 class CNamedArea : public CZORObject {
@@ -180,3 +181,8 @@ private:
     std::unique_ptr<Quorin::Measures> m_pMeasures;
     std::unique_ptr<Quorin::Measures> m_pMeasures2;
 };
+
+// The area's title after its room changed: a title whose middle no longer
+// lies in the room's screen rectangle stops counting as placed by the user;
+// then the title's editor lays it out again.
+void RefreshAreaTitle(CNamedArea* pArea, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag);

@@ -138,6 +138,8 @@ public:
     void m_LinkPerimeterSections();
     // Outside chains, then the outer start corner and the corner marker.
     void m_ApplyThicknessDefaults(int nInternal, int nExternal);
+    // The outer start corner and the corner marker (and a curve's far side).
+    void m_CalcOuterCorner(int nInternal, int nExternal);
     // The outer line of every section and the band polygons.
     void m_BuildOutline(int nInternal, int nExternal);
     CLine m_GetOuterFaceLine(int nFrom, int nTo, int nThickness) const;

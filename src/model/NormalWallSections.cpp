@@ -516,6 +516,11 @@ void CNormalWall::m_LinkPerimeterSections()
 void CNormalWall::m_ApplyThicknessDefaults(int nInternal, int nExternal)
 {
     m_LinkPerimeterSections();
+    m_CalcOuterCorner(nInternal, nExternal);
+}
+
+void CNormalWall::m_CalcOuterCorner(int nInternal, int nExternal)
+{
     const Quorin::OuterCorner corner = Quorin::ComputeOuterStartCorner(*this, nInternal, nExternal);
     m_ptOuterStart = corner.m_ptOuterStart;
     if (m_pCorner != nullptr)

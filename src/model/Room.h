@@ -17,16 +17,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CArchive;
 class CJsonNode;
+class CLine;
+class CMPolygon;
 class CRoomItem;
 class EPCTotals;
 class CRoomItemHyperRoomShape;
+class CZORDrawing;
 class CZORMapping;
 
 namespace Quorin {
+class IPlanInterface;
 class RoomCalculator;
 }
 
@@ -299,7 +304,10 @@ private:
     std::vector<std::unique_ptr<CWall>> m_Walls;
     std::vector<std::unique_ptr<CWall>> m_ExtraWalls;
 
-    LoadResult m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, int nVersion);
+    // Each item read is appended to the room and listed with the id its
+    // record stored, which is what the extra walls' anchor ids name.
+    LoadResult m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, int nVersion,
+                           std::vector<std::pair<int32_t, CRoomItem*>>& loaded);
     void m_LoadTail(CArchive& ar, int nVersion);
 
 public:
@@ -372,4 +380,159 @@ public:
     bool m_RepairShape(CZORData* pData);
     // The chain walls in ring order.
     std::vector<CNormalWall*> m_GetChainWalls() const;
+
+    // ---- building and reshaping the chain (RoomChain.cpp) ----
+    // A chain wall made by the factory (one from the plan root when none is
+    // handed in), appended and linked into the ring after the last wall; its
+    // start and direction are the caller's to set. Null when none is made.
+    CNormalWall* m_AppendWall(Factory* pFactory);
+    // A chain wall made the same way, put right after the given chain wall
+    // and linked between it and its next wall. Null when the wall is not a
+    // chain wall of this room or none is made.
+    CNormalWall* m_InsertWallAfter(CWall* pWall, Factory* pFactory);
+    // Every chain wall goes, the last first, with the items standing on it;
+    // the room has no current wall afterwards.
+    void m_RemoveAllWalls(CZORData* pData, CZORMapping* pMapping);
+    // The chain runs the other way round: the walls in the opposite order,
+    // each with its start and end swapped.
+    void m_ReverseWalls();
+    // Every curved chain wall becomes straight.
+    void m_DeleteCurves();
+    // Mirrors the room about the y axis (x negated) or the x axis (y
+    // negated), extra walls and items with it; the caller recalculates.
+    void m_MirrorX();
+    void m_MirrorY();
+    // An extra wall made by the factory (one from the plan root when none is
+    // handed in), appended; null when none is made.
+    CExtraWall* m_AddExtraWall(Factory* pFactory);
+
+    // ---- one operation over every wall ----
+    void m_CalcCorners(int nInternal, int nExternal);
+    void m_MergeWallSections();
+    // Every chain wall but the given one forgets it in its sections.
+    void m_ForgetWallInSections(const CWall* pWall);
+    void m_SetBalcony(int32_t nFlag);
+    void m_AddToPerimeter(CPerimeter* pPerimeter);
+    void m_CopyThicknessFromOpposite();
+    void m_UpdateOutOfScale();
+    void m_UpdateExtraWallDirections();
+    // Curves follow their walls' lines again, with their far sides and their
+    // partners' curves.
+    void m_RefreshCurvedWalls();
+    // Appends the chain walls.
+    void m_CollectWalls(std::vector<CWall*>& walls) const;
+
+    // ---- wall queries ----
+    // The first chain wall with the id, or null.
+    CWall* m_GetWallById(int32_t nId) const;
+    std::vector<CMPoint> m_GetWallStarts() const;
+    std::vector<CMPolygon> m_GetWallOutlines() const;
+    // The rectangle the chain walls' starts span; all zero without walls.
+    CMRect m_GetCornerRect() const;
+    // Whether the bounds, grown by 500 on each side, overlap the rectangle
+    // (touching edges count).
+    bool m_IsNear(const CMRect& rc);
+    int m_CountWallStartsAtX(int x) const;
+    int m_CountWallStartsAtY(int y) const;
+    int m_CountSizeEnteredWalls() const;
+    // Walls with a typed length above 0 but no size-entered flag.
+    int m_CountTypedOnlyWalls() const;
+    // No chain wall has a typed length of 0.
+    bool m_AllLengthsEntered() const;
+    // A third of the shorter of the wall and its next wall.
+    int m_GetCornerCutLength(const CWall* pWall) const;
+
+    // ---- room items (RoomItemOps.cpp) ----
+    // An item of the kind made by a factory from the plan root on the wall at
+    // the foot of the point, appended; null when none is made.
+    CRoomItem* m_CreateItem(int nKind, int nSubType, const CString& strText, CWall* pWall, const CMPoint& pt);
+    // The same, told whether it stands outside the wall.
+    CRoomItem* m_AddItem(CWall* pWall, const CMPoint& pt, bool bOutside, int nKind, int nSubType,
+                         const CString& strText);
+    // A new item on the wall at the foot of the point; a foot less than the
+    // internal wall thickness beyond either end goes to that end, a foot
+    // further out gives null.
+    CRoomItem* m_AddItemAtPoint(CZORData* pData, int nKind, int nSubType, const CMPoint& pt, CWall* pWall,
+                                const CString& strText);
+    // Deletes the listed items the room holds, with the extra walls they put
+    // up, and repairs the walls, stairwells and titles that depended on them.
+    void m_DeleteItems(CZORData* pData, CZORMapping* pMapping, const std::vector<CRoomItem*>& items);
+    std::vector<CRoomItem*> m_GetItemsOnWall(const CWall* pWall) const;
+    CRoomItem* m_GetFirstItemOn(const CWall* pWall) const;
+    // The wall-mounted items on the first wall at a position start..end
+    // (both included) move to the second wall, their positions reduced by
+    // start.
+    void m_MoveWallItems(const CWall* pFrom, CWall* pTo, int nStart, int nEnd);
+    // The opening areas (windows, doors) of the items whose wall point lies
+    // on the line at a distance along it of from..to; each counted item's id
+    // joins the list, and items already listed are not counted again.
+    std::pair<int64_t, int64_t> m_GetOpeningsOnLine(std::vector<int32_t>& countedIds, const CLine& line, int nFrom,
+                                                    int nTo) const;
+    // Where the size label of the wall section goes: 75 inside the room at
+    // the middle of the section, or of its longer stretch beside an opening
+    // that covers that middle.
+    CMPoint m_GetSectionLabelPos(const CWall* pWall, const CWallSection* pSection) const;
+    // Stairs of the sub-type register themselves on the floor.
+    void m_CollectItemsOfSubType(CFloor* pFloor, int nSubType);
+    void m_UpdateAreaTitles();
+    // Every area title of the plan, then this room when its shape changed;
+    // answers whether the room recalculated.
+    bool m_RefreshTitlesAndRecalculate(CZORMapping* pMapping);
+
+    // ---- named areas ----
+    // Deletes the area; items of it lose their area, items of later areas
+    // keep theirs, and the first area becomes current. False (nothing
+    // changes) for an area of another room.
+    bool m_DeleteNamedArea(CNamedArea* pArea);
+    // The first area has its own title or shows its sizes on the plan.
+    bool m_HasTitleOrSizes() const;
+    // Every wall of the size-label list without a typed length takes its
+    // drawn length as typed length.
+    void m_EnterListedLengths(CZORData* pData, CZORMapping* pMapping, int nDefaultThickness);
+
+    // ---- editing the whole room (RoomEditing.cpp) ----
+    // Corners as the room creator hands them: each wall's start and its
+    // typed length.
+    using CornerList = std::vector<std::pair<CMPoint, int32_t>>;
+    // Cuts the corner at the end of the chain wall with a new wall from a
+    // third of the shorter wall before the corner to as far after it, and
+    // commits through the interface (none: no commit). Answers the new wall,
+    // or null when the wall is not one of this room's chain walls.
+    CNormalWall* m_AddAngledCorner(Quorin::IPlanInterface* pInterface, CZORData* pData, CZORMapping* pMapping,
+                                   CWall* pWall);
+    // The same cut, recalculated with the plan's room calculator, then made
+    // curved.
+    CNormalWall* m_AddCurvedCorner(Quorin::IPlanInterface* pInterface, CZORData* pData, CZORMapping* pMapping,
+                                   CWall* pWall, bool bCountedOnly);
+    // A quarter turn about the origin: non-zero turns (x, y) to (y, -x).
+    void m_RotateQuarter(int nDirection);
+    // A room of four chain walls becomes a square on its first wall.
+    void m_SquareUpWalls(CZORData* pData, CZORMapping* pMapping);
+    // Appends a chain wall for every corner, makes the room current and
+    // recalculates it.
+    void m_BuildFromCorners(CZORData* pData, CZORMapping* pMapping, const CornerList& corners);
+    // Walls lying against a curved wall of another room take its curve.
+    void m_FollowCurvedNeighbours(CZORData* pData, CZORMapping* pMapping, bool bCountedOnly);
+    // Free items and user-placed titles move by the vector.
+    void m_MoveItemsBy(const CMVector& v);
+    // The room with its walls, items and measures moves by the vector; false
+    // for a zero vector.
+    bool m_MoveBy(const CMVector& v);
+    // The chain walls become copies of the other room's, curves included.
+    void m_CopyWallsFrom(CZORData* pData, CZORMapping* pMapping, const CRoom& source);
+    // Every item but the one being dragged draws its preview form.
+    void m_DrawItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, CZORDrawing* pDrawing);
+    // Every area title is laid out again (not for a side of the house); the
+    // second only while the room's screen rectangle meets the screen.
+    void m_RefreshAreaTitleDrawings(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag);
+    void m_RefreshVisibleAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag);
+    // The size-label boxes of the walls of the label list.
+    void m_CalcSizeLabelRects(CZORMapping* pMapping, int nInternal, int nExternal);
+    void m_CalcLabelPositions(CZORMapping* pMapping);
+    // While a wall of this room is dragged: the labels of every room, then
+    // the item previews of every room.
+    void m_DrawWhileWallDragged(Quorin::IPlanInterface* pInterface, CZORData* pData, CZORMapping* pMapping,
+                                CZORDrawing* pDrawing, bool bFlag);
+    // A counted room's items with option bit 1 draw their preview forms.
+    void m_DrawEnergyItems(CZORMapping* pMapping, CZORData* pData, CZORDrawing* pDrawing);
 };

@@ -99,19 +99,12 @@ void CRoom::m_MakeSquare(CZORData* pData, CZORMapping* pMapping, const CMPoint& 
     std::unique_ptr<Factory> pFactory = pData->m_CreateFactory();
     if (!pFactory)
         return;
-    m_pCurrentWall = nullptr;
-    while (!m_Walls.empty()) {
-        std::unique_ptr<CWall> pOld = std::move(m_Walls.back());
-        m_Walls.pop_back();
-        m_RemoveWallItems(pOld.get());
-    }
+    m_RemoveAllWalls(pData, pMapping);
     for (int i = 0; i < 4; ++i) {
-        std::unique_ptr<CNormalWall> pWall(pFactory->m_CreateNormalWall(this));
-        if (!pWall) {
-            m_Walls.clear();
+        if (m_AppendWall(pFactory.get()) == nullptr) {
+            m_RemoveAllWalls(pData, pMapping);
             return;
         }
-        m_AppendWall(std::move(pWall));
     }
     CMVector v = vSide;
     if (v.m_IsAxisAligned() && v.m_GetLength() <= 499)
@@ -129,12 +122,7 @@ void CRoom::m_MakeSquare(CZORData* pData, CZORMapping* pMapping, const CMPoint& 
 
 CMRect CRoom::m_GetWallBounds() const
 {
-    CMRect rc;
-    if (m_Walls.empty())
-        return rc;
-    rc.m_SetRect(m_Walls.front()->m_GetStart(), m_Walls.front()->m_GetStart());
-    for (const auto& pWall : m_Walls)
-        rc.m_ExtendTo(pWall->m_GetStart());
+    CMRect rc = m_GetCornerRect();
     for (const auto& pWall : m_Walls)
         if (pWall->m_IsCurved())
             rc.m_UnionRect(pWall->m_GetBandRect(-1));

@@ -1,10 +1,9 @@
 #include "model/RoomItemHeaders.h"
 
+#include "drawing/MetaDraw.h"
 #include "foundation/Archive.h"
 #include "geometry/MRect.h"
 #include "model/SmallRecords.h"
-
-#include <exception>
 
 namespace {
 
@@ -19,7 +18,6 @@ constexpr int32_t kVersionProperties = 4925;
 constexpr int32_t kVersionWallOffset = 4933;
 constexpr int32_t kVersionWallFlag = 4935;
 constexpr int32_t kVersionDisplayListFlag = 4938;
-constexpr int32_t kVersionTextExtra = 4949;
 constexpr int32_t kVersionRotation = 4950;
 constexpr int32_t kVersionHyperSubType = 4008;
 constexpr int32_t kVersionHyperCustomDescription = 4941;
@@ -57,47 +55,6 @@ void SkipText(CArchive& ar)
 {
     CString str;
     ar >> str;
-}
-
-// Pen 0, fill 1, line 2, rectangle 3, arc 4, ellipse 5, circle 6, start
-// polygon 7, end polygon 8, text 9.
-bool SkipDisplayListEntry(CArchive& ar, int32_t nKind, int32_t nVersion)
-{
-    switch (nKind) {
-    case 0:
-        SkipInts(ar, 3);
-        return true;
-    case 1:
-        SkipInts(ar, 2);
-        return true;
-    case 2:
-        SkipInts(ar, 4);
-        return true;
-    case 3:
-    case 5:
-        SkipInts(ar, 8);
-        return true;
-    case 4:
-        SkipInts(ar, 7);
-        return true;
-    case 6:
-        SkipInts(ar, 4);
-        return true;
-    case 7:
-        SkipInts(ar, 5);
-        return true;
-    case 8:
-        return true;
-    case 9:
-        SkipInts(ar, 4);
-        SkipText(ar);
-        SkipInts(ar, 4);
-        if (nVersion >= kVersionTextExtra)
-            SkipInts(ar, 1);
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -229,23 +186,8 @@ bool SkipLegacyItemRecord(CArchive& ar, int32_t nVersion)
 
 bool SkipLegacyDisplayList(CArchive& ar, int32_t nDrawVersion)
 {
-    try {
-        int32_t nCount = 0;
-        ar >> nCount;
-        if (nCount < 0)
-            return false;
-        for (int32_t i = 0; i < nCount; ++i) {
-            int32_t nKind = 0;
-            ar >> nKind;
-            // Without the fields of an unknown kind the rest of the archive
-            // cannot be found again.
-            if (!SkipDisplayListEntry(ar, nKind, nDrawVersion))
-                return false;
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    // Read into a list of its own and dropped with it.
+    return NewMetaDraw()->m_LoadLegacy(ar, nDrawVersion);
 }
 
 bool SkipLegacyItemBody(CArchive& ar, int32_t nVersion, int32_t nLoadOption)

@@ -87,17 +87,8 @@ bool CWall::m_IsSameDirectionAs(const CWall& other) const
 
 void CWall::m_TakeItemsFrom(CWall& other, int nFrom, int nTo)
 {
-    if (m_pRoom == nullptr)
-        return;
-    for (const auto& pItem : m_pRoom->m_GetItems()) {
-        if (!pItem->m_IsWallItem() || pItem->m_GetWall() != &other)
-            continue;
-        const int nPos = pItem->m_GetWallPos();
-        if (nPos < nFrom || nPos > nTo)
-            continue;
-        pItem->m_SetWall(this);
-        pItem->m_SetWallPos(nPos - nFrom);
-    }
+    if (m_pRoom != nullptr)
+        m_pRoom->m_MoveWallItems(&other, this, nFrom, nTo);
 }
 
 void CWall::m_RotateQuarter(bool bClockwise)

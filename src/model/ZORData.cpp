@@ -514,6 +514,12 @@ void CZORData::m_RecalculateAllFloors(CZORMapping* pMapping, bool bFlag)
     m_SetCurrentRoom(pRemembered, 0, 0, bFlag);
 }
 
+void CZORData::m_RefreshAreaTitles()
+{
+    for (const auto& floor : m_Floors)
+        floor->m_RefreshTitles();
+}
+
 CMRect CZORData::m_ComputeBounds() const
 {
     CMRect bounds;

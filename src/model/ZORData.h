@@ -160,6 +160,8 @@ public:
 
     // ---- recalculation and extent ----
     void m_RecalculateAllFloors(CZORMapping* pMapping, bool bFlag);
+    // Every floor's title and every room's area titles are drawn again.
+    void m_RefreshAreaTitles();
     const CMRect& m_GetBounds() const { return m_rcBounds; }
     void m_SetBounds(const CMRect& rc) { m_rcBounds = rc; }
     CMRect m_ComputeBounds() const;

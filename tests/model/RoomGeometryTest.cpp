@@ -35,11 +35,7 @@ struct Fixture {
     // recalculated.
     CRoom* m_Room(const std::vector<CMPoint>& corners)
     {
-        CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, corners);
-        pRoom->m_SetCurrentWall(pRoom->m_GetWall(0));
-        pRoom->m_AddNamedArea(pFactory.get(), CNamedArea::kKindNone, CString(L"Lounge"));
-        pRoom->m_Recalculate(&plan, &plan.m_Mapping);
-        return pRoom;
+        return testplan::AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(), corners);
     }
 };
 

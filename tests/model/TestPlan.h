@@ -152,6 +152,18 @@ inline CRoom* AddRoomWithCorners(CFloor* pFloor, const std::vector<CMPoint>& cor
     return pRoom;
 }
 
+// A room like AddRoomWithCorners with a first area titled "Lounge", its
+// first wall current, recalculated.
+inline CRoom* AddTitledRoom(CZORData& plan, CZORMapping* pMapping, CFloor* pFloor, Factory* pFactory,
+                            const std::vector<CMPoint>& corners)
+{
+    CRoom* pRoom = AddRoomWithCorners(pFloor, corners);
+    pRoom->m_SetCurrentWall(pRoom->m_GetWall(0));
+    pRoom->m_AddNamedArea(pFactory, CNamedArea::kKindNone, CString(L"Lounge"));
+    pRoom->m_Recalculate(&plan, pMapping);
+    return pRoom;
+}
+
 inline CNormalWall* ChainWall(CRoom* pRoom, int nIndex) { return pRoom->m_GetWall(nIndex)->m_GetNormalWall(); }
 
 } // namespace testplan

@@ -1,5 +1,6 @@
 #include "platform/cairo/PangoText.h"
 
+#include "drawing/MetaDraw.h"
 #include "foundation/Text.h"
 
 #include <cmath>
@@ -169,4 +170,11 @@ CSize MeasureTextSize(const CString& text, const CString& strFontName, float fSi
     s_layout.m_SetText(text);
     s_layout.m_SetWrap(0.0, false);
     return s_layout.m_GetSize();
+}
+
+void InstallPangoTextMeasure()
+{
+    SetPlatformTextMeasure([](const CString& text, const CString& strFontName, float fSize) {
+        return MeasureTextSize(text, strFontName, fSize);
+    });
 }

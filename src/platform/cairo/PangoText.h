@@ -66,3 +66,7 @@ private:
 // Width and height of the text in the named font at the size, truncated.
 CSize MeasureTextSize(const CString& text, const CString& strFontName, float fSize, bool bBold = false,
                       bool bItalic = false);
+
+// Makes Pango the platform's measuring of display-list texts (see
+// SetPlatformTextMeasure); the application calls it once at start.
+void InstallPangoTextMeasure();

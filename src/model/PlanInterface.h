@@ -1,0 +1,39 @@
+#pragma once
+
+// What the plan model asks of the application's central interface while a
+// plan is edited: the document and view it works on, the item a tracker is
+// dragging, whether rooms are shown by building part, and the commit that
+// ends a corner cut. The central interface implements it; rooms and floors
+// reach the application only through it, so the model never includes the
+// application layer.
+
+#include "model/Forward.h"
+
+class CRoomItem;
+class CZORMapping;
+
+namespace Quorin {
+
+class IPlanInterface {
+public:
+    IPlanInterface() = default;
+    virtual ~IPlanInterface() = default;
+
+    IPlanInterface(const IPlanInterface&) = delete;
+    IPlanInterface& operator=(const IPlanInterface&) = delete;
+
+    // The plan being edited and the view's mapping.
+    virtual CZORData* m_GetData() = 0;
+    virtual CZORMapping* m_GetMapping() = 0;
+    // The item the active tracker moves, or null.
+    virtual CRoomItem* m_GetTrackerRoomItem() = 0;
+    // True while the plan shows its rooms coloured by building part.
+    virtual bool m_IsExtensionView() = 0;
+    // Ends a corner cut of the room: area titles refreshed, zero-length
+    // walls removed, the plan marked edited, the current room refreshed, the
+    // floors recalculated, the change recorded as "Add angled wall", a full
+    // redraw, and the floor's rooms recalculated with a room calculator.
+    virtual void m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping) = 0;
+};
+
+} // namespace Quorin
