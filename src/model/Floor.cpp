@@ -143,6 +143,22 @@ CRoom* CFloor::m_GetNextRoom(const CRoom* pRoom) const
     return *(it + 1);
 }
 
+int32_t CFloor::m_GetAverageHeight(int32_t nPart) const
+{
+    int64_t nWeighted = 0;
+    int64_t nArea = 0;
+    for (const CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom->m_IsExternalRoom() || pRoom->m_IsHollowWalls())
+            continue;
+        if (nPart != -1 && pRoom->m_GetBuildingPart() != nPart)
+            continue;
+        const int64_t nRoomArea = pRoom->m_GetArea(3);
+        nWeighted += nRoomArea * pRoom->m_GetCeilingHeight(0);
+        nArea += nRoomArea;
+    }
+    return nArea > 0 ? static_cast<int32_t>(nWeighted / nArea) : 0;
+}
+
 CRoom* CFloor::m_CreateRoom()
 {
     std::unique_ptr<Factory> pFactory = m_pData->m_CreateFactory();

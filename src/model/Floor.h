@@ -77,6 +77,10 @@ public:
     CRoom* m_GetRoomById(int32_t nId) const { return m_Rooms.m_FindById(nId); }
     int m_GetRoomIndex(const CRoom* pRoom) const;
     CRoom* m_GetNextRoom(const CRoom* pRoom) const;
+    // The room height weighted by floor and item area over the rooms of the
+    // building part (-1 for all) that are neither external rooms nor
+    // hollow-walled; millimetres, 0 when those rooms have no area.
+    int32_t m_GetAverageHeight(int32_t nPart) const;
     CRoom* m_GetHouseSide(int nPosition) const { return m_HouseSides.m_GetAt(nPosition); }
     int m_GetHouseSideCount() const { return m_HouseSides.m_GetCount(); }
     RoomList& m_GetRooms() { return m_Rooms; }

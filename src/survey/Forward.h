@@ -13,6 +13,21 @@ class ItemDescriptionSimple;
 class SubTypeDescription;
 class DescriptionAutoMarker;
 class EPCWindowGlazingCount;
+class RoomItemWindowDescription;
+class RoomItemDoorDescription;
+class RoomItemFireplaceDescription;
+class RoomItemSizeDescription;
+class RoomItemCupboardDescription;
+class RoomItemHyperRoomDescription;
+class RoomItemGarageDoorDescription;
+class RoomItemStairsDescription;
+class RoomItemRadiatorDescription;
+class RoomItemTitleRoomDescription;
+class RoomItemTitleFloorDescription;
+class SubTypeDescriptionRadiator;
+class SubTypeDescriptionCupboard;
+class DescriptionAutoMarkerRadiator;
+class DescriptionAutoMarkerCupboard;
 }
 
 // Heat-loss sections of the energy survey.
@@ -25,3 +40,4 @@ class CContentsSection;
 class CContentsGroup;
 class CContentsItemBase;
 struct MarkerState;
+class IContentsHost;

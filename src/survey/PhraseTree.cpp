@@ -48,7 +48,7 @@ bool CContentsItemBase::m_Select(CContents& contents)
     CContentsGroup* pGroup = contents.m_FindGroupOf(this);
     auto [strTokens, strRest] = SplitSelection(contents.m_GetLevelText());
     contents.m_SetLevelText(strTokens + PhraseCode(*this) + strRest);
-    return pGroup->m_IsClickOrder() ? m_UpdateClickOrder(*pGroup) : false;
+    return pGroup != nullptr && pGroup->m_IsClickOrder() ? m_UpdateClickOrder(*pGroup) : false;
 }
 
 bool CContentsItemBase::m_Deselect(CContents& contents)
@@ -57,7 +57,7 @@ bool CContentsItemBase::m_Deselect(CContents& contents)
     auto [strTokens, strRest] = SplitSelection(contents.m_GetLevelText());
     strTokens.Replace(PhraseCode(*this), CString());
     contents.m_SetLevelText(strTokens + strRest);
-    return pGroup->m_IsClickOrder() ? m_UpdateClickOrder(*pGroup) : false;
+    return pGroup != nullptr && pGroup->m_IsClickOrder() ? m_UpdateClickOrder(*pGroup) : false;
 }
 
 bool CContentsItemBase::m_UpdateClickOrder(CContentsGroup& group)

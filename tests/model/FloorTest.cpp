@@ -415,3 +415,22 @@ TEST(FloorRecord, CheckAfterLoadRecalculatesTheRooms)
     EXPECT_EQ(pFloor->m_GetBounds(), CMRect(0, 0, 5000, 3000));
     EXPECT_EQ(plan.m_GetBounds(), CMRect(0, 0, 5000, 3000));
 }
+
+TEST(FloorQueries, AverageHeightIsWeightedByArea)
+{
+    TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    EXPECT_EQ(pFloor->m_GetAverageHeight(-1), 0) << "no rooms";
+    CRoom* pSmall = AddRoomWithCorners(pFloor, {{0, 0}, {4000, 0}, {4000, 2500}, {0, 2500}});
+    CRoom* pLarge = AddRoomWithCorners(pFloor, {{5000, 0}, {11000, 0}, {11000, 5000}, {5000, 5000}});
+    pSmall->m_SetCeilingHeight(2400);
+    pLarge->m_SetCeilingHeight(2800);
+    EXPECT_EQ(pFloor->m_GetAverageHeight(-1), 2700);
+    // Only the rooms of the building part, without balconies.
+    pLarge->m_SetBuildingPart(1);
+    EXPECT_EQ(pFloor->m_GetAverageHeight(0), 2400);
+    EXPECT_EQ(pFloor->m_GetAverageHeight(1), 2800);
+    pSmall->m_SetHollowWalls(1);
+    pLarge->m_SetHollowWalls(1);
+    EXPECT_EQ(pFloor->m_GetAverageHeight(-1), 0);
+}

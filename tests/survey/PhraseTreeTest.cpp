@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <exception>
 
 namespace {
 
@@ -54,9 +53,14 @@ TEST(PhraseTree, SelectingInsertsBeforeTheSubDescriptions)
     pSection->m_ApplySelection(CString(L"[x:{Radiator!Main!Double}:x]"));
     EXPECT_FALSE(pDouble->m_IsSelected());
 
-    // A phrase that belongs to no section of the contents has no group.
+    // A phrase that belongs to no section of the contents has no group, and
+    // choosing it still records its code.
     CContentsItemBase stray;
-    EXPECT_THROW(contents.m_FindGroupOf(&stray), std::exception);
+    stray.m_SetKey(CString(L"X!Y!Z"));
+    EXPECT_EQ(contents.m_FindGroupOf(&stray), nullptr);
+    contents.m_SetBaseText(CString());
+    EXPECT_FALSE(TogglePhraseItem(contents, stray));
+    EXPECT_EQ(contents.m_GetLevelText(), L"{X!Y!Z}");
 }
 
 TEST(PhraseTree, ClickOrderKeepsChosenPhrasesOnTopInTheOrderChosen)

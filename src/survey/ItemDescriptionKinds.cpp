@@ -1,0 +1,211 @@
+#include "survey/ItemDescriptionKinds.h"
+
+#include "items/RoomItem.h"
+#include "items/RoomItemHyper.h"
+#include "items/RoomItemSize.h"
+#include "items/RoomItemTitle.h"
+#include "model/Floor.h"
+#include "model/Room.h"
+#include "survey/RoomDescription.h"
+
+namespace Quorin {
+
+namespace {
+
+// The entry of a table indexed from 0, or the fallback outside it.
+template<size_t N>
+const wchar_t* Entry(const wchar_t* const (&table)[N], int32_t nIndex, const wchar_t* pszOther)
+{
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < N ? table[nIndex] : pszOther;
+}
+
+// The room on the other side of a door: the room of the door's linked id
+// on the door's floor.
+const CRoom* LinkedRoomOf(const CRoomItem& item)
+{
+    const int32_t nId = item.m_GetLinkedRoomId();
+    const CRoom* pRoom = item.m_GetRoom();
+    if (nId < 0 || pRoom == nullptr || pRoom->m_GetFloor() == nullptr)
+        return nullptr;
+    return pRoom->m_GetFloor()->m_GetRoomById(nId);
+}
+
+const CRoomItemSize* SizeItemOf(const CRoomItem& item)
+{
+    const CRoomItemHyper* pHyper = item.m_GetHyper();
+    return pHyper != nullptr ? pHyper->m_GetSize() : nullptr;
+}
+
+} // namespace
+
+// ---- windows ----
+
+CString RoomItemWindowDescription::m_GetKindName(const CRoomItem& /*item*/) const
+{
+    return CString(L"Window");
+}
+
+// ---- doors ----
+
+CString RoomItemDoorDescription::m_GetItemText(const CRoomItem& item) const
+{
+    // Door glazings: 1 half, 2 single, 3 double, 4 part, 5 secondary.
+    static const wchar_t* const kGlazings[] = {L"", L"Half glazed ", L"Single glazed ", L"Double glazed ",
+                                               L"Part glazed ", L"Secondary glazed "};
+    CString str(Entry(kGlazings, item.m_GetGlazing(), L""));
+    str.MakeLower();
+    return str + m_GetSubTypeName(item.m_GetSubType());
+}
+
+CString RoomItemDoorDescription::m_GetAutoMarkerText(const CRoomItem& item) const
+{
+    // The door table has no single-glazing phrase, so glazing 2 has no code.
+    static const wchar_t* const kGlazings[] = {
+        L"",
+        L"{Door!Glazing!Half}{Door!Glazing!Glazed}",
+        L"",
+        L"{Door!Glazing!Double} {Door!Glazing!Glazed}",
+        L"{Door!Glazing!Part}{Door!Glazing!Glazed}",
+        L"{Door!Glazing!Secondary}{Door!Glazing!Glazed}",
+    };
+    return CString(Entry(kGlazings, item.m_GetGlazing(), L"")) + ItemDescription::m_GetAutoMarkerText(item);
+}
+
+CString RoomItemDoorDescription::m_GetDescription(const CRoomItem& item) const
+{
+    CString str = item.m_GetName();
+    if (str.IsEmpty())
+        str = m_GetItemText(item);
+    const CRoom* pLinked = LinkedRoomOf(item);
+    if (pLinked == nullptr || !pLinked->m_IsCupboard())
+        return str;
+    // A door into a cupboard reads "door to airing cupboard with ...".
+    const CString strCupboard = BuildRoomPartsText(*pLinked);
+    if (strCupboard.IsEmpty())
+        return str;
+    if (str.IsEmpty())
+        return strCupboard;
+    str.Replace(CString(L"*p*"), CString());
+    return str + L" to " + WithoutLeadingCommas(strCupboard);
+}
+
+CString RoomItemDoorDescription::m_GetKindName(const CRoomItem& /*item*/) const
+{
+    return CString(L"Door");
+}
+
+// ---- the other kinds ----
+
+CString RoomItemFireplaceDescription::m_GetKindName(const CRoomItem& /*item*/) const
+{
+    return CString(L"Fireplace");
+}
+
+CString RoomItemSizeDescription::m_GetItemText(const CRoomItem& item) const
+{
+    const CRoomItemSize* pSize = SizeItemOf(item);
+    return pSize != nullptr ? pSize->m_GetMaxText() : CString();
+}
+
+CString RoomItemSizeDescription::m_GetAutoMarkerText(const CRoomItem& item) const
+{
+    return m_GetItemText(item).IsEmpty() ? CString() : CString(L"{Size!MaxMin!Max}");
+}
+
+CString RoomItemSizeDescription::m_GetKindName(const CRoomItem& /*item*/) const
+{
+    return CString(L"Size");
+}
+
+CString RoomItemCupboardDescription::m_GetKindName(const CRoomItem& item) const
+{
+    // Cupboard kinds: 1 airing, 2 boiler, 3 wardrobe, any other storage.
+    static const wchar_t* const kTables[] = {L"StorageCupboard", L"AiringCupboard", L"BoilerCupboard",
+                                             L"Wardrobe"};
+    return CString(Entry(kTables, item.m_GetSubType(), L"StorageCupboard"));
+}
+
+CString RoomItemHyperRoomDescription::m_GetKindName(const CRoomItem& item) const
+{
+    // The topics of a named area; any other number (16 is the area's shape)
+    // opens the room shape table.
+    static const wchar_t* const kTables[] = {
+        L"KitchenUnits", L"KitchenAppliances", L"Flooring",    L"Walls",        L"Ceilings",    L"Bedroom",
+        L"Bathroom",     L"Cloakroom",         L"ShowerRoom",  L"Garage",       L"Conservatory", L"FrontOfHouse",
+        L"SideOfHouse",  L"SideOfHouse",       L"RearOfHouse", L"Other",
+    };
+    return CString(Entry(kTables, item.m_GetSubType(), L"RoomShape"));
+}
+
+CString RoomItemGarageDoorDescription::m_GetKindName(const CRoomItem& /*item*/) const
+{
+    return CString(L"GarageDoor");
+}
+
+CString RoomItemStairsDescription::m_GetKindName(const CRoomItem& /*item*/) const
+{
+    return CString(L"Stairs");
+}
+
+CString RoomItemRadiatorDescription::m_GetKindName(const CRoomItem& /*item*/) const
+{
+    return CString(L"Radiator");
+}
+
+CString RoomItemTitleRoomDescription::m_GetTitleText(const CRoomItem& item) const
+{
+    const CString strName = item.m_GetName();
+    if (!strName.IsEmpty() && strName[0] == L'(')
+        return CString();
+    const CRoomItemTitle* pTitle = item.m_GetTitle();
+    const CRoomItemTitleRoom* pTitleRoom = pTitle != nullptr ? pTitle->m_GetTitleRoom() : nullptr;
+    const CRoom* pRoom = item.m_GetRoom();
+    if (pTitleRoom == nullptr || pRoom == nullptr || pTitleRoom->m_GetNamedArea() == nullptr ||
+        pTitleRoom->m_GetNamedArea() != pRoom->m_GetFirstNamedArea())
+        return CString();
+    return BuildRoomDescription(*pRoom);
+}
+
+CString RoomItemTitleFloorDescription::m_GetTitleText(const CRoomItem& /*item*/) const
+{
+    return CString();
+}
+
+bool RoomItemTitleFloorDescription::m_IsDescribable(const CRoomItem& /*item*/) const
+{
+    return false;
+}
+
+// ---- sub-type names and default markers ----
+
+CString SubTypeDescriptionRadiator::m_GetName(int32_t nSubType) const
+{
+    static const wchar_t* const kNames[] = {L"radiator*p*", L"double radiator*p*", L"warm air vent*p*",
+                                            L"electric storage heater*p*", L"heated towel rail*p*"};
+    return CString(Entry(kNames, nSubType, L""));
+}
+
+CString SubTypeDescriptionCupboard::m_GetName(int32_t nSubType) const
+{
+    static const wchar_t* const kNames[] = {L"Storage cupboard", L"Airing cupboard", L"Boiler cupboard",
+                                            L"wardrobe*p*"};
+    return CString(Entry(kNames, nSubType, L"Storage cupboard"));
+}
+
+CString DescriptionAutoMarkerRadiator::m_GetMarks(const CRoomItem& /*item*/, int32_t nSubType) const
+{
+    static const wchar_t* const kMarks[] = {L"{Radiator!Quick!Single}", L"{Radiator!Quick!Double}",
+                                            L"{Radiator!Quick!WarmAirVent}", L"{Radiator!Quick!StorageHeater}",
+                                            L"{Radiator!Quick!HeatedTowelRail}"};
+    return CString(Entry(kMarks, nSubType, L""));
+}
+
+CString DescriptionAutoMarkerCupboard::m_GetMarks(const CRoomItem& /*item*/, int32_t nSubType) const
+{
+    static const wchar_t* const kMarks[] = {L"{StorageCupboard!Main!Cupboard}",
+                                            L"{AiringCupboard!Location!AiringCupboard}",
+                                            L"{BoilerCupboard!Location!BoilerCupboard}", L"{Wardrobe!Main!Wardrobe}"};
+    return CString(Entry(kMarks, nSubType, L"{StorageCupboard!Main!Cupboard}"));
+}
+
+} // namespace Quorin
