@@ -6,6 +6,7 @@
 
 #include "app/ZORBaseApp.h"
 #include "drawing/MappingEdit.h"
+#include "drawing/ZORSymbol.h"
 #include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "items/RoomItem.h"
@@ -58,9 +59,14 @@ public:
 
 class DoorCreator : public Quorin::WallItemCreator {
 public:
-    std::unique_ptr<CRoomItem> m_CreateDoor(CWall*, int32_t nDoorKind) override
+    std::unique_ptr<CRoomItem> m_CreateItemOfClass(ItemClass cls, CWall*, const ItemMakeArgs&) override
     {
-        return std::make_unique<TestDoor>(nDoorKind);
+        for (int nDoorKind = 0; nDoorKind < kDoorKindCount; ++nDoorKind) {
+            ItemClass door = ItemClass::DoorSingle;
+            if (GetDoorClass(nDoorKind, door) && door == cls)
+                return std::make_unique<TestDoor>(nDoorKind);
+        }
+        return nullptr;
     }
 };
 
@@ -125,7 +131,7 @@ public:
     std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<TestFactory>(); }
     void m_OnCheckRoom(CRoom*, CZORMapping*) override { ++m_nChecks; }
 
-    std::vector<CString> m_Symbols;
+    CZORSymbolList m_Symbols;
     TestApp m_App;
     ViewState m_View;
     CZORMapping m_Mapping;
