@@ -153,6 +153,19 @@ bool replaceFileContents(const std::string& destination, const std::string& byte
     return file.write(bytes.data(), bytes.size()) && file.commit();
 }
 
+// An empty name, or one of "." parts only, is the folder itself: a
+// sub-folder entry naming it would nest the folder in itself without end,
+// and a damaged archive could exhaust the stack.
+bool namesFolderItself(const CString& name)
+{
+    CString path = name;
+    path.Replace(L"\\", L"/");
+    for (const CString& part : Text::m_Split(path, L"/", 0))
+        if (!part.IsEmpty() && part != L".")
+            return false;
+    return true;
+}
+
 bool unpackFolder(CArchive& archive, const CString& folder, bool clear)
 {
     if (!FileSystem::m_FolderExists(folder, true))
@@ -170,7 +183,7 @@ bool unpackFolder(CArchive& archive, const CString& folder, bool clear)
         const bool isFolder = Text::m_StartsWith(name, CString(L"./"));
         if (isFolder)
             name = name.Mid(2);
-        if (!FileSystem::m_IsContainedName(name))
+        if (!FileSystem::m_IsContainedName(name) || namesFolderItself(name))
             return false;
         const CString path = FileSystem::m_JoinPath(folder, name);
         if (isFolder) {

@@ -88,8 +88,9 @@ public:
 
     // Writes the folder tree stored in the archive (open for loading) into
     // folder, creating it when missing and emptying it (and each stored
-    // sub-folder) first when clear is set. An entry whose name is absolute
-    // or has a ".." component stops the unpacking with false; false too
+    // sub-folder) first when clear is set. An entry whose name is absolute,
+    // has a ".." component or names the folder itself ("", ".", "./.")
+    // stops the unpacking with false; false too
     // when a folder or file cannot be written. Read failures of the archive
     // propagate as its exceptions.
     static bool m_UnpackFolder(CArchive& archive, const CString& folder, bool clear);

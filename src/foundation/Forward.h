@@ -12,6 +12,7 @@ class exceptionWChar;
 class CJsonNode;
 class CBase64;
 class FileSystem;
+class IdCounter;
 struct FileSystemEntry;
 class CArea;
 class CPageStore;

@@ -1,47 +1,24 @@
 #include "items/ItemIds.h"
 
-#include <cstdint>
+#include "foundation/IdCounter.h"
 
 namespace {
 
-int32_t g_nNextItemId = 1;
-int32_t g_nNextTitleId = 100000;
-
-// The counter's value; the counter then moves on, but never past the
-// largest int: ids stay positive (a plan refuses to save an item whose id is
-// 0 or less), at the cost of repeating the last id once it is reached.
-int32_t TakeFrom(int32_t& nCounter)
-{
-    const int32_t nId = nCounter;
-    if (nCounter < INT32_MAX)
-        ++nCounter;
-    return nId;
-}
+IdCounter g_ItemIds(1);
+IdCounter g_TitleIds(100000);
 
 } // namespace
 
-int32_t ItemIds::m_TakeItemId()
-{
-    return TakeFrom(g_nNextItemId);
-}
+int32_t ItemIds::m_TakeItemId() { return g_ItemIds.m_Take(); }
+int32_t ItemIds::m_TakeTitleId() { return g_TitleIds.m_Take(); }
+int32_t ItemIds::m_PeekItemId() { return g_ItemIds.m_Peek(); }
+int32_t ItemIds::m_PeekTitleId() { return g_TitleIds.m_Peek(); }
+void ItemIds::m_RaiseItemIdPast(int32_t nId) { g_ItemIds.m_RaisePast(nId); }
 
-int32_t ItemIds::m_TakeTitleId()
+int32_t ItemIds::m_IdForLoaded(int32_t nStoredId)
 {
-    return TakeFrom(g_nNextTitleId);
-}
-
-int32_t ItemIds::m_PeekItemId()
-{
-    return g_nNextItemId;
-}
-
-int32_t ItemIds::m_PeekTitleId()
-{
-    return g_nNextTitleId;
-}
-
-void ItemIds::m_RaiseItemIdPast(int32_t nId)
-{
-    if (nId >= g_nNextItemId)
-        g_nNextItemId = nId < INT32_MAX ? nId + 1 : INT32_MAX;
+    if (nStoredId <= 0)
+        return m_TakeTitleId();
+    m_RaiseItemIdPast(nStoredId);
+    return nStoredId;
 }

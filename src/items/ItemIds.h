@@ -1,8 +1,8 @@
 #pragma once
 
 // The process-wide id counters of room items: one that every new item takes
-// its id from (starting at 1), and one that room titles loaded without an id
-// take theirs from (starting at 100000).
+// its id from (starting at 1), and one that items and titles loaded without
+// a usable id take theirs from (starting at 100000).
 
 #include <cstdint>
 
@@ -19,4 +19,8 @@ public:
     // When the id is not below the counter, the counter becomes id + 1, so
     // that items made after a load never repeat a loaded id.
     static void m_RaiseItemIdPast(int32_t nId);
+    // The id an item read from a file goes on with: the stored id, which
+    // the item counter is raised past; or, for a stored id of 0 or less,
+    // which could never be saved again, a fresh one from the title counter.
+    static int32_t m_IdForLoaded(int32_t nStoredId);
 };

@@ -72,9 +72,7 @@ bool CRoomItemHyper::m_LoadHyper(CArchive& ar, CRoom* pRoom, const HyperItemHead
 {
     (void)ar;
     (void)nVersion;
-    m_nID = record.m_nKind;
-    // Items made after this load must not take a loaded id.
-    ItemIds::m_RaiseItemIdPast(m_nID);
+    m_nID = ItemIds::m_IdForLoaded(record.m_nKind);
     m_TakeTexts(record);
     m_pRoom = pRoom;
     return true;

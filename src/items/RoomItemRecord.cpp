@@ -81,9 +81,7 @@ bool CRoomItem::m_Load(CArchive& ar, CRoom* pRoom, const LoadRoomItem& header, c
     m_bUseCustomDescription = header.m_bUseCustomDescription;
     m_strMarkers = header.m_strMarkers;
     m_strName = header.m_strName;
-    m_nID = header.m_nKind;
-    // Items made after this load must not take a loaded id.
-    ItemIds::m_RaiseItemIdPast(m_nID);
+    m_nID = ItemIds::m_IdForLoaded(header.m_nKind);
     m_SetExtraText(header.m_strExtraText);
 
     if (pBody == nullptr)

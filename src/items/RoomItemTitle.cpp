@@ -49,11 +49,9 @@ bool CRoomItemTitle::m_SaveRecord(CArchive& ar)
 bool CRoomItemTitle::m_LoadTitle(CArchive& ar, CZORData* pData, CRoom* pRoom)
 {
     const int32_t nVersion = pData != nullptr ? pData->m_GetFileVersion() : CZORData::m_GetCurrentFileVersion();
-    ar >> m_nID;
-    if (m_nID == 0)
-        m_nID = ItemIds::m_TakeTitleId();
-    else
-        ItemIds::m_RaiseItemIdPast(m_nID);
+    int32_t nStoredId = 0;
+    ar >> nStoredId;
+    m_nID = ItemIds::m_IdForLoaded(nStoredId);
     ar >> m_strMarkers;
     ar >> m_strName;
     ar >> m_bUserPlaced;

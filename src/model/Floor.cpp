@@ -425,6 +425,10 @@ LoadResult CFloor::m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, in
         return LoadResult(CString(L"pre-4911: room count out of bounds"), -1);
     const bool bMain = pData->m_GetMainFloor() == this;
     for (int32_t i = 0; i < nCount; ++i) {
+        // Older records hold no id per room: past the rooms that are made,
+        // nothing is read or made, and a huge count must not spin on.
+        if (nVersion < 3014 && i >= kPre4911RoomsMade)
+            break;
         CRoom* pRoom = nullptr;
         if (i < kPre4911RoomsMade) {
             RoomList& list = (bMain && i >= 1 && i <= 4) ? m_HouseSides : m_Rooms;

@@ -412,17 +412,19 @@ LoadResult CRoom::m_Load(CArchive& ar, CZORData* pData, int nVersion)
         anchorIds.push_back(nAnchorId);
     }
 
-    const LoadResult itemsResult = m_LoadItems(ar, pData, pFactory.get(), nVersion);
+    std::vector<std::pair<int32_t, CRoomItem*>> loadedItems;
+    const LoadResult itemsResult = m_LoadItems(ar, pData, pFactory.get(), nVersion, loadedItems);
     if (!itemsResult.m_IsOK())
         return itemsResult;
 
     for (size_t i = 0; i < m_ExtraWalls.size(); ++i) {
         CExtraWall* pWall = m_ExtraWalls[i]->m_GetExtraWall();
         CRoomItem* pAnchor = nullptr;
+        // By the stored id: an item that took a fresh id stays the anchor.
         if (anchorIds[i] != -1) {
-            for (const auto& pItem : m_Items) {
-                if (pItem->m_GetID() == anchorIds[i]) {
-                    pAnchor = pItem.get();
+            for (const auto& [nStoredId, pItem] : loadedItems) {
+                if (nStoredId == anchorIds[i]) {
+                    pAnchor = pItem;
                     break;
                 }
             }
@@ -487,7 +489,8 @@ LoadResult CRoom::m_Load(CArchive& ar, CZORData* pData, int nVersion)
     return LoadResult::m_Success();
 }
 
-LoadResult CRoom::m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, int nVersion)
+LoadResult CRoom::m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, int nVersion,
+                              std::vector<std::pair<int32_t, CRoomItem*>>& loaded)
 {
     int32_t nCount = 0;
     ar >> nCount;
@@ -548,6 +551,7 @@ LoadResult CRoom::m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, 
         } else if (!pItem->m_Load(ar, this, header, nullptr, nVersion)) {
             return Fail(L"item->m_LoadItem without InitialLoader", nKind);
         }
+        loaded.emplace_back(header.m_nKind, pItem.get());
         m_Items.push_back(std::move(pItem));
     }
     return LoadResult::m_Success();

@@ -304,7 +304,10 @@ private:
     std::vector<std::unique_ptr<CWall>> m_Walls;
     std::vector<std::unique_ptr<CWall>> m_ExtraWalls;
 
-    LoadResult m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, int nVersion);
+    // Each item read is appended to the room and listed with the id its
+    // record stored, which is what the extra walls' anchor ids name.
+    LoadResult m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, int nVersion,
+                           std::vector<std::pair<int32_t, CRoomItem*>>& loaded);
     void m_LoadTail(CArchive& ar, int nVersion);
 
 public:

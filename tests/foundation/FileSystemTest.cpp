@@ -418,6 +418,25 @@ TEST_F(FileSystemFiles, UnpackFolderRefusesNamesOutsideTheTarget)
     EXPECT_FALSE(fs::exists("/escaped"));
 }
 
+TEST_F(FileSystemFiles, UnpackFolderRefusesEntriesNamingTheFolderItself)
+{
+    // A damaged pack that nests the folder in itself, deeper than any stack.
+    for (const wchar_t* name : { L"./", L"./.", L"././" }) {
+        PackWriter pack;
+        for (int i = 0; i < 200000; ++i)
+            pack.count(1).folder(name);
+        pack.count(0);
+        CXMemFile& mem = pack.done();
+        CArchive in(&mem, 1);
+        EXPECT_FALSE(FileSystem::m_UnpackFolder(in, path("target"), true)) << name;
+        EXPECT_TRUE(fs::is_empty(m_dir / "target")) << name;
+    }
+    PackWriter file;
+    file.count(1).file(L".", "x");
+    CArchive in(&file.done(), 1);
+    EXPECT_FALSE(FileSystem::m_UnpackFolder(in, path("target"), true));
+}
+
 TEST_F(FileSystemFiles, UnpackFolderFromATruncatedArchiveThrowsAndLeavesNoFile)
 {
     // The entry claims more bytes than the archive holds.

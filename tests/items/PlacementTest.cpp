@@ -1,11 +1,10 @@
 // Placement of items on their walls, the size policies that give door
-// openings, the label text sizes and the item id counter.
+// openings and the label text sizes.
 
 #include "RoomItemTestSupport.h"
 
 #include "geometry/DrawTransform.h"
 #include "geometry/MPolygon.h"
-#include "items/ItemIds.h"
 #include "items/ItemSize.h"
 #include "items/TextSizes.h"
 #include "model/TestPlan.h"
@@ -13,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 using itemtest::TestItem;
 using itemtest::TestWall;
@@ -254,19 +252,4 @@ TEST(TextSizes, IndexFromADamagedPlanIsClamped)
     sizes.m_SetCustomHeight(INT32_MAX);
     EXPECT_EQ(sizes.m_GetTextHeight(0), INT32_MAX);
     EXPECT_EQ(sizes.m_GetTextHeight(2), 1789569705);
-}
-
-TEST(ItemIdsDeathTest, CounterStopsAtTheLargestIdInsteadOfOverflowing)
-{
-    // In a child process, so that the counter of this one is untouched.
-    EXPECT_EXIT(
-        {
-            ItemIds::m_RaiseItemIdPast(INT32_MAX - 1);
-            const int32_t a = ItemIds::m_TakeItemId();
-            const int32_t b = ItemIds::m_TakeItemId();
-            ItemIds::m_RaiseItemIdPast(INT32_MAX);
-            const int32_t c = ItemIds::m_TakeItemId();
-            std::exit(a == INT32_MAX && b == INT32_MAX && c == INT32_MAX ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
 }

@@ -1,6 +1,7 @@
 #include "RoomItemTestSupport.h"
 
 #include "items/ItemIds.h"
+#include "items/RoomItemHyper.h"
 #include "model/RoomItemHeaders.h"
 
 #include <gtest/gtest.h>
@@ -148,25 +149,60 @@ TEST(RoomItemRecord, RoundTripKeepsEveryFieldButTheOpeningStart)
     EXPECT_EQ(ar.GetBytesAvailable(), 0);
 }
 
-TEST(RoomItemRecord, ItemsMadeAfterALoadNeverRepeatALoadedId)
+namespace {
+
+// Saves an item on the wall and loads its record into loaded, as stored
+// with the given id.
+void LoadWithStoredId(TestItem& loaded, TestWall& wall, int32_t nStoredId)
 {
-    TestWall wall(CMPoint(0, 0), CMVector(1000, 0));
     TestItem saved;
     saved.m_SetWall(&wall);
     MemArchive mem;
     ASSERT_TRUE(saved.m_Save(mem.m_Store()));
-    // The loaded id lies well ahead of the counter, as after opening a plan
-    // made in an earlier session.
     CArchive& ar = mem.m_Load();
     LoadRoomItem header;
     header.PreLoadItem(ar, kCurrent);
-    header.m_nKind = ItemIds::m_PeekItemId() + 50;
+    header.m_nKind = nStoredId;
     InitialLoader body;
     body.m_Load(ar, kCurrent);
-    TestItem loaded;
     ASSERT_TRUE(loaded.m_Load(ar, nullptr, header, &body, kCurrent));
+    loaded.m_SetWall(&wall);
+}
+
+} // namespace
+
+TEST(RoomItemRecord, ItemsMadeAfterALoadNeverRepeatALoadedId)
+{
+    TestWall wall(CMPoint(0, 0), CMVector(1000, 0));
+    // The loaded id lies well ahead of the counter, as after opening a plan
+    // made in an earlier session.
+    TestItem loaded;
+    LoadWithStoredId(loaded, wall, ItemIds::m_PeekItemId() + 50);
     TestItem fresh;
     EXPECT_GT(fresh.m_GetID(), loaded.m_GetID());
+}
+
+TEST(RoomItemRecord, ItemsLoadedWithoutAUsableIdTakeAFreshOneAndSave)
+{
+    TestWall wall(CMPoint(0, 0), CMVector(1000, 0));
+    for (const int32_t nStoredId : {0, -7}) {
+        SCOPED_TRACE(nStoredId);
+        const int32_t nFresh = ItemIds::m_PeekTitleId();
+        TestItem loaded;
+        LoadWithStoredId(loaded, wall, nStoredId);
+        EXPECT_EQ(loaded.m_GetID(), nFresh);
+        MemArchive again;
+        EXPECT_TRUE(loaded.m_Save(again.m_Store()));
+
+        HyperItemHeader record;
+        record.m_nKind = nStoredId;
+        RoomItemHyperGeneral hyper(nullptr, nullptr, 0, CString(), nullptr, nullptr, nullptr);
+        MemArchive empty;
+        ASSERT_TRUE(hyper.m_LoadHyper(empty.m_Load(), nullptr, record, kCurrent));
+        EXPECT_EQ(hyper.m_GetID(), nFresh + 1);
+        MemArchive hyperAgain;
+        EXPECT_TRUE(hyper.m_Save(hyperAgain.m_Store()));
+    }
 }
 
 TEST(RoomItemRecord, SavingFailsWithoutIdOrWall)

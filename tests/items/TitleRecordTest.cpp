@@ -48,18 +48,20 @@ TEST(TitleRecord, RoomTitleRoundTripsWithTheAreaIndexAfterIt)
     EXPECT_EQ(nNext, 4321);
 }
 
-TEST(TitleRecord, StoredIdZeroTakesATitleId)
+TEST(TitleRecord, StoredIdOfZeroOrLessTakesATitleId)
 {
-    MemArchive mem;
-    CArchive& out = mem.m_Store();
-    out << int32_t(0) << CString() << CString(L"Hall") << int32_t(0) << int32_t(0) << CString() << int32_t(0)
-        << int32_t(0) << int32_t(0) << CString() << int32_t(-1);
-    const int32_t nExpected = ItemIds::m_PeekTitleId();
-    CRoomItemTitleRoom title(nullptr, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(title.m_LoadTitle(mem.m_Load(), nullptr, nullptr));
-    EXPECT_GE(nExpected, 100000);
-    EXPECT_EQ(title.m_GetID(), nExpected);
-    EXPECT_EQ(ItemIds::m_PeekTitleId(), nExpected + 1);
+    for (const int32_t nStoredId : {0, -7}) {
+        MemArchive mem;
+        CArchive& out = mem.m_Store();
+        out << nStoredId << CString() << CString(L"Hall") << int32_t(0) << int32_t(0) << CString() << int32_t(0)
+            << int32_t(0) << int32_t(0) << CString() << int32_t(-1);
+        const int32_t nExpected = ItemIds::m_PeekTitleId();
+        CRoomItemTitleRoom title(nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(title.m_LoadTitle(mem.m_Load(), nullptr, nullptr));
+        EXPECT_GE(nExpected, 100000);
+        EXPECT_EQ(title.m_GetID(), nExpected) << nStoredId;
+        EXPECT_EQ(ItemIds::m_PeekTitleId(), nExpected + 1);
+    }
 }
 
 TEST(TitleRecord, TitleTextAndFloorTitleTexts)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
 #include <optional>
 
 using namespace testplan;
@@ -226,6 +228,30 @@ TEST(FloorRecord, OldLayoutsFailOnBadCounts)
     EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: not main floor");
     EXPECT_EQ(pFirst->m_GetRoomCount(), 6);
     EXPECT_EQ(pFirst->m_GetRoom(5)->m_GetId(), 105);
+}
+
+TEST(FloorRecord, OldestLayoutWithAHugeCountFailsAtOnce)
+{
+    // Records before version 3014 store no room ids, so nothing is read per
+    // counted room: the largest count must fail as promptly as a small one.
+    const int32_t kHuge = std::numeric_limits<int32_t>::max();
+    TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    CFloor* pFirst = plan.m_AddFloor();
+    const auto started = std::chrono::steady_clock::now();
+
+    auto pOther = WriteBytes([&](CArchive& ar) { ar << kHuge; });
+    LoadResult result = LoadFloor(pFirst, &plan, pOther.get(), 3013);
+    EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: not main floor");
+    EXPECT_EQ(pFirst->m_GetRoomCount(), 6);
+
+    // On the main floor the first room is read: its wall count is damaged.
+    auto pMain = WriteBytes([&](CArchive& ar) { ar << kHuge << 12 << -1; });
+    result = LoadFloor(pGround, &plan, pMain.get(), 3013);
+    EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: m_LoadWalls failed");
+    EXPECT_EQ(pGround->m_GetRoomCount() + pGround->m_GetHouseSideCount(), 6);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
 }
 
 TEST(FloorRecord, TruncatedRecordThrowsInsteadOfCrashing)

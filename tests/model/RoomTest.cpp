@@ -471,6 +471,33 @@ TEST(RoomRecord, ExtraWallWithoutIdTakesAFreshOneAndSaves)
     EXPECT_EQ(pOther->m_GetExtraWalls()[0]->m_GetExtraWall()->m_GetAnchor(), nullptr);
 }
 
+TEST(RoomRecord, ItemWithoutUsableIdTakesAFreshOneAndStaysTheAnchor)
+{
+    for (const int nStoredId : {0, -7}) {
+        SCOPED_TRACE(nStoredId);
+        Fixture f;
+        CRoom* pRoom = f.m_NewRoom();
+        Spec s;
+        s.bItem = true;
+        s.nItemId = nStoredId;
+        s.nExtraWallId = 653;
+        s.nExtraAnchorId = nStoredId;
+        Bytes in;
+        ASSERT_TRUE(f.m_Load(pRoom, s, in).m_IsOK());
+        const CRoomItem* pItem = pRoom->m_GetItems()[0].get();
+        EXPECT_GT(pItem->m_GetID(), 0);
+        EXPECT_EQ(pRoom->m_GetExtraWalls()[0]->m_GetExtraWall()->m_GetAnchor(), pItem);
+
+        // The plan saves again, and the wall names its item by the new id.
+        Bytes out;
+        ASSERT_TRUE(pRoom->m_Save(*out.store));
+        CRoom* pCopy = f.m_NewRoom();
+        ASSERT_TRUE(pCopy->m_Load(out.Load(), &f.plan, kCurrentVersion).m_IsOK());
+        EXPECT_EQ(pCopy->m_GetItems()[0]->m_GetID(), pItem->m_GetID());
+        EXPECT_EQ(pCopy->m_GetExtraWalls()[0]->m_GetExtraWall()->m_GetAnchor(), pCopy->m_GetItems()[0].get());
+    }
+}
+
 TEST(RoomRecord, DeletingAWallDeletesTheItemsOnIt)
 {
     Fixture f;

@@ -1,0 +1,192 @@
+// The records of room items, read on their own by an item of a square room
+// with one named area. The input is one byte that picks the record, then
+// the plan archive's version (four bytes, see LoadVersioned) and the record:
+//   0  the common record of an item: the item kind (an int32, as the room's
+//      list of kinds gives it), then the record as the room stores it;
+//   1  a hyper item, 2 a size label, 3 a room title, 4 a floor title;
+//   5  the legacy records that are read and dropped: kinds 16 and 30 (the
+//      common record and a vector), 6 kind 34, 7 an old display list.
+// A record that loads must save, and what it saved must load again; the
+// items made on the way take ids from the process-wide counters.
+
+#include "FuzzInput.h"
+#include "FuzzPlan.h"
+
+#include "items/RoomItemSize.h"
+#include "model/RoomItemHeaders.h"
+
+namespace {
+
+enum Record : unsigned char {
+    kCommon,
+    kHyper,
+    kSizeLabel,
+    kRoomTitle,
+    kFloorTitle,
+    kLegacyCommon,
+    kLegacyShape,
+    kLegacyDisplayList,
+    kRecordCount
+};
+
+struct SquareRoom {
+    fuzzplan::Plan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = pFloor->m_AddNewRoom();
+
+    SquareRoom() { pRoom->m_MakeSquare(&plan, &plan.m_Mapping, CMPoint(0, 0), CMVector(3000, 0)); }
+
+    // The common record of an item of the kind, made as the room makes it.
+    bool m_LoadCommon(CArchive& ar, int32_t nVersion, int32_t nKind, std::unique_ptr<CRoomItem>& pItem)
+    {
+        LoadRoomItem header;
+        header.PreLoadItem(ar, nVersion);
+        std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+        pItem = pFactory->m_CreateRoomItemOrExternal(nKind, header.m_nSubType, CString(), pRoom,
+                                                     pRoom->m_GetCurrentWall(), CMPoint(0, 0));
+        if (!pItem)
+            return false;
+        if (!pItem->m_HasStandardRecord())
+            return pItem->m_Load(ar, pRoom, header, nullptr, nVersion);
+        InitialLoader body;
+        body.m_Load(ar, nVersion);
+        return pItem->m_Load(ar, pRoom, header, &body, nVersion);
+    }
+
+    template<typename Hyper>
+    std::unique_ptr<Hyper> m_NewHyper()
+    {
+        return std::make_unique<Hyper>(&plan, pRoom, 0, nullptr, nullptr, nullptr);
+    }
+    std::unique_ptr<CRoomItemTitleRoom> m_NewTitle()
+    {
+        return std::make_unique<CRoomItemTitleRoom>(pRoom->m_GetFirstNamedArea(), nullptr, nullptr, nullptr);
+    }
+};
+
+template<typename Hyper>
+bool LoadHyper(CArchive& ar, int32_t nVersion, SquareRoom& room, Hyper& item)
+{
+    HyperItemHeader header;
+    return LoadHyperHeader(ar, header, nVersion) && item.m_LoadHyper(ar, room.pRoom, header, nVersion);
+}
+
+// A hyper record or a size label: loaded, saved and loaded again.
+template<typename Hyper>
+void HyperRoundTrip(const uint8_t* data, size_t size, const char* pszWhat)
+{
+    SquareRoom room;
+    std::unique_ptr<Hyper> pItem = room.m_NewHyper<Hyper>();
+    if (!fuzzinput::LoadVersioned(data, size, [&](CArchive& ar, int32_t nVersion) {
+            return LoadHyper(ar, nVersion, room, *pItem);
+        }))
+        return;
+    std::unique_ptr<Hyper> pAgain = room.m_NewHyper<Hyper>();
+    fuzzinput::SavesAndLoadsAgain(
+        pszWhat, [&](CArchive& ar) { return pItem->m_Save(ar); },
+        [&](CArchive& ar) { return LoadHyper(ar, CZORData::kCurrentFileVersion, room, *pAgain); });
+}
+
+void CommonRoundTrip(const uint8_t* data, size_t size)
+{
+    SquareRoom room;
+    std::unique_ptr<CRoomItem> pItem;
+    int32_t nKind = 0;
+    if (!fuzzinput::LoadVersioned(data, size, [&](CArchive& ar, int32_t nVersion) {
+            ar >> nKind;
+            return room.m_LoadCommon(ar, nVersion, nKind, pItem);
+        }))
+        return;
+    std::unique_ptr<CRoomItem> pAgain;
+    fuzzinput::SavesAndLoadsAgain(
+        "item", [&](CArchive& ar) { return pItem->m_Save(ar); },
+        [&](CArchive& ar) { return room.m_LoadCommon(ar, CZORData::kCurrentFileVersion, nKind, pAgain); });
+}
+
+void RoomTitleRoundTrip(const uint8_t* data, size_t size)
+{
+    SquareRoom room;
+    std::unique_ptr<CRoomItemTitleRoom> pTitle = room.m_NewTitle();
+    if (!fuzzinput::LoadVersioned(data, size, [&](CArchive& ar, int32_t nVersion) {
+            room.plan.m_SetFileVersion(nVersion);
+            return pTitle->m_LoadTitle(ar, &room.plan, room.pRoom);
+        }))
+        return;
+    room.plan.m_SetFileVersion(CZORData::kCurrentFileVersion);
+    std::unique_ptr<CRoomItemTitleRoom> pAgain = room.m_NewTitle();
+    fuzzinput::SavesAndLoadsAgain(
+        "room title", [&](CArchive& ar) { return pTitle->m_SaveTitle(ar); },
+        [&](CArchive& ar) { return pAgain->m_LoadTitle(ar, &room.plan, room.pRoom); });
+}
+
+void FloorTitleRoundTrip(const uint8_t* data, size_t size)
+{
+    SquareRoom room;
+    CRoomItemTitleFloor* pTitle = room.pFloor->m_GetTitleItem();
+    if (!fuzzinput::LoadVersioned(data, size, [&](CArchive& ar, int32_t nVersion) {
+            room.plan.m_SetFileVersion(nVersion);
+            return pTitle->m_LoadForFloor(ar, room.pFloor);
+        }))
+        return;
+    room.plan.m_SetFileVersion(CZORData::kCurrentFileVersion);
+    CFloor* pOther = room.plan.m_AddFloor();
+    fuzzinput::SavesAndLoadsAgain(
+        "floor title", [&](CArchive& ar) { return pTitle->m_SaveRecord(ar); },
+        [&](CArchive& ar) { return pOther->m_GetTitleItem()->m_LoadForFloor(ar, pOther); });
+}
+
+// Records that are only read past: reading must end in an answer.
+void Legacy(const uint8_t* data, size_t size, Record record)
+{
+    SquareRoom room;
+    fuzzinput::LoadVersioned(data, size, [&](CArchive& ar, int32_t nVersion) {
+        const int32_t nDrawVersion = room.plan.m_GetLegacyDrawVersion();
+        LoadRoomItem header;
+        CMVector v;
+        switch (record) {
+        case kLegacyCommon:
+            header.PreLoadItem(ar, nVersion);
+            if (!SkipLegacyItemBody(ar, nVersion, nDrawVersion))
+                return false;
+            v.m_Load(ar);
+            return true;
+        case kLegacyShape:
+            header.m_LoadShort(ar);
+            return SkipLegacyItemRecord(ar, nVersion);
+        default:
+            return SkipLegacyDisplayList(ar, nDrawVersion);
+        }
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto record = static_cast<Record>(data[0] % kRecordCount);
+    ++data;
+    --size;
+    switch (record) {
+    case kCommon:
+        CommonRoundTrip(data, size);
+        break;
+    case kHyper:
+        HyperRoundTrip<CRoomItemHyperRoom>(data, size, "hyper item");
+        break;
+    case kSizeLabel:
+        HyperRoundTrip<CRoomItemSize>(data, size, "size label");
+        break;
+    case kRoomTitle:
+        RoomTitleRoundTrip(data, size);
+        break;
+    case kFloorTitle:
+        FloorTitleRoundTrip(data, size);
+        break;
+    default:
+        Legacy(data, size, record);
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,234 @@
+// Writes the seed inputs of every fuzz target into a folder, one sub-folder
+// per target: records saved by the plan model itself from real floors
+// (rooms, chain walls with a curve, an extra wall, named areas with their
+// description items, items on walls), in the layouts the targets read.
+//
+//   fuzz_seeds FOLDER
+
+#include "FuzzInput.h"
+#include "FuzzPlan.h"
+
+#include "foundation/Text.h"
+#include "items/RoomItemSize.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+std::filesystem::path g_folder;
+
+void Write(const char* pszTarget, const std::string& strName, const Bytes& bytes)
+{
+    const std::filesystem::path folder = g_folder / pszTarget;
+    std::filesystem::create_directories(folder);
+    std::ofstream file(folder / ("seed-" + strName), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Concat(Bytes head, const Bytes& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+Bytes Written(const std::function<void(CArchive&)>& write)
+{
+    return fuzzinput::Saved("seed", [&](CArchive& ar) {
+        write(ar);
+        return true;
+    });
+}
+
+// What a save writes after the current version, as the record targets read.
+Bytes Versioned(const std::function<bool(CArchive&)>& save)
+{
+    return Concat(Written([](CArchive& ar) { ar << CZORData::kCurrentFileVersion; }),
+                  fuzzinput::Saved("seed", save));
+}
+
+Bytes Text(const char* pszText)
+{
+    return Bytes(pszText, pszText + std::strlen(pszText));
+}
+
+// A floor of the plan's first floor (with its house sides) and rooms on it.
+struct Floor {
+    fuzzplan::Plan plan;
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    CFloor* pFloor;
+
+    Floor()
+    {
+        plan.m_ResetDocument();
+        pFloor = plan.m_GetCurrentFloor();
+    }
+
+    CRoom* m_Square(const CMPoint& ptCorner, int nSide, int nAreaKind, const wchar_t* pszTitle)
+    {
+        CRoom* pRoom = pFloor->m_AddNewRoom();
+        pRoom->m_MakeSquare(&plan, &plan.m_Mapping, ptCorner, CMVector(nSide, 0));
+        CNamedArea* pArea = pRoom->m_GetFirstNamedArea();
+        pArea->m_SetKind(nAreaKind);
+        pArea->m_CreateDescriptionItems(pFactory.get());
+        pArea->m_SetTitleText(CString(pszTitle));
+        return pRoom;
+    }
+
+    CRoomItem* m_AddItem(CRoom* pRoom, int nWall, int nKind, int nSubType, const CMPoint& pt)
+    {
+        CWall* pWall = pRoom->m_GetWall(nWall);
+        std::unique_ptr<CRoomItem> pItem = pFactory->m_CreateItem(nKind, nSubType, CString(), pWall, pt);
+        pItem->m_SetRoom(pRoom);
+        pItem->m_SetWall(pWall);
+        pItem->m_SetWidth(900);
+        return pRoom->m_AppendItem(std::move(pItem));
+    }
+
+    void m_Recalculate() { pFloor->m_CheckAfterLoad(&plan, false); }
+};
+
+// Four rooms of 3 m in a square with 100 mm between them: a curved wall,
+// a door, a window and a radiator, an extra wall anchored to a fitting,
+// and a second named area.
+void BuildFourRooms(Floor& f)
+{
+    CRoom* pHall = f.m_Square(CMPoint(0, 0), 3000, CNamedArea::kKindHall, L"Hall");
+    CRoom* pKitchen = f.m_Square(CMPoint(3100, 0), 3000, CNamedArea::kKindKitchen, L"Kitchen");
+    CRoom* pBedroom = f.m_Square(CMPoint(0, 3100), 3000, CNamedArea::kKindBedroom, L"Bedroom");
+    f.m_Square(CMPoint(3100, 3100), 3000, CNamedArea::kKindBathroom, L"Bath\r\nroom");
+    f.m_Recalculate();
+
+    f.m_AddItem(pHall, 0, Factory::kKindDoor, 2, CMPoint(1500, 0));
+    f.m_AddItem(pHall, 3, 9, 1, CMPoint(0, 1500));
+    CRoomItem* pUnit = f.m_AddItem(pKitchen, 1, 13, 0, CMPoint(6100, 1000));
+    std::unique_ptr<CExtraWall> pExtra(f.pFactory->m_CreateExtraWall(pKitchen));
+    pExtra->m_SetStart(CMPoint(4000, 500));
+    pExtra->m_SetEnd(CMPoint(4000, 2000));
+    pExtra->m_UpdateDirectionFromEnd();
+    pExtra->m_SetAnchor(pUnit);
+    pUnit->m_SetAttachIndex(pExtra->m_GetId());
+    pKitchen->m_AppendExtraWall(std::move(pExtra));
+    pBedroom->m_AddNamedArea(f.pFactory.get(), CNamedArea::kKindBathroom, CString(L"En-suite"));
+    pBedroom->m_GetWall(2)->m_GetNormalWall()->m_MakeCurvedAndRecalculate(&f.plan.m_Mapping, &f.plan);
+    f.m_Recalculate();
+}
+
+void RecordSeeds()
+{
+    {
+        Floor empty;
+        Write("floor", "empty", Versioned([&](CArchive& ar) { return empty.pFloor->m_GetFloorEdit()->m_Save(ar); }));
+    }
+    Floor square;
+    CRoom* pSquare = square.m_Square(CMPoint(0, 0), 4000, CNamedArea::kKindReception, L"Lounge");
+    square.m_AddItem(pSquare, 0, Factory::kKindDoor, 0, CMPoint(2000, 0));
+    square.m_Recalculate();
+    Write("floor", "one-room", Versioned([&](CArchive& ar) { return square.pFloor->m_GetFloorEdit()->m_Save(ar); }));
+
+    Floor f;
+    BuildFourRooms(f);
+    CFloor* pFloor = f.pFloor;
+    Write("floor", "four-rooms", Versioned([&](CArchive& ar) { return pFloor->m_GetFloorEdit()->m_Save(ar); }));
+    const char* const kRoomNames[] = {"hall", "kitchen", "bedroom", "bathroom"};
+    for (int i = 0; i < pFloor->m_GetRoomCount(); ++i)
+        Write("room", kRoomNames[i], Versioned([&](CArchive& ar) { return pFloor->m_GetRoom(i)->m_Save(ar); }));
+    Write("roomlist", "four-rooms",
+          Versioned([&](CArchive& ar) { return RoomList::m_Save(&pFloor->m_GetRooms(), &f.plan, ar); }));
+
+    // Item records: a byte that picks the record, then a version and the record.
+    auto item = [](unsigned char record, const Bytes& versioned) { return Concat(Bytes {record}, versioned); };
+    CRoom* pHall = pFloor->m_GetRoom(0);
+    for (const auto& pItem : pHall->m_GetItems()) {
+        const int32_t nKind = pItem->m_GetItemKind();
+        const Bytes kind = Written([&](CArchive& ar) { ar << nKind; });
+        const Bytes saved = Versioned([&](CArchive& ar) { return pItem->m_Save(ar); });
+        Write("item", "common-kind-" + std::to_string(nKind),
+              item(0, Concat(Bytes(saved.begin(), saved.begin() + 4), Concat(kind, Bytes(saved.begin() + 4, saved.end())))));
+    }
+    CNamedArea* pArea = pHall->m_GetFirstNamedArea();
+    CRoomItem* pSection = pArea->m_GetFirstItem();
+    Write("item", "hyper", item(1, Versioned([&](CArchive& ar) { return pSection->m_Save(ar); })));
+    Write("item", "size-label", item(2, Versioned([&](CArchive& ar) { return pArea->m_GetWidthSizeItem()->m_Save(ar); })));
+    Write("item", "room-title", item(3, Versioned([&](CArchive& ar) { return pArea->m_GetTitleItem()->m_SaveTitle(ar); })));
+    Write("item", "floor-title", item(4, Versioned([&](CArchive& ar) { return pFloor->m_GetTitleItem()->m_SaveRecord(ar); })));
+    CRoomItem* pDoor = pHall->m_GetItems().front().get();
+    Write("item", "legacy-kind-16", item(5, Concat(Versioned([&](CArchive& ar) { return pDoor->m_Save(ar); }),
+                                                   Written([](CArchive& ar) { ar << 300 << -40; }))));
+    Write("item", "legacy-kind-34", item(6, Written([](CArchive& ar) {
+        ar << 4950 << 34 << 2;                      // version, short header
+        ar << 1 << 2 << 100 << 200 << 0 << 0 << 0 << 0 << 0;  // pattern record
+        ar << CString(L"shape") << 1;                // name, one curve entry
+        ar << CString(L"<CV>") << 0 << 0 << 500 << 0 << 0;    // point, vector, flag
+        ar << 0;                                     // trailing int
+    })));
+    Write("item", "legacy-display-list", item(7, Written([](CArchive& ar) {
+        ar << 4950 << 3;                             // version, three entries
+        ar << 0 << 1 << 2 << 3;                      // pen
+        ar << 2 << 0 << 0 << 100 << 100;             // line
+        ar << 9 << 1 << 2 << 3 << 4 << CString(L"text") << 5 << 6 << 7 << 8 << 9;
+    })));
+}
+
+void OtherSeeds()
+{
+    Write("archive", "values", Written([](CArchive& ar) {
+        ar << static_cast<unsigned char>(0) << static_cast<unsigned char>(7);
+        ar << static_cast<unsigned char>(1) << -5;
+        ar << static_cast<unsigned char>(2) << 4000000000u;
+        ar << static_cast<unsigned char>(3) << 2.5;
+        ar << static_cast<unsigned char>(6) << static_cast<unsigned char>(3) << static_cast<unsigned char>(1)
+           << static_cast<unsigned char>(2) << static_cast<unsigned char>(3);
+        ar << static_cast<unsigned char>(7);
+    }));
+    Write("archive", "strings", Written([](CArchive& ar) {
+        ar << static_cast<unsigned char>(4) << CString(L"Wide \u00e9\u20ac\U0001F600");
+        ar << static_cast<unsigned char>(5);
+        ar.WriteStringLength(300, false);
+        ar << static_cast<unsigned char>(4);
+        ar.WriteStringLength(5, false);
+        for (char c : std::string("na\xc3\xafve"))
+            ar << static_cast<unsigned char>(c);
+    }));
+
+    Write("json", "options", Text("{\"largestsizefirst\":\"1\",\"greendeal\":\"0\","
+                                  "\"floors\":[{\"index\":\"0\",\"name\":\"Ground\"},{\"index\":\"1\"}]}"));
+    Write("json", "command", Text("['show', {\"room\": {\"id\": 12, \"items\": [{\"id\": \"7\"}]}}]"));
+    Write("json", "quoted", Text("{\"a\": \"x, y: {z}\", 'b': [1, [2, [3]]], \"c\": \"\\u00e9\"}"));
+
+    Write("base64", "text", Text("UXVvcmluIGZsb29yIHBsYW5z\r\nIGluIG1ldHJlcyBhbmQgZmVldA=="));
+    Write("base64", "padding", Text("YQ==\nYWI=\tYWJj ====\x80\xff"));
+
+    // The folder tree layout: a count, then entries; "./" names a sub-folder.
+    auto tree = [](unsigned char clear) {
+        return Concat(Bytes {clear}, Written([](CArchive& ar) {
+            ar << 2 << CString(L"a.png") << 3u;
+            for (unsigned char c : {'\x89', 'P', 'N'})
+                ar << c;
+            ar << CString(L"./sub") << 1 << CString(L"b.txt") << 2u;
+            for (unsigned char c : {'h', 'i'})
+                ar << c;
+        }));
+    };
+    Write("unpack", "tree-cleared", tree(1));
+    Write("unpack", "tree", tree(0));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+        return 2;
+    }
+    g_folder = argv[1];
+    RecordSeeds();
+    OtherSeeds();
+    return 0;
+}
