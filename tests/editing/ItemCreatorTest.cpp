@@ -26,20 +26,9 @@ constexpr int kClassCount = static_cast<int>(ItemClass::AddCurve) + 1;
 // A room of chain walls whose item creator is the editing build's.
 CRoom* AddEditedRoom(CFloor* pFloor)
 {
-    CRoom* pRoom = pFloor->m_CreateRoom();
-    for (const CMPoint& pt : {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)}) {
-        auto pWall = std::make_unique<CNormalWall>(pRoom, std::make_unique<Quorin::WallNormalEditor>(),
-                                                   std::make_unique<Quorin::EditorNormalWallItemCreator>());
-        pWall->m_SetStart(pt);
-        pRoom->m_AppendWall(std::move(pWall));
-    }
-    pRoom->m_LinkWalls();
-    for (const auto& pWall : pRoom->m_GetWalls()) {
-        CNormalWall* pNormal = pWall->m_GetNormalWall();
-        pNormal->m_SetDirectionToNext();
-        pNormal->m_CreateSection(nullptr, 0, pNormal->m_GetLength());
-    }
-    return pRoom;
+    return testplan::AddRoomWithCorners(
+        pFloor, {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)},
+        [] { return std::make_unique<Quorin::EditorNormalWallItemCreator>(); });
 }
 
 bool HasMaker(ItemClass cls)

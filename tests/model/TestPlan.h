@@ -23,6 +23,7 @@
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -141,11 +142,14 @@ public:
 
 // A room of the floor whose chain walls run through the corners in order,
 // each with one section: outside, or against the given wall of another room.
-inline CRoom* AddRoomWithCorners(CFloor* pFloor, const std::vector<CMPoint>& corners)
+// Each wall gets an item creator from the maker when one is given.
+inline CRoom* AddRoomWithCorners(
+    CFloor* pFloor, const std::vector<CMPoint>& corners,
+    const std::function<std::unique_ptr<Quorin::WallItemCreator>()>& makeCreator = nullptr)
 {
     CRoom* pRoom = pFloor->m_CreateRoom();
     for (const CMPoint& pt : corners) {
-        auto pWall = std::make_unique<CNormalWall>(pRoom, nullptr, nullptr);
+        auto pWall = std::make_unique<CNormalWall>(pRoom, nullptr, makeCreator ? makeCreator() : nullptr);
         pWall->m_SetStart(pt);
         pRoom->m_AppendWall(std::move(pWall));
     }
