@@ -1,10 +1,12 @@
 #pragma once
 
-// One floor of 10 x 10 adjoining rectangular rooms, 3 m square with 100 mm
-// between them, recalculated: the plan the benchmarks work on.
+// A square floor of adjoining rectangular rooms, 3 m square with 100 mm
+// between them, recalculated: the plan the benchmarks work on. By default
+// 10 x 10 rooms.
 
 #include "model/TestPlan.h"
 
+#include <cmath>
 #include <memory>
 
 namespace benchplan {
@@ -16,13 +18,17 @@ constexpr int kWall = 100;
 struct GridPlan {
     testplan::TestPlan plan;
     CFloor* pFloor = nullptr;
+    // Rooms along each side.
+    int nSide = kRooms;
 
-    GridPlan()
+    // About nRooms rooms: the nearest square.
+    explicit GridPlan(int nRooms = kRooms * kRooms)
+        : nSide(static_cast<int>(std::lround(std::sqrt(nRooms))))
     {
         pFloor = plan.m_AddFloor();
         const int step = kRoomSize + kWall;
-        for (int row = 0; row < kRooms; ++row) {
-            for (int col = 0; col < kRooms; ++col) {
+        for (int row = 0; row < nSide; ++row) {
+            for (int col = 0; col < nSide; ++col) {
                 const int l = col * step;
                 const int t = row * step;
                 const int r = l + kRoomSize;
@@ -39,8 +45,8 @@ struct GridPlan {
 
     void RecalculateAll()
     {
-        for (int i = 0; i < pFloor->m_GetRoomCount(); ++i)
-            pFloor->m_GetRoom(i)->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+        for (const auto& pRoom : pFloor->m_GetRooms())
+            pRoom->m_RunRecalculation(&plan, &plan.m_Mapping, false);
     }
 };
 

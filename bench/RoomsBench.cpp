@@ -1,5 +1,7 @@
-// Recalculation and record round-trip of one floor of 10 x 10 adjoining
-// rectangular rooms: the work done after every edit and at every undo step.
+// Recalculation and record round-trip of one floor of adjoining rectangular
+// rooms: the work done after every edit and at every undo step. The floor's
+// size is the benchmark's argument (rooms per floor); after the run the
+// ratios between sizes, measured in this same run, are printed.
 
 #include "GridPlan.h"
 
@@ -9,21 +11,43 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using benchplan::GridPlan;
-using benchplan::kRooms;
 
+// Every room of the floor recalculated: sections, corners, outlines.
 void RecalculateFloor(benchmark::State& state)
 {
-    GridPlan grid;
+    GridPlan grid(static_cast<int>(state.range(0)));
     for (auto _ : state)
         grid.RecalculateAll();
-    state.SetItemsProcessed(state.iterations() * kRooms * kRooms);
+    state.SetItemsProcessed(state.iterations() * grid.nSide * grid.nSide);
 }
-BENCHMARK(RecalculateFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalculateFloor)->Arg(25)->Arg(100)->Arg(400)->Arg(900)->Unit(benchmark::kMillisecond);
+
+// One room in the middle of the floor moved by 10 mm (there and back in
+// turn), then it and its neighbours recalculated.
+void RecalculateEditedRoom(benchmark::State& state)
+{
+    GridPlan grid(static_cast<int>(state.range(0)));
+    // The first pass cut walls whose neighbours had no sections yet.
+    grid.RecalculateAll();
+    CRoom* pRoom = grid.pFloor->m_GetRoom(grid.nSide * (grid.nSide / 2) + grid.nSide / 2);
+    int nStep = 10;
+    for (auto _ : state) {
+        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+            pWall->m_MoveStartBy(CMVector(nStep, 0));
+        nStep = -nStep;
+        grid.pFloor->m_RecalculateEditedRooms({pRoom}, &grid.plan.m_Mapping);
+    }
+}
+BENCHMARK(RecalculateEditedRoom)->Arg(100)->Arg(900)->Unit(benchmark::kMicrosecond);
 
 void SaveAndLoadFloor(benchmark::State& state)
 {
@@ -53,6 +77,55 @@ void SaveAndLoadFloor(benchmark::State& state)
 }
 BENCHMARK(SaveAndLoadFloor)->Unit(benchmark::kMillisecond);
 
+// The console report, followed by the floor recalculation's growth with the
+// floor's size: each size against 100 rooms, from the medians when the run
+// has repetitions, in real time and in the process's CPU time (which the
+// other work of a busy machine disturbs less).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool bMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (bMedian || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                m_Times[run.run_name.function_name + "/" + run.run_name.args] = {run.GetAdjustedRealTime(),
+                                                                                 run.GetAdjustedCPUTime()};
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto it100 = m_Times.find("RecalculateFloor/100");
+        if (it100 == m_Times.end() || it100->second.first <= 0 || it100->second.second <= 0)
+            return;
+        const auto [dReal100, dCpu100] = it100->second;
+        std::printf("\nRecalculateFloor against 100 rooms (same run):\n");
+        for (const char* pArg : {"25", "100", "400", "900"}) {
+            const auto it = m_Times.find(std::string("RecalculateFloor/") + pArg);
+            if (it == m_Times.end())
+                continue;
+            const auto [dReal, dCpu] = it->second;
+            std::printf("  %4s rooms: real %7.3f ms x%5.2f   cpu %7.3f ms x%5.2f\n", pArg, dReal, dReal / dReal100,
+                        dCpu, dCpu / dCpu100);
+        }
+    }
+
+private:
+    // Real and CPU time by benchmark and argument.
+    std::map<std::string, std::pair<double, double>> m_Times;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

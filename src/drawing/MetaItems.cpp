@@ -10,6 +10,7 @@
 #include "items/RoomItem.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
@@ -39,9 +40,12 @@ CMRect NormalisedRect(const CMPoint& a, const CMPoint& b)
     return rc;
 }
 
+// Hit tests compare the distance with integer radii; points of a damaged
+// record can lie further apart than an int holds, and are then simply far.
 int TruncatedDistance(const CMPoint& a, const CMPoint& b)
 {
-    return static_cast<int>(DistanceBetween(a, b));
+    const double d = DistanceBetween(a, b);
+    return d < 2147483647.0 ? static_cast<int>(d) : INT_MAX;
 }
 
 CDPoint Midpoint(const CPoint& a, const CPoint& b)

@@ -14,6 +14,7 @@
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
 #include "model/Wall.h"
+#include "model/WallIndex.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
 #include "survey/ItemDescription.h"
@@ -358,8 +359,11 @@ CMRect CFloor::m_GetCachedExtent(CZORMapping* pMapping, int nAllowance)
 void CFloor::m_ClearExtent()
 {
     m_rcExtent.m_SetRectEmpty();
-    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+    if (!m_bRoomExtentsCached)
+        return;
+    for (const auto& pRoom : m_Rooms)
         pRoom->m_ClearExtent();
+    m_bRoomExtentsCached = false;
 }
 
 CMRect CFloor::m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance)
@@ -398,6 +402,38 @@ void CFloor::m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pEx
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         if (pRoom != pExcept)
             pRoom->m_RecalculateIfChanged(m_pData, pMapping);
+}
+
+// ---- neighbour search ----
+
+Quorin::WallIndex& CFloor::m_GetWallIndex()
+{
+    if (!m_pWallIndex)
+        m_pWallIndex = std::make_unique<Quorin::WallIndex>(m_Rooms);
+    return *m_pWallIndex;
+}
+
+void CFloor::m_NoteWallsChanged(const CRoom* pRoom)
+{
+    if (m_pWallIndex)
+        m_pWallIndex->m_MarkRoomChanged(pRoom);
+}
+
+void CFloor::m_NoteOwnThickness(int32_t nThickness)
+{
+    if (m_pWallIndex)
+        m_pWallIndex->m_NoteOwnThickness(nThickness);
+}
+
+void CFloor::m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapping* pMapping)
+{
+    const int nInternal = m_pData->m_GetInternalWallThickness();
+    const int nExternal = m_pData->m_GetExternalWallThickness();
+    const std::vector<CRoom*> affected = m_GetWallIndex().m_FindRoomsNear(rooms, nInternal);
+    for (CRoom* pRoom : affected)
+        pRoom->m_Recalculate(m_pData, pMapping);
+    for (CRoom* pRoom : affected)
+        pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
 }
 
 void CFloor::m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin)

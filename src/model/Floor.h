@@ -29,6 +29,7 @@ class CZORDrawing;
 namespace Quorin {
 class IPlanInterface;
 class RoomCalculator;
+class WallIndex;
 }
 
 class CFloor : public CZORObject {
@@ -122,6 +123,8 @@ public:
     // The cached drawing extents of the floor and its rooms are computed
     // again on their next use.
     void m_ClearExtent();
+    // A room cached its drawing extent.
+    void m_NoteRoomExtentCached() { m_bRoomExtentsCached = true; }
     const CMRect& m_GetExtentCache() const { return m_rcExtent; }
     CMRect m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance);
 
@@ -131,6 +134,22 @@ public:
     void m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pExcept);
     void m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin);
     void m_UpdateItems(bool bAll);
+
+    // ---- neighbour search ----
+    // The spatial index over the chain walls of the rooms, made on first use.
+    Quorin::WallIndex& m_GetWallIndex();
+    // A wall of the room moved, was added, removed or relinked: the index
+    // takes it in before its next search.
+    void m_NoteWallsChanged(const CRoom* pRoom);
+    // A section of a room of the floor took this own thickness.
+    void m_NoteOwnThickness(int32_t nThickness);
+    // After an edit of the given rooms: they and every room whose chain
+    // walls come close enough to theirs (before or after the edit) to lie
+    // against them are recalculated in list order, and then apply the
+    // thickness defaults (outside chains and corners), as recalculating
+    // every room of the floor would leave them. Rooms farther away keep
+    // what their last recalculation gave them.
+    void m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapping* pMapping);
 
     // ---- perimeter ----
     CPerimeter* m_GetPerimeter() const { return m_pPerimeter.get(); }
@@ -144,11 +163,19 @@ public:
 
 protected:
     CZORData* m_pData;
+    // Before the room lists: the walls of rooms being destroyed still tell
+    // the index.
+    std::unique_ptr<Quorin::WallIndex> m_pWallIndex;
     RoomList m_Rooms;
     RoomList m_HouseSides;
     std::vector<CRoomItemStairs*> m_Stairs;
     CMRect m_rcRoomBounds;
     CMRect m_rcExtent;
+    // Whether a room may have cached its extent since the rooms' extents
+    // were last cleared: every room recalculation clears them, and visiting
+    // every room each time would make a floor's recalculation grow with the
+    // square of its rooms.
+    bool m_bRoomExtentsCached = true;
     CRoom* m_pCurrentRoom = nullptr;
     int32_t m_nFloorNumber;
     bool m_bMainFloor;

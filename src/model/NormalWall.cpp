@@ -159,6 +159,22 @@ CNormalWall::~CNormalWall()
     m_pCorner.reset();
 }
 
+void CNormalWall::m_SetNextWall(CNormalWall* pWall)
+{
+    if (pWall == m_pNextWall)
+        return;
+    m_pNextWall = pWall;
+    m_NoteMoved();
+}
+
+void CNormalWall::m_SetPrevWall(CNormalWall* pWall)
+{
+    if (pWall == m_pPrevWall)
+        return;
+    m_pPrevWall = pWall;
+    m_NoteMoved();
+}
+
 void CNormalWall::m_InsertBetween(CNormalWall* pPrev, CNormalWall* pNext)
 {
     m_pPrevWall = pPrev;
@@ -167,6 +183,7 @@ void CNormalWall::m_InsertBetween(CNormalWall* pPrev, CNormalWall* pNext)
         pNext->m_pPrevWall = this;
     if (pPrev != nullptr)
         pPrev->m_pNextWall = this;
+    m_NoteMoved();
 }
 
 void CNormalWall::m_SetEnteredLengthValue(int32_t nLength)
@@ -372,7 +389,7 @@ void CNormalWall::m_SetEnteredLength(const CMPoint& ptReference, int32_t nLength
         const CMPoint ptNewStart = m_ptStart + delta;
         if (IsAxisParallel(m_pPrevWall))
             m_pPrevWall->m_SetStart(m_pPrevWall->m_GetStart() + delta);
-        m_ptStart = ptNewStart;
+        m_SetStart(ptNewStart);
     }
 }
 
@@ -484,10 +501,10 @@ bool CNormalWall::m_MoveStartTo(const CMPoint& pt)
 bool CNormalWall::m_MoveStartAlong(const CMPoint& pt, const CNormalWall* pStop)
 {
     const CMVector delta = pt - m_ptStart;
-    m_ptStart = pt;
+    m_SetStart(pt);
     const bool bAxis = IsAxisParallel(this);
     if (bAxis && m_pNextWall != nullptr)
-        m_pNextWall->m_ptStart = m_pNextWall->m_ptStart + delta;
+        m_pNextWall->m_SetStart(m_pNextWall->m_ptStart + delta);
     if (delta.m_IsZero())
         return true;
     if (!bAxis)
@@ -512,7 +529,7 @@ bool CNormalWall::m_MoveStartAlong(const CMPoint& pt, const CNormalWall* pStop)
     for (int nStep = 0; pWall != nullptr && nStep < kMaxRingSteps; ++nStep) {
         if (pWall == pStop)
             return false;
-        pWall->m_ptStart = pWall->m_ptStart + delta;
+        pWall->m_SetStart(pWall->m_ptStart + delta);
         if (!IsAxisParallel(pWall))
             return true;
         pWall = pWall->m_pNextWall;
@@ -522,8 +539,13 @@ bool CNormalWall::m_MoveStartAlong(const CMPoint& pt, const CNormalWall* pStop)
 
 void CNormalWall::m_SetDirectionToNext()
 {
-    if (m_pNextWall != nullptr)
-        m_vDirection = m_pNextWall->m_ptStart - m_ptStart;
+    if (m_pNextWall == nullptr)
+        return;
+    const CMVector v = m_pNextWall->m_ptStart - m_ptStart;
+    if (v == m_vDirection)
+        return;
+    m_vDirection = v;
+    m_NoteMoved();
 }
 
 int CNormalWall::m_TidyAxis()
@@ -549,12 +571,14 @@ int CNormalWall::m_TidyAxis()
     if (nAtEnd < nAtStart) {
         CMPoint pt = m_pNextWall->m_ptStart;
         (bX ? pt.x : pt.y) = bX ? m_ptStart.x : m_ptStart.y;
-        m_pNextWall->m_ptStart = pt;
+        m_pNextWall->m_SetStart(pt);
         m_SetDirectionToNext();
         m_pNextWall->m_SetDirectionToNext();
         return 0x100;
     }
-    (bX ? m_ptStart.x : m_ptStart.y) = bX ? ptEnd.x : ptEnd.y;
+    CMPoint ptStart = m_ptStart;
+    (bX ? ptStart.x : ptStart.y) = bX ? ptEnd.x : ptEnd.y;
+    m_SetStart(ptStart);
     m_SetDirectionToNext();
     m_pPrevWall->m_SetDirectionToNext();
     return 0x101;
@@ -682,7 +706,7 @@ bool CNormalWall::m_UpdateDirection()
         const CMVector& vNext = m_pNextWall->m_vDirection;
         if (vNext.m_GetLength() == 0)
             return false;
-        m_pNextWall->m_ptStart = m_pNextWall->m_ptStart + CMVector(vNext.x / 2, vNext.y / 2);
+        m_pNextWall->m_SetStart(m_pNextWall->m_ptStart + CMVector(vNext.x / 2, vNext.y / 2));
     }
     return true;
 }

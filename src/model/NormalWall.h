@@ -29,14 +29,14 @@ public:
     // ---- ring ----
     CNormalWall* m_GetNextWall() const { return m_pNextWall; }
     CNormalWall* m_GetPrevWall() const { return m_pPrevWall; }
-    void m_SetNextWall(CNormalWall* pWall) { m_pNextWall = pWall; }
-    void m_SetPrevWall(CNormalWall* pWall) { m_pPrevWall = pWall; }
+    void m_SetNextWall(CNormalWall* pWall);
+    void m_SetPrevWall(CNormalWall* pWall);
     void m_InsertBetween(CNormalWall* pPrev, CNormalWall* pNext);
 
     // ---- simple state ----
     CWallCorner* m_GetCorner() const { return m_pCorner.get(); }
     CMPoint m_GetCornerPoint() const { return m_pCorner->m_GetPoint(); }
-    void m_MoveStartBy(const CMVector& v) { m_ptStart = m_ptStart + v; }
+    void m_MoveStartBy(const CMVector& v) { m_SetStart(m_ptStart + v); }
     int32_t m_GetEnteredLength() const { return m_nEnteredLength; }
     bool m_IsSizeEntered() const { return m_bSizeEntered != 0; }
     // Entered length and size-entered = (length > 0).

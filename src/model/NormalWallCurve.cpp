@@ -216,7 +216,7 @@ void CNormalWall::m_AlignWithWall(CZORData* pData, CNormalWall* pOther, CZORMapp
     if (otherLine.m_GetDistanceTo(ptEnd) < otherLine.m_GetDistanceTo(m_ptStart)) {
         const CMPoint pt = CLine(ptEnd, v).m_Intersection(m_pPrevWall->m_GetLine());
         if (m_pPrevWall->m_GetProjectedOffset(pt) >= kMinAlongPrevious) {
-            m_ptStart = pt;
+            m_SetStart(pt);
             bMoved = true;
         }
     } else {

@@ -9,7 +9,7 @@
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/Room.h"
-#include "model/RoomList.h"
+#include "model/WallIndex.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
 
@@ -403,23 +403,23 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
     const int nExternal = PlanExternal(pData, *this);
     m_ClearSectionLinks();
 
-    // The walls of the floor's other rooms that take part: rooms with hollow
-    // walls never do, rooms that are not counted only when asked.
-    std::vector<CNormalWall*> candidates;
+    // The walls of the floor's other rooms that can lie against this one.
+    // Of their rooms, those with hollow walls never take part, and those
+    // that are not counted only when asked; they are left out once the
+    // stretches are known, which spares reading the rooms of the walls that
+    // turn out not to lie against this one.
+    std::vector<Quorin::SectionRange> entries;
     CFloor* pFloor = m_pRoom != nullptr ? m_pRoom->m_GetFloor() : nullptr;
-    if (pFloor != nullptr) {
-        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-            if (pRoom == nullptr || pRoom == m_pRoom || pRoom->m_IsHollowWalls()
-                || (bCountedOnly && !pRoom->m_IsCountedRoom()))
-                continue;
-            for (const auto& pWall : pRoom->m_GetWalls()) {
-                if (CNormalWall* pNormal = pWall->m_GetNormalWall())
-                    candidates.push_back(pNormal);
-            }
-        }
-    }
-    const std::vector<Quorin::SectionRange> ranges =
-        Quorin::MakeSectionRanges(Quorin::CollectAdjoiningRanges(*this, candidates, nInternal), m_GetLength(), nExternal);
+    if (pFloor != nullptr)
+        entries = Quorin::CollectAdjoiningRanges(*this, pFloor->m_GetWallIndex().m_FindCandidates(*this, nInternal),
+                                                 nInternal);
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [bCountedOnly](const Quorin::SectionRange& entry) {
+                                     const CRoom* pRoom = entry.m_pWall->m_GetRoom();
+                                     return pRoom->m_IsHollowWalls() || (bCountedOnly && !pRoom->m_IsCountedRoom());
+                                 }),
+                  entries.end());
+    const std::vector<Quorin::SectionRange> ranges = Quorin::MakeSectionRanges(entries, m_GetLength(), nExternal);
 
     bool bChanged = false;
     const auto countOutside = [this]() {

@@ -225,6 +225,7 @@ CNormalWall* CRoom::m_AppendWall(std::unique_ptr<CNormalWall> pWall)
 {
     CNormalWall* p = pWall.get();
     m_Walls.push_back(std::move(pWall));
+    p->m_NoteMoved();
     return p;
 }
 

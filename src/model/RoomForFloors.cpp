@@ -146,6 +146,8 @@ void CRoom::m_ComputeExtent(CZORMapping* pMapping, int nMargin)
         }
     }
     m_rcExtent = rc;
+    if (m_pFloor != nullptr)
+        m_pFloor->m_NoteRoomExtentCached();
 }
 
 CMRect CRoom::m_GetExtent(CZORMapping* pMapping, int nMargin)

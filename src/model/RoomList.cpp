@@ -30,6 +30,7 @@ CRoom* RoomList::m_Append(std::unique_ptr<CRoom> pRoom)
         return nullptr;
     m_Entries.push_back(std::move(pRoom));
     ++m_nCount;
+    ++m_nRevision;
     return m_Entries.back().get();
 }
 
@@ -85,6 +86,7 @@ RoomList::Entry RoomList::m_Erase(Entry entry)
     std::unique_ptr<CRoom> pRoom = std::move(*entry);
     Entry next = m_Entries.erase(entry);
     --m_nCount;
+    ++m_nRevision;
     pRoom.reset();
     return next;
 }
@@ -94,6 +96,7 @@ void RoomList::m_Clear()
     Entries entries;
     entries.swap(m_Entries);
     m_nCount = 0;
+    ++m_nRevision;
     while (!entries.empty()) {
         std::unique_ptr<CRoom> pRoom = std::move(entries.front());
         entries.pop_front();

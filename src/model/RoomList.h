@@ -27,6 +27,8 @@ public:
     RoomList& operator=(const RoomList&) = delete;
 
     int m_GetCount() const { return m_nCount; }
+    // Changes whenever a room is added or removed.
+    uint64_t m_GetRevision() const { return m_nRevision; }
     bool m_IsEmpty() const { return m_nCount == 0; }
 
     // Asks the factory for a new room of that floor and list and appends it.
@@ -64,4 +66,5 @@ public:
 private:
     Entries m_Entries;
     int32_t m_nCount = 0;
+    uint64_t m_nRevision = 0;
 };

@@ -8,6 +8,7 @@
 #include "geometry/MPolygon.h"
 #include "geometry/UITypes.h"
 #include "items/RoomItem.h"
+#include "model/Floor.h"
 #include "model/PlanIds.h"
 #include "model/Room.h"
 
@@ -33,10 +34,25 @@ CWall::CWall(CRoom* pRoom, std::unique_ptr<Quorin::IWallExtender> pExtender,
 
 CWall::~CWall()
 {
+    m_NoteMoved();
     if (m_pRoom != nullptr)
         m_pRoom->m_RemoveWallItems(this);
     m_pItemCreator.reset();
     m_pExtender.reset();
+}
+
+void CWall::m_SetStart(const CMPoint& pt)
+{
+    if (pt == m_ptStart)
+        return;
+    m_ptStart = pt;
+    m_NoteMoved();
+}
+
+void CWall::m_NoteMoved() const
+{
+    if (CFloor* pFloor = m_pRoom != nullptr ? m_pRoom->m_GetFloor() : nullptr)
+        pFloor->m_NoteWallsChanged(m_pRoom);
 }
 
 Quorin::WallEditor* CWall::m_GetEditor() const
@@ -98,18 +114,21 @@ void CWall::m_RotateQuarter(bool bClockwise)
         m_vDirection = CMVector(m_vDirection.y, -m_vDirection.x);
     else
         m_vDirection = CMVector(-m_vDirection.y, m_vDirection.x);
+    m_NoteMoved();
 }
 
 void CWall::m_MirrorX()
 {
     m_ptStart.x = -m_ptStart.x;
     m_vDirection = CMVector(-m_vDirection.x, m_vDirection.y);
+    m_NoteMoved();
 }
 
 void CWall::m_MirrorY()
 {
     m_ptStart.y = -m_ptStart.y;
     m_vDirection = CMVector(m_vDirection.x, -m_vDirection.y);
+    m_NoteMoved();
 }
 
 int CWall::m_GetMidOffset(const CMPoint& a, const CMPoint& b) const
@@ -171,6 +190,7 @@ bool CWall::m_LoadBase(CArchive& ar, CRoom* pRoom, int nVersion)
     m_ptStart = CMPoint(x, y);
     ar >> x >> y;
     m_vDirection = CMVector(x, y);
+    m_NoteMoved();
     if (nVersion <= 4904) {
         // A list that older files carry; nothing uses it any more.
         int nCount = 0;
@@ -288,6 +308,7 @@ void CWall::m_Reverse()
     const CMPoint ptOldStart = m_ptStart;
     m_ptStart = m_GetEnd();
     m_vDirection = ptOldStart - m_ptStart;
+    m_NoteMoved();
 }
 
 std::pair<bool, int> CWall::m_GetOffsetOnWall(CWall* /*pOther*/, CRoom* /*pRoom*/, double /*dAngle*/) const

@@ -44,7 +44,7 @@ public:
     CRoom* m_GetRoom() const { return m_pRoom; }
     void m_SetId(int32_t nId) { m_nId = nId; }
     const CMPoint& m_GetStart() const { return m_ptStart; }
-    void m_SetStart(const CMPoint& pt) { m_ptStart = pt; }
+    void m_SetStart(const CMPoint& pt);
     const CMVector& m_GetDirection() const { return m_vDirection; }
     CLine m_GetLine() const { return CLine(m_ptStart, m_vDirection); }
     // Signed distance from the start to the foot of the perpendicular from
@@ -78,6 +78,10 @@ public:
     void m_AddSpanOutline(CMPolygon& polygon, int nFrom, int nTo, int nInternal, int nExternal) const;
     // The segment's screen rectangle grown by half the internal thickness.
     CRect m_GetLineScreenRect(const CZORMapping* pMapping, const CLine& line) const;
+    // Tells the floor's wall index that the wall moved, was relinked, or
+    // joined or left its room; every change of the start, the direction or
+    // the ring links of a chain wall calls it.
+    void m_NoteMoved() const;
     // The "<WL>" record.
     bool m_SaveBase(CArchive& ar) const;
     bool m_LoadBase(CArchive& ar, CRoom* pRoom, int nVersion);

@@ -1,6 +1,7 @@
 #include "model/WallSection.h"
 
 #include "geometry/Mapping.h"
+#include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 
@@ -10,6 +11,14 @@ namespace {
 
 // Guards the walk along an outside chain of a damaged plan.
 constexpr int kMaxChainSteps = 100000;
+
+// The floor's neighbour search reaches as far as the thickest wall.
+void NoteOwnThickness(const CNormalWall* pWall, int32_t nThickness)
+{
+    const CRoom* pRoom = pWall != nullptr && nThickness > 0 ? pWall->m_GetRoom() : nullptr;
+    if (CFloor* pFloor = pRoom != nullptr ? pRoom->m_GetFloor() : nullptr)
+        pFloor->m_NoteOwnThickness(nThickness);
+}
 
 } // namespace
 
@@ -38,6 +47,7 @@ CWallSection::CWallSection(CNormalWall* pWall, int32_t nIndex, CWall* pAdjoining
     , m_pAdjoiningWall(pAdjoiningWall)
 {
     m_UpdateLine();
+    NoteOwnThickness(m_pWall, m_nThickness);
 }
 
 CWallSection::~CWallSection()
@@ -47,6 +57,13 @@ CWallSection::~CWallSection()
             pOther->m_ForgetOppositeSection(this);
     }
     m_pAdjoiningWall = nullptr;
+    // The outside chain must not lead into a deleted section: the sections
+    // on either side lose their links to it and are linked again by the
+    // next thickness-defaults pass.
+    if (m_pPrevPerimeterSection != nullptr && m_pPrevPerimeterSection->m_pNextPerimeterSection == this)
+        m_pPrevPerimeterSection->m_pNextPerimeterSection = nullptr;
+    if (m_pNextPerimeterSection != nullptr && m_pNextPerimeterSection->m_pPrevPerimeterSection == this)
+        m_pNextPerimeterSection->m_pPrevPerimeterSection = nullptr;
     m_ClearLinks();
 }
 
@@ -102,6 +119,7 @@ void CWallSection::m_SetThickness(int32_t n)
     m_nThickness = n;
     if (m_pWall != nullptr)
         m_pWall->m_ResetThicknessCache();
+    NoteOwnThickness(m_pWall, n);
 }
 
 CWallSection* CWallSection::m_GetOppositeSection() const

@@ -80,14 +80,13 @@ bool DoesWallLieAgainst(const CWall& wall, const CWall& other)
     return nDistance <= static_cast<long long>(other.m_GetThickness()) + wall.m_GetMaxThickness();
 }
 
-bool GetAdjoiningOverlap(const CWall& wall, const CWall& other, int nOtherNextThickness, int nOtherPrevThickness,
-                         int nInternal, int32_t& nStart, int32_t& nEnd)
+bool GetAdjoiningOverlap(const CWall& wall, const CNormalWall& other, int nInternal, int32_t& nStart, int32_t& nEnd)
 {
     const int nLength = wall.m_GetLength();
     int s = wall.m_GetProjectedOffset(other.m_GetEnd());
     // A start just past the corner is the corner: the neighbour's next wall
     // covers that bit.
-    if (s < 0 || (s > 0 && s <= nOtherNextThickness))
+    if (s < 0 || (s > 0 && s <= FirstSectionThickness(other.m_GetNextWall(), nInternal)))
         s = 0;
     if (s >= nLength)
         return false;
@@ -96,7 +95,7 @@ bool GetAdjoiningOverlap(const CWall& wall, const CWall& other, int nOtherNextTh
         return false;
     const long long nRest = std::llabs(static_cast<long long>(nLength) - g);
     nStart = s;
-    nEnd = (nOtherPrevThickness < nRest && g < nLength) ? g : nLength;
+    nEnd = (g < nLength && LastSectionThickness(other.m_GetPrevWall(), nInternal) < nRest) ? g : nLength;
     return true;
 }
 
@@ -105,19 +104,22 @@ std::vector<SectionRange> CollectAdjoiningRanges(const CNormalWall& wall, const 
 {
     std::vector<SectionRange> entries;
     // The same test as DoesWallLieAgainst, with what belongs to this wall
-    // taken once rather than for each of the floor's walls.
+    // taken once rather than for each candidate. The other wall's thickness
+    // (read from its sections) is needed only when its start is farther from
+    // this wall's line than this wall's own thickness: on a large floor what
+    // is not read need not be fetched from memory.
     const CMVector vDirection = wall.m_GetDirection();
     const CLine line = wall.m_GetLine();
     const long long nOwnMax = wall.m_GetMaxThickness();
     for (CNormalWall* pOther : candidates) {
         if (pOther == nullptr || pOther == &wall || !AreWallsOpposite(vDirection, pOther->m_GetDirection()))
             continue;
-        if (line.m_GetDistanceTo(pOther->m_GetStart()) > static_cast<long long>(pOther->m_GetThickness()) + nOwnMax)
+        const long long nDistance = line.m_GetDistanceTo(pOther->m_GetStart());
+        if (nDistance > nOwnMax && nDistance > static_cast<long long>(pOther->m_GetThickness()) + nOwnMax)
             continue;
         int32_t s = 0;
         int32_t e = 0;
-        if (GetAdjoiningOverlap(wall, *pOther, FirstSectionThickness(pOther->m_GetNextWall(), nInternal),
-                                LastSectionThickness(pOther->m_GetPrevWall(), nInternal), nInternal, s, e))
+        if (GetAdjoiningOverlap(wall, *pOther, nInternal, s, e))
             entries.push_back(SectionRange{s, e, pOther});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const SectionRange& a, const SectionRange& b) {

@@ -40,12 +40,12 @@ bool AreWallsOpposite(const CMVector& vThis, const CMVector& vOther);
 // sum of their thicknesses from this wall's line.
 bool DoesWallLieAgainst(const CWall& wall, const CWall& other);
 
-// The stretch of the wall that the other wall (lying against it) covers.
-// The two thicknesses are those of the other wall's neighbours at the ends
-// that touch this wall: the first section of its next wall and the last
-// section of its previous wall. False when it covers nothing.
-bool GetAdjoiningOverlap(const CWall& wall, const CWall& other, int nOtherNextThickness, int nOtherPrevThickness,
-                         int nInternal, int32_t& nStart, int32_t& nEnd);
+// The stretch of the wall that the other chain wall (lying against it)
+// covers. The thicknesses of the other wall's neighbours at the ends that
+// touch this wall (the first section of its next wall, the last section of
+// its previous wall) are read only where they decide. False when it covers
+// nothing.
+bool GetAdjoiningOverlap(const CWall& wall, const CNormalWall& other, int nInternal, int32_t& nStart, int32_t& nEnd);
 
 // Every chain wall of the candidates that lies against the wall with the
 // stretch it covers, sorted by start, then end. The candidates are the walls

@@ -272,6 +272,11 @@ TEST(MetaDrawHitTest, EachKindWithTheOwnerOffset)
         {"arc opposite quarter",
          [](CMetaDraw& l) { l.m_AddArc(kIdentity, CMPoint(1000, 0), CMPoint(0, 1000), CMPoint(0, 0), 0); },
          {-300, -300}, false},
+        {"arc beyond its radius, further than an int reaches",
+         [](CMetaDraw& l) {
+             l.m_AddArc(kIdentity, CMPoint(2000000000, 0), CMPoint(0, 2000000000), CMPoint(0, 0), 0);
+         },
+         {1900000000, 1900000000}, false},
         {"pens and lines never hit",
          [](CMetaDraw& l) {
              l.m_SetPen(0, 0, 0);

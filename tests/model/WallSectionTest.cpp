@@ -653,3 +653,20 @@ TEST_F(WallSectionFloor, OutsideStretchBesideNeighbourMeetsItsOuterFace)
     // Against the neighbour the internal thickness applies.
     EXPECT_EQ(pRight->m_GetSection(1)->m_GetOuterLine().m_ptStart, CMPoint(4100, 1000));
 }
+
+// A deleted section takes its place in the outside chain with it: the
+// sections before and after it must not keep pointing at it.
+TEST(WallSectionChain, DeletedSectionLeavesNoLinkBehind)
+{
+    CNormalWall a(nullptr, nullptr, nullptr);
+    CNormalWall b(nullptr, nullptr, nullptr);
+    CWallSection* pA = a.m_CreateSection(nullptr, 0, 1000);
+    CWallSection* pB = b.m_CreateSection(nullptr, 0, 1000);
+    pA->m_SetNextPerimeterSection(pB);
+    pB->m_SetPrevPerimeterSection(pA);
+    pB->m_SetNextPerimeterSection(pA);
+    pA->m_SetPrevPerimeterSection(pB);
+    b.m_RemoveLastSection();
+    EXPECT_EQ(pA->m_GetNextPerimeterSection(), nullptr);
+    EXPECT_EQ(pA->m_GetPrevPerimeterSection(), nullptr);
+}

@@ -1,0 +1,473 @@
+#include "model/WallIndex.h"
+
+#include "model/NormalWall.h"
+#include "model/Room.h"
+#include "model/RoomList.h"
+#include "model/WallSection.h"
+#include "model/WallSectionsCalc.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <unordered_map>
+
+namespace Quorin {
+
+namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+// In 64 bits: the tree adds and multiplies coordinates.
+using IndexPoint = bg::model::point<int64_t, 2, bg::cs::cartesian>;
+using IndexBox = bg::model::box<IndexPoint>;
+
+// Room for the rounding of the section cut's distances and offsets.
+constexpr int64_t kSlack = 16;
+
+// What the index keeps of a wall.
+struct WallRecord {
+    CNormalWall* m_pWall = nullptr;
+    const CRoom* m_pRoom = nullptr;
+    CMVector m_vDirection;
+    // The room's position in the floor's list and the wall's in the room's
+    // ring: the order in which the plain comparison met the walls.
+    uint32_t m_nRoom = 0;
+    uint32_t m_nRing = 0;
+};
+
+// The tree holds only the bounds, the direction and where the wall's record
+// is: the less a search reads, the less it waits for memory on a large
+// floor. With the direction, the walls that do not run against the searched
+// wall are passed over without reading anything else of them.
+struct Entry {
+    IndexBox m_Box;
+    CMVector m_vDirection;
+    uint32_t m_nRecord = 0;
+};
+
+struct EntryBox {
+    using result_type = const IndexBox&;
+    const IndexBox& operator()(const Entry& e) const { return e.m_Box; }
+};
+
+struct EntrySame {
+    bool operator()(const Entry& a, const Entry& b) const
+    {
+        return a.m_nRecord == b.m_nRecord && bg::equals(a.m_Box, b.m_Box);
+    }
+};
+
+using Tree = bgi::rtree<Entry, bgi::quadratic<16>, EntryBox, EntrySame>;
+
+bool FloorOrder(const WallRecord* a, const WallRecord* b)
+{
+    return a->m_nRoom != b->m_nRoom ? a->m_nRoom < b->m_nRoom : a->m_nRing < b->m_nRing;
+}
+
+IndexBox MakeBox(int64_t nLeft, int64_t nTop, int64_t nRight, int64_t nBottom)
+{
+    return IndexBox(IndexPoint(nLeft, nTop), IndexPoint(nRight, nBottom));
+}
+
+IndexBox Grown(const IndexBox& box, int64_t n)
+{
+    return MakeBox(box.min_corner().get<0>() - n, box.min_corner().get<1>() - n, box.max_corner().get<0>() + n,
+                   box.max_corner().get<1>() + n);
+}
+
+bool IsWithinRange(int64_t n)
+{
+    return std::llabs(n) <= WallIndex::kMaxCoordinate;
+}
+
+// Where the walls that the wall's section cut can accept lie, for a wall of
+// some direction within the coordinate range. In the wall's frame (t along
+// it from its start, n across it), such a wall Q starts within the sum of
+// the two thicknesses of the wall's line, past the internal thickness, and
+// ends before the wall's end or within a thickness of its start. Q runs the
+// other way: exactly when the wall is axis-parallel, so Q crosses the
+// stretch below; within 5 degrees when it is oblique, so Q's start lies at
+// most one wall length beyond it. nBound bounds Q's thickness and the
+// neighbours' ones, nOwn is the wall's.
+IndexBox SearchBox(const CNormalWall& wall, int nInternal, int64_t nBound, int64_t nOwn, int64_t nMaxLength)
+{
+    const CMPoint& s = wall.m_GetStart();
+    const CMVector& v = wall.m_GetDirection();
+    const int64_t nAcross = nBound + nOwn + kSlack;
+    const int64_t nFrom = std::min<int64_t>(nInternal, 0) - kSlack;
+    int64_t nTo = std::max<int64_t>(wall.m_GetLength(), nBound) + kSlack;
+    if (!v.m_IsAxisAligned())
+        nTo += nMaxLength;
+    const double dLength = std::hypot(static_cast<double>(v.x), static_cast<double>(v.y));
+    const double ux = v.x / dLength;
+    const double uy = v.y / dLength;
+    double dMinX = 0;
+    double dMinY = 0;
+    double dMaxX = 0;
+    double dMaxY = 0;
+    bool bFirst = true;
+    for (const int64_t t : {nFrom, nTo}) {
+        for (const int64_t n : {-nAcross, nAcross}) {
+            const double x = s.x + ux * static_cast<double>(t) - uy * static_cast<double>(n);
+            const double y = s.y + uy * static_cast<double>(t) + ux * static_cast<double>(n);
+            dMinX = bFirst ? x : std::min(dMinX, x);
+            dMinY = bFirst ? y : std::min(dMinY, y);
+            dMaxX = bFirst ? x : std::max(dMaxX, x);
+            dMaxY = bFirst ? y : std::max(dMaxY, y);
+            bFirst = false;
+        }
+    }
+    // Far beyond the 32-bit range only on a damaged plan's thicknesses;
+    // no wall lies there.
+    const double dLimit = 4.0 * std::numeric_limits<int32_t>::max();
+    return MakeBox(static_cast<int64_t>(std::floor(std::clamp(dMinX, -dLimit, dLimit))) - 1,
+                   static_cast<int64_t>(std::floor(std::clamp(dMinY, -dLimit, dLimit))) - 1,
+                   static_cast<int64_t>(std::ceil(std::clamp(dMaxX, -dLimit, dLimit))) + 1,
+                   static_cast<int64_t>(std::ceil(std::clamp(dMaxY, -dLimit, dLimit))) + 1);
+}
+
+bool IsSearchable(const CNormalWall& wall)
+{
+    const CMPoint& s = wall.m_GetStart();
+    const CMVector& v = wall.m_GetDirection();
+    return !v.m_IsZero() && IsWithinRange(s.x) && IsWithinRange(s.y) && IsWithinRange(v.x) && IsWithinRange(v.y);
+}
+
+} // namespace
+
+struct WallIndex::Impl {
+    struct RoomRecord {
+        uint32_t m_nOrdinal = 0;
+        bool m_bChanged = false;
+        std::vector<Entry> m_Placed;
+    };
+
+    const RoomList& m_Rooms;
+    bool m_bBuilt = false;
+    uint64_t m_nRevision = 0;
+    Tree m_Tree;
+    std::unordered_map<const CRoom*, RoomRecord> m_Records;
+    // The floor's rooms by their position in its list.
+    std::vector<CRoom*> m_ByOrdinal;
+    std::vector<const CRoom*> m_Changed;
+    // Changes whenever the entries change.
+    uint64_t m_nGeneration = 0;
+    // The entries near the room whose walls were searched last, where the
+    // tree holds them while the generation stays.
+    const CRoom* m_pNearRoom = nullptr;
+    uint64_t m_nNearGeneration = 0;
+    IndexBox m_NearBox;
+    std::vector<const Entry*> m_Near;
+    // Kept between searches for its room.
+    std::vector<const WallRecord*> m_Found;
+    // The records of the walls in the tree, and the free places among them.
+    std::vector<WallRecord> m_WallRecords;
+    std::vector<uint32_t> m_FreeRecords;
+    // Walls that every search takes (see the header).
+    std::vector<WallRecord> m_Unplaced;
+    // Bounds over everything read since the last rebuild; they only grow
+    // between rebuilds, which keeps every search on the safe side.
+    int32_t m_nMaxOwnThickness = 0;
+    int64_t m_nMaxLength = 0;
+    bool m_bOblique = false;
+    bool m_bWide = false;
+
+    explicit Impl(const RoomList& rooms)
+        : m_Rooms(rooms)
+    {
+    }
+
+    void m_Read(const CRoom& room, RoomRecord& record, std::vector<Entry>& placed)
+    {
+        const auto& walls = room.m_GetWalls();
+        for (size_t j = 0; j < walls.size(); ++j) {
+            CNormalWall* pWall = walls[j]->m_GetNormalWall();
+            if (pWall == nullptr)
+                continue;
+            for (int i = 0; i < pWall->m_GetSectionCount(); ++i)
+                m_nMaxOwnThickness = std::max(m_nMaxOwnThickness, pWall->m_GetSection(i)->m_GetThicknessOverride());
+            const CMPoint& s = pWall->m_GetStart();
+            const CMVector& v = pWall->m_GetDirection();
+            const CMPoint e = pWall->m_GetEnd();
+            if (!IsWithinRange(s.x) || !IsWithinRange(s.y) || !IsWithinRange(e.x) || !IsWithinRange(e.y))
+                m_bWide = true;
+            WallRecord wallRecord;
+            wallRecord.m_pWall = pWall;
+            wallRecord.m_pRoom = &room;
+            wallRecord.m_vDirection = v;
+            wallRecord.m_nRoom = record.m_nOrdinal;
+            wallRecord.m_nRing = static_cast<uint32_t>(j);
+            const bool bPlaced = !v.m_IsZero() && static_cast<int64_t>(s.x) + v.x == e.x
+                              && static_cast<int64_t>(s.y) + v.y == e.y;
+            if (!bPlaced) {
+                m_Unplaced.push_back(wallRecord);
+                continue;
+            }
+            m_nMaxLength = std::max(m_nMaxLength, static_cast<int64_t>(std::ceil(std::hypot(v.x, v.y))));
+            if (!v.m_IsAxisAligned())
+                m_bOblique = true;
+            Entry entry;
+            entry.m_Box = IndexBox(IndexPoint(std::min(s.x, e.x), std::min(s.y, e.y)),
+                                   IndexPoint(std::max(s.x, e.x), std::max(s.y, e.y)));
+            entry.m_vDirection = v;
+            if (m_FreeRecords.empty()) {
+                entry.m_nRecord = static_cast<uint32_t>(m_WallRecords.size());
+                m_WallRecords.push_back(wallRecord);
+            } else {
+                entry.m_nRecord = m_FreeRecords.back();
+                m_FreeRecords.pop_back();
+                m_WallRecords[entry.m_nRecord] = wallRecord;
+            }
+            record.m_Placed.push_back(entry);
+            placed.push_back(entry);
+        }
+    }
+
+    void m_Rebuild()
+    {
+        m_Records.clear();
+        m_ByOrdinal.clear();
+        m_Changed.clear();
+        m_Unplaced.clear();
+        m_WallRecords.clear();
+        m_FreeRecords.clear();
+        m_nMaxOwnThickness = 0;
+        m_nMaxLength = 0;
+        m_bOblique = false;
+        m_bWide = false;
+        std::vector<Entry> placed;
+        uint32_t nOrdinal = 0;
+        for (const auto& pRoom : m_Rooms) {
+            RoomRecord& record = m_Records[pRoom.get()];
+            record.m_nOrdinal = nOrdinal++;
+            m_ByOrdinal.push_back(pRoom.get());
+            m_Read(*pRoom, record, placed);
+        }
+        // Loaded in one go, the tree is packed better than by insertions.
+        m_Tree = Tree(placed.begin(), placed.end());
+        m_nRevision = m_Rooms.m_GetRevision();
+        m_bBuilt = true;
+        ++m_nGeneration;
+    }
+
+    // Brings the index up to the walls as they are now.
+    void m_Sync()
+    {
+        if (!m_bBuilt || m_nRevision != m_Rooms.m_GetRevision()) {
+            m_Rebuild();
+            return;
+        }
+        if (!m_Changed.empty())
+            ++m_nGeneration;
+        std::vector<Entry> placed;
+        for (const CRoom* pRoom : m_Changed) {
+            RoomRecord& record = m_Records.at(pRoom);
+            record.m_bChanged = false;
+            for (const Entry& entry : record.m_Placed) {
+                m_Tree.remove(entry);
+                m_FreeRecords.push_back(entry.m_nRecord);
+            }
+            record.m_Placed.clear();
+            m_Unplaced.erase(std::remove_if(m_Unplaced.begin(), m_Unplaced.end(),
+                                            [pRoom](const WallRecord& r) { return r.m_pRoom == pRoom; }),
+                             m_Unplaced.end());
+            placed.clear();
+            m_Read(*pRoom, record, placed);
+            m_Tree.insert(placed.begin(), placed.end());
+        }
+        m_Changed.clear();
+    }
+
+    // The entries whose boxes meet the wall's search box, and every unplaced
+    // one. A room's walls are cut one after the other: the first search
+    // takes the entries near the whole room, and the others pick theirs from
+    // those while the index stays as it is.
+    void m_QueryNear(const CNormalWall& wall, int nInternal, int64_t nBound, const IndexBox& box,
+                     std::vector<const WallRecord*>& found)
+    {
+        const CRoom* pRoom = wall.m_GetRoom();
+        if (pRoom == nullptr || pRoom != m_pNearRoom || m_nNearGeneration != m_nGeneration
+            || !bg::covered_by(box, m_NearBox)) {
+            m_NearBox = box;
+            if (pRoom != nullptr) {
+                for (const auto& pWall : pRoom->m_GetWalls()) {
+                    const CNormalWall* pNormal = pWall->m_GetNormalWall();
+                    if (pNormal != nullptr && IsSearchable(*pNormal))
+                        bg::expand(m_NearBox, SearchBox(*pNormal, nInternal, nBound, nBound, m_nMaxLength));
+                }
+            }
+            m_Near.clear();
+            m_Tree.query(bgi::intersects(m_NearBox), boost::make_function_output_iterator([this](const Entry& e) {
+                             m_Near.push_back(&e);
+                         }));
+            m_pNearRoom = pRoom;
+            m_nNearGeneration = m_nGeneration;
+        }
+        const CMVector& v = wall.m_GetDirection();
+        for (const Entry* pEntry : m_Near) {
+            if (bg::intersects(pEntry->m_Box, box) && AreWallsOpposite(v, pEntry->m_vDirection))
+                found.push_back(&m_WallRecords[pEntry->m_nRecord]);
+        }
+        for (const WallRecord& record : m_Unplaced)
+            found.push_back(&record);
+    }
+
+    void m_QueryAll(std::vector<const WallRecord*>& found) const
+    {
+        for (const Entry& entry : m_Tree)
+            found.push_back(&m_WallRecords[entry.m_nRecord]);
+        for (const WallRecord& record : m_Unplaced)
+            found.push_back(&record);
+    }
+
+    // A thickness no section of the floor exceeds: its own thickness, or
+    // one of the plan's two defaults.
+    int64_t m_ThicknessBound(const CWall& wall, int nInternal) const
+    {
+        return std::max({static_cast<int64_t>(m_nMaxOwnThickness), static_cast<int64_t>(nInternal),
+                         static_cast<int64_t>(wall.m_GetInternalThickness()),
+                         static_cast<int64_t>(wall.m_GetExternalThickness()), int64_t{0}});
+    }
+};
+
+WallIndex::WallIndex(const RoomList& rooms)
+    : m_pImpl(std::make_unique<Impl>(rooms))
+{
+}
+
+WallIndex::~WallIndex() = default;
+
+void WallIndex::m_MarkRoomChanged(const CRoom* pRoom)
+{
+    if (!m_pImpl->m_bBuilt)
+        return;
+    auto it = m_pImpl->m_Records.find(pRoom);
+    if (it == m_pImpl->m_Records.end() || it->second.m_bChanged)
+        return;
+    it->second.m_bChanged = true;
+    m_pImpl->m_Changed.push_back(pRoom);
+}
+
+void WallIndex::m_NoteOwnThickness(int32_t nThickness)
+{
+    m_pImpl->m_nMaxOwnThickness = std::max(m_pImpl->m_nMaxOwnThickness, nThickness);
+}
+
+std::vector<CNormalWall*> WallIndex::m_FindCandidates(const CNormalWall& wall, int nInternal)
+{
+    Impl& d = *m_pImpl;
+    d.m_Sync();
+    std::vector<const WallRecord*>& found = d.m_Found;
+    found.clear();
+    const CMVector& v = wall.m_GetDirection();
+    if (d.m_bWide || !IsSearchable(wall)) {
+        d.m_QueryAll(found);
+    } else {
+        // In the wall's frame (t along it from its start, n across it), a
+        // wall Q that the cut accepts starts within the sum of the two
+        // thicknesses of the wall's line, past the internal thickness, and
+        // ends before the wall's end or within a thickness of its start. Q
+        // runs the other way: exactly when the wall is axis-parallel, so Q
+        // crosses the stretch below; within 5 degrees when it is oblique, so
+        // Q's start lies at most one wall length beyond it.
+        const int64_t nBound = d.m_ThicknessBound(wall, nInternal);
+        const IndexBox box =
+            SearchBox(wall, nInternal, nBound, std::max<int64_t>(wall.m_GetMaxThickness(), 0), d.m_nMaxLength);
+        d.m_QueryNear(wall, nInternal, nBound, box, found);
+    }
+
+    const CRoom* pOwn = wall.m_GetRoom();
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [pOwn, &v](const WallRecord* r) {
+                                   return r->m_pRoom == pOwn || !AreWallsOpposite(v, r->m_vDirection);
+                               }),
+                found.end());
+    std::sort(found.begin(), found.end(), FloorOrder);
+    std::vector<CNormalWall*> walls;
+    walls.reserve(found.size());
+    for (const WallRecord* pRecord : found)
+        walls.push_back(pRecord->m_pWall);
+    return walls;
+}
+
+std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms, int nInternal)
+{
+    Impl& d = *m_pImpl;
+    // Where the index last saw the rooms' walls, before it reads them again.
+    std::vector<IndexBox> boxes;
+    if (d.m_bBuilt && d.m_nRevision == d.m_Rooms.m_GetRevision()) {
+        for (const CRoom* pRoom : rooms) {
+            auto it = d.m_Records.find(pRoom);
+            if (it == d.m_Records.end())
+                continue;
+            for (const Entry& entry : it->second.m_Placed)
+                boxes.push_back(entry.m_Box);
+        }
+    }
+    d.m_Sync();
+
+    std::vector<uint32_t> ordinals;
+    int64_t nBound = 0;
+    for (const CRoom* pRoom : rooms) {
+        auto it = d.m_Records.find(pRoom);
+        if (it == d.m_Records.end())
+            continue;
+        ordinals.push_back(it->second.m_nOrdinal);
+        for (const Entry& entry : it->second.m_Placed) {
+            boxes.push_back(entry.m_Box);
+            nBound = std::max(nBound, d.m_ThicknessBound(*d.m_WallRecords[entry.m_nRecord].m_pWall, nInternal));
+        }
+        // The rooms of the walls they lie against now.
+        for (const auto& pWall : pRoom->m_GetWalls()) {
+            const CNormalWall* pNormal = pWall->m_GetNormalWall();
+            if (pNormal == nullptr)
+                continue;
+            nBound = std::max(nBound, d.m_ThicknessBound(*pNormal, nInternal));
+            for (int i = 0; i < pNormal->m_GetSectionCount(); ++i) {
+                const CWall* pAdjoining = pNormal->m_GetSection(i)->m_GetAdjoiningWall();
+                auto itOther = pAdjoining != nullptr ? d.m_Records.find(pAdjoining->m_GetRoom()) : d.m_Records.end();
+                if (itOther != d.m_Records.end())
+                    ordinals.push_back(itOther->second.m_nOrdinal);
+            }
+        }
+    }
+
+    std::vector<const WallRecord*> found;
+    if (d.m_bWide) {
+        d.m_QueryAll(found);
+    } else {
+        // A wall that a cut accepts comes within twice the thickness bound
+        // of the cut wall's line, and its stretch within the bound of the
+        // cut wall's ends (see m_FindCandidates); an oblique one may start a
+        // wall length further on.
+        int64_t nReach = 3 * nBound + kSlack;
+        if (d.m_bOblique)
+            nReach += d.m_nMaxLength;
+        for (const IndexBox& box : boxes) {
+            d.m_Tree.query(bgi::intersects(Grown(box, nReach)),
+                           boost::make_function_output_iterator(
+                               [&d, &found](const Entry& e) { found.push_back(&d.m_WallRecords[e.m_nRecord]); }));
+        }
+        // Walls not placed by their bounds may lie against anything.
+        for (const WallRecord& record : d.m_Unplaced)
+            found.push_back(&record);
+    }
+    for (const WallRecord* pRecord : found)
+        ordinals.push_back(pRecord->m_nRoom);
+    std::sort(ordinals.begin(), ordinals.end());
+    ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
+
+    std::vector<CRoom*> result;
+    result.reserve(ordinals.size());
+    for (const uint32_t nOrdinal : ordinals)
+        result.push_back(d.m_ByOrdinal[nOrdinal]);
+    return result;
+}
+
+} // namespace Quorin

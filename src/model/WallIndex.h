@@ -1,0 +1,59 @@
+#pragma once
+
+// The floor's spatial index over the bounds of its rooms' chain walls. When a
+// chain wall is cut into sections, only the walls of other rooms that can
+// lie against it are compared with it, instead of every wall of the floor.
+//
+// The index follows the walls as they move: a wall tells its floor when its
+// start, direction, links or room change (CFloor::m_NoteWallsChanged), and
+// the room is read again before the next search; a change of the floor's
+// room list rebuilds the whole index. Walls whose end is not where their
+// direction points (their room not recalculated since a corner moved) and
+// walls of no length are not placed by their bounds: every search takes
+// them. On a plan whose coordinates reach beyond kMaxCoordinate every search
+// takes every wall, as the plain comparison did.
+
+#include "model/Forward.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Quorin {
+
+class WallIndex {
+public:
+    // Coordinates up to this magnitude keep every difference the section
+    // cut takes within 32 bits.
+    static constexpr int32_t kMaxCoordinate = 1 << 29;
+
+    explicit WallIndex(const RoomList& rooms);
+    ~WallIndex();
+
+    WallIndex(const WallIndex&) = delete;
+    WallIndex& operator=(const WallIndex&) = delete;
+
+    // A wall of the room moved, was added, removed or relinked.
+    void m_MarkRoomChanged(const CRoom* pRoom);
+    // A section of the floor was given this own thickness.
+    void m_NoteOwnThickness(int32_t nThickness);
+
+    // The chain walls of the floor's other rooms that may lie against the
+    // wall: every wall that the wall's section cut can accept, and a few that
+    // it will not; all of them run against it. In floor order: rooms in list
+    // order, each room's walls in ring order. nInternal is the plan's
+    // internal wall thickness.
+    std::vector<CNormalWall*> m_FindCandidates(const CNormalWall& wall, int nInternal);
+
+    // The given rooms and the other rooms of the floor whose chain walls come
+    // close enough to theirs to lie against them or to share an outside
+    // chain with them, where the walls are now or where they were when the
+    // index last read them; rooms of the floor's list only, in list order.
+    std::vector<CRoom*> m_FindRoomsNear(const std::vector<CRoom*>& rooms, int nInternal);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_pImpl;
+};
+
+} // namespace Quorin
