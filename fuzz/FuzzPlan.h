@@ -13,6 +13,7 @@
 #include "model/Measures.h"
 
 #include <memory>
+#include <utility>
 
 namespace fuzzplan {
 
@@ -31,15 +32,31 @@ private:
     int32_t m_nKind;
 };
 
+// The kind and sub-type that the kind table turns into the class, so that
+// the stand-in is saved as the kind it was made for.
+inline std::pair<int32_t, int32_t> KindOfClass(ItemClass cls, const ItemMakeArgs& args)
+{
+    if (cls == ItemClass::Splitter)
+        return {ItemKind::kSplitter, args.m_nSubType};
+    for (int32_t nDoorKind = 0; nDoorKind < kDoorKindCount; ++nDoorKind) {
+        ItemClass door = ItemClass::DoorSingle;
+        if (GetDoorClass(nDoorKind, door) && door == cls)
+            return {ItemKind::kDoor, nDoorKind};
+    }
+    for (int32_t nKind = 0; nKind <= ItemKind::kAddCurve; ++nKind) {
+        const ItemKindRow* pRow = FindItemKindRow(nKind, args.m_nSubType);
+        if (pRow != nullptr && pRow->m_class == cls)
+            return {nKind, args.m_nSubType};
+    }
+    return {-1, args.m_nSubType};
+}
+
 class ItemCreator : public Quorin::WallItemCreator {
 public:
-    std::unique_ptr<CRoomItem> m_CreateItem(int32_t nKind, int32_t nSubType, const CString&, CWall*) override
+    std::unique_ptr<CRoomItem> m_CreateItemOfClass(ItemClass cls, CWall*, const ItemMakeArgs& args) override
     {
-        return std::make_unique<Item>(nKind, nSubType);
-    }
-    std::unique_ptr<CRoomItem> m_CreateDoor(CWall*, int32_t nDoorKind) override
-    {
-        return std::make_unique<Item>(Factory::kKindDoor, nDoorKind);
+        const std::pair<int32_t, int32_t> kind = KindOfClass(cls, args);
+        return std::make_unique<Item>(kind.first, kind.second);
     }
 };
 

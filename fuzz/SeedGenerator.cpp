@@ -143,13 +143,32 @@ void RecordSeeds()
 
     // Item records: a byte that picks the record, then a version and the record.
     auto item = [](unsigned char record, const Bytes& versioned) { return Concat(Bytes {record}, versioned); };
-    CRoom* pHall = pFloor->m_GetRoom(0);
-    for (const auto& pItem : pHall->m_GetItems()) {
-        const int32_t nKind = pItem->m_GetItemKind();
+    // The common record: the version, the kind, then the record.
+    auto writeCommon = [&](const std::string& name, CRoomItem& common) {
+        const int32_t nKind = common.m_GetItemKind();
         const Bytes kind = Written([&](CArchive& ar) { ar << nKind; });
-        const Bytes saved = Versioned([&](CArchive& ar) { return pItem->m_Save(ar); });
-        Write("item", "common-kind-" + std::to_string(nKind),
+        const Bytes saved = Versioned([&](CArchive& ar) { return common.m_Save(ar); });
+        Write("item", name,
               item(0, Concat(Bytes(saved.begin(), saved.begin() + 4), Concat(kind, Bytes(saved.begin() + 4, saved.end())))));
+    };
+    CRoom* pHall = pFloor->m_GetRoom(0);
+    for (const auto& pItem : pHall->m_GetItems())
+        writeCommon("common-kind-" + std::to_string(pItem->m_GetItemKind()), *pItem);
+    // Every kind the factory makes by its number, the windows and doors
+    // with each sub-type that chooses their class.
+    CWall* pHallWall = pHall->m_GetWall(1);
+    for (int32_t nKind = 0; nKind <= ItemKind::kAddCurve; ++nKind) {
+        const int32_t nLastSubType = nKind == ItemKind::kDoor ? kDoorKindCount - 1 : nKind == ItemKind::kWindow ? 4 : 0;
+        for (int32_t nSubType = 0; nSubType <= nLastSubType; ++nSubType) {
+            std::unique_ptr<CRoomItem> pItem =
+                f.pFactory->m_CreateItem(nKind, nSubType, CString(), pHallWall, CMPoint(3000, 1500));
+            if (!pItem)
+                continue;
+            pItem->m_SetRoom(pHall);
+            pItem->m_SetWall(pHallWall);
+            pItem->m_SetWidth(700);
+            writeCommon("every-kind-" + std::to_string(nKind) + "-" + std::to_string(nSubType), *pItem);
+        }
     }
     CNamedArea* pArea = pHall->m_GetFirstNamedArea();
     CRoomItem* pSection = pArea->m_GetFirstItem();

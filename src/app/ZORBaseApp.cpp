@@ -2,6 +2,7 @@
 
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
+#include "model/PlanInterface.h"
 
 #include <ctime>
 
@@ -14,4 +15,12 @@ void CZORBaseApp::m_LogError(const CString& strMessage)
 {
     const CString entry = CString(L"\r\n\r\n") + Text::m_TimeStamp(std::time(nullptr)) + L"\r\n" + strMessage;
     FileSystem::m_WriteTextFile(m_GetErrorLogPath(), entry, false);
+}
+
+std::unique_ptr<Quorin::IPlanInterface> CZORBaseApp::m_CreateFactoryObject(CZORInstanceData_Edit* /*pInstance*/,
+                                                                         CPNGStore* /*pPNGStore*/,
+                                                                         CUIFactory* /*pUIFactory*/,
+                                                                         CZORSymbolList* /*pSymbols*/)
+{
+    return nullptr;
 }

@@ -5,6 +5,14 @@
 
 #include "foundation/CString.h"
 
+#include "drawing/Forward.h"
+#include "model/Forward.h"
+
+#include <memory>
+
+class CUIFactory;
+class CZORInstanceData_Edit;
+
 class CZORBaseApp {
 public:
     CZORBaseApp() = default;
@@ -17,6 +25,16 @@ public:
     virtual int m_GetSettingInt(const CString& strSection, const CString& strKey, int nDefault) = 0;
     virtual bool m_GetSettingBool(const CString& strSection, const CString& strKey, bool bDefault) = 0;
     virtual bool m_IsEPCEnabled() = 0;
+
+    // The application's symbol-name list; none in the base.
+    virtual CZORSymbolList* m_GetSymbolNames() { return nullptr; }
+    // The central interface of a new document instance, made with the
+    // instance's picture store, UI factory and the symbol-name list; none in
+    // the base.
+    virtual std::unique_ptr<Quorin::IPlanInterface> m_CreateFactoryObject(CZORInstanceData_Edit* pInstance,
+                                                                           CPNGStore* pPNGStore,
+                                                                           CUIFactory* pUIFactory,
+                                                                           CZORSymbolList* pSymbols);
 
     // The error log "errorlog.txt" in the data folder. Each entry is CR LF
     // CR LF, the local time as "%Y%m%d %H:%M:%S", CR LF and the message.

@@ -3,10 +3,20 @@
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
 
+#include <memory>
+#include <vector>
+
 class CMetaDraw;
+class CCustomMetaDraw;
+class CZORSymbolBase;
+class CZORSymbol;
+
+// The application's symbol-name list (drawing/ZORSymbol.h).
+using CZORSymbolList = std::vector<std::unique_ptr<CZORSymbol>>;
 
 namespace Quorin {
 class ItemMetaDraw;
+class ItemMetaDrawGeneral;
 class IDrawing;
 }
 

@@ -5,9 +5,12 @@
 // symbol or its drawing in the wall). Owned by the item.
 
 #include "drawing/Forward.h"
+#include "foundation/Forward.h"
 #include "geometry/Forward.h"
 #include "items/Forward.h"
 #include "model/Forward.h"
+
+class CString;
 
 namespace Quorin {
 
@@ -17,5 +20,22 @@ public:
     virtual void m_BuildMain(CZORData* pData, CZORMapping* pContext, CRoomItem& item) = 0;
     virtual void m_BuildAlt(CZORData* pData, CZORMapping* pContext, CRoomItem& item) = 0;
 };
+
+// The plain builder: the main list from the item's first symbol when it has
+// one, else from the item's own drawing with its minimum box; the alternate
+// list from the item's drawing in its wall.
+class ItemMetaDrawGeneral : public ItemMetaDraw {
+public:
+    ~ItemMetaDrawGeneral() override;
+    void m_BuildMain(CZORData* pData, CZORMapping* pContext, CRoomItem& item) override;
+    void m_BuildAlt(CZORData* pData, CZORMapping* pContext, CRoomItem& item) override;
+};
+
+// Draws the item through the symbol of that name into the list, which the
+// item takes as its own (its handle table emptied first). The index is the
+// item's cached index of the name in the plan's symbol-name list; -1 looks
+// it up. Answers the index to cache. A name no symbol has leaves the list
+// empty.
+int DrawItemSymbol(CZORData* pData, CRoomItem& item, CMetaDraw& list, const CString& strName, int nIndex);
 
 } // namespace Quorin

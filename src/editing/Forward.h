@@ -9,4 +9,9 @@ class RoomItemEditor;
 class IWallExtender;
 class WallEditor;
 class WallItemCreator;
+class EditorWallItemCreator;
+class EditorNormalWallItemCreator;
+class EditorExtraWallItemCreator;
+class ItemMetaDrawEditor;
+struct EditorItemClassRow;
 }

@@ -36,6 +36,16 @@ int32_t RoomItemEditor::m_PlaceItem(CRoomItem& item)
     return item.m_GetWallFill();
 }
 
+void RoomItemEditor::m_DrawSymbol(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList)
+{
+    item.m_Draw(pContext, pList);
+}
+
+void RoomItemEditor::m_DrawInWall(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList)
+{
+    item.m_DrawInWall(pContext, pList);
+}
+
 void RoomItemEditor::m_DrawGhost(CRoomItem& /*item*/, CZORData* /*pData*/, CZORMapping* /*pMapping*/,
                                  CZORDrawing* /*pDrawing*/, bool /*bExtensionView*/, bool /*bHighlight*/)
 {

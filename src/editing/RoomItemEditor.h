@@ -58,6 +58,11 @@ public:
     // The order in which an item's click item is tried.
     virtual int32_t m_GetClickOrder() const { return 50; }
 
+    // The editing build's drawing of an item without a symbol into its main
+    // and its in-wall display list; the base forwards to the item's own.
+    virtual void m_DrawSymbol(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList);
+    virtual void m_DrawInWall(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList);
+
     // The item's preview form, drawn for the rooms around a dragged wall and
     // in the energy-survey view. The base draws nothing; the editors of the
     // kinds draw their items.

@@ -1,24 +1,32 @@
 #include "editing/WallItemCreator.h"
 
-#include "foundation/CString.h"
+#include "editing/EditorItemKinds.h"
 #include "items/RoomItem.h"
+#include "model/Wall.h"
 
 namespace Quorin {
 
 WallItemCreator::~WallItemCreator() = default;
 
-std::unique_ptr<CRoomItem> WallItemCreator::m_CreateItem(int32_t /*nKind*/, int32_t /*nSubType*/,
-                                                         const CString& /*strText*/, CWall* /*pWall*/)
-{
-    return nullptr;
-}
-
-std::unique_ptr<CRoomItem> WallItemCreator::m_CreateDoor(CWall* /*pWall*/, int32_t /*nDoorKind*/)
+std::unique_ptr<CRoomItem> WallItemCreator::m_CreateItemOfClass(ItemClass /*cls*/, CWall* /*pWall*/,
+                                                                const ItemMakeArgs& /*args*/)
 {
     return nullptr;
 }
 
 EditorWallItemCreator::~EditorWallItemCreator() = default;
+
+std::unique_ptr<CRoomItem> EditorWallItemCreator::m_CreateItemOfClass(ItemClass cls, CWall* pWall,
+                                                                      const ItemMakeArgs& args)
+{
+    const EditorItemClassRow* pRow = FindEditorItemClass(cls);
+    if (pRow == nullptr || pRow->m_pMake == nullptr || pWall == nullptr)
+        return nullptr;
+    if (pRow->m_bChainWallsOnly && !m_MakesChainWallClasses())
+        return nullptr;
+    return pRow->m_pMake(pWall, pWall->m_GetRoom(), args);
+}
+
 EditorNormalWallItemCreator::~EditorNormalWallItemCreator() = default;
 EditorExtraWallItemCreator::~EditorExtraWallItemCreator() = default;
 

@@ -13,8 +13,16 @@ class CRoomItemTitle;
 class CRoomItemTitleRoom;
 class CRoomItemTitleFloor;
 class CRoomItemRadiator;
+class CTextSizes;
 struct TitleLayout;
+
+struct ItemMakeArgs;
+struct ItemKindRow;
 
 namespace Quorin {
 class ItemSize;
+class ItemSizeDefault;
+class ItemSizeDoorSingle;
+class ItemSizeDoorDouble;
+class ItemSizeDoorPatio;
 }

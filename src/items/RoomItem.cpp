@@ -21,7 +21,9 @@
 #include "survey/EPCWindowGlazingCount.h"
 #include "survey/ItemDescription.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -261,17 +263,7 @@ void CRoomItem::m_BuildMetaDraw(CZORData* pData, CZORMapping* pMapping)
     if (!bJustBuilt && !m_rcCached.m_IsRectNull())
         return;
 
-    const CMRect rcBounds = m_pMetaDraw->m_CalcBounds(pMapping);
-    CMVector vMove;
-    if (m_IsWallItem() && m_pWall != nullptr) {
-        CMPoint pt = m_pWall->m_GetPointAt(m_nWallPos);
-        if (m_nWallOffset != 0)
-            pt += m_pWall->m_GetNormal(m_nWallOffset);
-        vMove = CMVector(pt.x, pt.y);
-    } else {
-        vMove = CMVector(m_ptAnchor.x, m_ptAnchor.y);
-    }
-    m_rcCached = rcBounds + vMove;
+    m_SetCachedRectFromBounds(m_pMetaDraw->m_CalcBounds(pMapping));
 }
 
 void CRoomItem::m_BuildAltMetaDraw(CZORData* pData, CZORMapping* pMapping)
@@ -358,6 +350,17 @@ CMPoint CRoomItem::m_CalcAnchor()
     return m_ptAnchor;
 }
 
+void CRoomItem::m_SetCachedRectFromBounds(const CMRect& rcBounds)
+{
+    CMPoint pt = m_ptAnchor;
+    if (m_IsWallItem() && m_pWall != nullptr) {
+        pt = m_pWall->m_GetPointAt(m_nWallPos);
+        if (m_nWallOffset != 0)
+            pt += m_pWall->m_GetNormal(m_nWallOffset);
+    }
+    m_rcCached = rcBounds + CMVector(pt.x, pt.y);
+}
+
 int32_t CRoomItem::m_GetGapStart(bool bFlagA, bool bFlagB, int32_t nWidth) const
 {
     if (m_pItemSize)
@@ -394,6 +397,62 @@ int32_t CRoomItem::m_GetLeftExtent(bool bFlagA, bool bFlagB) const
 int32_t CRoomItem::m_GetRightExtent(bool bFlagA, bool bFlagB) const
 {
     return m_GetGapStart(bFlagA, bFlagB, m_nWidth) + m_GetGapLength(bFlagA, bFlagB, m_nWidth) - m_nWallPos;
+}
+
+bool CRoomItem::m_MoveAlongWall(int32_t nWidth, int32_t nSpanStart, int32_t nSpanEnd, bool bFlag)
+{
+    // In 64 bits: extents of a damaged item may be near the int limits.
+    const int64_t nPos = m_nWallPos;
+    int64_t nNewPos = nPos;
+    int64_t nNewWidth = nWidth;
+    if (!m_IgnoresWallLimits()) {
+        const int64_t nLeft = m_GetLeftExtent(bFlag, false);
+        const int64_t nRight = m_GetRightExtent(bFlag, false);
+        // The extents are compared with the end of the span, not its length.
+        if (nLeft + nRight > nSpanEnd) {
+            nNewWidth = nNewWidth + nSpanEnd - (nLeft + nRight);
+            nNewPos = nSpanEnd / 2;
+        } else if (nPos - nLeft < nSpanStart) {
+            nNewPos = nSpanStart + nLeft;
+        } else if (nPos + nRight > nSpanEnd) {
+            nNewPos = nSpanEnd - nRight;
+        }
+    }
+    if (nNewWidth > 0 && m_nWidth < 0)
+        nNewWidth = -nNewWidth;
+    const auto clampInt = [](int64_t n) {
+        return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+    };
+    const int32_t nPosOut = clampInt(nNewPos);
+    const int32_t nWidthOut = clampInt(nNewWidth);
+    if (nPosOut == m_nWallPos && nWidthOut == m_nWidth)
+        return false;
+    m_nWallPos = nPosOut;
+    m_nWidth = nWidthOut;
+    m_InvalidateDrawing();
+    return true;
+}
+
+int32_t CRoomItem::m_GetWallProjectedOffset(const CMPoint& pt) const
+{
+    return m_pWall != nullptr ? m_pWall->m_GetProjectedOffset(pt) : 0;
+}
+
+void CRoomItem::m_GetOpeningPolyline(CMPolygon& polygon, int32_t nInternal, int32_t nExternal) const
+{
+    if (m_pWall != nullptr)
+        m_pWall->m_AddSpanOutline(polygon, m_GetOpeningStart(), m_GetOpeningEnd(), nInternal, nExternal);
+}
+
+bool CRoomItem::m_IsFarFrom(const CMPoint& p, const CMPoint& q, int32_t nLimit) const
+{
+    if (m_IsWallItem() && m_pWall != nullptr) {
+        const CLine line = m_pWall->m_GetLine();
+        const int64_t nAlongP = line.m_GetDistanceAlong(p);
+        const int64_t nApart = std::llabs(nAlongP - line.m_GetDistanceAlong(q));
+        return nApart > nLimit;
+    }
+    return q.m_DistanceTo(p) > nLimit;
 }
 
 double CRoomItem::m_GetWallAngle() const

@@ -167,10 +167,27 @@ public:
 
     // ---- placement on walls ----
     CMPoint m_CalcAnchor();
+    // Stores item-local bounds moved to where the item stands: for a wall
+    // item the wall point at its position, out by its wall offset; for other
+    // items the stored anchor.
+    void m_SetCachedRectFromBounds(const CMRect& rcBounds);
+    // The opening in the wall for a width: the size policy's, else the
+    // overrides, else the width centred on the position.
     int32_t m_GetGapStart(bool bFlagA, bool bFlagB, int32_t nWidth) const;
     int32_t m_GetGapLength(bool bFlagA, bool bFlagB, int32_t nWidth) const;
+    // Moves the item along its wall to keep it and its extents within the
+    // span lo..hi, shrinking it by the excess when the extents exceed hi.
+    // False when neither position nor width changed.
+    bool m_MoveAlongWall(int32_t nWidth, int32_t nSpanStart, int32_t nSpanEnd, bool bFlag);
     double m_GetWallAngle() const;
     int32_t m_GetWallThickness(int32_t nInternal, int32_t nExternal) const;
+    // The offset along the wall of the point's foot; 0 without a wall.
+    int32_t m_GetWallProjectedOffset(const CMPoint& pt) const;
+    // The wall's outline of the item's opening, appended to the polygon.
+    void m_GetOpeningPolyline(CMPolygon& polygon, int32_t nInternal, int32_t nExternal) const;
+    // A wall item compares the two points' distances along its wall line,
+    // other items their straight distance; true beyond the limit.
+    bool m_IsFarFrom(const CMPoint& p, const CMPoint& q, int32_t nLimit) const;
     bool m_IsRotationZero() const;
     void m_GetDrawTransform(CDrawTransform& transform) const;
 

@@ -4,35 +4,8 @@
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
 #include "items/RoomItem.h"
-#include "model/Room.h"
 #include "model/Wall.h"
 #include "model/RoomCalculator.h"
-
-namespace {
-
-// A door goes on any extra wall and on the chain walls of a room that is not
-// a cupboard.
-bool AcceptsDoor(CWall* pWall)
-{
-    if (!pWall->m_GetNormalWall())
-        return true;
-    CRoom* pRoom = pWall->m_GetRoom();
-    return !pRoom || pRoom->m_IsNotCupboard();
-}
-
-// The kinds that have an item; the others (5, 8, 16, 19 to 27 but 25, ...) have none.
-bool HasItemKind(int nKind)
-{
-    switch (nKind) {
-    case 0: case 1: case 2: case 3: case 4: case 6: case 7: case 9: case 10: case 11: case 12: case 13: case 14:
-    case 15: case 17: case 18: case 28: case 31: case 32: case 37: case 38:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 Factory::~Factory() = default;
 
@@ -42,16 +15,16 @@ std::unique_ptr<CRoomItem> Factory::m_CreateItem(int nKind, int nSubType, const 
     if (!pWall)
         return nullptr;
     const int nOffset = pWall->m_GetProjectedOffset(pt);
+    std::unique_ptr<CRoomItem> pItem;
     if (nKind == kKindSplitter) {
-        Quorin::WallItemCreator* pCreator = pWall->m_GetItemCreator();
-        if (!pCreator)
-            return nullptr;
-        std::unique_ptr<CRoomItem> pItem = pCreator->m_CreateItem(nKind, nSubType, strText, pWall);
-        if (pItem)
-            pItem->m_SetWallPos(nOffset);
-        return pItem;
+        if (Quorin::WallItemCreator* pCreator = pWall->m_GetItemCreator()) {
+            ItemMakeArgs args = MakeItemArgs(nKind, nSubType, strText);
+            args.m_pt = pt;
+            pItem = pCreator->m_CreateItemOfClass(ItemClass::Splitter, pWall, args);
+        }
+    } else {
+        pItem = m_CreateItemOfKind(nKind, nSubType, strText, pWall);
     }
-    std::unique_ptr<CRoomItem> pItem = m_CreateItemOfKind(nKind, nSubType, strText, pWall);
     if (pItem)
         pItem->m_SetWallPos(nOffset);
     return pItem;
@@ -65,12 +38,21 @@ std::unique_ptr<Quorin::RoomCalculator> Factory::m_CreateRoomCalculator()
 std::unique_ptr<CRoomItem> Factory::m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
                                                        CWall* pWall)
 {
+    return m_CreateFromKindTable(nKind, nSubType, strText, pWall, false);
+}
+
+std::unique_ptr<CRoomItem> Factory::m_CreateFromKindTable(int nKind, int nSubType, const CString& strText,
+                                                          CWall* pWall, bool bEditing)
+{
     Quorin::WallItemCreator* pCreator = pWall ? pWall->m_GetItemCreator() : nullptr;
-    if (!pCreator || !HasItemKind(nKind))
+    if (!pCreator)
         return nullptr;
     if (nKind == kKindDoor)
-        return AcceptsDoor(pWall) ? m_CreateDoorOfKind(pCreator, pWall, nSubType) : nullptr;
-    return pCreator->m_CreateItem(nKind, nSubType, strText, pWall);
+        return pWall->m_AcceptsDoor() ? m_CreateDoorOfKind(pCreator, pWall, nSubType) : nullptr;
+    const ItemKindRow* pRow = FindItemKindRow(nKind, nSubType);
+    if (!pRow || (pRow->m_bEditingOnly && !bEditing))
+        return nullptr;
+    return pCreator->m_CreateItemOfClass(pRow->m_class, pWall, MakeItemArgs(nKind, nSubType, strText));
 }
 
 std::unique_ptr<CRoomItem> Factory::m_CreateExternalRoom(CRoom* /*pRoom*/)
@@ -92,7 +74,8 @@ std::unique_ptr<CRoomItem> Factory::m_CreateRoomItemOrExternal(int nKind, int nS
 std::unique_ptr<CRoomItem> Factory::m_CreateDoorOfKind(Quorin::WallItemCreator* pCreator, CWall* pWall,
                                                        int nDoorKind)
 {
-    if (!pCreator || nDoorKind < 0 || nDoorKind > 6)
+    ItemClass cls = ItemClass::DoorSingle;
+    if (!pCreator || !GetDoorClass(nDoorKind, cls))
         return nullptr;
-    return pCreator->m_CreateDoor(pWall, nDoorKind);
+    return pCreator->m_CreateItemOfClass(cls, pWall, ItemMakeArgs());
 }

@@ -6,8 +6,10 @@
 // attaches editors to what it makes. Every operation hands the new object to
 // the caller as its single owner.
 
+#include "items/ItemKinds.h"
 #include "model/Forward.h"
 
+#include <cstdint>
 #include <memory>
 
 class CMPoint;
@@ -24,9 +26,9 @@ class WallItemCreator;
 class Factory {
 public:
     // Item kinds the plan model itself tells apart.
-    static constexpr int kKindDoor = 6;
-    static constexpr int kKindExternalRoom = 24;
-    static constexpr int kKindSplitter = 25;
+    static constexpr int kKindDoor = ItemKind::kDoor;
+    static constexpr int kKindExternalRoom = ItemKind::kExternalRoom;
+    static constexpr int kKindSplitter = ItemKind::kSplitter;
 
     Factory() = default;
     virtual ~Factory();
@@ -34,7 +36,8 @@ public:
     Factory(const Factory&) = delete;
     Factory& operator=(const Factory&) = delete;
 
-    // An item of the kind on the wall, placed at the foot of the point.
+    // An item of the kind on the wall, placed at the foot of the point; a
+    // splitter is made from the point by the wall's item creator.
     virtual std::unique_ptr<CRoomItem> m_CreateItem(int nKind, int nSubType, const CString& strText, CWall* pWall,
                                                     const CMPoint& pt);
     virtual std::unique_ptr<CRoomItemTitleRoom> m_CreateTitleRoom(CNamedArea* pArea) = 0;
@@ -47,8 +50,10 @@ public:
     // floor's room count is the room's palette index.
     virtual std::unique_ptr<CRoom> m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList) = 0;
     virtual std::unique_ptr<Quorin::RoomCalculator> m_CreateRoomCalculator();
-    // An item of the kind made by the wall's item creator; null for a kind
-    // that has no item, or when the wall has no creator.
+    // An item of the class that the kind table gives for the kind and
+    // sub-type, made by the wall's item creator; a door only on a wall that
+    // accepts doors. Null for a kind that has no item here, or when the wall
+    // has no creator.
     virtual std::unique_ptr<CRoomItem> m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
                                                           CWall* pWall);
     virtual std::unique_ptr<CRoomItem> m_CreateExternalRoom(CRoom* pRoom);
@@ -57,6 +62,14 @@ public:
     // external room, every other kind an item with its default size.
     std::unique_ptr<CRoomItem> m_CreateRoomItemOrExternal(int nKind, int nSubType, const CString& strText,
                                                           CRoom* pRoom, CWall* pWall, const CMPoint& pt);
-    // A door of kind 0..6 through the creator's door operations.
+    // A door of kind 0..6 made by the creator, without asking the wall.
     std::unique_ptr<CRoomItem> m_CreateDoorOfKind(Quorin::WallItemCreator* pCreator, CWall* pWall, int nDoorKind);
+    // The frame allowance cupboards use when they size a door of the kind.
+    static int32_t m_GetDoorAllowance(int32_t nDoorKind) { return GetDoorAllowance(nDoorKind); }
+
+protected:
+    // The kind dispatch; the action items, which only the editing build
+    // knows, only with bEditing.
+    std::unique_ptr<CRoomItem> m_CreateFromKindTable(int nKind, int nSubType, const CString& strText, CWall* pWall,
+                                                     bool bEditing);
 };

@@ -1,5 +1,7 @@
 #include "model/Floor.h"
 
+#include "editing/ItemMetaDrawEditor.h"
+#include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
@@ -15,6 +17,7 @@
 #include "model/WallIndex.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
+#include "survey/ItemDescription.h"
 
 #include <algorithm>
 
@@ -637,6 +640,16 @@ CFloor_Edit::~CFloor_Edit()
     // Rooms and perimeter go first; the title item is the last part deleted.
     m_DestroyContents();
     m_pTitleItem.reset();
+}
+
+void CFloor_Edit::m_CreateTitleItem()
+{
+    // The floor title's own editor and description belong to the title
+    // editing; until they exist the plain editor and the description of
+    // items that are not described stand in.
+    m_pTitleItem = std::make_unique<CRoomItemTitleFloor>(this, new Quorin::RoomItemEditor(),
+                                                         new Quorin::ItemMetaDrawEditor(),
+                                                         new Quorin::ItemDescriptionSimple());
 }
 
 bool CFloor_Edit::m_Save(CArchive& ar)

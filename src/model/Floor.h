@@ -231,6 +231,9 @@ public:
     CFloor_Edit* m_GetFloorEdit() override { return this; }
     const CFloor_Edit* m_GetFloorEdit() const override { return this; }
     CRoomItemTitleFloor* m_GetTitleItem() const override { return m_pTitleItem.get(); }
+    // A new floor title, drawn by the editing display-list builder, in place
+    // of the old one.
+    void m_CreateTitleItem() override;
     CWall* m_FindWallAt(CZORMapping* pMapping, const CMPoint& pt) override;
     CWall* m_FindWallAtWithin(CZORMapping* pMapping, const CMPoint& pt, int nTolerance) override;
 

@@ -22,6 +22,7 @@ struct RoomCorner;
 
 // Plan root, floors, room lists and small records.
 class CZORInstanceData;
+class CZORInstanceData_Edit;
 class ViewState;
 struct LoadResult;
 class PlanIds;

@@ -11,9 +11,15 @@
 #include <cstdint>
 #include <memory>
 
+class CPNGStore;
+class CUIFactory;
 class CZORBaseApp;
 class CZORInterface;
 class CZORMapping;
+
+namespace Quorin {
+class IPlanInterface;
+}
 
 // View settings of a document that outlive a plan.
 class ViewState {
@@ -70,4 +76,23 @@ private:
     std::unique_ptr<ViewState> m_pViewState;
     std::unique_ptr<CZORMapping> m_pMapping;
     int32_t m_bDocumentReady = 0;
+};
+
+// The instance of a document being edited: it also owns the central
+// interface, which the application makes for it and through which the plan
+// document is reached.
+class CZORInstanceData_Edit : public CZORInstanceData {
+public:
+    // The platform object is not kept.
+    CZORInstanceData_Edit(CZORBaseApp* pApp, CPNGStore* pPNGStore, CUIFactory* pUIFactory, void* pPlatform,
+                          std::unique_ptr<CZORMapping> pMapping);
+    // The interface goes first.
+    ~CZORInstanceData_Edit() override;
+
+    // The interface's plan document; none without an interface.
+    CZORData* getdata() override;
+    Quorin::IPlanInterface* m_GetPlanInterface() const { return m_pInterface.get(); }
+
+private:
+    std::unique_ptr<Quorin::IPlanInterface> m_pInterface;
 };

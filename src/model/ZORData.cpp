@@ -19,7 +19,7 @@
 #include <chrono>
 #include <cstdio>
 
-CZORData::CZORData(std::vector<CString>* pSymbolList)
+CZORData::CZORData(CZORSymbolList* pSymbolList)
     : m_strDocumentsFolder(L"\\My Documents\\")
     , m_pSymbolList(pSymbolList)
 {

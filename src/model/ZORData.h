@@ -11,6 +11,8 @@
 #include "foundation/CString.h"
 #include "geometry/MRect.h"
 #include "items/TextSizes.h"
+
+#include "drawing/Forward.h"
 #include "model/Forward.h"
 #include "model/LoadResult.h"
 #include "model/SmallRecords.h"
@@ -32,7 +34,8 @@ public:
     // The version the plan writer stores.
     static constexpr int32_t kCurrentFileVersion = 2018042701;
 
-    explicit CZORData(std::vector<CString>* pSymbolList);
+    // The application's symbol-name list; not owned.
+    explicit CZORData(CZORSymbolList* pSymbolList);
     virtual ~CZORData();
 
     CZORData(const CZORData&) = delete;
@@ -198,7 +201,7 @@ public:
     const CString& m_GetIdentityFingerprint() const { return m_strIdentityFingerprint; }
     void m_SetIdentityFingerprint(const CString& s) { m_strIdentityFingerprint = s; }
     std::vector<CString>& m_GetCustomAreaNames() { return m_CustomAreaNames; }
-    std::vector<CString>* m_GetSymbolList() const { return m_pSymbolList; }
+    CZORSymbolList* m_GetSymbolList() const { return m_pSymbolList; }
 
     // ---- document state ----
     int m_GetFileVersion() const { return m_nFileVersion; }
@@ -300,7 +303,7 @@ private:
     CString m_strIdentityFingerprint;
     BuildingPartRecord m_BuildingParts[8];
     CMRect m_rcBounds;
-    std::vector<CString>* m_pSymbolList = nullptr;
+    CZORSymbolList* m_pSymbolList = nullptr;
     CString m_strCallingScheme;
     std::vector<CString> m_CustomAreaNames;
     std::vector<LoadResult> m_LoadIssues;

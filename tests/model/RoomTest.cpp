@@ -39,9 +39,10 @@ private:
 
 class Creator : public Quorin::WallItemCreator {
 public:
-    std::unique_ptr<CRoomItem> m_CreateItem(int32_t nKind, int32_t, const CString&, CWall*) override
+    // The records hold baths.
+    std::unique_ptr<CRoomItem> m_CreateItemOfClass(ItemClass cls, CWall*, const ItemMakeArgs&) override
     {
-        return std::make_unique<Item>(nKind);
+        return cls == ItemClass::Bath ? std::make_unique<Item>(ItemKind::kBath) : nullptr;
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/ZORBaseApp.h"
 #include "drawing/MappingEdit.h"
+#include "drawing/ZORSymbol.h"
 #include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "items/RoomItem.h"
@@ -22,6 +23,7 @@
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,9 +60,14 @@ public:
 
 class DoorCreator : public Quorin::WallItemCreator {
 public:
-    std::unique_ptr<CRoomItem> m_CreateDoor(CWall*, int32_t nDoorKind) override
+    std::unique_ptr<CRoomItem> m_CreateItemOfClass(ItemClass cls, CWall*, const ItemMakeArgs&) override
     {
-        return std::make_unique<TestDoor>(nDoorKind);
+        for (int nDoorKind = 0; nDoorKind < kDoorKindCount; ++nDoorKind) {
+            ItemClass door = ItemClass::DoorSingle;
+            if (GetDoorClass(nDoorKind, door) && door == cls)
+                return std::make_unique<TestDoor>(nDoorKind);
+        }
+        return nullptr;
     }
 };
 
@@ -125,7 +132,7 @@ public:
     std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<TestFactory>(); }
     void m_OnCheckRoom(CRoom*, CZORMapping*) override { ++m_nChecks; }
 
-    std::vector<CString> m_Symbols;
+    CZORSymbolList m_Symbols;
     TestApp m_App;
     ViewState m_View;
     CZORMapping m_Mapping;
@@ -135,11 +142,14 @@ public:
 
 // A room of the floor whose chain walls run through the corners in order,
 // each with one section: outside, or against the given wall of another room.
-inline CRoom* AddRoomWithCorners(CFloor* pFloor, const std::vector<CMPoint>& corners)
+// Each wall gets an item creator from the maker when one is given.
+inline CRoom* AddRoomWithCorners(
+    CFloor* pFloor, const std::vector<CMPoint>& corners,
+    const std::function<std::unique_ptr<Quorin::WallItemCreator>()>& makeCreator = nullptr)
 {
     CRoom* pRoom = pFloor->m_CreateRoom();
     for (const CMPoint& pt : corners) {
-        auto pWall = std::make_unique<CNormalWall>(pRoom, nullptr, nullptr);
+        auto pWall = std::make_unique<CNormalWall>(pRoom, nullptr, makeCreator ? makeCreator() : nullptr);
         pWall->m_SetStart(pt);
         pRoom->m_AppendWall(std::move(pWall));
     }

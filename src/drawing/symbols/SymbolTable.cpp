@@ -1,0 +1,61 @@
+// The symbol factory's table: every symbol name and the class it makes.
+//
+// To add a symbol: declare its class (named after the symbol, in namespace
+// Quorin::symbols, derived from CCustomMetaDraw) in its family's header in
+// this folder, implement m_Build and the defaults there, include the header
+// here and add one row below. The name must also be in the symbol-name list
+// (drawing/ZORSymbol.cpp), which already holds every name the plans use.
+
+#include "drawing/ZORSymbol.h"
+
+#include "drawing/symbols/Shapes.h"
+
+#include <memory>
+
+namespace {
+
+using SymbolMaker = std::unique_ptr<CCustomMetaDraw> (*)();
+
+template <class Symbol>
+std::unique_ptr<CCustomMetaDraw> Make()
+{
+    return std::make_unique<Symbol>();
+}
+
+struct SymbolRow {
+    const wchar_t* pszName;
+    SymbolMaker pMake;
+};
+
+namespace S = Quorin::symbols;
+
+constexpr SymbolRow kSymbols[] = {
+    // Plain shapes.
+    {L"circle", &Make<S::circle>},
+    {L"circle_black", &Make<S::circle_black>},
+    {L"circle_white_no_outline", &Make<S::circle_white_no_outline>},
+    {L"ellipse_white", &Make<S::ellipse_white>},
+    {L"ellipse_white_no_outline", &Make<S::ellipse_white_no_outline>},
+    {L"shape_black", &Make<S::shape_black>},
+    {L"shape_transparent", &Make<S::shape_transparent>},
+    {L"shape_transparent_dashed", &Make<S::shape_transparent_dashed>},
+    {L"shape_white", &Make<S::shape_white>},
+    {L"shape_white_dashed", &Make<S::shape_white_dashed>},
+    {L"shape_white_no_outline", &Make<S::shape_white_no_outline>},
+    {L"triangle_black", &Make<S::triangle_black>},
+    {L"triangle_white", &Make<S::triangle_white>},
+    {L"triangle_white_no_outline", &Make<S::triangle_white_no_outline>},
+};
+
+} // namespace
+
+std::unique_ptr<CCustomMetaDraw> CreateSymbolFromName(const CString& strName)
+{
+    if (strName.IsEmpty())
+        return nullptr;
+    for (const SymbolRow& row : kSymbols) {
+        if (strName == row.pszName)
+            return row.pMake();
+    }
+    return nullptr;
+}

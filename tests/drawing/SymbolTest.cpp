@@ -1,0 +1,188 @@
+// The symbol framework: the name list, the factory, the named entries, the
+// plain shapes and the item drawing through a symbol.
+
+#include "drawing/ItemMetaDraw.h"
+#include "drawing/MetaDraw.h"
+#include "drawing/ZORSymbol.h"
+#include "drawing/symbols/Shapes.h"
+#include "geometry/DrawTransform.h"
+#include "items/RoomItemTestSupport.h"
+#include "model/TestPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using itemtest::TestItem;
+
+namespace {
+
+std::string Narrow(const CString& text)
+{
+    return std::string(text.imp.begin(), text.imp.end());
+}
+
+// An item that draws one line of its own.
+class OwnDrawing : public TestItem {
+public:
+    explicit OwnDrawing(Quorin::ItemMetaDraw* pBuilder)
+        : TestItem(nullptr, 0, 0, pBuilder)
+    {
+    }
+    void m_Draw(CZORMapping*, CMetaDraw* pList) override
+    {
+        pList->m_AddLine(CDrawTransform(), CMPoint(-300, 0), CMPoint(300, 0));
+    }
+};
+
+std::vector<std::string> Handles(const CRoomItem& item)
+{
+    std::vector<std::string> handles;
+    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
+        const RoomItemHandle& h = item.m_GetHandle(i);
+        handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
+    }
+    return handles;
+}
+
+} // namespace
+
+TEST(SymbolList, NamesInTheirOrderFoundIgnoringCase)
+{
+    CZORSymbolList list;
+    EXPECT_EQ(FindSymbolIndex(list, CString(L"sink")), -1);
+    FillSymbolNames(list);
+    ASSERT_EQ(GetSymbolCount(list), 77);
+    struct Case {
+        const wchar_t* name;
+        int index;
+    };
+    for (const Case& c : {Case{L"arrow_in", 0}, Case{L"boiler", 14}, Case{L"cod_detector", 76}, Case{L"SINK", 63},
+                          Case{L"shape_white", 59}, Case{L"sink ", -1}, Case{L"", -1}})
+        EXPECT_EQ(FindSymbolIndex(list, CString(c.name)), c.index) << Narrow(CString(c.name));
+    EXPECT_EQ(GetSymbolAt(list, 63)->m_GetName(), CString(L"sink"));
+    EXPECT_EQ(GetSymbolAt(list, -1), nullptr);
+    EXPECT_EQ(GetSymbolAt(list, 77), nullptr);
+
+    // "boiler" has an entry but nothing draws it: no flags, no sizes.
+    const CZORSymbol* pBoiler = GetSymbolAt(list, 14);
+    EXPECT_EQ(pBoiler->m_GetDrawing(), nullptr);
+    EXPECT_FALSE(pBoiler->m_IsOnWall());
+    EXPECT_EQ(pBoiler->m_GetDefaultWidth(), 0);
+    // Entries forward to their drawing.
+    const CZORSymbol* pShape = GetSymbolAt(list, 59);
+    ASSERT_NE(pShape->m_GetDrawing(), nullptr);
+    EXPECT_EQ(pShape->m_GetDefaultWidth(), 1000);
+    EXPECT_EQ(pShape->m_GetDefaultDepth(), 1000);
+    EXPECT_FALSE(pShape->m_IsFixedWidth() || pShape->m_IsFixedDepth() || pShape->m_IsOnWall());
+    EXPECT_FALSE(pShape->m_IsSizeSettled());
+}
+
+TEST(SymbolFactory, ExactNamesOnlyAndANewObjectEachTime)
+{
+    EXPECT_EQ(CreateSymbolByName(CString()), nullptr);
+    EXPECT_EQ(CreateSymbolByName(CString(L"SHAPE_WHITE")), nullptr);
+    EXPECT_EQ(CreateSymbolByName(CString(L"boiler")), nullptr);
+    std::unique_ptr<CCustomMetaDraw> a = CreateSymbolByName(CString(L"shape_white"));
+    std::unique_ptr<CCustomMetaDraw> b = CreateSymbolByName(CString(L"shape_white"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_NE(dynamic_cast<Quorin::symbols::shape_white*>(a.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Quorin::symbols::circle*>(CreateSymbolByName(CString(L"circle")).get()), nullptr);
+
+    // Setting a name again replaces the drawing.
+    CZORSymbol entry;
+    entry.m_SetName(CString(L"circle"));
+    const CCustomMetaDraw* pFirst = entry.m_GetDrawing();
+    ASSERT_NE(dynamic_cast<const Quorin::symbols::circle*>(pFirst), nullptr);
+    entry.m_SetName(CString(L"triangle_black"));
+    EXPECT_NE(dynamic_cast<const Quorin::symbols::triangle_black*>(entry.m_GetDrawing()), nullptr);
+    entry.m_SetName(CString(L"no_such_symbol"));
+    EXPECT_EQ(entry.m_GetDrawing(), nullptr);
+    EXPECT_EQ(entry.m_GetName(), CString(L"no_such_symbol"));
+}
+
+TEST(SymbolShapes, ClampedShapesFollowTheItemWithinLimits)
+{
+    struct Case {
+        const wchar_t* name;
+        int width, depth;
+        int newWidth, newDepth, displayDepth;
+        const wchar_t* shape;
+    };
+    const Case cases[] = {
+        {L"shape_white", 30, 9500, 50, 9000, 9500, L"rect:{-25,0 25,0 25,9000 -25,9000}"},
+        {L"shape_white", 800, 400, 800, 400, 400, L"rect:{-400,0 400,0 400,400 -400,400}"},
+        {L"ellipse_white_no_outline", 2000, 600, 2000, 600, -1, L"ellipse:{r:'-1000,0 1000,0 1000,600 -1000,600'}"},
+        {L"triangle_black", 1000, 1000, 1000, 1000, 1000, L"startpoly:{poly:'-500,0 500,0 -500,1000"},
+        {L"circle", 600, 100, 600, 100, -1, L"circle:{r:'-300 0 300 600'}"},
+    };
+    for (const Case& c : cases) {
+        TestItem item;
+        item.m_SetWidth(c.width);
+        item.m_SetDepth(c.depth);
+        CMetaDraw list;
+        item.m_BeginMetaDraw(&list);
+        CreateSymbolByName(CString(c.name))->m_Build(item, list, CDrawTransform());
+        EXPECT_EQ(item.m_GetWidth(), c.newWidth) << Narrow(CString(c.name));
+        EXPECT_EQ(item.m_GetDepth(), c.newDepth) << Narrow(CString(c.name));
+        EXPECT_EQ(item.m_GetDisplayDepth(), c.displayDepth) << Narrow(CString(c.name));
+        EXPECT_GE(list.m_Dump().Find(CString(c.shape)), 0) << Narrow(list.m_Dump());
+    }
+}
+
+TEST(SymbolDrawing, ItemDrawsThroughItsFirstSymbolAtItsSize)
+{
+    testplan::TestPlan plan;
+    FillSymbolNames(plan.m_Symbols);
+    struct Case {
+        int width, depth;
+        std::vector<std::string> handles;
+        const wchar_t* rect;
+    };
+    // The same symbol at two sizes: the shape and its handles follow.
+    const Case cases[] = {
+        {1000, 600, {"0:-500,300", "1:500,300", "2:0,600", "6:0,-600"}, L"rect:{-500,0 500,0 500,600 -500,600}"},
+        {400, 2000, {"0:-200,1000", "1:200,1000", "2:0,2000", "6:0,-2000"}, L"rect:{-200,0 200,0 200,2000 -200,2000}"},
+    };
+    for (const Case& c : cases) {
+        TestItem item(nullptr, 0, 0, new Quorin::ItemMetaDrawGeneral());
+        item.m_SetWidth(c.width);
+        item.m_SetDepth(c.depth);
+        item.m_SetSymbolName(CString(L"shape_white|circle"));
+        item.m_BuildMetaDraw(&plan, nullptr);
+        ASSERT_NE(item.m_GetMetaDraw(), nullptr);
+        EXPECT_EQ(item.m_GetSymbolIndex(), 59) << "the index is looked up once and kept";
+        EXPECT_GE(item.m_GetMetaDraw()->m_Dump().Find(CString(c.rect)), 0) << Narrow(item.m_GetMetaDraw()->m_Dump());
+        EXPECT_EQ(item.m_GetMetaDraw()->m_GetOwner(), &item);
+        EXPECT_EQ(Handles(item), c.handles);
+    }
+
+    // A name no symbol has leaves the list empty and the item without handles.
+    TestItem unknown(nullptr, 0, 0, new Quorin::ItemMetaDrawGeneral());
+    unknown.m_AddHandle(CMPoint(1, 1), 3);
+    unknown.m_SetSymbolName(CString(L"boiler"));
+    unknown.m_BuildMetaDraw(&plan, nullptr);
+    EXPECT_EQ(unknown.m_GetSymbolIndex(), 14);
+    EXPECT_EQ(unknown.m_GetMetaDraw()->m_GetCount(), 0);
+    EXPECT_EQ(unknown.m_GetHandleCount(), 0);
+    EXPECT_EQ(unknown.m_GetMainMetaDraw(&plan, nullptr), nullptr);
+}
+
+TEST(SymbolDrawing, WithoutASymbolTheItemDrawsItselfWithItsMinimumBox)
+{
+    OwnDrawing item(new Quorin::ItemMetaDrawGeneral());
+    item.m_SetWidth(600);
+    item.m_SetDepth(50);
+    item.m_BuildMetaDraw(nullptr, nullptr);
+    ASSERT_NE(item.m_GetMetaDraw(), nullptr);
+    EXPECT_EQ(item.m_GetMetaDraw()->m_Dump(),
+              CString(L"[line:{s:-300,0,e:300,0},hitpoly:{p:'-300,0 300,0 300,200 -300,200'}]"));
+    EXPECT_EQ(item.m_GetSymbolIndex(), -1);
+
+    // The alternate list holds the in-wall drawing, here nothing at all.
+    item.m_BuildAltMetaDraw(nullptr, nullptr);
+    ASSERT_NE(item.m_GetMetaDrawAlt(), nullptr);
+    EXPECT_EQ(item.m_GetMetaDrawAlt()->m_GetCount(), 0);
+}
