@@ -36,6 +36,10 @@ public:
                                                                            CUIFactory* pUIFactory,
                                                                            CZORSymbolList* pSymbols);
 
+    // Shows a message about loading a plan. The plan view shows no such
+    // messages: the loader keeps the text for its callers instead.
+    virtual int m_ShowLoadMessage(const CString& /*strText*/, int /*nFlag*/) { return 0; }
+
     // The error log "errorlog.txt" in the data folder. Each entry is CR LF
     // CR LF, the local time as "%Y%m%d %H:%M:%S", CR LF and the message.
     static CString m_GetErrorLogPath();

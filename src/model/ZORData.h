@@ -19,9 +19,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+class CArchive;
+class CJsonNode;
 class CRect;
+class CWall;
+class CXFile;
 class CRoomItem;
 class CZORBaseApp;
 class CZORInterface;
@@ -253,7 +258,90 @@ public:
     const std::vector<LoadResult>& m_GetLoadIssues() const { return m_LoadIssues; }
     void m_ClearLoadIssues() { m_LoadIssues.clear(); }
 
+    // ---- reading a plan archive (documents/PlanLoading.cpp) ----
+    // The fixed value that closes the main part of every plan archive.
+    static constexpr uint32_t kArchiveSentinel = 0x314F525Au;
+    // Reads a whole plan archive into the plan. The answer is empty when the
+    // plan was loaded; otherwise it is the reason (a silent load answers
+    // "(Silent)"), and the plan is reset to a new one: a failed load never
+    // leaves a partly read plan in place. The file name is the name the plan
+    // gets; bRestore marks a plan replaced by a snapshot of itself (undo,
+    // rebuild), which takes no initial undo step and keeps its name.
+    CString m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSilent, bool bRestore);
+    // Applies the JSON part of an archive's options text; always empty.
+    CString m_ApplyJsonOptions(const CJsonNode& root);
+    // While two walls (rooms) of the plan share an id, the one met later in
+    // floor and room order gets a fresh id.
+    void m_RenumberDuplicateWallIds();
+    void m_RenumberDuplicateRoomIds();
+    // The first wall (room) whose id an earlier one in that order already
+    // has; null when none does.
+    CWall* m_FindDuplicateWalls() const;
+    CRoom* m_FindDuplicateRooms() const;
+    // Every floor recalculated for loading, then validated; a floor whose
+    // walls are not valid is reported among the load issues.
+    void m_RecalculateAfterLoad();
+    void m_RecalculateForLoad();
+    // The first floor's message ("The walls were not valid."), else empty.
+    CString m_ValidateFloors(CZORMapping* pMapping, bool bCountedOnly, bool bAcceptInvalid);
+    // Takes the initial undo step and names the plan after the path.
+    void m_FinishLoad(const CString& strPath);
+    // The plan name of a path: without its extension (the last "." of the
+    // last component and what follows) and without its folders ("\" or "/").
+    static CString m_PlanNameFromPath(const CString& strPath);
+    bool m_LoadFile(const CString& strPath, bool bQuiet);
+    CString m_LoadFromFileObject(CXFile& file, const CString& strPath, bool bQuiet);
+    // A plan document's text: the compressed buffer inside it, read as a
+    // plan archive.
+    bool m_OpenDocument(const CString& strText);
+    bool m_LoadUndoSnapshot(CXFile& file, bool bUndo);
+    void m_RestoreUndo(CXFile& file);
+    void m_ReportFileLoadFailure();
+    // The last message a load or an undo restore gave the application (its
+    // message operation shows nothing, so callers read it here); empty when
+    // the last one succeeded without a message.
+    const CString& m_GetLastLoadMessage() const { return m_strLastLoadMessage; }
+
+    // ---- identity, area groups and counts (ZORDataIdentity.cpp) ----
+    // Every room's shape fingerprint, floor by floor.
+    CString m_GetShapeFingerprint() const;
+    // How much of the stored fingerprint the current one still holds: 1 for
+    // equal texts, 0 when either is empty, else the share of 16-character
+    // room fingerprints found.
+    static double m_CompareFingerprints(const CString& strCurrent, const CString& strStored);
+    // The hash of the file name followed by the identity fingerprint.
+    uint32_t m_GetFileId() const;
+    static const std::vector<CString>& m_GetBuiltInAreaNames();
+    // The group number of a name (1 to 6 built in, 7 on the plan's own),
+    // exact and case-sensitive; 0 and false when the name is neither.
+    std::pair<int32_t, bool> m_FindAreaName(const CString& strName) const;
+    void m_AddAreaName(const CString& strName);
+    int m_CountBedrooms() const;
+    int m_CountMainFloorReceptions() const;
+    void m_AddToSummary(PropertySummary& summary) const;
+    // Square millimetres over every floor's perimeter, rebuilt when missing.
+    int64_t m_GetAlternativeWallArea();
+    void m_RefreshFloorTitles();
+    void m_CloseDocument();
+    const CString& m_GetReservedText() const { return m_strReservedText; }
+    void m_SetReservedText(const CString& s) { m_strReservedText = s; }
+
 private:
+    CString m_strLastLoadMessage;
+    CString m_strReservedText;
+
+    // Shows a load message through the application and keeps it for callers.
+    void m_ShowLoadMessage(const CString& strText);
+    // The body of m_LoadPlan between its preparation and its ending; false
+    // when loading failed.
+    bool m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult);
+    void m_ReadTrailingSections(CArchive& ar);
+    bool m_ReadCompass(CArchive& ar);
+    void m_CheckFloorsAfterLoad(bool bExtensionShown, bool& bFailed);
+    // The property texts, identities, thicknesses and area names go back to
+    // those of a new plan.
+    void m_ClearPlanTexts();
+
     CString m_strErrorPath;
     int32_t m_nEPCMode = 0;
     CTextSizes m_TextSizes;

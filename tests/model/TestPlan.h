@@ -109,13 +109,16 @@ public:
     bool m_IsEPCEnabled() override { return m_bEPC; }
 };
 
-class TestPlan : public CZORData {
+// The plan root is the base given, so that the document tests can use the
+// editable document with the same floors and factory.
+template <class TBase>
+class TestPlanOf : public TBase {
 public:
-    TestPlan()
-        : CZORData(&m_Symbols)
+    TestPlanOf()
+        : TBase(&m_Symbols)
     {
     }
-    ~TestPlan() override { m_DeleteFloors(); }
+    ~TestPlanOf() override { this->m_DeleteFloors(); }
 
     CZORInstanceData* m_GetInstanceData() override { return nullptr; }
     CZORBaseApp* m_GetApp() override { return &m_App; }
@@ -125,7 +128,7 @@ public:
     void m_CreateCompass() override {}
     std::unique_ptr<CFloor> m_CreateFloor() override
     {
-        auto pFloor = std::make_unique<TestFloor>(this, m_GetFloorCount() == 0, m_GetNextFloorNumber());
+        auto pFloor = std::make_unique<TestFloor>(this, this->m_GetFloorCount() == 0, this->m_GetNextFloorNumber());
         pFloor->m_CreateTitleItem();
         return pFloor;
     }
@@ -139,6 +142,8 @@ public:
     CZORMapping* m_pMappingOverride = nullptr;
     int m_nChecks = 0;
 };
+
+using TestPlan = TestPlanOf<CZORData>;
 
 // A room of the floor whose chain walls run through the corners in order,
 // each with one section: outside, or against the given wall of another room.

@@ -1,0 +1,131 @@
+// A plan of three floors of 100 rooms each, saved as the plan archive and
+// loaded back through memory; and that archive encoded as a compressed tag
+// buffer beside zlib's own compress2 and base64 of the same bytes. Targets:
+// save plus load within 10 ms; the tag buffer within 1.2 times the other.
+
+#include "model/TestPlan.h"
+
+#include "documents/XmlDocument.h"
+#include "documents/ZORDataEdit.h"
+#include "foundation/Archive.h"
+#include "foundation/Base64.h"
+#include "foundation/XFile.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <vector>
+
+namespace {
+
+using Document = testplan::TestPlanOf<CZORData_Edit>;
+
+constexpr int kFloors = 3;
+constexpr int kSide = 10;
+constexpr int kRoomSize = 3000;
+constexpr int kWall = 100;
+
+// Each floor a square of adjoining rectangular rooms, recalculated.
+void BuildPlan(Document& plan)
+{
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    for (int f = 0; f < kFloors; ++f) {
+        CFloor* pFloor = plan.m_AddFloor();
+        const int step = kRoomSize + kWall;
+        for (int row = 0; row < kSide; ++row)
+            for (int col = 0; col < kSide; ++col) {
+                const int l = col * step;
+                const int t = row * step;
+                testplan::AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(),
+                                        {{l, t}, {l + kRoomSize, t}, {l + kRoomSize, t + kRoomSize}, {l, t + kRoomSize}});
+            }
+    }
+    plan.m_SetCurrentFloor(plan.m_GetFloor(0));
+}
+
+std::vector<unsigned char> Contents(CXMemFile& file)
+{
+    std::vector<unsigned char> bytes(static_cast<size_t>(file.m_GetLength()));
+    file.m_SeekToBegin();
+    file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    return bytes;
+}
+
+Document& Plan()
+{
+    static Document plan;
+    static const bool built = (BuildPlan(plan), true);
+    (void)built;
+    return plan;
+}
+
+const std::vector<unsigned char>& ArchiveBytes()
+{
+    static const std::vector<unsigned char> bytes = [] {
+        CXMemFile file;
+        {
+            CArchive ar(&file, 0);
+            Plan().m_SavePlan(ar, false);
+        }
+        return Contents(file);
+    }();
+    return bytes;
+}
+
+void SaveAndLoad(benchmark::State& state)
+{
+    Document& plan = Plan();
+    Document loaded;
+    for (auto _ : state) {
+        CXMemFile file;
+        {
+            CArchive ar(&file, 0);
+            plan.m_SavePlan(ar, false);
+        }
+        file.m_AppendTerminator();
+        file.m_SeekToBegin();
+        CArchive ar(&file, 1);
+        const CString result = loaded.m_LoadPlan(ar, CString(), true, true);
+        if (!result.IsEmpty()) {
+            state.SkipWithError("the saved plan did not load");
+            break;
+        }
+    }
+    state.counters["archive_bytes"] = static_cast<double>(ArchiveBytes().size());
+    state.counters["rooms"] = static_cast<double>(kFloors * kSide * kSide);
+}
+BENCHMARK(SaveAndLoad)->Unit(benchmark::kMillisecond);
+
+void EncodeTagBuffer(benchmark::State& state)
+{
+    const std::vector<unsigned char>& bytes = ArchiveBytes();
+    for (auto _ : state) {
+        const CString tag = CXmlDocument::m_Buffer2Tag(bytes.data(), bytes.size(), true);
+        benchmark::DoNotOptimize(tag.c_str());
+    }
+    state.counters["input_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(EncodeTagBuffer)->Unit(benchmark::kMillisecond);
+
+void Compress2AndBase64(benchmark::State& state)
+{
+    const std::vector<unsigned char>& bytes = ArchiveBytes();
+    std::vector<unsigned char> compressed(compressBound(static_cast<uLong>(bytes.size())));
+    for (auto _ : state) {
+        uLongf length = static_cast<uLongf>(compressed.size());
+        if (compress2(compressed.data(), &length, bytes.data(), static_cast<uLong>(bytes.size()),
+                      Z_DEFAULT_COMPRESSION) != Z_OK) {
+            state.SkipWithError("compress2 failed");
+            break;
+        }
+        CBase64 codec;
+        codec.Encode(compressed.data(), length);
+        benchmark::DoNotOptimize(codec.GetText());
+    }
+    state.counters["input_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(Compress2AndBase64)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,40 @@
+// A whole plan archive, as a file, a document or an undo snapshot holds it,
+// read into a fresh document. The reader must answer every input with a
+// result and never throw; a plan it loads must save, and what it saved must
+// load again.
+
+#include "FuzzInput.h"
+#include "FuzzPlan.h"
+
+#include "documents/ZORDataEdit.h"
+
+namespace {
+
+class Document : public testplan::TestPlanOf<CZORData_Edit> {
+public:
+    std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<fuzzplan::PlanFactory>(); }
+};
+
+CString LoadInto(Document& plan, CXFile& file)
+{
+    CArchive ar(&file, 1);
+    return plan.m_LoadPlan(ar, CString(), true, false);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::unique_ptr<CXMemFile> pFile = fuzzinput::MemoryFile(data, size);
+    Document plan;
+    if (!LoadInto(plan, *pFile).IsEmpty())
+        return 0;
+
+    const std::vector<unsigned char> saved =
+        fuzzinput::Saved("plan", [&](CArchive& ar) { return plan.m_SavePlan(ar, false); });
+    std::unique_ptr<CXMemFile> pSaved = fuzzinput::MemoryFile(saved);
+    Document again;
+    if (!LoadInto(again, *pSaved).IsEmpty())
+        fuzzinput::Finding("a saved plan does not load");
+    return 0;
+}

@@ -1,0 +1,651 @@
+// The plan root, part: reading a plan archive back into the plan, and the
+// entry points that load plans from files, streams, document texts and undo
+// snapshots. The fields are read in the order the writer
+// (documents/PlanArchiveWriter.cpp) puts them, each only from the file
+// version it first appeared in.
+//
+// A load that fails never leaves a partly read plan behind: the plan is
+// reset to a new one and the caller gets the reason.
+
+#include "model/ZORData.h"
+
+#include "documents/XmlDocument.h"
+#include "foundation/Archive.h"
+#include "foundation/FileSystem.h"
+#include "foundation/Json.h"
+#include "foundation/Text.h"
+#include "foundation/XFile.h"
+#include "geometry/Mapping.h"
+#include "items/RoomItemRadiator.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/InstanceData.h"
+#include "model/Room.h"
+#include "model/RoomCalculator.h"
+#include "model/SmallRecords.h"
+#include "model/Wall.h"
+
+#include <ios>
+#include <set>
+
+namespace {
+
+const wchar_t* const kEarlierVersion =
+    L"This file was created using an earlier version of Quorin, and cannot be opened.";
+const wchar_t* const kUnknownArchiveError = L"An unknown archive error occurred.";
+const wchar_t* const kChecksumError = L"Checksum error during load - cannot open file.";
+const wchar_t* const kNoFloors = L"There are no floors in this property.";
+const wchar_t* const kAllFloorsDeleted = L"All floors were deleted during integrity checking.";
+const wchar_t* const kLoadFailed = L"Load failed.";
+const wchar_t* const kCouldNotLoad = L"Could not load ZOR file.";
+
+// The oldest file version read, and the first version this reader refuses.
+constexpr int32_t kOldestReadable = 4100;
+constexpr int32_t kFirstTooNew = CZORData::kCurrentFileVersion + 1;
+
+int32_t ReadInt(CArchive& ar)
+{
+    int n = 0;
+    ar >> n;
+    return n;
+}
+
+void SkipInts(CArchive& ar, int nCount)
+{
+    for (int i = 0; i < nCount; ++i)
+        ReadInt(ar);
+}
+
+CString ReadText(CArchive& ar)
+{
+    CString s;
+    ar >> s;
+    return s;
+}
+
+bool BytesRemain(CArchive& ar) { return ar.m_File().m_GetBytesAvailable() > 0; }
+
+// A count read from the file that cannot be right: more entries than bytes
+// are left (every entry takes at least one byte), or below zero.
+void CheckCount(CArchive& ar, int64_t nCount)
+{
+    if (nCount < 0 || nCount > ar.m_File().m_GetBytesAvailable())
+        throw exceptionArchiveEOF();
+}
+
+// What a read failure says: a short read is "EOF" whichever stream raised it.
+CString ExceptionText(const std::exception& e)
+{
+    if (dynamic_cast<const std::ios_base::failure*>(&e))
+        return CString(L"EOF");
+    return Text::m_FromUtf8(e.what());
+}
+
+} // namespace
+
+// ---- the reader ----
+
+void CZORData::m_ClearPlanTexts()
+{
+    m_strAddress.Empty();
+    m_strTown.Empty();
+    m_strPostcode.Empty();
+    m_strPrice.Empty();
+    m_strPropertyType.Empty();
+    m_strExternalRef.Empty();
+    m_strSerial.Empty();
+    m_strHeaderText.Empty();
+    m_strIdentityFingerprint.Empty();
+    m_strSavedByVersion.Empty();
+    m_strReservedText.Empty();
+    m_strWebServiceId.Empty();
+    m_strDocumentIdentifier.Empty();
+    m_CustomAreaNames.clear();
+    m_nInternalWallThickness = 100;
+    m_nExternalWallThickness = 200;
+    m_dCompassDirection = 0.0;
+    m_nGreenDeal = 0;
+}
+
+CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSilent, bool bRestore)
+{
+    ViewState* pView = m_GetViewState();
+    const int32_t nLoadingOnEntry = m_nLoadingState;
+    if (m_nLoadingState == 0)
+        m_nLoadingState = 1;
+    m_bPristine = 0;
+    // Nothing of the plan held before may leak into the plan being read.
+    m_ClearPlanTexts();
+    m_ClearLoadIssues();
+    m_ResetDocument();
+    m_UpdateTotals();
+    m_UpdateInterface();
+    m_nLargestSizeFirst = 0;
+    const bool bExtensionShown = pView && pView->m_IsExtensionShown();
+    m_AddErrorPath(CString(), -1);
+
+    CString strResult;
+    bool bLoaded = false;
+    try {
+        bLoaded = m_ReadPlan(ar, bExtensionShown, strResult);
+    } catch (const std::exception&) {
+        strResult = CString(kUnknownArchiveError);
+        bLoaded = false;
+    }
+
+    if (bLoaded) {
+        m_ShowCurrentRoomMenu();
+        m_bDocumentOpen = 1;
+        m_RecalculateFloors();
+        if (!bRestore)
+            m_FinishLoad(strFileName);
+        m_bShowSelectionSuppressed = 0;
+        if (m_pCurrentFloor)
+            m_pCurrentFloor->m_UpdateBounds(this, true);
+    } else {
+        const bool bReport = strResult.IsEmpty() && !m_strErrorPath.IsEmpty();
+        if (strResult.IsEmpty())
+            strResult = CString(kLoadFailed);
+        if (bSilent)
+            strResult = CString(L"(Silent)");
+        // The reset plan replaces whatever was read before the failure.
+        m_ClearPlanTexts();
+        m_ResetDocument();
+        m_NewDocument(true);
+        if (!bSilent) {
+            m_StartRoomCreator();
+            if (bReport)
+                m_ReportLoadFailure();
+        }
+    }
+    m_bLastLoadSucceeded = bLoaded ? 1 : 0;
+    m_RefreshView(strResult.IsEmpty());
+    m_nLoadingState = nLoadingOnEntry;
+    return strResult;
+}
+
+bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult)
+{
+    // Header.
+    m_strSerial = CString(L"(Unknown)");
+    ReadInt(ar);
+    int32_t nVersion = ReadInt(ar);
+    m_nFileVersion = nVersion;
+    if (nVersion >= 4007)
+        ReadInt(ar);
+    if (nVersion >= 4009)
+        m_strHeaderText = ReadText(ar);
+    else
+        m_strHeaderText = CString(L"(Unknown)");
+    if (nVersion < kOldestReadable) {
+        strResult = CString(kEarlierVersion);
+        return false;
+    }
+    if (nVersion <= 4102)
+        ReadInt(ar);
+    CString strSerial = ReadText(ar);
+    m_strSerial = strSerial.GetLength() < 10 ? CString(L"(Unknown)") : strSerial;
+    if (nVersion >= 4101)
+        ReadInt(ar);
+    if (nVersion >= 4945)
+        SkipInts(ar, 2);
+    if (nVersion >= 4948)
+        m_strIdentityFingerprint = ReadText(ar);
+    if (nVersion >= 4946)
+        ReadInt(ar);
+
+    // Version gate.
+    m_strSavedByVersion = ReadText(ar);
+    if (nVersion >= kFirstTooNew) {
+        strResult = CString(L"This file was created using a later version of Quorin (") + m_strSavedByVersion +
+                    CString(L"), and cannot be opened.");
+        return false;
+    }
+
+    // Property texts and display settings.
+    m_DeleteFloors();
+    bool bFailed = false;
+    try {
+        m_strAddress = ReadText(ar);
+        m_strTown = ReadText(ar);
+        m_strPostcode = ReadText(ar);
+        m_strPrice = ReadText(ar);
+        m_strPropertyType = ReadText(ar);
+    } catch (const std::exception& e) {
+        m_AddErrorPath(CString(L"KnownLoadIssue-StartStrings-") + ExceptionText(e), -1);
+        bFailed = true;
+    }
+    bool bFloorsMade = false;
+    if (!bFailed) {
+        ReadText(ar);
+        ReadText(ar);
+        m_strExternalRef = ReadText(ar);
+        ReadInt(ar);
+        m_nHeaderValue = ReadInt(ar);
+        m_nFPShowsFeet = ReadInt(ar);
+        m_nFPShowsMetres = ReadInt(ar);
+        if (nVersion <= 4927)
+            m_SetShowFloorTitles(ReadInt(ar));
+        if (nVersion <= 4930)
+            ReadInt(ar);
+        const int32_t nSizeIndex = ReadInt(ar);
+        m_TextSizes.m_SetSizeIndex(nSizeIndex < 1 ? 1 : nSizeIndex);
+        if (nVersion >= 4926 || (nVersion >= 4397 && nVersion <= 4899))
+            m_TextSizes.m_SetCustomHeight(ReadInt(ar));
+        m_TextSizes.m_Recalculate();
+        if (nVersion >= 4930 && nVersion <= 4946)
+            ReadInt(ar);
+        if (nVersion >= 4362 && nVersion <= 4930)
+            ReadInt(ar);
+        if (nVersion >= 4929)
+            SkipInts(ar, nVersion >= 5101 ? 3 : 2);
+        else
+            ReadInt(ar);
+        if (nVersion >= 4931)
+            SkipInts(ar, 2);
+        m_nMetresOrFeet = ReadInt(ar);
+        ReadInt(ar);
+
+        // Floors.
+        m_pCurrentFloor = nullptr;
+        const int32_t nFloors = ReadInt(ar);
+        CheckCount(ar, nFloors);
+        bFloorsMade = true;
+        for (int32_t i = 0; i < nFloors; ++i) {
+            std::unique_ptr<CFloor> pFloor = m_CreateFloor();
+            if (!pFloor) {
+                bFailed = true;
+                bFloorsMade = false;
+                break;
+            }
+            m_Floors.push_back(std::move(pFloor));
+        }
+        if (bFloorsMade) {
+            for (size_t i = 0; i < m_Floors.size(); ++i) {
+                const LoadResult result = m_Floors[i]->m_Load(ar, this, nVersion);
+                if (!result.m_IsOK()) {
+                    m_AddErrorPath(result.m_strMessage, result.m_nCode);
+                    bFailed = true;
+                    break;
+                }
+            }
+            m_RenumberDuplicateWallIds();
+            m_RenumberDuplicateRoomIds();
+        }
+    }
+
+    if (m_Floors.empty() && m_strErrorPath.IsEmpty()) {
+        m_AddErrorPath(CString(kNoFloors), -1);
+        bFailed = true;
+    }
+    if (!m_pCurrentFloor && !m_Floors.empty())
+        m_pCurrentFloor = m_Floors.front().get();
+    if (!bFailed && !m_Floors.empty())
+        m_CheckFloorsAfterLoad(bExtensionShown, bFailed);
+    if (bFailed)
+        return false;
+
+    // View: current floor, zoom and current room.
+    int32_t nCurrentFloor = ReadInt(ar);
+    if (nCurrentFloor < 0 || nCurrentFloor >= m_GetFloorCount())
+        nCurrentFloor = 0;
+    m_SetCurrentFloor(m_GetFloor(nCurrentFloor));
+    m_ClearCurrentRoom();
+    ReadInt(ar);
+    double dZoom = 0.0;
+    ar >> dZoom;
+    const int32_t nRoomId = ReadInt(ar);
+    CRoom* pRoom = m_pCurrentFloor->m_GetRoomById(nRoomId);
+    if (!pRoom)
+        pRoom = m_pCurrentFloor->m_GetCurrentRoom();
+    m_SetCurrentRoom(pRoom, 0, 0, false);
+    if (CZORMapping* pMapping = m_GetMapping())
+        pMapping->m_SetZoom(dZoom);
+
+    const int32_t nReservedTexts = ReadInt(ar);
+    CheckCount(ar, nReservedTexts);
+    for (int32_t i = 0; i < nReservedTexts; ++i)
+        ReadText(ar);
+    ReadInt(ar);
+    if (nVersion >= 4915)
+        ar >> m_dCompassDirection;
+    if (nVersion >= 4921 && ReadInt(ar) != 0) {
+        m_CreateCompass();
+        if (!m_ReadCompass(ar))
+            return false;
+    }
+
+    if (nVersion >= 4927)
+        m_SetShowFloorTitles(ReadInt(ar) != 0 ? 1 : 0);
+    if (nVersion >= 4927 && nVersion <= 4946)
+        ReadInt(ar);
+    if (nVersion >= 4927)
+        SkipInts(ar, 2);
+    CRoomItemRadiator::m_SetShowRads(nVersion >= 4939 && ReadInt(ar) != 0);
+    if (nVersion >= 4940)
+        ReadText(ar);
+    if (nVersion >= 510303)
+        ReadInt(ar);
+    if (nVersion >= 510309) {
+        const int nParts = nVersion >= 531800 ? 7 : 5;
+        for (int nPart = 0; nPart < nParts; ++nPart)
+            m_BuildingParts[nPart].m_Load(ar);
+    }
+    // The energy-survey mode comes from the calling application, not the file.
+    if (nVersion >= 510501)
+        ReadInt(ar);
+    if (nVersion >= 7010100) {
+        m_nLargestSizeFirst = ReadInt(ar);
+        m_nGreenDeal = ReadInt(ar);
+    }
+
+    unsigned int nSentinel = 0;
+    ar >> nSentinel;
+    if (nSentinel != kArchiveSentinel) {
+        strResult = CString(kChecksumError);
+        return false;
+    }
+
+    if (BytesRemain(ar))
+        m_ReadTrailingSections(ar);
+
+    for (const auto& pFloor : m_Floors)
+        pFloor->m_RefreshStairwells();
+    m_RecalculateAfterLoad();
+    return true;
+}
+
+bool CZORData::m_ReadCompass(CArchive& ar)
+{
+    CRoomItem* pCompass = m_GetCompass();
+    return pCompass && pCompass->m_LoadCompass(ar);
+}
+
+void CZORData::m_ReadTrailingSections(CArchive& ar)
+{
+    const CString strOptions = ReadText(ar);
+    const auto [strItems, strJson] = Text::m_SplitAtFirst(strOptions, CString(L"//JSON//"));
+    for (const CString& item : Text::m_Split(strItems, CString(L";"))) {
+        const std::vector<CString> keyValue = Text::m_Split(item, CString(L"="), 2);
+        const CString key = keyValue.empty() ? CString() : keyValue[0];
+        const CString value = keyValue.size() > 1 ? keyValue[1] : CString();
+        if (key == L"wuvo" && m_strWebServiceId.IsEmpty())
+            m_strWebServiceId = value;
+        else if (key == L"guid" && m_strDocumentIdentifier.IsEmpty())
+            m_strDocumentIdentifier = value;
+    }
+    if (!strJson.IsEmpty()) {
+        std::unique_ptr<CJsonNode> pRoot;
+        ParseJsonText(pRoot, strJson);
+        if (pRoot)
+            m_ApplyJsonOptions(*pRoot);
+    }
+    m_EnsureDocumentId();
+
+    if (!BytesRemain(ar))
+        return;
+    m_nInternalWallThickness = ReadInt(ar);
+    m_nExternalWallThickness = ReadInt(ar);
+    if (!BytesRemain(ar))
+        return;
+    for (const auto& pFloor : m_Floors)
+        pFloor->m_LoadTitleSizes(ar);
+    if (!BytesRemain(ar))
+        return;
+    m_strReservedText = ReadText(ar);
+    if (!BytesRemain(ar))
+        return;
+    unsigned int nNames = 0;
+    ar >> nNames;
+    CheckCount(ar, nNames);
+    for (unsigned int i = 0; i < nNames; ++i)
+        m_CustomAreaNames.push_back(ReadText(ar));
+}
+
+void CZORData::m_CheckFloorsAfterLoad(bool bExtensionShown, bool& bFailed)
+{
+    for (int i = 0; i < m_GetFloorCount();) {
+        CFloor* pFloor = m_GetFloor(i);
+        CFloor* pMain = m_GetMainFloor();
+        if (!pFloor->m_CheckAfterLoad(this, bExtensionShown)) {
+            if (pFloor != pMain) {
+                if (i == m_GetFloorCount() - 1) {
+                    m_DeleteFloor(pFloor);
+                } else {
+                    pFloor->m_ClearRooms();
+                    pFloor->m_AddNewRoom();
+                }
+            }
+            bFailed = true;
+            return;
+        }
+        if (pFloor != pMain && pFloor->m_GetRoomCount() == 0) {
+            const int nLevel = m_GetFloorLevel(pFloor);
+            const bool bKeepLast = i == m_GetFloorCount() - 1 && nLevel > 0;
+            const bool bKeepFirst = i == 0 && nLevel < 0;
+            if (!bKeepLast && !bKeepFirst) {
+                m_DeleteFloor(pFloor);
+                if (m_Floors.empty()) {
+                    m_AddErrorPath(CString(kAllFloorsDeleted), -1);
+                    bFailed = true;
+                    return;
+                }
+                continue;
+            }
+        }
+        ++i;
+    }
+    if (!m_pCurrentFloor && !m_Floors.empty())
+        m_pCurrentFloor = m_Floors.front().get();
+}
+
+CString CZORData::m_ApplyJsonOptions(const CJsonNode& root)
+{
+    for (const auto& pChild : root.m_Children) {
+        if (pChild->m_strName == L"largestsizefirst") {
+            if (pChild->m_strValue == L"1") {
+                m_nLargestSizeFirst = 1;
+                m_RefreshAreaTitles();
+            }
+        } else if (pChild->m_strName == L"greendeal") {
+            m_nGreenDeal = pChild->m_strValue == L"1" ? 1 : 0;
+        } else if (pChild->m_strName == L"floors") {
+            for (const auto& pEntry : pChild->m_Children) {
+                const CString strIndex = FindJsonChild(*pEntry, CString(L"index"));
+                if (strIndex.IsEmpty())
+                    continue;
+                const int nIndex = Text::m_String2Int(strIndex.imp);
+                if (nIndex >= 0 && nIndex < m_GetFloorCount())
+                    m_GetFloor(nIndex)->m_ApplyRoomOptions(*pEntry);
+            }
+        }
+    }
+    return CString();
+}
+
+// ---- duplicate ids ----
+
+CWall* CZORData::m_FindDuplicateWalls() const
+{
+    std::vector<CWall*> walls;
+    for (const auto& pFloor : m_Floors)
+        pFloor->m_CollectWalls(walls);
+    std::set<int32_t> seen;
+    for (CWall* pWall : walls)
+        if (!seen.insert(pWall->m_GetId()).second)
+            return pWall;
+    return nullptr;
+}
+
+CRoom* CZORData::m_FindDuplicateRooms() const
+{
+    std::vector<CRoom*> rooms;
+    for (const auto& pFloor : m_Floors)
+        pFloor->m_CollectRooms(rooms);
+    std::set<int32_t> seen;
+    for (CRoom* pRoom : rooms)
+        if (!seen.insert(pRoom->m_GetId()).second)
+            return pRoom;
+    return nullptr;
+}
+
+void CZORData::m_RenumberDuplicateWallIds()
+{
+    while (CWall* pWall = m_FindDuplicateWalls())
+        pWall->m_SetId(PlanIds::m_TakeWallId());
+}
+
+void CZORData::m_RenumberDuplicateRoomIds()
+{
+    while (CRoom* pRoom = m_FindDuplicateRooms())
+        pRoom->m_SetId(CRoom::m_NextId());
+}
+
+// ---- the steps after reading ----
+
+void CZORData::m_RecalculateForLoad()
+{
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    for (const auto& pFloor : m_Floors) {
+        CZORMapping mapping;
+        pFloor->m_ClearExtent();
+        pFloor->m_RecalculateAllRooms(pCalculator.get(), true, &mapping);
+        pFloor->m_UpdatePerimeter();
+        pFloor->m_RecalculateAllRooms(pCalculator.get(), false, &mapping);
+    }
+}
+
+CString CZORData::m_ValidateFloors(CZORMapping* pMapping, bool bCountedOnly, bool bAcceptInvalid)
+{
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    for (const auto& pFloor : m_Floors) {
+        CString strMessage = pFloor->m_ValidateAndRecalculate(pCalculator.get(), pMapping, bCountedOnly, bAcceptInvalid);
+        if (!strMessage.IsEmpty())
+            return strMessage;
+    }
+    return CString();
+}
+
+void CZORData::m_RecalculateAfterLoad()
+{
+    m_RecalculateForLoad();
+    CZORMapping* pMapping = m_GetMapping();
+    const CString strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
+    if (!strMessage.IsEmpty())
+        m_AddLoadIssue(LoadResult(strMessage, -1));
+}
+
+CString CZORData::m_PlanNameFromPath(const CString& strPath)
+{
+    std::wstring name = strPath.imp;
+    const size_t slash = name.find_last_of(L"\\/");
+    if (slash != std::wstring::npos)
+        name.erase(0, slash + 1);
+    const size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos)
+        name.erase(dot);
+    return CString(name);
+}
+
+void CZORData::m_FinishLoad(const CString& strPath)
+{
+    m_bDocumentOpen = 0;
+    m_SaveInitialUndo();
+    m_bDocumentOpen = 1;
+    m_strFileName = m_PlanNameFromPath(strPath);
+}
+
+// ---- entry points ----
+
+bool CZORData::m_LoadFile(const CString& strPath, bool bQuiet)
+{
+    if (m_nLoadingState != 0)
+        return false;
+    m_nLoadingState = 1;
+    m_bDocumentOpen = 0;
+    m_strLastLoadMessage.Empty();
+
+    CXFile file;
+    bool bOpened = false;
+    if (FileSystem::m_FileExists(strPath)) {
+        try {
+            bOpened = file.m_Open(strPath, 32);
+        } catch (const std::exception&) {
+            bOpened = false;
+        }
+    }
+    if (!bOpened) {
+        m_ReportFileLoadFailure();
+        m_nLoadingState = 0;
+        return false;
+    }
+
+    CString strError;
+    {
+        CArchive ar(&file, 1);
+        strError = m_LoadPlan(ar, strPath, bQuiet, false);
+    }
+    try {
+        file.m_Close();
+    } catch (const std::exception&) {
+        // Nothing was written; a failing close of a file that was read
+        // changes nothing of the plan.
+    }
+
+    bool bLoaded = strError.IsEmpty();
+    if (!bLoaded) {
+        if (!bQuiet)
+            m_ShowLoadMessage(CString(kCouldNotLoad) + CString(L"\r\n\r\n") + strError);
+        else
+            m_strLastLoadMessage = strError;
+    } else {
+        m_bDocumentOpen = 1;
+    }
+    m_nLoadingState = 0;
+    return bLoaded;
+}
+
+CString CZORData::m_LoadFromFileObject(CXFile& file, const CString& strPath, bool bQuiet)
+{
+    file.m_SeekToBegin();
+    CArchive ar(&file, 1);
+    return m_LoadPlan(ar, strPath, bQuiet, false);
+}
+
+bool CZORData::m_OpenDocument(const CString& strText)
+{
+    CXmlDocument document(strText);
+    CXMemFile file;
+    if (!document.m_Tag2File(file, CString()))
+        return false;
+    return m_LoadFromFileObject(file, CString(), true).IsEmpty();
+}
+
+bool CZORData::m_LoadUndoSnapshot(CXFile& file, bool bUndo)
+{
+    if (m_nLoadingState != 0)
+        return false;
+    m_nLoadingState = bUndo ? 2 : 1;
+    file.m_SeekToBegin();
+    CString strError;
+    {
+        CArchive ar(&file, 1);
+        strError = m_LoadPlan(ar, CString(), false, true);
+    }
+    if (!strError.IsEmpty())
+        m_ShowLoadMessage(strError);
+    m_nLoadingState = 0;
+    m_bDocumentOpen = strError.IsEmpty() ? 1 : 0;
+    return strError.IsEmpty();
+}
+
+void CZORData::m_RestoreUndo(CXFile& file)
+{
+    if (m_nLoadingState != 0)
+        return;
+    m_LoadUndoSnapshot(file, true);
+    if (!m_bDocumentOpen)
+        m_ShowLoadMessage(CString(L"The undo data is corrupted. Please reopen your file."));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The editable plan document: the plan root that the application edits,
+// saves and restores. It writes the plan archive, the one binary form of a
+// whole plan that every save, container and undo snapshot holds.
+
+#include "model/ZORData.h"
+
+class CZORData_Edit : public CZORData {
+public:
+    explicit CZORData_Edit(CZORSymbolList* pSymbolList)
+        : CZORData(pSymbolList)
+    {
+    }
+
+    CZORData_Edit* m_GetDataEdit() override { return this; }
+
+    // Writes the whole plan from the stream's start. False when the plan has
+    // no floor or a floor record fails; the error path then says where, and
+    // the stream holds a truncated archive. The stream-mode flag changes
+    // nothing in the bytes.
+    bool m_SavePlan(CArchive& ar, bool bStreamMode);
+};

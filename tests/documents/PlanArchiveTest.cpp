@@ -1,0 +1,469 @@
+// Whole plans written as the plan archive and read back: the bytes, the
+// version gate, damaged archives, the floor checks after reading, the
+// trailing sections and the entry points that load files, documents and
+// undo snapshots.
+
+#include "model/TestPlan.h"
+
+#include "documents/XmlDocument.h"
+#include "documents/ZORDataEdit.h"
+#include "foundation/Archive.h"
+#include "foundation/FileSystem.h"
+#include "foundation/XFile.h"
+#include "model/Wall.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+using namespace testplan;
+
+namespace {
+
+using Document = TestPlanOf<CZORData_Edit>;
+using Bytes = std::vector<unsigned char>;
+
+const std::vector<CMPoint> kSquare = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}};
+const std::vector<CMPoint> kOther = {{5000, 0}, {8000, 0}, {8000, 3000}, {5000, 3000}};
+
+CRoom* AddRoom(Document& plan, CFloor* pFloor, const std::vector<CMPoint>& corners)
+{
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    return AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(), corners);
+}
+
+Bytes Save(Document& plan)
+{
+    CXMemFile file;
+    {
+        CArchive ar(&file, 0);
+        EXPECT_TRUE(plan.m_SavePlan(ar, false)) << plan.m_GetErrorPath().imp;
+    }
+    Bytes bytes(static_cast<size_t>(file.m_GetLength()));
+    file.m_SeekToBegin();
+    file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    return bytes;
+}
+
+CString Load(Document& plan, const Bytes& bytes, bool bSilent = false, const CString& name = CString())
+{
+    CXMemFile file;
+    file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    CArchive ar(&file, 1);
+    return plan.m_LoadPlan(ar, name, bSilent, false);
+}
+
+// A plan of two floors with two rooms on the ground floor and one above,
+// and property texts, settings and trailing values that are not defaults.
+void FillPlan(Document& plan)
+{
+    CFloor* pGround = plan.m_AddFloor();
+    CFloor* pFirst = plan.m_AddFloor();
+    AddRoom(plan, pGround, kSquare);
+    AddRoom(plan, pGround, kOther);
+    AddRoom(plan, pFirst, kSquare);
+    plan.m_SetCurrentFloor(pFirst);
+    plan.m_SetAddress(CString(L"12 High Street\r\nFlat £5, Café"));
+    plan.m_SetTown(CString(L"Bath"));
+    plan.m_SetPostcode(CString(L"BA1 1AA"));
+    plan.m_SetPrice(CString(L"250000"));
+    plan.m_SetPropertyType(CString(L"Terraced"));
+    plan.m_SetExternalRef(CString(L"REF-9"));
+    plan.m_SetSerial(CString(L"SERIAL-0123"));
+    plan.m_SetMetresOrFeet(15);
+    plan.m_SetFPShowsMetres(0);
+    plan.m_SetGreenDeal(1);
+    plan.m_SetCompassDirection(1.25);
+    plan.m_SetInternalWallThickness(110);
+    plan.m_SetExternalWallThickness(290);
+    plan.m_SetWebServiceId(CString(L"w-77"));
+    plan.m_SetDocumentIdentifier(CString(L"g-88"));
+    plan.m_AddAreaName(CString(L"Stables"));
+    plan.m_SetWallConstruction(1, 4);
+}
+
+int32_t IntAt(const Bytes& bytes, size_t at)
+{
+    uint32_t n = 0;
+    std::memcpy(&n, bytes.data() + at, 4);
+    return static_cast<int32_t>(n);
+}
+
+void PutInt(Bytes& bytes, size_t at, int32_t value) { std::memcpy(bytes.data() + at, &value, 4); }
+
+// Where the sentinel ends: the trailing sections follow it.
+size_t AfterSentinel(const Bytes& bytes)
+{
+    const uint32_t sentinel = CZORData::kArchiveSentinel;
+    unsigned char pattern[4];
+    std::memcpy(pattern, &sentinel, 4);
+    auto it = std::find_end(bytes.begin(), bytes.end(), pattern, pattern + 4);
+    EXPECT_NE(it, bytes.end());
+    return static_cast<size_t>(it - bytes.begin()) + 4;
+}
+
+// The archive up to its sentinel, followed by what the function writes.
+Bytes WithTrailing(const Bytes& bytes, const std::function<void(CArchive&)>& write)
+{
+    Bytes out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(AfterSentinel(bytes)));
+    CXMemFile file;
+    {
+        CArchive ar(&file, 0);
+        write(ar);
+    }
+    Bytes tail(static_cast<size_t>(file.m_GetLength()));
+    file.m_SeekToBegin();
+    if (!tail.empty())
+        file.m_Read(tail.data(), static_cast<unsigned int>(tail.size()));
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+} // namespace
+
+TEST(PlanArchive, BeginsWithTheMarkerTheVersionAndAnEmptyHeaderText)
+{
+    Document plan;
+    FillPlan(plan);
+    const Bytes bytes = Save(plan);
+    ASSERT_GT(bytes.size(), 16u);
+    EXPECT_EQ(IntAt(bytes, 0), -1);
+    EXPECT_EQ(IntAt(bytes, 4), 2018042701);
+    EXPECT_EQ(IntAt(bytes, 8), 0);
+    // The empty text in its wide form: the marker byte, the wide marker and
+    // a zero length.
+    const Bytes header(bytes.begin() + 12, bytes.begin() + 16);
+    EXPECT_EQ(header, (Bytes{0xFF, 0xFE, 0xFF, 0x00}));
+    EXPECT_EQ(plan.m_GetFileVersion(), 2018042701);
+}
+
+TEST(PlanArchive, RoundTripKeepsThePlanAndSavesTheSameBytesAgain)
+{
+    Document plan;
+    FillPlan(plan);
+    const Bytes first = Save(plan);
+
+    Document loaded;
+    loaded.m_SetHeaderText(CString(L"leftover"));
+    ASSERT_EQ(Load(loaded, first, false, CString(L"C:\\plans\\my.house.zorxml")).imp, L"");
+    EXPECT_EQ(loaded.m_GetAddress().imp, L"12 High Street\r\nFlat £5, Café");
+    EXPECT_EQ(loaded.m_GetTown().imp, L"Bath");
+    EXPECT_EQ(loaded.m_GetPostcode().imp, L"BA1 1AA");
+    EXPECT_EQ(loaded.m_GetPrice().imp, L"250000");
+    EXPECT_EQ(loaded.m_GetPropertyType().imp, L"Terraced");
+    EXPECT_EQ(loaded.m_GetExternalRef().imp, L"REF-9");
+    EXPECT_EQ(loaded.m_GetSerial().imp, L"SERIAL-0123");
+    EXPECT_EQ(loaded.m_GetHeaderText().imp, L"");
+    EXPECT_EQ(loaded.m_GetSavedByVersion().imp, L"7.6.1 (build 21082)");
+    EXPECT_EQ(loaded.m_GetMetresOrFeet(), 15);
+    EXPECT_EQ(loaded.m_GetFPShowsMetres(), 0);
+    EXPECT_EQ(loaded.m_GetGreenDeal(), 1);
+    EXPECT_DOUBLE_EQ(loaded.m_GetCompassDirection(), 1.25);
+    EXPECT_EQ(loaded.m_GetInternalWallThickness(), 110);
+    EXPECT_EQ(loaded.m_GetExternalWallThickness(), 290);
+    EXPECT_EQ(loaded.m_GetWebServiceId().imp, L"w-77");
+    EXPECT_EQ(loaded.m_GetDocumentIdentifier().imp, L"g-88");
+    EXPECT_EQ(loaded.m_GetAreaName(7).imp, L"Stables");
+    EXPECT_EQ(loaded.m_GetWallConstruction(1), plan.m_GetWallConstruction(1));
+    ASSERT_EQ(loaded.m_GetFloorCount(), 2);
+    EXPECT_EQ(loaded.m_GetFloor(0)->m_GetRoomCount(), 2);
+    EXPECT_EQ(loaded.m_GetFloor(1)->m_GetRoomCount(), 1);
+    EXPECT_EQ(loaded.m_GetCurrentFloor(), loaded.m_GetFloor(1));
+    EXPECT_EQ(loaded.m_GetFileName().imp, L"my.house");
+    EXPECT_TRUE(loaded.m_IsDocumentOpen());
+
+    EXPECT_EQ(Save(loaded), first);
+}
+
+TEST(PlanArchive, SerialTextsShorterThanTenCharactersAreUnknown)
+{
+    for (const auto& [serial, expected] : {std::pair{L"123456789", L"(Unknown)"}, {L"1234567890", L"1234567890"}}) {
+        Document plan;
+        FillPlan(plan);
+        plan.m_SetSerial(CString(serial));
+        Document loaded;
+        ASSERT_EQ(Load(loaded, Save(plan)).imp, L"");
+        EXPECT_EQ(loaded.m_GetSerial().imp, expected);
+    }
+}
+
+TEST(PlanArchive, VersionGate)
+{
+    Document plan;
+    FillPlan(plan);
+    const Bytes good = Save(plan);
+    const CString earlier(L"This file was created using an earlier version of Quorin, and cannot be opened.");
+    struct Case {
+        int32_t version;
+        const wchar_t* result;
+    };
+    const Case cases[] = {
+        {4099, earlier.imp.c_str()},
+        {1, earlier.imp.c_str()},
+        {2018042702, L"This file was created using a later version of Quorin (7.6.1 (build 21082)), and cannot be "
+                     L"opened."},
+        {2018042701, L""},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = good;
+        PutInt(bytes, 4, c.version);
+        Document loaded;
+        EXPECT_EQ(Load(loaded, bytes).imp, c.result) << c.version;
+    }
+}
+
+TEST(PlanArchive, DamagedArchivesFailAndLeaveANewPlan)
+{
+    Document plan;
+    FillPlan(plan);
+    const Bytes good = Save(plan);
+    // The address starts after the writer's version text; cut inside it.
+    const CString version(L"7.6.1 (build 21082)");
+    size_t afterVersion = 0;
+    for (size_t i = 0; i + 2 < good.size(); ++i)
+        if (good[i] == '7' && good[i + 2] == '.' && good[i + 4] == '6') {
+            afterVersion = i + static_cast<size_t>(version.GetLength()) * 2;
+            break;
+        }
+    ASSERT_GT(afterVersion, 0u);
+
+    {
+        Document loaded;
+        const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(afterVersion + 10));
+        EXPECT_EQ(Load(loaded, cut).imp, L"Load failed.");
+        EXPECT_EQ(loaded.m_GetErrorPath().imp, L"KnownLoadIssue-StartStrings-EOF");
+        EXPECT_EQ(loaded.m_GetAddress().imp, L"");
+        EXPECT_EQ(loaded.m_GetFloorCount(), 1);
+        EXPECT_EQ(loaded.m_GetFloor(0)->m_GetRoomCount(), 0);
+        EXPECT_FALSE(loaded.m_IsDocumentOpen());
+    }
+    {
+        // Cut in the middle of the floor records.
+        Document loaded;
+        const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+        EXPECT_EQ(Load(loaded, cut).imp, L"An unknown archive error occurred.");
+        EXPECT_EQ(loaded.m_GetAddress().imp, L"");
+        EXPECT_EQ(loaded.m_GetFloorCount(), 1);
+        EXPECT_EQ(loaded.m_GetFloor(0)->m_GetRoomCount(), 0);
+    }
+    {
+        Document loaded;
+        const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+        EXPECT_EQ(Load(loaded, cut, true).imp, L"(Silent)");
+        EXPECT_EQ(loaded.m_GetAddress().imp, L"");
+        EXPECT_EQ(loaded.m_GetFloorCount(), 1);
+    }
+    {
+        Bytes bytes = good;
+        PutInt(bytes, AfterSentinel(bytes) - 4, 12345);
+        Document loaded;
+        EXPECT_EQ(Load(loaded, bytes).imp, L"Checksum error during load - cannot open file.");
+        EXPECT_EQ(loaded.m_GetTown().imp, L"");
+    }
+}
+
+TEST(PlanArchive, AHugeFloorCountFailsWithoutAllocating)
+{
+    Document plan;
+    FillPlan(plan);
+    Bytes bytes = Save(plan);
+    // The floor count is the int right before the first floor's "<FL>".
+    const unsigned char marker[] = {'<', 0, 'F', 0, 'L', 0, '>', 0};
+    auto it = std::search(bytes.begin(), bytes.end(), marker, marker + 8);
+    ASSERT_NE(it, bytes.end());
+    const size_t countAt = static_cast<size_t>(it - bytes.begin()) - 4 - 4;
+    ASSERT_EQ(IntAt(bytes, countAt), 2);
+    PutInt(bytes, countAt, 0x7FFFFFF0);
+    Document loaded;
+    EXPECT_EQ(Load(loaded, bytes).imp, L"An unknown archive error occurred.");
+    EXPECT_EQ(loaded.m_GetFloorCount(), 1);
+}
+
+TEST(PlanArchive, EmptyFloorsAwayFromTheEndsAreDropped)
+{
+    struct Case {
+        int below;  // empty floors below the main floor
+        int above;  // empty floors above it
+        bool other; // a further floor with a room on top
+        int expectedFloors;
+        int expectedMainIndex;
+    };
+    const Case cases[] = {
+        {2, 2, false, 3, 1}, // [empty, empty, main, empty, empty] -> [empty, main, empty]
+        {0, 1, true, 2, 0},  // [main, empty, other] -> [main, other]
+    };
+    for (const Case& c : cases) {
+        Document plan;
+        CFloor* pMain = plan.m_AddFloor();
+        AddRoom(plan, pMain, kSquare);
+        for (int i = 0; i < c.below; ++i)
+            plan.m_InsertFloor(plan.m_GetFloor(0), true);
+        for (int i = 0; i < c.above; ++i)
+            plan.m_AddFloor();
+        if (c.other)
+            AddRoom(plan, plan.m_AddFloor(), kSquare);
+        plan.m_SetCurrentFloor(pMain);
+        Document loaded;
+        ASSERT_EQ(Load(loaded, Save(plan)).imp, L"");
+        ASSERT_EQ(loaded.m_GetFloorCount(), c.expectedFloors);
+        EXPECT_EQ(loaded.m_GetMainFloor(), loaded.m_GetFloor(c.expectedMainIndex));
+        EXPECT_EQ(loaded.m_GetFloor(c.expectedFloors - 1)->m_GetRoomCount(), c.other ? 1 : 0);
+    }
+}
+
+TEST(PlanArchive, DuplicateWallIdsAcrossFloorsAreRenumberedLaterOnes)
+{
+    Document plan;
+    FillPlan(plan);
+    CWall* pGroundWall = plan.m_GetFloor(0)->m_GetRoom(0)->m_GetWall(0);
+    CWall* pFirstWall = plan.m_GetFloor(1)->m_GetRoom(0)->m_GetWall(0);
+    pFirstWall->m_SetId(pGroundWall->m_GetId());
+    const int32_t nShared = pGroundWall->m_GetId();
+    plan.m_GetFloor(1)->m_GetRoom(0)->m_SetId(plan.m_GetFloor(0)->m_GetRoom(0)->m_GetId());
+
+    Document loaded;
+    ASSERT_EQ(Load(loaded, Save(plan)).imp, L"");
+    CRoom* pGround = loaded.m_GetFloor(0)->m_GetRoom(0);
+    CRoom* pFirst = loaded.m_GetFloor(1)->m_GetRoom(0);
+    EXPECT_EQ(pGround->m_GetWall(0)->m_GetId(), nShared);
+    EXPECT_NE(pFirst->m_GetWall(0)->m_GetId(), nShared);
+    EXPECT_NE(pFirst->m_GetId(), pGround->m_GetId());
+    EXPECT_EQ(loaded.m_FindDuplicateWalls(), nullptr);
+    EXPECT_EQ(loaded.m_FindDuplicateRooms(), nullptr);
+}
+
+TEST(PlanArchive, OptionsTextAndItsJsonPart)
+{
+    Document plan;
+    FillPlan(plan);
+    plan.m_SetLargestSizeFirst(0);
+    const Bytes good = Save(plan);
+    const Bytes bytes = WithTrailing(good, [](CArchive& ar) {
+        ar << CString(L"other=1;wuvo=W2;guid=G2;bare//JSON//"
+                      L"{\"greendeal\":\"0\",\"largestsizefirst\":\"0\",\"floors\":[{\"index\":\"7\"},{\"index\":\"-1\"}]}");
+    });
+    Document loaded;
+    ASSERT_EQ(Load(loaded, bytes).imp, L"");
+    EXPECT_EQ(loaded.m_GetWebServiceId().imp, L"W2");
+    EXPECT_EQ(loaded.m_GetDocumentIdentifier().imp, L"G2");
+    EXPECT_EQ(loaded.m_GetGreenDeal(), 0);
+    EXPECT_EQ(loaded.m_GetLargestSizeFirst(), 0);
+    // Nothing follows the options text: the rest keeps a new plan's values.
+    EXPECT_EQ(loaded.m_GetInternalWallThickness(), 100);
+    EXPECT_EQ(loaded.m_GetCustomAreaNames().size(), 0u);
+
+    const Bytes largest = WithTrailing(good, [](CArchive& ar) { ar << CString(L"wuvo=//JSON//{\"largestsizefirst\":\"1\"}"); });
+    Document loaded2;
+    ASSERT_EQ(Load(loaded2, largest).imp, L"");
+    EXPECT_EQ(loaded2.m_GetLargestSizeFirst(), 1);
+}
+
+TEST(PlanArchive, EndingAtTheSentinelGivesANewPlansTrailingValues)
+{
+    Document plan;
+    FillPlan(plan);
+    const Bytes bytes = WithTrailing(Save(plan), [](CArchive&) {});
+    // The plan read into held values of its own before: none of them stays.
+    Document loaded;
+    loaded.m_SetInternalWallThickness(150);
+    loaded.m_AddAreaName(CString(L"Old name"));
+    loaded.m_SetReservedText(CString(L"old"));
+    ASSERT_EQ(Load(loaded, bytes).imp, L"");
+    EXPECT_EQ(loaded.m_GetInternalWallThickness(), 100);
+    EXPECT_EQ(loaded.m_GetExternalWallThickness(), 200);
+    EXPECT_TRUE(loaded.m_GetCustomAreaNames().empty());
+    EXPECT_EQ(loaded.m_GetReservedText().imp, L"");
+    EXPECT_EQ(loaded.m_GetWebServiceId().imp, L"");
+    EXPECT_EQ(loaded.m_GetAddress().imp, L"12 High Street\r\nFlat £5, Café");
+
+    // Loading the same archive twice does not double the area names.
+    const Bytes full = Save(plan);
+    Document twice;
+    ASSERT_EQ(Load(twice, full).imp, L"");
+    ASSERT_EQ(Load(twice, full).imp, L"");
+    EXPECT_EQ(twice.m_GetCustomAreaNames().size(), 1u);
+}
+
+TEST(PlanArchive, APlanWithoutFloorsIsNotWritten)
+{
+    Document plan;
+    CXMemFile file;
+    CArchive ar(&file, 0);
+    EXPECT_FALSE(plan.m_SavePlan(ar, false));
+    EXPECT_EQ(plan.m_GetErrorPath().imp, L"NumFloors=0");
+}
+
+TEST(PlanNames, FromPaths)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"C:\\plans\\my.house.zorxml", L"my.house"},
+        {L"/home/surveyor/plans/my.house.zorxml", L"my.house"},
+        {L"C:\\my.plans\\house", L"house"},
+        {L"house", L"house"},
+        {L"", L""},
+    };
+    for (const auto& [path, name] : cases)
+        EXPECT_EQ(CZORData::m_PlanNameFromPath(CString(path)).imp, name) << path;
+}
+
+TEST(PlanLoadingEntryPoints, FilesDocumentsAndUndoSnapshots)
+{
+    Document plan;
+    FillPlan(plan);
+    const Bytes bytes = Save(plan);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorin-plan-loading";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path good = folder / "Semi.zor";
+    const std::filesystem::path bad = folder / "Broken.zor";
+    std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(bad, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 40);
+
+    Document loaded;
+    EXPECT_TRUE(loaded.m_LoadFile(CString(good.wstring()), false));
+    EXPECT_EQ(loaded.m_GetFileName().imp, L"Semi");
+    EXPECT_TRUE(loaded.m_IsDocumentOpen());
+    EXPECT_EQ(loaded.m_GetTown().imp, L"Bath");
+
+    EXPECT_FALSE(loaded.m_LoadFile(CString((folder / "missing.zor").wstring()), false));
+    EXPECT_EQ(loaded.m_GetLastLoadMessage().imp, L"Could not load ZOR file.");
+    EXPECT_FALSE(loaded.m_LoadFile(CString(bad.wstring()), false));
+    EXPECT_EQ(loaded.m_GetLastLoadMessage().imp, L"Could not load ZOR file.\r\n\r\nLoad failed.");
+    EXPECT_FALSE(loaded.m_IsDocumentOpen());
+    EXPECT_FALSE(loaded.m_IsMessageShowing());
+
+    // A load asked for while one runs is refused.
+    loaded.m_SetLoadingState(1);
+    EXPECT_FALSE(loaded.m_LoadFile(CString(good.wstring()), false));
+    loaded.m_SetLoadingState(0);
+    std::filesystem::remove_all(folder);
+
+    // A document text carries the archive as a compressed tag buffer.
+    CXMemFile archive;
+    archive.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    const CString text = CString(L"<ZOR>") + CXmlDocument::m_File2Tag(archive) + CString(L"</ZOR>");
+    Document opened;
+    EXPECT_TRUE(opened.m_OpenDocument(text));
+    EXPECT_EQ(opened.m_GetTown().imp, L"Bath");
+    EXPECT_FALSE(opened.m_OpenDocument(CString(L"<ZOR>not a buffer</ZOR>")));
+
+    // An undo snapshot keeps the plan's name; a damaged one says so.
+    Document restored;
+    restored.m_SetFileName(CString(L"Kept"));
+    CXMemFile snapshot;
+    snapshot.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    restored.m_RestoreUndo(snapshot);
+    EXPECT_TRUE(restored.m_IsDocumentOpen());
+    EXPECT_EQ(restored.m_GetFileName().imp, L"Kept");
+    EXPECT_EQ(restored.m_GetFloorCount(), 2);
+    CXMemFile damaged;
+    damaged.m_SetContents(bytes.data(), 30);
+    restored.m_RestoreUndo(damaged);
+    EXPECT_FALSE(restored.m_IsDocumentOpen());
+    EXPECT_EQ(restored.m_GetLastLoadMessage().imp, L"The undo data is corrupted. Please reopen your file.");
+}
