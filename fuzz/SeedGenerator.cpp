@@ -9,6 +9,8 @@
 #include "FuzzPlan.h"
 
 #include "foundation/Text.h"
+#include "items/RoomItemCompass.h"
+#include "items/RoomItemSimple.h"
 #include "items/RoomItemSize.h"
 
 #include <cstdio>
@@ -170,6 +172,14 @@ void RecordSeeds()
             writeCommon("every-kind-" + std::to_string(nKind) + "-" + std::to_string(nSubType), *pItem);
         }
     }
+    // A custom item that fills its wall with a polygon.
+    std::unique_ptr<CRoomItem> pFill = f.pFactory->m_CreateItem(ItemKind::kCustom, 0, CString(), pHallWall, CMPoint());
+    pFill->m_SetRoom(pHall);
+    pFill->m_ReadEPCAttributes({{CString(L"wallfill"), CString(L"1")}, {CString(L"fillpoly"), CString(L"0/0:900/0:900/300")}});
+    writeCommon("custom-wall-fill", *pFill);
+    CRoomItemCompass compass(&f.plan, nullptr, nullptr, nullptr);
+    compass.m_SetPos(CMPoint(7000, -1000));
+    Write("item", "compass", item(8, Versioned([&](CArchive& ar) { return compass.m_Save(ar); })));
     CNamedArea* pArea = pHall->m_GetFirstNamedArea();
     CRoomItem* pSection = pArea->m_GetFirstItem();
     Write("item", "hyper", item(1, Versioned([&](CArchive& ar) { return pSection->m_Save(ar); })));

@@ -20,7 +20,12 @@
 
 #include "editing/EditorItemKinds.h"
 
+#include "drawing/ItemMetaDraw.h"
+#include "editing/ItemMetaDrawEditor.h"
+#include "editing/RoomItemEditor.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemSimple.h"
+#include "survey/ItemDescription.h"
 
 namespace Quorin {
 
@@ -30,18 +35,62 @@ namespace {
 constexpr bool kChainWallsOnly = true;
 constexpr bool kBothWalls = false;
 
+// The simple kinds and the tool items. Their own editors (space, wall
+// block, custom item, the tools' actions) come with the item editing; the
+// plain room item editor stands in for them until then. The tool items
+// have no description; the splitter draws with the plain builder.
+
+std::unique_ptr<CRoomItem> MakeCustom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemCustom>(pWall, pRoom, args.m_nSubType, new RoomItemEditor(),
+                                             new ItemMetaDrawEditor(), new ItemDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeSpace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemSpace>(pWall, pRoom, args.m_nSubType, new RoomItemEditor(),
+                                            new ItemMetaDrawEditor(), new ItemDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeWallItem(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemWall>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(),
+                                           new ItemDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeSplitter(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemSplitter>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawGeneral(),
+                                               new ItemDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeAddCurve(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemAddCurve>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+}
+
+std::unique_ptr<CRoomItem> MakeAddDiag(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemAddDiag>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+}
+
+std::unique_ptr<CRoomItem> MakeAddTitle(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemAddTitle>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+}
+
 constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::StairsNormal, kChainWallsOnly, nullptr},
     {ItemClass::StairsSpiral, kChainWallsOnly, nullptr},
     {ItemClass::StairsCurved, kChainWallsOnly, nullptr},
-    {ItemClass::AddCurve, kChainWallsOnly, nullptr},
-    {ItemClass::AddDiag, kChainWallsOnly, nullptr},
-    {ItemClass::AddTitle, kChainWallsOnly, nullptr},
+    {ItemClass::AddCurve, kChainWallsOnly, &MakeAddCurve},
+    {ItemClass::AddDiag, kChainWallsOnly, &MakeAddDiag},
+    {ItemClass::AddTitle, kChainWallsOnly, &MakeAddTitle},
     {ItemClass::Basin, kBothWalls, nullptr},
     {ItemClass::Bath, kBothWalls, nullptr},
     {ItemClass::CupboardNormal, kChainWallsOnly, nullptr},
     {ItemClass::CupboardRoom, kChainWallsOnly, nullptr},
-    {ItemClass::Custom, kBothWalls, nullptr},
+    {ItemClass::Custom, kBothWalls, &MakeCustom},
     {ItemClass::Fireplace, kBothWalls, nullptr},
     {ItemClass::GarageDoor, kBothWalls, nullptr},
     {ItemClass::Hob, kBothWalls, nullptr},
@@ -55,10 +104,10 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::Radiator, kBothWalls, nullptr},
     {ItemClass::Shower, kBothWalls, nullptr},
     {ItemClass::Sink, kBothWalls, nullptr},
-    {ItemClass::Space, kBothWalls, nullptr},
-    {ItemClass::Splitter, kChainWallsOnly, nullptr},
+    {ItemClass::Space, kBothWalls, &MakeSpace},
+    {ItemClass::Splitter, kChainWallsOnly, &MakeSplitter},
     {ItemClass::Toilet, kBothWalls, nullptr},
-    {ItemClass::WallItem, kBothWalls, nullptr},
+    {ItemClass::WallItem, kBothWalls, &MakeWallItem},
     {ItemClass::WindowAngledBay, kBothWalls, nullptr},
     {ItemClass::WindowBow, kBothWalls, nullptr},
     {ItemClass::WindowSquareBay, kBothWalls, nullptr},

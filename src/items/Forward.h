@@ -13,8 +13,18 @@ class CRoomItemTitle;
 class CRoomItemTitleRoom;
 class CRoomItemTitleFloor;
 class CRoomItemRadiator;
+class CRoomItemCompass;
+class CRoomItemCustom;
+class CRoomItemSpace;
+class CRoomItemWall;
+class CRoomItemSplitter;
+class CRoomItemExternalRoom;
+class CRoomItemAddCurve;
+class CRoomItemAddDiag;
+class CRoomItemAddTitle;
 class CTextSizes;
 struct TitleLayout;
+struct FloorTitleLine;
 
 struct ItemMakeArgs;
 struct ItemKindRow;

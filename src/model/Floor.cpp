@@ -17,7 +17,7 @@
 #include "model/WallIndex.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
-#include "survey/ItemDescription.h"
+#include "survey/ItemDescriptionKinds.h"
 
 #include <algorithm>
 
@@ -194,6 +194,28 @@ CRoom* CFloor::m_GetNextRoom(const CRoom* pRoom) const
     if (it == rooms.end() || it + 1 == rooms.end())
         return nullptr;
     return *(it + 1);
+}
+
+int64_t CFloor::m_GetAreaGroupArea(int32_t nGroup) const
+{
+    int64_t nArea = 0;
+    for (const CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom->m_IsInSquareArea() == nGroup)
+            nArea += pRoom->m_GetArea(1 | 2 | 4);
+    }
+    return nArea;
+}
+
+std::vector<int32_t> CFloor::m_GetAreaGroups() const
+{
+    std::vector<int32_t> groups;
+    for (const CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        const int32_t nGroup = pRoom->m_IsInSquareArea();
+        if (nGroup > 1 && std::find(groups.begin(), groups.end(), nGroup) == groups.end())
+            groups.push_back(nGroup);
+    }
+    std::sort(groups.begin(), groups.end());
+    return groups;
 }
 
 int32_t CFloor::m_GetAverageHeight(int32_t nPart) const
@@ -759,12 +781,11 @@ void CFloor_Edit::m_AddRoomsToPerimeter(CPerimeter* pPerimeter)
 
 void CFloor_Edit::m_CreateTitleItem()
 {
-    // The floor title's own editor and description belong to the title
-    // editing; until they exist the plain editor and the description of
-    // items that are not described stand in.
+    // The floor title's own editor belongs to the title editing; until it
+    // exists the plain editor stands in.
     m_pTitleItem = std::make_unique<CRoomItemTitleFloor>(this, new Quorin::RoomItemEditor(),
                                                          new Quorin::ItemMetaDrawEditor(),
-                                                         new Quorin::ItemDescriptionSimple());
+                                                         new Quorin::RoomItemTitleFloorDescription());
 }
 
 bool CFloor_Edit::m_Save(CArchive& ar)

@@ -108,6 +108,9 @@ public:
     void m_SetRoomInRoof(int32_t b) { m_bRoomInRoof = b; }
     int32_t m_GetViewMode() const { return m_nViewMode; }
     void m_SetViewMode(int32_t n) { m_nViewMode = n; }
+    // Set through the room's main title when the room is renamed.
+    int32_t m_GetNameState() const { return m_nNameState; }
+    void m_SetNameState(int32_t n) { m_nNameState = n; }
     int32_t m_IsAutoMeasures() const { return m_bAutoMeasures != 0 ? 1 : 0; }
     void m_SetAutoMeasures(int32_t b) { m_bAutoMeasures = b; }
     void m_MarkItemDropped() { m_bItemDropped = 1; }
@@ -301,6 +304,7 @@ private:
     int32_t m_bRoomInRoof = 0;
     int32_t m_nViewMode = 0;
     int32_t m_nSquareAreaGroup = 1;
+    int32_t m_nNameState = 0;
     std::vector<std::unique_ptr<CNamedArea>> m_NamedAreas;
     std::vector<std::unique_ptr<CRoomItem>> m_Items;
     std::vector<std::unique_ptr<CWall>> m_Walls;

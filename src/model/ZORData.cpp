@@ -613,15 +613,3 @@ void CZORData::m_AddErrorPath(const CString& strText, int nIndex)
     m_strErrorPath = entry + m_strErrorPath;
 }
 
-CString CZORData::m_GetAreaName(int32_t nGroup) const
-{
-    static const wchar_t* const kBuiltIn[] = {L"Main", L"Garages", L"Outbuildings", L"Annex", L"Balconies",
-                                              L"Roof Terrace"};
-    constexpr int32_t kBuiltInCount = 6;
-    if (nGroup >= 1 && nGroup <= kBuiltInCount)
-        return CString(kBuiltIn[nGroup - 1]);
-    const int64_t nCustom = static_cast<int64_t>(nGroup) - (kBuiltInCount + 1);
-    if (nCustom >= 0 && nCustom < static_cast<int64_t>(m_CustomAreaNames.size()))
-        return m_CustomAreaNames[static_cast<size_t>(nCustom)];
-    return CString();
-}

@@ -68,6 +68,18 @@ std::pair<int32_t, bool> CZORData::m_FindAreaName(const CString& strName) const
     return {0, false};
 }
 
+CString CZORData::m_GetAreaName(int32_t nGroup) const
+{
+    const std::vector<CString>& builtIn = m_GetBuiltInAreaNames();
+    const int64_t nBuiltIn = static_cast<int64_t>(builtIn.size());
+    if (nGroup >= 1 && nGroup <= nBuiltIn)
+        return builtIn[static_cast<size_t>(nGroup - 1)];
+    const int64_t nCustom = static_cast<int64_t>(nGroup) - nBuiltIn - 1;
+    if (nCustom >= 0 && nCustom < static_cast<int64_t>(m_CustomAreaNames.size()))
+        return m_CustomAreaNames[static_cast<size_t>(nCustom)];
+    return CString();
+}
+
 void CZORData::m_AddAreaName(const CString& strName)
 {
     if (!m_FindAreaName(strName).second)

@@ -8,6 +8,7 @@
 
 #include "drawing/ZORSymbol.h"
 
+#include "drawing/symbols/Marks.h"
 #include "drawing/symbols/Shapes.h"
 
 #include <memory>
@@ -45,6 +46,12 @@ constexpr SymbolRow kSymbols[] = {
     {L"triangle_black", &Make<S::triangle_black>},
     {L"triangle_white", &Make<S::triangle_white>},
     {L"triangle_white_no_outline", &Make<S::triangle_white_no_outline>},
+    // Arrows, the compass rose and letters.
+    {L"arrow_in", &Make<S::arrow_in>},
+    {L"c", &Make<S::c>},
+    {L"compass", &Make<S::compass>},
+    {L"fp", &Make<S::fp>},
+    {L"measurement_arrow", &Make<S::measurement_arrow>},
 };
 
 } // namespace
