@@ -16,6 +16,7 @@
 #include "foundation/Text.h"
 #include "foundation/XFile.h"
 #include "geometry/Mapping.h"
+#include "items/RoomItemCompass.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
@@ -23,9 +24,11 @@
 #include "model/Room.h"
 #include "model/RoomCalculator.h"
 #include "model/SmallRecords.h"
+#include "model/PlanIds.h"
 #include "model/Wall.h"
 
 #include <ios>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -63,13 +66,13 @@ CString ReadText(CArchive& ar)
     return s;
 }
 
-bool BytesRemain(CArchive& ar) { return ar.m_File().m_GetBytesAvailable() > 0; }
+bool BytesRemain(CArchive& ar) { return ar.GetBytesAvailable() > 0; }
 
 // A count read from the file that cannot be right: more entries than bytes
 // are left (every entry takes at least one byte), or below zero.
 void CheckCount(CArchive& ar, int64_t nCount)
 {
-    if (nCount < 0 || nCount > ar.m_File().m_GetBytesAvailable())
+    if (nCount < 0 || nCount > ar.GetBytesAvailable())
         throw exceptionArchiveEOF();
 }
 
@@ -280,8 +283,11 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
     }
     if (!m_pCurrentFloor && !m_Floors.empty())
         m_pCurrentFloor = m_Floors.front().get();
+    // Which floors of the file the checks keep: the title sizes at the end
+    // of the archive are stored for every floor of the file.
+    std::vector<bool> kept(m_Floors.size(), true);
     if (!bFailed && !m_Floors.empty())
-        m_CheckFloorsAfterLoad(bExtensionShown, bFailed);
+        m_CheckFloorsAfterLoad(bExtensionShown, bFailed, kept);
     if (bFailed)
         return false;
 
@@ -347,7 +353,7 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
     }
 
     if (BytesRemain(ar))
-        m_ReadTrailingSections(ar);
+        m_ReadTrailingSections(ar, kept);
 
     for (const auto& pFloor : m_Floors)
         pFloor->m_RefreshStairwells();
@@ -357,11 +363,11 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
 
 bool CZORData::m_ReadCompass(CArchive& ar)
 {
-    CRoomItem* pCompass = m_GetCompass();
+    auto* pCompass = dynamic_cast<CRoomItemCompass*>(m_GetCompass());
     return pCompass && pCompass->m_LoadCompass(ar);
 }
 
-void CZORData::m_ReadTrailingSections(CArchive& ar)
+void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kept)
 {
     const CString strOptions = ReadText(ar);
     const auto [strItems, strJson] = Text::m_SplitAtFirst(strOptions, CString(L"//JSON//"));
@@ -388,8 +394,13 @@ void CZORData::m_ReadTrailingSections(CArchive& ar)
     m_nExternalWallThickness = ReadInt(ar);
     if (!BytesRemain(ar))
         return;
-    for (const auto& pFloor : m_Floors)
-        pFloor->m_LoadTitleSizes(ar);
+    size_t nLive = 0;
+    for (const bool bKept : kept) {
+        if (bKept && nLive < m_Floors.size())
+            m_Floors[nLive++]->m_LoadTitleSizes(ar);
+        else
+            ReadInt(ar); // an empty floor dropped after loading: its title's size alone
+    }
     if (!BytesRemain(ar))
         return;
     m_strReservedText = ReadText(ar);
@@ -402,15 +413,23 @@ void CZORData::m_ReadTrailingSections(CArchive& ar)
         m_CustomAreaNames.push_back(ReadText(ar));
 }
 
-void CZORData::m_CheckFloorsAfterLoad(bool bExtensionShown, bool& bFailed)
+void CZORData::m_CheckFloorsAfterLoad(bool bExtensionShown, bool& bFailed, std::vector<bool>& kept)
 {
+    // The position in the file of each floor still in the list.
+    std::vector<size_t> fileIndex(m_Floors.size());
+    std::iota(fileIndex.begin(), fileIndex.end(), size_t{0});
+    const auto drop = [&](int i) {
+        kept[fileIndex[static_cast<size_t>(i)]] = false;
+        fileIndex.erase(fileIndex.begin() + i);
+        m_DeleteFloor(m_GetFloor(i));
+    };
     for (int i = 0; i < m_GetFloorCount();) {
         CFloor* pFloor = m_GetFloor(i);
         CFloor* pMain = m_GetMainFloor();
         if (!pFloor->m_CheckAfterLoad(this, bExtensionShown)) {
             if (pFloor != pMain) {
                 if (i == m_GetFloorCount() - 1) {
-                    m_DeleteFloor(pFloor);
+                    drop(i);
                 } else {
                     pFloor->m_ClearRooms();
                     pFloor->m_AddNewRoom();
@@ -424,7 +443,7 @@ void CZORData::m_CheckFloorsAfterLoad(bool bExtensionShown, bool& bFailed)
             const bool bKeepLast = i == m_GetFloorCount() - 1 && nLevel > 0;
             const bool bKeepFirst = i == 0 && nLevel < 0;
             if (!bKeepLast && !bKeepFirst) {
-                m_DeleteFloor(pFloor);
+                drop(i);
                 if (m_Floors.empty()) {
                     m_AddErrorPath(CString(kAllFloorsDeleted), -1);
                     bFailed = true;

@@ -196,28 +196,6 @@ CRoom* CFloor::m_GetNextRoom(const CRoom* pRoom) const
     return *(it + 1);
 }
 
-int64_t CFloor::m_GetAreaGroupArea(int32_t nGroup) const
-{
-    int64_t nArea = 0;
-    for (const CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        if (pRoom->m_IsInSquareArea() == nGroup)
-            nArea += pRoom->m_GetArea(1 | 2 | 4);
-    }
-    return nArea;
-}
-
-std::vector<int32_t> CFloor::m_GetAreaGroups() const
-{
-    std::vector<int32_t> groups;
-    for (const CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        const int32_t nGroup = pRoom->m_IsInSquareArea();
-        if (nGroup > 1 && std::find(groups.begin(), groups.end(), nGroup) == groups.end())
-            groups.push_back(nGroup);
-    }
-    std::sort(groups.begin(), groups.end());
-    return groups;
-}
-
 int32_t CFloor::m_GetAverageHeight(int32_t nPart) const
 {
     int64_t nWeighted = 0;

@@ -87,12 +87,6 @@ public:
     // building part (-1 for all) that are neither external rooms nor
     // hollow-walled; millimetres, 0 when those rooms have no area.
     int32_t m_GetAverageHeight(int32_t nPart) const;
-    // The full area (floor, items and shared walls) of the rooms in the
-    // square-area group, in square millimetres.
-    int64_t m_GetAreaGroupArea(int32_t nGroup) const;
-    // The square-area groups above the main one (1) that rooms of the floor
-    // count in, each once, ascending.
-    std::vector<int32_t> m_GetAreaGroups() const;
     CRoom* m_GetHouseSide(int nPosition) const { return m_HouseSides.m_GetAt(nPosition); }
     int m_GetHouseSideCount() const { return m_HouseSides.m_GetCount(); }
     RoomList& m_GetRooms() { return m_Rooms; }

@@ -339,9 +339,11 @@ private:
     // The body of m_LoadPlan between its preparation and its ending; false
     // when loading failed.
     bool m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult);
-    void m_ReadTrailingSections(CArchive& ar);
+    void m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kept);
     bool m_ReadCompass(CArchive& ar);
-    void m_CheckFloorsAfterLoad(bool bExtensionShown, bool& bFailed);
+    // Drops the empty floors away from the ends; kept says, by position in
+    // the file, which floors stay.
+    void m_CheckFloorsAfterLoad(bool bExtensionShown, bool& bFailed, std::vector<bool>& kept);
     // The property texts, identities, thicknesses and area names go back to
     // those of a new plan.
     void m_ClearPlanTexts();

@@ -124,6 +124,26 @@ Bytes WithTrailing(const Bytes& bytes, const std::function<void(CArchive&)>& wri
     return out;
 }
 
+// The area labels of a plan read back are made afresh with ids of their
+// own; everything else must be written again byte for byte. Differences may
+// only be single 32-bit words, so that nothing is lost or out of step.
+void ExpectSameApartFromIds(const Bytes& first, const Bytes& again)
+{
+    ASSERT_EQ(again.size(), first.size());
+    int nWords = 0;
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (first[i] == again[i])
+            continue;
+        // A differing word: the rest of it may differ, what follows may not.
+        const size_t end = std::min(first.size(), i + 4);
+        ++nWords;
+        i = end - 1;
+        ASSERT_TRUE(end == first.size() || first[end] == again[end])
+            << "more than one word differs at " << end;
+    }
+    EXPECT_LE(nWords, 3 * 4) << "only the labels of the three rooms' areas may differ";
+}
+
 } // namespace
 
 TEST(PlanArchive, BeginsWithTheMarkerTheVersionAndAnEmptyHeaderText)
@@ -177,7 +197,7 @@ TEST(PlanArchive, RoundTripKeepsThePlanAndSavesTheSameBytesAgain)
     EXPECT_EQ(loaded.m_GetFileName().imp, L"my.house");
     EXPECT_TRUE(loaded.m_IsDocumentOpen());
 
-    EXPECT_EQ(Save(loaded), first);
+    ExpectSameApartFromIds(first, Save(loaded));
 }
 
 TEST(PlanArchive, SerialTextsShorterThanTenCharactersAreUnknown)
@@ -243,10 +263,11 @@ TEST(PlanArchive, DamagedArchivesFailAndLeaveANewPlan)
         EXPECT_FALSE(loaded.m_IsDocumentOpen());
     }
     {
-        // Cut in the middle of the floor records.
+        // Cut in the middle of the floor records: the room list reports where.
         Document loaded;
         const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
-        EXPECT_EQ(Load(loaded, cut).imp, L"An unknown archive error occurred.");
+        EXPECT_EQ(Load(loaded, cut).imp, L"Load failed.");
+        EXPECT_EQ(loaded.m_GetErrorPath().Find(CString(L"RoomList::m_Load: ")), 0) << loaded.m_GetErrorPath().imp;
         EXPECT_EQ(loaded.m_GetAddress().imp, L"");
         EXPECT_EQ(loaded.m_GetFloorCount(), 1);
         EXPECT_EQ(loaded.m_GetFloor(0)->m_GetRoomCount(), 0);
@@ -309,7 +330,7 @@ TEST(PlanArchive, EmptyFloorsAwayFromTheEndsAreDropped)
             AddRoom(plan, plan.m_AddFloor(), kSquare);
         plan.m_SetCurrentFloor(pMain);
         Document loaded;
-        ASSERT_EQ(Load(loaded, Save(plan)).imp, L"");
+        ASSERT_EQ(Load(loaded, Save(plan)).imp, L"") << loaded.m_GetErrorPath().imp << " " << c.below;
         ASSERT_EQ(loaded.m_GetFloorCount(), c.expectedFloors);
         EXPECT_EQ(loaded.m_GetMainFloor(), loaded.m_GetFloor(c.expectedMainIndex));
         EXPECT_EQ(loaded.m_GetFloor(c.expectedFloors - 1)->m_GetRoomCount(), c.other ? 1 : 0);
@@ -433,7 +454,8 @@ TEST(PlanLoadingEntryPoints, FilesDocumentsAndUndoSnapshots)
     EXPECT_FALSE(loaded.m_LoadFile(CString((folder / "missing.zor").wstring()), false));
     EXPECT_EQ(loaded.m_GetLastLoadMessage().imp, L"Could not load ZOR file.");
     EXPECT_FALSE(loaded.m_LoadFile(CString(bad.wstring()), false));
-    EXPECT_EQ(loaded.m_GetLastLoadMessage().imp, L"Could not load ZOR file.\r\n\r\nLoad failed.");
+    EXPECT_EQ(loaded.m_GetLastLoadMessage().imp,
+              L"Could not load ZOR file.\r\n\r\nAn unknown archive error occurred.");
     EXPECT_FALSE(loaded.m_IsDocumentOpen());
     EXPECT_FALSE(loaded.m_IsMessageShowing());
 

@@ -1,5 +1,7 @@
 #include "TestPlan.h"
 
+#include "foundation/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
