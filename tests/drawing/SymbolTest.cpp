@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+using itemtest::Handles;
 using itemtest::TestItem;
 
 namespace {
@@ -35,16 +36,6 @@ public:
         pList->m_AddLine(CDrawTransform(), CMPoint(-300, 0), CMPoint(300, 0));
     }
 };
-
-std::vector<std::string> Handles(const CRoomItem& item)
-{
-    std::vector<std::string> handles;
-    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
-        const RoomItemHandle& h = item.m_GetHandle(i);
-        handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
-    }
-    return handles;
-}
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include "model/Wall.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace itemtest {
 
@@ -62,5 +64,17 @@ private:
     std::unique_ptr<CArchive> m_pStore;
     std::unique_ptr<CArchive> m_pLoad;
 };
+
+// The item's handles as "id:x,y", in their order.
+inline std::vector<std::string> Handles(const CRoomItem& item)
+{
+    std::vector<std::string> handles;
+    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
+        const RoomItemHandle& h = item.m_GetHandle(i);
+        const CString offset = h.m_ptOffset.m_ToString();
+        handles.push_back(std::to_string(h.m_nId) + ":" + std::string(offset.imp.begin(), offset.imp.end()));
+    }
+    return handles;
+}
 
 } // namespace itemtest
