@@ -10,6 +10,7 @@
 
 #include "foundation/Text.h"
 #include "items/RoomItemSize.h"
+#include "items/RoomItemStairsNormal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -169,6 +170,17 @@ void RecordSeeds()
             pItem->m_SetWidth(700);
             writeCommon("every-kind-" + std::to_string(nKind) + "-" + std::to_string(nSubType), *pItem);
         }
+    }
+    // Straight stairs that turn, with the user's stairwell in their text.
+    {
+        std::unique_ptr<CRoomItem> pStairs =
+            f.pFactory->m_CreateItem(ItemKind::kStairsNormal, 0, CString(), pHallWall, CMPoint(3000, 1500));
+        pStairs->m_SetRoom(pHall);
+        auto* pNormal = static_cast<CRoomItemStairsNormal*>(pStairs.get());
+        pNormal->m_SetSegment(0, CMVector(2400, 0));
+        pNormal->m_SetSegment(1, CMVector(0, 1800));
+        pNormal->m_SetExtraText(CString(L"Stairwell:[100,200,900]"));
+        writeCommon("stairs-stairwell", *pStairs);
     }
     CNamedArea* pArea = pHall->m_GetFirstNamedArea();
     CRoomItem* pSection = pArea->m_GetFirstItem();
