@@ -150,15 +150,8 @@ TEST_F(Curved, RecordKeepsBreaksAndHandlesAndRefitsAfterLoading)
     pStairs->m_SetBreakOwn(2);
     pStairs->m_SetBreakOther(5);
     pStairs->m_GetCurve().m_startHandle = CHandleTransform(0.25, 1.5);
-    itemtest::MemArchive ar;
-    ASSERT_TRUE(pStairs->m_Save(ar.m_Store()));
-    CArchive& in = ar.m_Load();
-    LoadRoomItem header;
-    header.PreLoadItem(in, CZORData::kCurrentFileVersion);
-    InitialLoader body;
-    body.m_Load(in, CZORData::kCurrentFileVersion);
-    auto* pRead = stairstest::AddStairs<CRoomItemStairsCurved>(plan, pHall, 38, header.m_nSubType);
-    ASSERT_TRUE(pRead->m_Load(in, pHall, header, &body, CZORData::kCurrentFileVersion));
+    auto* pRead = stairstest::SaveAndLoad<CRoomItemStairsCurved>(plan, pHall, 38, *pStairs);
+    ASSERT_NE(pRead, nullptr);
     EXPECT_EQ(pRead->m_GetBreakOwn(), 2);
     EXPECT_EQ(pRead->m_GetBreakOther(), 5);
     EXPECT_DOUBLE_EQ(pRead->m_GetCurve().m_startHandle.m_dScale, 1.5);

@@ -10,11 +10,7 @@
 
 namespace {
 
-struct StairsOnFloors : ::testing::Test {
-    testplan::TestPlan plan;
-    CFloor* pGround = plan.m_AddFloor();
-    CFloor* pFirst = plan.m_AddFloor();
-    CRoom* pHall = stairstest::AddRoom(pGround, CMPoint(0, 0), CMPoint(6000, 6000));
+struct StairsOnFloors : ::testing::Test, stairstest::TwoFloorPlan {
     CRoom* pLanding = stairstest::AddRoom(pFirst, CMPoint(0, 0), CMPoint(2000, 2000));
     CRoomItemStairsNormal* pUp = stairstest::AddStairs<CRoomItemStairsNormal>(plan, pHall, 3, 0);
 

@@ -43,11 +43,7 @@ StairsLayout Layout(const std::vector<CMVector>& path, bool bLanding, bool bOthe
 
 // Stairs of a ground floor that reach a first floor above; the ground
 // floor is shown.
-struct TwoFloors : ::testing::Test {
-    testplan::TestPlan plan;
-    CFloor* pGround = plan.m_AddFloor();
-    CFloor* pFirst = plan.m_AddFloor();
-    CRoom* pHall = stairstest::AddRoom(pGround, CMPoint(0, 0), CMPoint(6000, 6000));
+struct TwoFloors : ::testing::Test, stairstest::TwoFloorPlan {
     CRoomItemStairsNormal* pStairs = stairstest::AddStairs<CRoomItemStairsNormal>(plan, pHall, 3, 0);
 
     void SetUp() override
@@ -262,16 +258,10 @@ TEST_F(TwoFloors, RecordRoundTripsWithItsStairwellText)
     pStairs->m_SetFirstStep(2);
     pStairs->m_SetExtraText(CString(L"Stairwell:[150,-20,1800]"));
 
-    itemtest::MemArchive ar;
-    ASSERT_TRUE(pStairs->m_Save(ar.m_Store()));
-    CArchive& in = ar.m_Load();
     LoadRoomItem header;
-    header.PreLoadItem(in, CZORData::kCurrentFileVersion);
+    auto* pRead = stairstest::SaveAndLoad<CRoomItemStairsNormal>(plan, pHall, 3, *pStairs, &header);
+    ASSERT_NE(pRead, nullptr);
     EXPECT_EQ(header.m_strExtraText, CString(L"Stairwell:[150,-20,1800]"));
-    InitialLoader body;
-    body.m_Load(in, CZORData::kCurrentFileVersion);
-    auto* pRead = stairstest::AddStairs<CRoomItemStairsNormal>(plan, pHall, 3, header.m_nSubType);
-    ASSERT_TRUE(pRead->m_Load(in, pHall, header, &body, CZORData::kCurrentFileVersion));
     // An unset width is written as the width it is drawn with.
     EXPECT_EQ(pRead->m_GetStairWidth(), 860);
     EXPECT_EQ(pRead->m_GetThirdLength(), 1260);

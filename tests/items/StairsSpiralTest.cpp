@@ -14,11 +14,7 @@ namespace {
 
 using stairstest::CountItems;
 
-struct Spiral : ::testing::Test {
-    testplan::TestPlan plan;
-    CFloor* pGround = plan.m_AddFloor();
-    CFloor* pFirst = plan.m_AddFloor();
-    CRoom* pHall = stairstest::AddRoom(pGround, CMPoint(0, 0), CMPoint(6000, 6000));
+struct Spiral : ::testing::Test, stairstest::TwoFloorPlan {
     CRoomItemStairsSpiral* pSpiral = stairstest::AddStairs<CRoomItemStairsSpiral>(plan, pHall, 37, 0);
 
     void SetUp() override
@@ -94,15 +90,8 @@ TEST_F(Spiral, RecordKeepsBothAnglesAndNamesItselfWhenItCannotSave)
 {
     pSpiral->m_SetOwnFloorAngle(kGeomPi);
     pSpiral->m_SetOtherFloorAngle(kGeomHalfPi);
-    itemtest::MemArchive ar;
-    ASSERT_TRUE(pSpiral->m_Save(ar.m_Store()));
-    CArchive& in = ar.m_Load();
-    LoadRoomItem header;
-    header.PreLoadItem(in, CZORData::kCurrentFileVersion);
-    InitialLoader body;
-    body.m_Load(in, CZORData::kCurrentFileVersion);
-    auto* pRead = stairstest::AddStairs<CRoomItemStairsSpiral>(plan, pHall, 37, header.m_nSubType);
-    ASSERT_TRUE(pRead->m_Load(in, pHall, header, &body, CZORData::kCurrentFileVersion));
+    auto* pRead = stairstest::SaveAndLoad<CRoomItemStairsSpiral>(plan, pHall, 37, *pSpiral);
+    ASSERT_NE(pRead, nullptr);
     EXPECT_DOUBLE_EQ(pRead->m_GetOwnFloorAngle(), kGeomPi);
     EXPECT_DOUBLE_EQ(pRead->m_GetOtherFloorAngle(), kGeomHalfPi);
     EXPECT_EQ(pRead->m_GetPos(), CMPoint(2000, 2000));

@@ -6,6 +6,8 @@
 
 #include "editing/WallItemCreator.h"
 #include "items/RoomItemStairs.h"
+#include "items/RoomItemTestSupport.h"
+#include "model/RoomItemHeaders.h"
 #include "model/TestPlan.h"
 
 #include <memory>
@@ -30,6 +32,36 @@ Stairs* AddStairs(CZORData& plan, CRoom* pRoom, int nKind, int nSubType)
     if (!pItem)
         return nullptr;
     return dynamic_cast<Stairs*>(pRoom->m_AppendItem(std::move(pItem)));
+}
+
+// A ground floor with a 6 m square hall, and a first floor above it.
+struct TwoFloorPlan {
+    testplan::TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    CFloor* pFirst = plan.m_AddFloor();
+    CRoom* pHall = AddRoom(pGround, CMPoint(0, 0), CMPoint(6000, 6000));
+};
+
+// Saves the stairs and reads their record, as the room does, into new
+// stairs of the kind added to the room; null when the record does not load.
+// The common header read is handed back through pHeader when given.
+template <typename Stairs>
+Stairs* SaveAndLoad(CZORData& plan, CRoom* pRoom, int nKind, CRoomItem& stairs, LoadRoomItem* pHeader = nullptr)
+{
+    itemtest::MemArchive ar;
+    if (!stairs.m_Save(ar.m_Store()))
+        return nullptr;
+    CArchive& in = ar.m_Load();
+    LoadRoomItem header;
+    header.PreLoadItem(in, CZORData::kCurrentFileVersion);
+    InitialLoader body;
+    body.m_Load(in, CZORData::kCurrentFileVersion);
+    Stairs* pRead = AddStairs<Stairs>(plan, pRoom, nKind, header.m_nSubType);
+    if (pRead == nullptr || !pRead->m_Load(in, pRoom, header, &body, CZORData::kCurrentFileVersion))
+        return nullptr;
+    if (pHeader != nullptr)
+        *pHeader = header;
+    return pRead;
 }
 
 // The lines of a display-list dump that start with the prefix.
