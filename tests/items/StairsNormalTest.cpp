@@ -246,6 +246,34 @@ TEST_F(TwoFloors, OtherFloorDrawingKeepsItsOwnBreakAndIsDroppedWithTheDrawing)
     EXPECT_EQ(pStairs->m_GetMetaDraw(), nullptr);
 }
 
+TEST_F(TwoFloors, OtherFloorBreaksTheUpperFlightAtItsEndWhenNoBreakShowedBefore)
+{
+    // A U-shaped stair: 3000 up, 2500 across, 2060 back (an upper run of
+    // 1200: six treads of 200).
+    m_MakeQuarterTurn();
+    pStairs->m_SetSegment(1, CMVector(0, 2500));
+    pStairs->m_SetDepth(2500);
+    pStairs->m_SetSegment(2, CMVector(-2060, 0));
+    const auto breakHandles = [&](int32_t nBreakOther) {
+        pStairs->m_SetBreakOther(nBreakOther);
+        pStairs->m_InvalidateDrawing();
+        pStairs->m_BuildOtherFloorDrawing(plan.m_GetMapping());
+        std::vector<CMPoint> points;
+        for (int i = 0; i < pStairs->m_GetHandleCount(); ++i)
+            if (pStairs->m_GetHandle(i).m_nId == CRoomItemStairs::kHandleBreak)
+                points.push_back(pStairs->m_GetHandle(i).m_ptOffset);
+        return points;
+    };
+    // Past the whole path no earlier part takes the break: the upper flight
+    // breaks over its last three treads, whose middle lies 900 back from
+    // its start at (2140, 2500) and half a width in.
+    EXPECT_EQ(breakHandles(100000), std::vector<CMPoint>{CMPoint(1240, 2070)});
+    // Broken in the first run, the upper flight is drawn whole.
+    const std::vector<CMPoint> first = breakHandles(500);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].y, 430);
+}
+
 TEST_F(TwoFloors, RecordRoundTripsWithItsStairwellText)
 {
     m_MakeQuarterTurn();

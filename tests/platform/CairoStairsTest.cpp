@@ -1,6 +1,6 @@
 // Stairs drawn headless from their own display lists: a straight flight on
 // its own floor and on the other floor, where the two sides of the break
-// change places, and a spiral stair.
+// change places, a stair that turns and divides, and a spiral stair.
 
 #include "CairoCanvas.h"
 
@@ -77,6 +77,28 @@ TEST_F(CairoStairs, OtherFloorShowsTheFlightFromTheBreakOn)
     EXPECT_EQ(m_CountInk(10, 40, 72, 100), 0) << "no treads, no arrow below the break";
     EXPECT_GT(m_CountInk(108, 52, 160, 90), 5 * 30);
     EXPECT_GT(m_CountInk(76, 48, 104, 95), 0);
+}
+
+TEST_F(CairoStairs, SplitStairTurnsBothWaysFromItsLanding)
+{
+    // 2500 up from (300, 1700), then 2200 across with a landing: the
+    // second flight runs from the landing towards +y (pixels 128 to 195),
+    // and, when split, its mirror image towards -y (pixels 18 to 85), both
+    // broken in their middle so that only their ends at the landing show.
+    auto* pStairs = stairstest::AddStairs<CRoomItemStairsNormal>(plan, pHall, 3, 0);
+    pStairs->m_SetPos(CMPoint(300, 1700));
+    pStairs->m_SetSegment(0, CMVector(2500, 0));
+    pStairs->m_SetSegment(1, CMVector(0, 2200));
+    pStairs->m_SetWidth(2500);
+    pStairs->m_SetDepth(2200);
+    pStairs->m_SetSplit(true);
+    m_DrawList(pStairs->m_GetMainMetaDraw(&plan, &m_mapping));
+    // At least two tread lines across each branch next to the landing, the
+    // far ends past the break left out.
+    EXPECT_GT(m_CountInk(100, 130, 138, 150), 2 * 30);
+    EXPECT_GT(m_CountInk(100, 64, 138, 84), 2 * 30);
+    EXPECT_EQ(m_CountInk(100, 186, 138, 198), 0);
+    EXPECT_EQ(m_CountInk(100, 16, 138, 28), 0);
 }
 
 TEST_F(CairoStairs, SpiralLeavesItsLastQuarterOpen)
