@@ -26,10 +26,42 @@
 #include "items/RoomItem.h"
 #include "items/RoomItemSimple.h"
 #include "survey/ItemDescription.h"
+#include "items/RoomItemStairsCurved.h"
+#include "items/RoomItemStairsNormal.h"
+#include "items/RoomItemStairsSpiral.h"
+#include "survey/ItemDescriptionKinds.h"
 
 namespace Quorin {
 
 namespace {
+
+// ---- stairs: the flag says they go up (sub-type 0), else down (1) ----
+
+IItemDescription* NewStairsDescription()
+{
+    return new RoomItemStairsDescription(std::make_unique<SubTypeDescriptionSimple>(CString(L"stairs")),
+                                         std::make_unique<DescriptionAutoMarkerSimple>(
+                                             CString(L"{Stairs!Main!Stairs}")));
+}
+
+std::unique_ptr<CRoomItem> MakeStairsNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemStairsNormal>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
+                                                   new ItemMetaDrawEditor(), NewStairsDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeStairsSpiral(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemStairsSpiral>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
+                                                   new ItemMetaDrawEditor(), NewStairsDescription());
+}
+
+// Curved stairs are drawn by the plain builder and not described.
+std::unique_ptr<CRoomItem> MakeStairsCurved(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemStairsCurved>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
+                                                   new ItemMetaDrawGeneral(), nullptr);
+}
 
 // Whether only the walls of a room's closed chain carry the class.
 constexpr bool kChainWallsOnly = true;
@@ -80,9 +112,9 @@ std::unique_ptr<CRoomItem> MakeAddTitle(CWall* pWall, CRoom* pRoom, const ItemMa
 }
 
 constexpr EditorItemClassRow kClassTable[] = {
-    {ItemClass::StairsNormal, kChainWallsOnly, nullptr},
-    {ItemClass::StairsSpiral, kChainWallsOnly, nullptr},
-    {ItemClass::StairsCurved, kChainWallsOnly, nullptr},
+    {ItemClass::StairsNormal, kChainWallsOnly, &MakeStairsNormal},
+    {ItemClass::StairsSpiral, kChainWallsOnly, &MakeStairsSpiral},
+    {ItemClass::StairsCurved, kChainWallsOnly, &MakeStairsCurved},
     {ItemClass::AddCurve, kChainWallsOnly, &MakeAddCurve},
     {ItemClass::AddDiag, kChainWallsOnly, &MakeAddDiag},
     {ItemClass::AddTitle, kChainWallsOnly, &MakeAddTitle},

@@ -9,6 +9,10 @@ class CRoomItemHyperRoom;
 class CRoomItemHyperRoomShape;
 class RoomItemHyperGeneral;
 class CRoomItemSize;
+class CRoomItemStairs;
+class CRoomItemStairsNormal;
+class CRoomItemStairsSpiral;
+class CRoomItemStairsCurved;
 class CRoomItemTitle;
 class CRoomItemTitleRoom;
 class CRoomItemTitleFloor;
@@ -28,6 +32,9 @@ struct FloorTitleLine;
 
 struct ItemMakeArgs;
 struct ItemKindRow;
+struct CStairwell;
+struct StairsLayout;
+struct TreadLayout;
 
 namespace Quorin {
 class ItemSize;
