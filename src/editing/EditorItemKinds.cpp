@@ -20,7 +20,12 @@
 
 #include "editing/EditorItemKinds.h"
 
+#include "editing/ItemMetaDrawEditor.h"
+#include "editing/RoomItemWindowEditors.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemWindow.h"
+#include "survey/EPCWindowGlazingCountWindow.h"
+#include "survey/ItemDescriptionKinds.h"
 
 namespace Quorin {
 
@@ -29,6 +34,48 @@ namespace {
 // Whether only the walls of a room's closed chain carry the class.
 constexpr bool kChainWallsOnly = true;
 constexpr bool kBothWalls = false;
+
+// ---- windows: each kind with its editor, the window glazing counter and
+// the window description with the kind's name and markers ----
+
+template<typename Window, typename Editor>
+std::unique_ptr<CRoomItem> MakeWindow(CWall* pWall, CRoom* pRoom, const wchar_t* pszName, const wchar_t* pszMarkers)
+{
+    return std::make_unique<Window>(
+        pWall, pRoom, new Editor(), new ItemMetaDrawEditor(), new EPCWindowGlazingCountWindow(),
+        new RoomItemWindowDescription(std::make_unique<SubTypeDescriptionSimple>(CString(pszName)),
+                                      std::make_unique<DescriptionAutoMarkerSimple>(CString(pszMarkers))));
+}
+
+std::unique_ptr<CRoomItem> MakeWindowNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowNormal, RoomItemWindowNormalEditor>(pWall, pRoom, L"window*p*",
+                                                                         L"{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowSquareBay(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowSquareBay, RoomItemWindowSquareBayEditor>(
+        pWall, pRoom, L"box window*p*", L"{Window!Type!Box}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowAngledBay(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowAngledBay, RoomItemWindowAngledBayEditor>(
+        pWall, pRoom, L"bay window*p*", L"{Window!Type!Bay}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowBow(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowBow, RoomItemWindowBowEditor>(pWall, pRoom, L"bow window*p*",
+                                                                   L"{Window!Type!Bow}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowSkylight(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowSkylight, RoomItemWindowSkylightEditor>(pWall, pRoom, L"skylight*p*",
+                                                                             L"{Window!Type!Skylight}");
+}
 
 constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::StairsNormal, kChainWallsOnly, nullptr},
@@ -59,11 +106,11 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::Splitter, kChainWallsOnly, nullptr},
     {ItemClass::Toilet, kBothWalls, nullptr},
     {ItemClass::WallItem, kBothWalls, nullptr},
-    {ItemClass::WindowAngledBay, kBothWalls, nullptr},
-    {ItemClass::WindowBow, kBothWalls, nullptr},
-    {ItemClass::WindowSquareBay, kBothWalls, nullptr},
-    {ItemClass::WindowNormal, kBothWalls, nullptr},
-    {ItemClass::WindowSkylight, kBothWalls, nullptr},
+    {ItemClass::WindowAngledBay, kBothWalls, &MakeWindowAngledBay},
+    {ItemClass::WindowBow, kBothWalls, &MakeWindowBow},
+    {ItemClass::WindowSquareBay, kBothWalls, &MakeWindowSquareBay},
+    {ItemClass::WindowNormal, kBothWalls, &MakeWindowNormal},
+    {ItemClass::WindowSkylight, kBothWalls, &MakeWindowSkylight},
     {ItemClass::Worktop, kChainWallsOnly, nullptr},
     {ItemClass::Worktop2, kChainWallsOnly, nullptr},
 };

@@ -13,6 +13,12 @@ class CRoomItemTitle;
 class CRoomItemTitleRoom;
 class CRoomItemTitleFloor;
 class CRoomItemRadiator;
+class CRoomItemWindow;
+class CRoomItemWindowNormal;
+class CRoomItemWindowSkylight;
+class CRoomItemWindowBow;
+class CRoomItemWindowAngledBay;
+class CRoomItemWindowSquareBay;
 class CTextSizes;
 struct TitleLayout;
 
@@ -25,4 +31,12 @@ class ItemSizeDefault;
 class ItemSizeDoorSingle;
 class ItemSizeDoorDouble;
 class ItemSizeDoorPatio;
+struct BowArc;
+class LayoutWindow;
+class LayoutWindowNormal;
+class LayoutWindowNormalStraight;
+class LayoutWindowNormalCurved;
+class LayoutWindowBow;
+class LayoutWindowAngledBay;
+class LayoutWindowSquareBay;
 }
