@@ -145,8 +145,9 @@ TEST(WindowDraw, BowInThePlanAndInTheWall)
         pBow->m_SetProperties(c.nProperties);
         const std::wstring dump = Dump(*pBow, false);
         EXPECT_EQ(Has(dump, L"line:"), c.pszLine != nullptr) << c.nProperties;
-        if (c.pszLine != nullptr)
+        if (c.pszLine != nullptr) {
             EXPECT_TRUE(Has(dump, c.pszLine)) << c.nProperties;
+        }
     }
     pBow->m_SetProperties(0);
 
@@ -173,7 +174,8 @@ TEST(WindowDraw, AngledBayDepthsAndAddedLengthLabel)
     EXPECT_EQ(pBay->m_GetGapStartOverride(), 1000);
     EXPECT_EQ(pBay->m_GetHandleCount(), 3);
 
-    // No walls yet: nothing added, no label.
+    // No walls yet: nothing added (not minus the width), no label.
+    EXPECT_EQ(pBay->m_GetAddedWallLength(), 0);
     EXPECT_FALSE(Has(Dump(*pBay, true), L"for window"));
     EXPECT_EQ(pBay->m_GetDisplayDepth(), 600);
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 namespace {
 
@@ -106,10 +107,44 @@ TEST(WindowItem, RecordTailByArchiveVersion)
 TEST(WindowItem, RecordRoundTripAndFailures)
 {
     windowtest::WindowPlan plan;
-    auto* pBay = plan.m_AddWindow(ItemClass::WindowSquareBay, 0, 2000, 2000, 500);
-    pBay->m_SetGlazing(3);
-    pBay->m_UpdateBayPoints();
+    auto pFactory = plan.m_CreateFactory();
+    CWall* pWall = plan.m_pRoom->m_GetWall(0);
+    // Each kind is written with its own glazing and bay points and made
+    // again from its kind number and sub-type, as the plan loader makes it.
+    const ItemClass kinds[] = {ItemClass::WindowNormal, ItemClass::WindowSquareBay, ItemClass::WindowAngledBay,
+                               ItemClass::WindowBow, ItemClass::WindowSkylight};
+    int32_t nGlazing = 0;
+    for (ItemClass cls : kinds) {
+        CRoomItemWindow* pWindow = plan.m_AddWindow(cls, 0, 2000, 2000, 500);
+        pWindow->m_SetGlazing(nGlazing++);
+        pWindow->m_UpdateBayPoints();
+        const int32_t nSubType = pWindow->m_GetSubType();
 
+        itemtest::MemArchive archive;
+        ASSERT_TRUE(pWindow->m_Save(archive.m_Store())) << nSubType;
+        archive.m_Store() << 777;
+        CArchive& in = archive.m_Load();
+        LoadRoomItem header;
+        header.PreLoadItem(in, CZORData::kCurrentFileVersion);
+        InitialLoader body;
+        body.m_Load(in, CZORData::kCurrentFileVersion);
+        std::unique_ptr<CRoomItem> pItem = pFactory->m_CreateRoomItemOrExternal(
+            0, header.m_nSubType, body.m_strSymbolName, plan.m_pRoom, pWall, CMPoint());
+        ASSERT_NE(pItem, nullptr) << nSubType;
+        ASSERT_TRUE(pItem->m_Load(in, plan.m_pRoom, header, &body, CZORData::kCurrentFileVersion)) << nSubType;
+        const CRoomItemWindow* pRead = pItem->m_GetWindow();
+        ASSERT_NE(pRead, nullptr) << nSubType;
+        EXPECT_EQ(typeid(*pRead), typeid(*pWindow)) << nSubType;
+        EXPECT_EQ(pRead->m_GetGlazing(), pWindow->m_GetGlazing()) << nSubType;
+        EXPECT_EQ(pRead->m_GetBayPoints(), pWindow->m_GetBayPoints()) << nSubType;
+        EXPECT_EQ(pRead->m_GetWallPos(), 2000) << nSubType;
+        // The whole record is read, and no more.
+        int32_t nNext = 0;
+        in >> nNext;
+        EXPECT_EQ(nNext, 777) << nSubType;
+    }
+    // The header and body of a good record, for the failures below.
+    auto* pBay = plan.m_AddWindow(ItemClass::WindowSquareBay, 0, 2000, 2000, 500);
     itemtest::MemArchive archive;
     ASSERT_TRUE(pBay->m_Save(archive.m_Store()));
     CArchive& in = archive.m_Load();
@@ -118,10 +153,6 @@ TEST(WindowItem, RecordRoundTripAndFailures)
     InitialLoader body;
     body.m_Load(in, CZORData::kCurrentFileVersion);
     auto* pRead = plan.m_AddWindow(ItemClass::WindowSquareBay, 0, 0, 0);
-    ASSERT_TRUE(pRead->m_Load(in, plan.m_pRoom, header, &body, CZORData::kCurrentFileVersion));
-    EXPECT_EQ(pRead->m_GetGlazing(), 3);
-    EXPECT_EQ(pRead->m_GetBayPoints(), pBay->m_GetBayPoints());
-    EXPECT_EQ(pRead->m_GetWallPos(), 2000);
 
     // A common record that fails to read stops before the window's part.
     itemtest::MemArchive damaged;
