@@ -288,6 +288,15 @@ int32_t CRoomItemWindow::m_GetLabelHeight() const
 
 // ---- drawing helpers ----
 
+bool CRoomItemWindow::m_BeginDrawing(CMetaDraw* pList, CDrawTransform& t)
+{
+    if (pList == nullptr)
+        return false;
+    m_BeginMetaDraw(pList);
+    m_GetDrawTransform(t);
+    return true;
+}
+
 void CRoomItemWindow::m_UsePen(CMetaDraw& list, int nStyle, int nColour, int nWidth)
 {
     list.m_SetPen(nWidth, nColour, nStyle);
@@ -301,6 +310,15 @@ void CRoomItemWindow::m_UseFill(CMetaDraw& list, int nColour)
 void CRoomItemWindow::m_NoFill(CMetaDraw& list)
 {
     list.m_SetFill(0, 0, 0);
+}
+
+void CRoomItemWindow::m_AddWallGap(CMetaDraw& list, const CDrawTransform& t, const CMRect& rc)
+{
+    // Resolved to the room's fill colour when the list is drawn.
+    constexpr int kRoomFillGap = 0x070000;
+    m_UsePen(list, kPenSolid, kRoomFillGap);
+    m_UseFill(list, kRoomFillGap);
+    list.m_AddRect(t, rc);
 }
 
 void CRoomItemWindow::m_AddLabel(CMetaDraw& list, const CDrawTransform& t, const CMPoint& pt, const CString& text,

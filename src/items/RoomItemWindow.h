@@ -131,9 +131,14 @@ protected:
     bool m_UpdateBayWallsOf(CRoomItem* pItem);
 
     // ---- drawing helpers shared by the kinds ----
+    // Begins the item's list and takes its drawing transform; false without
+    // a list.
+    bool m_BeginDrawing(CMetaDraw* pList, CDrawTransform& t);
     static void m_UsePen(CMetaDraw& list, int nStyle, int nColour, int nWidth = 0);
     static void m_UseFill(CMetaDraw& list, int nColour);
     static void m_NoFill(CMetaDraw& list);
+    // The gap the window makes in its wall, in the room's fill colour.
+    static void m_AddWallGap(CMetaDraw& list, const CDrawTransform& t, const CMRect& rc);
     // A label turned with the item.
     static void m_AddLabel(CMetaDraw& list, const CDrawTransform& t, const CMPoint& pt, const CString& text,
                            int nSize);
@@ -180,6 +185,10 @@ public:
     void m_SetPanels(int32_t n) { m_nPanels = n; }
 
 private:
+    // The layout along the curve of the window's curved wall, with the gap
+    // in the wall set from it.
+    Quorin::LayoutWindowNormalCurved m_MakeCurvedLayout(const CCurves& curves, int32_t T);
+
     int32_t m_nPanels = 0;
 };
 
@@ -272,6 +281,11 @@ public:
     void m_SetOutline(const CMPolygon& polygon) { m_Outline = polygon; }
 
 private:
+    // The gap in the wall, the bay's floor and its walls, outlined with the
+    // pen style given.
+    void m_AddGapFloorAndWalls(CMetaDraw& list, const CDrawTransform& t, const Quorin::LayoutWindowAngledBay& L,
+                               int nWallPen);
+
     CMQuad m_qOpening;
     CMPolygon m_Outline;
 };

@@ -15,7 +15,6 @@ constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
 // Drawn in the fill colour of the room.
 constexpr int kRoomFill = 0x010000;
-constexpr int kRoomFillGap = 0x070000;
 constexpr int kPenSolid = 0;
 constexpr int kPenDotted = 2;
 
@@ -57,13 +56,25 @@ bool CRoomItemWindowAngledBay::m_UpdateItemWalls(CRoomItem* pItem)
 
 void CRoomItemWindowAngledBay::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     m_SetDisplayDepth(-1);
     m_DrawLayout(pList, t, m_MakeLayout());
+}
+
+void CRoomItemWindowAngledBay::m_AddGapFloorAndWalls(CMetaDraw& list, const CDrawTransform& t,
+                                                     const Quorin::LayoutWindowAngledBay& L, int nWallPen)
+{
+    // The gap in the wall, the bay's floor, then the three bay walls as one
+    // band.
+    m_AddWallGap(list, t, L.m_rcOpening);
+    m_UsePen(list, kPenSolid, kRoomFill);
+    m_UseFill(list, kRoomFill);
+    list.m_AddPolygon(t, L.m_Outline);
+    m_UsePen(list, nWallPen, kBlack);
+    m_UseFill(list, kWhite);
+    list.m_AddPolygonPoints(t, {L.m_ptA2, L.m_ptB3, L.m_ptD3, L.m_ptC2, L.m_ptD1, L.m_ptD2, L.m_ptB2, L.m_ptB1});
 }
 
 void CRoomItemWindowAngledBay::m_DrawLayout(CMetaDraw* pList, const CDrawTransform& t,
@@ -77,17 +88,8 @@ void CRoomItemWindowAngledBay::m_DrawLayout(CMetaDraw* pList, const CDrawTransfo
     m_SetDisplayDepth(D + 30);
     m_SetGapStart(Quorin::BoundWindowLength(m_nWallPos) - W / 2);
     m_SetGapLength(W);
-    // The gap in the wall, then the bay's floor.
-    m_UsePen(*pList, kPenSolid, kRoomFillGap);
-    m_UseFill(*pList, kRoomFillGap);
-    pList->m_AddRect(t, L.m_rcOpening);
-    m_UsePen(*pList, kPenSolid, kRoomFill);
-    m_UseFill(*pList, kRoomFill);
-    pList->m_AddPolygon(t, L.m_Outline);
-    // The three bay walls as one band, their centre lines and glazing bars.
-    m_UsePen(*pList, kPenSolid, kBlack);
-    m_UseFill(*pList, kWhite);
-    pList->m_AddPolygonPoints(t, {L.m_ptA2, L.m_ptB3, L.m_ptD3, L.m_ptC2, L.m_ptD1, L.m_ptD2, L.m_ptB2, L.m_ptB1});
+    m_AddGapFloorAndWalls(*pList, t, L, kPenSolid);
+    // The bay walls' centre lines and glazing bars.
     const auto path = [&](const CMPoint& a, const CMPoint& b, const CMPoint& c, const CMPoint& d) {
         pList->m_AddLine(t, a, b);
         pList->m_AddLine(t, b, c);
@@ -110,26 +112,16 @@ void CRoomItemWindowAngledBay::m_DrawLayout(CMetaDraw* pList, const CDrawTransfo
 
 void CRoomItemWindowAngledBay::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     const Quorin::LayoutWindowAngledBay L = m_MakeLayout();
     const int32_t W = L.m_nWidth;
     const int32_t H = m_GetLabelHeight();
     m_SetDisplayDepth(L.m_nDepth);
     m_SetGapStart(Quorin::BoundWindowLength(m_nWallPos) - (W >> 1));
     m_SetGapLength(W);
-    m_UsePen(*pList, kPenSolid, kRoomFillGap);
-    m_UseFill(*pList, kRoomFillGap);
-    pList->m_AddRect(t, L.m_rcOpening);
-    m_UsePen(*pList, kPenSolid, kRoomFill);
-    m_UseFill(*pList, kRoomFill);
-    pList->m_AddPolygon(t, L.m_Outline);
-    m_UsePen(*pList, kPenDotted, kBlack);
-    m_UseFill(*pList, kWhite);
-    pList->m_AddPolygonPoints(t, {L.m_ptA2, L.m_ptB3, L.m_ptD3, L.m_ptC2, L.m_ptD1, L.m_ptD2, L.m_ptB2, L.m_ptB1});
+    m_AddGapFloorAndWalls(*pList, t, L, kPenDotted);
     m_AddWindowLine(*pList, t, CMPoint(-(W / 2), 0), CMPoint(W / 2, 0), false);
     m_AddGlazingLabel(*pList, t, L.m_rcOpening.m_CenterPoint() + CMVector(0, -H), H);
     m_AddWallLengthLabel(*pList, t, CMPoint(0, L.m_ptB3.y - (3 * H) / 2), H);
@@ -179,11 +171,9 @@ bool CRoomItemWindowSquareBay::m_UpdateItemWalls(CRoomItem* pItem)
 
 void CRoomItemWindowSquareBay::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     const int32_t D = std::max(Quorin::BoundWindowLength(m_nDepth), 250);
     const int32_t W = std::max(Quorin::BoundWindowLength(m_nWidth), 300);
     const int32_t E = m_GetExternalThickness();
@@ -219,11 +209,9 @@ void CRoomItemWindowSquareBay::m_DrawLayout(CMetaDraw* pList, const CDrawTransfo
 
 void CRoomItemWindowSquareBay::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     const int32_t W = std::max(Quorin::BoundWindowLength(m_nWidth), 300);
     const int32_t D = std::max(Quorin::BoundWindowLength(m_nDepth), 250);
     const int32_t H = m_GetLabelHeight();

@@ -18,7 +18,6 @@ namespace {
 constexpr int kBlack = 0x000000;
 // Drawn in the fill colour of the room.
 constexpr int kRoomFill = 0x010000;
-constexpr int kRoomFillGap = 0x070000;
 constexpr int kPenSolid = 0;
 constexpr int kPenDotted = 2;
 constexpr int kPenNone = 3;
@@ -104,11 +103,9 @@ int64_t CRoomItemWindowBow::m_GetAddedArea() const
 
 void CRoomItemWindowBow::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     m_SetDisplayDepth(-1);
     m_DrawLayout(pList, t, m_MakeLayout());
 }
@@ -134,9 +131,7 @@ void CRoomItemWindowBow::m_DrawLayout(CMetaDraw* pList, const CDrawTransform& t,
     m_NoFill(*pList);
     pList->m_AddArc(t, layout.m_ptInnerStart, layout.m_ptInnerEnd, layout.m_ptCentre, 0);
     // The gap in the wall.
-    m_UsePen(*pList, kPenSolid, kRoomFillGap);
-    m_UseFill(*pList, kRoomFillGap);
-    pList->m_AddRect(t, layout.m_rcOpening);
+    m_AddWallGap(*pList, t, layout.m_rcOpening);
     m_AddWindowLine(*pList, t, CMPoint(-(W / 2), 0), CMPoint(W / 2, 0), false);
     pList->m_AddHandle(t, CMPoint(-(W / 2), 0), 0);
     pList->m_AddHandle(t, CMPoint(W / 2, 0), 1);
@@ -145,11 +140,9 @@ void CRoomItemWindowBow::m_DrawLayout(CMetaDraw* pList, const CDrawTransform& t,
 
 void CRoomItemWindowBow::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     const Quorin::LayoutWindowBow layout = m_MakeLayout();
     m_SetGapStart(layout.m_nArcStart);
     m_SetGapLength(layout.m_nArcLength);
@@ -166,9 +159,7 @@ void CRoomItemWindowBow::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pLis
     m_UsePen(*pList, kPenDotted, kBlack);
     m_NoFill(*pList);
     pList->m_AddArc(t, layout.m_ptInnerStart, layout.m_ptInnerEnd, layout.m_ptCentre, 0);
-    m_UsePen(*pList, kPenSolid, kRoomFillGap);
-    m_UseFill(*pList, kRoomFillGap);
-    pList->m_AddRect(t, layout.m_rcOpening);
+    m_AddWallGap(*pList, t, layout.m_rcOpening);
     m_AddWindowLine(*pList, t, CMPoint(-(W / 2), 0), CMPoint(W / 2, 0), false);
     m_AddGlazingLabel(*pList, t, layout.m_rcOpening.m_CenterPoint() + CMVector(0, -H), H);
     m_AddWallLengthLabel(*pList, t, CMPoint(0, -layout.m_nDepth - m_GetThicknessHere() - (3 * H) / 2), H);

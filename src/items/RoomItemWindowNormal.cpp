@@ -90,21 +90,25 @@ bool CRoomItemWindowNormal::m_RunsPastWallEnd() const
     return outer.m_GetDistanceAlong(pt) > outer.m_vDir.m_GetLength() - 10;
 }
 
+Quorin::LayoutWindowNormalCurved CRoomItemWindowNormal::m_MakeCurvedLayout(const CCurves& curves, int32_t T)
+{
+    Quorin::LayoutWindowNormalCurved layout(m_pWall, m_nWallPos, m_nWidth, T, m_pWall->m_GetLength(), curves,
+                                            m_pWall->m_GetPointAt(m_nWallPos));
+    m_SetGapStart(layout.m_nStart);
+    m_SetGapLength(layout.m_nWidth);
+    return layout;
+}
+
 void CRoomItemWindowNormal::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     m_SetDisplayDepth(-1);
     const int32_t T = m_GetThicknessHere();
 
     if (const CCurves* pCurves = CurvesOf(m_pWall)) {
-        const Quorin::LayoutWindowNormalCurved layout(m_pWall, m_nWallPos, m_nWidth, T, m_pWall->m_GetLength(),
-                                                      *pCurves, m_pWall->m_GetPointAt(m_nWallPos));
-        m_SetGapStart(layout.m_nStart);
-        m_SetGapLength(layout.m_nWidth);
+        const Quorin::LayoutWindowNormalCurved layout = m_MakeCurvedLayout(*pCurves, T);
         if (!layout.m_bVisible)
             return;
         const CDrawTransform& lt = layout.m_Transform;
@@ -142,11 +146,9 @@ void CRoomItemWindowNormal::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 
 void CRoomItemWindowNormal::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     const int32_t H = m_GetLabelHeight();
     const int32_t S = (2 * H) / 3;
     const int32_t T = m_GetThicknessHere();
@@ -156,10 +158,7 @@ void CRoomItemWindowNormal::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* p
         bSizeLabel ? Text::m_Metres2String(m_nWidth) + L" x " + Text::m_Metres2String(m_GetHeight()) : CString();
 
     if (const CCurves* pCurves = CurvesOf(m_pWall)) {
-        const Quorin::LayoutWindowNormalCurved layout(m_pWall, m_nWallPos, m_nWidth, T, m_pWall->m_GetLength(),
-                                                      *pCurves, m_pWall->m_GetPointAt(m_nWallPos));
-        m_SetGapStart(layout.m_nStart);
-        m_SetGapLength(layout.m_nWidth);
+        const Quorin::LayoutWindowNormalCurved layout = m_MakeCurvedLayout(*pCurves, T);
         if (!layout.m_bVisible)
             return;
         const CDrawTransform& lt = layout.m_Transform;
@@ -214,11 +213,9 @@ void CRoomItemWindowSkylight::m_DrawRoof(CMetaDraw& list, const CDrawTransform& 
 
 void CRoomItemWindowSkylight::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     m_SetDisplayDepth(-1);
     m_DrawRoof(*pList, t);
     m_UsePen(*pList, kPenSolid, kBlack);
@@ -229,11 +226,9 @@ void CRoomItemWindowSkylight::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList
 
 void CRoomItemWindowSkylight::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
     CDrawTransform t;
-    m_GetDrawTransform(t);
+    if (!m_BeginDrawing(pList, t))
+        return;
     m_SetDisplayDepth(-1);
     m_DrawRoof(*pList, t);
     m_UsePen(*pList, kPenDotted, kBlack);
