@@ -141,6 +141,16 @@ void CRoomItemWindow::m_GetAutoMarkers(PropertySummary& tally) const
         ++tally.m_nPVCu;
 }
 
+std::pair<int32_t, int32_t> CRoomItemWindow::m_GetPlacingSpan(int32_t nFreeStart, int32_t nFreeLength,
+                                                               int32_t nPointer) const
+{
+    // Up to this length a stretch is taken whole.
+    constexpr int32_t kWholeStretch = 2500;
+    if (nFreeLength <= kWholeStretch)
+        return {static_cast<int32_t>(nFreeStart + static_cast<int64_t>(nFreeLength) / 2), nFreeLength};
+    return {nPointer, m_GetPlacingWidth()};
+}
+
 int32_t CRoomItemWindow::m_GetMinGapTo(const CRoomItem* pOther) const
 {
     return pOther != nullptr ? pOther->m_GetMinGap() : -1;

@@ -21,6 +21,7 @@
 #include "items/RoomItem.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CRoomItemWindowAngledBay;
@@ -81,6 +82,12 @@ public:
     virtual void m_UpdateBayPoints() {}
     // The width a new window takes where its wall has room for it.
     virtual int32_t m_GetPlacingWidth() const { return 0; }
+    // Where a new window goes in the free stretch of its wall around the
+    // pointer (between its neighbours, their gaps kept): a stretch shorter
+    // than 2501 is filled whole, otherwise the window takes its placing
+    // width centred on the pointer. Answers the wall position of its centre
+    // and its width.
+    std::pair<int32_t, int32_t> m_GetPlacingSpan(int32_t nFreeStart, int32_t nFreeLength, int32_t nPointer) const;
     bool m_AllowedOnExtraWall() const override { return false; }
     // The other item's own minimum gap; -1 (none) without one.
     int32_t m_GetMinGapTo(const CRoomItem* pOther) const override;

@@ -43,6 +43,11 @@ TEST(WindowItem, KindsTheirClassesAndPlacing)
         EXPECT_EQ(pWindow->m_GetItemKind(), 0);
         EXPECT_EQ(pWindow->m_GetSubType(), c.nSubType);
         EXPECT_EQ(pWindow->m_GetPlacingWidth(), c.nPlacingWidth) << c.nSubType;
+        // A stretch of 2500 between neighbours is taken whole; one longer
+        // gives the placing width at the pointer.
+        using Span = std::pair<int32_t, int32_t>;
+        EXPECT_EQ(pWindow->m_GetPlacingSpan(500, 2500, 900), Span(1750, 2500)) << c.nSubType;
+        EXPECT_EQ(pWindow->m_GetPlacingSpan(500, 2501, 900), Span(900, c.nPlacingWidth)) << c.nSubType;
         EXPECT_EQ(pWindow->m_IsBayWindow(), c.bBay) << c.nSubType;
         EXPECT_EQ(pWindow->m_OpensInWall(), c.bInWall) << c.nSubType;
         EXPECT_EQ(pWindow->m_HasOpening(), c.bInWall) << c.nSubType;
