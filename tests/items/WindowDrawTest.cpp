@@ -100,6 +100,15 @@ TEST(WindowDraw, NormalWindowAlongACurvedWall)
     EXPECT_EQ(pWindow->m_GetGapStartOverride(), 1500);
     EXPECT_EQ(pWindow->m_GetHandleCount(), 2);
 
+    // In the wall: the band, the size out from the wall's point at the
+    // window and the glazing just inside the wall, relative to that point.
+    pWindow->m_SetGlazing(2);
+    pWindow->m_SetHeight(1200);
+    const std::wstring inWall = Dump(*pWindow, true);
+    EXPECT_EQ(inWall.rfind(L"[pen:{c:0,s:0,w:0},fill:{c:16777215,s:1},startpoly:", 0), 0u) << inWall;
+    EXPECT_TRUE(Has(inWall, Label(L"1.00 x 1.20", L"0,500", 166))) << inWall;
+    EXPECT_TRUE(Has(inWall, Label(L"Dbl", L"0,-50", 166))) << inWall;
+
     // Beyond the curve's end the window covers no sample: nothing is drawn.
     pWindow->m_SetWallPos(6000);
     EXPECT_EQ(Dump(*pWindow, false), L"metadraw:[]");
