@@ -3,6 +3,7 @@
 
 #include "WindowTestPlan.h"
 
+#include "geometry/Curves.h"
 #include "items/LayoutWindow.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,16 @@ TEST(WindowLayout, SquareBayPointsFrontAndBlocks)
     const LayoutWindowSquareBay thick(3000, 2000, 500, 300, false);
     EXPECT_EQ(thick.m_rcR[0].left - thick.m_ptO[0].x, 60);
     EXPECT_EQ(thick.m_rcR[0], CMRect(-1233 + 60, -380, -1233 + 140, -300));
+}
+
+TEST(WindowLayout, CurvedWindowOnAWallWithoutLengthIsNotShown)
+{
+    // The window's share of the curve would divide by the wall's length.
+    const CCurves curves;
+    const LayoutWindowNormalCurved layout(nullptr, 0, 1000, 200, 0, curves, CMPoint());
+    EXPECT_FALSE(layout.m_bVisible);
+    EXPECT_TRUE(layout.m_Band.m_points.empty());
+    EXPECT_EQ(layout.m_nWidth, 1000);
 }
 
 TEST(WindowLayout, BowArcHoldsOnlyTheSegmentBeyondItsChord)
