@@ -224,8 +224,10 @@ TEST(WindowItem, SquareBayPutsUpThreeWallsThatFollowIt)
     EXPECT_EQ(pBay->m_GetBayCorners(), std::vector<CMPoint>({CMPoint(2100, 0), CMPoint(2100, -400),
                                                              CMPoint(3900, -400), CMPoint(3900, 0)}));
     EXPECT_EQ(pBay->m_GetProjectionRect(), CMRect(2100, -400, 3900, 0));
-    // Positive, as the room's own area: the room grows by it.
+    // Of the room's own sign: the room grows by it.
     EXPECT_EQ(pBay->m_GetAddedArea(), 1800 * 400);
+    EXPECT_GT(plan.m_pRoom->m_GetFloorArea(), 0);
+    EXPECT_EQ(plan.m_pRoom->m_GetArea(3) - plan.m_pRoom->m_GetFloorArea(), 1800 * 400);
     // 400 + 1800 + 400 less the width.
     EXPECT_EQ(pBay->m_GetAddedWallLength(), 600);
 
