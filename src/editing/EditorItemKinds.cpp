@@ -23,12 +23,15 @@
 #include "drawing/ItemMetaDraw.h"
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
+#include "editing/RoomItemWindowEditors.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemSimple.h"
-#include "survey/ItemDescription.h"
 #include "items/RoomItemStairsCurved.h"
 #include "items/RoomItemStairsNormal.h"
 #include "items/RoomItemStairsSpiral.h"
+#include "items/RoomItemWindow.h"
+#include "survey/EPCWindowGlazingCountWindow.h"
+#include "survey/ItemDescription.h"
 #include "survey/ItemDescriptionKinds.h"
 
 namespace Quorin {
@@ -109,6 +112,46 @@ std::unique_ptr<CRoomItem> MakeAddDiag(CWall* pWall, CRoom* pRoom, const ItemMak
 std::unique_ptr<CRoomItem> MakeAddTitle(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
     return std::make_unique<CRoomItemAddTitle>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+// ---- windows: each kind with its editor, the window glazing counter and
+// the window description with the kind's name and markers ----
+
+template<typename Window, typename Editor>
+std::unique_ptr<CRoomItem> MakeWindow(CWall* pWall, CRoom* pRoom, const wchar_t* pszName, const wchar_t* pszMarkers)
+{
+    return std::make_unique<Window>(
+        pWall, pRoom, new Editor(), new ItemMetaDrawEditor(), new EPCWindowGlazingCountWindow(),
+        new RoomItemWindowDescription(std::make_unique<SubTypeDescriptionSimple>(CString(pszName)),
+                                      std::make_unique<DescriptionAutoMarkerSimple>(CString(pszMarkers))));
+}
+
+std::unique_ptr<CRoomItem> MakeWindowNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowNormal, RoomItemWindowNormalEditor>(pWall, pRoom, L"window*p*",
+                                                                         L"{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowSquareBay(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowSquareBay, RoomItemWindowSquareBayEditor>(
+        pWall, pRoom, L"box window*p*", L"{Window!Type!Box}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowAngledBay(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowAngledBay, RoomItemWindowAngledBayEditor>(
+        pWall, pRoom, L"bay window*p*", L"{Window!Type!Bay}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowBow(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowBow, RoomItemWindowBowEditor>(pWall, pRoom, L"bow window*p*",
+                                                                   L"{Window!Type!Bow}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowSkylight(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowSkylight, RoomItemWindowSkylightEditor>(pWall, pRoom, L"skylight*p*",
+                                                                             L"{Window!Type!Skylight}");
 }
 
 constexpr EditorItemClassRow kClassTable[] = {
@@ -140,11 +183,11 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::Splitter, kChainWallsOnly, &MakeSplitter},
     {ItemClass::Toilet, kBothWalls, nullptr},
     {ItemClass::WallItem, kBothWalls, &MakeWallItem},
-    {ItemClass::WindowAngledBay, kBothWalls, nullptr},
-    {ItemClass::WindowBow, kBothWalls, nullptr},
-    {ItemClass::WindowSquareBay, kBothWalls, nullptr},
-    {ItemClass::WindowNormal, kBothWalls, nullptr},
-    {ItemClass::WindowSkylight, kBothWalls, nullptr},
+    {ItemClass::WindowAngledBay, kBothWalls, &MakeWindowAngledBay},
+    {ItemClass::WindowBow, kBothWalls, &MakeWindowBow},
+    {ItemClass::WindowSquareBay, kBothWalls, &MakeWindowSquareBay},
+    {ItemClass::WindowNormal, kBothWalls, &MakeWindowNormal},
+    {ItemClass::WindowSkylight, kBothWalls, &MakeWindowSkylight},
     {ItemClass::Worktop, kChainWallsOnly, nullptr},
     {ItemClass::Worktop2, kChainWallsOnly, nullptr},
 };

@@ -13,5 +13,11 @@ class EditorWallItemCreator;
 class EditorNormalWallItemCreator;
 class EditorExtraWallItemCreator;
 class ItemMetaDrawEditor;
+class RoomItemWindowEditor;
+class RoomItemWindowNormalEditor;
+class RoomItemWindowSkylightEditor;
+class RoomItemWindowBowEditor;
+class RoomItemWindowAngledBayEditor;
+class RoomItemWindowSquareBayEditor;
 struct EditorItemClassRow;
 }

@@ -166,7 +166,11 @@ public:
     CMetaDraw* m_GetMainMetaDraw(CZORData* pData, CZORMapping* pMapping);
 
     // ---- placement on walls ----
+    // Stores and answers where the item stands now (m_GetPlacedAnchor).
     CMPoint m_CalcAnchor();
+    // For a wall item the wall point at its position, out by its wall
+    // offset; for other items the stored position.
+    CMPoint m_GetPlacedAnchor() const;
     // Stores item-local bounds moved to where the item stands: for a wall
     // item the wall point at its position, out by its wall offset; for other
     // items the stored anchor.

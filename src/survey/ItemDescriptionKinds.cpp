@@ -4,6 +4,7 @@
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
+#include "items/RoomItemWindow.h"
 #include "model/Floor.h"
 #include "model/Room.h"
 #include "survey/RoomDescription.h"
@@ -39,6 +40,54 @@ const CRoomItemSize* SizeItemOf(const CRoomItem& item)
 } // namespace
 
 // ---- windows ----
+
+namespace {
+
+// The side of the house a window faces, by its wall's direction turned by
+// an eighth of a turn: 0 rear, 1 and 3 side, 2 front; -1 for a window that
+// does not stand in its wall.
+int WindowFacing(const CRoomItem& item)
+{
+    const CRoomItemWindow* pWindow = item.m_GetWindow();
+    if (pWindow == nullptr || !pWindow->m_OpensInWall())
+        return -1;
+    // The eighth of a turn is the geometry's rounded one, so that the
+    // quarters' bounds fall where they always have.
+    const double dDegrees = NormaliseAngleTurn(item.m_GetWallAngle() + kGeomQuarterPi) * 360.0 / kGeomTwoPi;
+    if (dDegrees < 90.0)
+        return 0;
+    if (dDegrees < 180.0)
+        return 1;
+    if (dDegrees < 270.0)
+        return 2;
+    return 3;
+}
+
+} // namespace
+
+CString RoomItemWindowDescription::m_GetItemText(const CRoomItem& item) const
+{
+    // Single glazing has no words.
+    static const wchar_t* const kGlazings[] = {L"", L"", L"double glazed ", L"triple glazed ", L"secondary glazed "};
+    static const wchar_t* const kFacings[] = {L" to rear", L" to side", L" to front", L" to side"};
+    return CString(Entry(kGlazings, item.m_GetGlazing(), L"")) + m_GetSubTypeName(item.m_GetSubType())
+        + Entry(kFacings, WindowFacing(item), L"");
+}
+
+CString RoomItemWindowDescription::m_GetAutoMarkerText(const CRoomItem& item) const
+{
+    static const wchar_t* const kGlazings[] = {
+        L"",
+        L"",
+        L"{Window!Glazing!Double}{Window!Glazing!Glazed}",
+        L"{Window!Glazing!Triple}{Window!Glazing!Glazed}",
+        L"{Window!Glazing!Secondary}{Window!Glazing!Glazed}",
+    };
+    static const wchar_t* const kFacings[] = {L"{Window!To!Rear}", L"{Window!To!Side}", L"{Window!To!Front}",
+                                              L"{Window!To!Side}"};
+    return CString(Entry(kGlazings, item.m_GetGlazing(), L"")) + ItemDescription::m_GetAutoMarkerText(item)
+        + Entry(kFacings, WindowFacing(item), L"");
+}
 
 CString RoomItemWindowDescription::m_GetKindName(const CRoomItem& /*item*/) const
 {
