@@ -13,6 +13,7 @@ class CRoomItemTitle;
 class CRoomItemTitleRoom;
 class CRoomItemTitleFloor;
 class CRoomItemRadiator;
+class CRoomItemFireplace;
 class CTextSizes;
 struct TitleLayout;
 
