@@ -25,6 +25,8 @@
 #include "editing/RoomItemEditor.h"
 #include "editing/RoomItemWindowEditors.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemFireplace.h"
+#include "items/RoomItemRadiator.h"
 #include "items/RoomItemSimple.h"
 #include "items/RoomItemStairsCurved.h"
 #include "items/RoomItemStairsNormal.h"
@@ -64,6 +66,28 @@ std::unique_ptr<CRoomItem> MakeStairsCurved(CWall* pWall, CRoom* pRoom, const It
 {
     return std::make_unique<CRoomItemStairsCurved>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
                                                    new ItemMetaDrawGeneral(), nullptr);
+// The fireplace and the radiator are edited with the plain item editor
+// until their own editors exist.
+std::unique_ptr<CRoomItem> MakeFireplace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    auto pDescription =
+        new RoomItemFireplaceDescription(std::make_unique<SubTypeDescriptionSimple>(CString(L"fireplace*p*")),
+                                         std::make_unique<DescriptionAutoMarkerSimple>(
+                                             CString(L"{Fireplace!Main!Fireplace}")));
+    auto pItem = std::make_unique<CRoomItemFireplace>(pRoom, args.m_nSubType, new RoomItemEditor(),
+                                                      new ItemMetaDrawEditor(), pDescription);
+    pItem->m_SetWall(pWall);
+    return pItem;
+}
+
+std::unique_ptr<CRoomItem> MakeRadiator(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    auto pDescription = new RoomItemRadiatorDescription(std::make_unique<SubTypeDescriptionRadiator>(),
+                                                        std::make_unique<DescriptionAutoMarkerRadiator>());
+    auto pItem = std::make_unique<CRoomItemRadiator>(pRoom, args.m_nSubType, new RoomItemEditor(),
+                                                     new ItemMetaDrawEditor(), pDescription);
+    pItem->m_SetWall(pWall);
+    return pItem;
 }
 
 // Whether only the walls of a room's closed chain carry the class.
@@ -166,7 +190,7 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::CupboardNormal, kChainWallsOnly, nullptr},
     {ItemClass::CupboardRoom, kChainWallsOnly, nullptr},
     {ItemClass::Custom, kBothWalls, &MakeCustom},
-    {ItemClass::Fireplace, kBothWalls, nullptr},
+    {ItemClass::Fireplace, kBothWalls, &MakeFireplace},
     {ItemClass::GarageDoor, kBothWalls, nullptr},
     {ItemClass::Hob, kBothWalls, nullptr},
     {ItemClass::DoorSingle, kBothWalls, nullptr},
@@ -176,7 +200,7 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::DoorFolding, kBothWalls, nullptr},
     {ItemClass::DoorSliding, kBothWalls, nullptr},
     {ItemClass::DoorOpening, kBothWalls, nullptr},
-    {ItemClass::Radiator, kBothWalls, nullptr},
+    {ItemClass::Radiator, kBothWalls, &MakeRadiator},
     {ItemClass::Shower, kBothWalls, nullptr},
     {ItemClass::Sink, kBothWalls, nullptr},
     {ItemClass::Space, kBothWalls, &MakeSpace},

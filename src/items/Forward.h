@@ -32,6 +32,7 @@ class CRoomItemWindowSkylight;
 class CRoomItemWindowBow;
 class CRoomItemWindowAngledBay;
 class CRoomItemWindowSquareBay;
+class CRoomItemFireplace;
 class CTextSizes;
 struct TitleLayout;
 struct FloorTitleLine;

@@ -467,6 +467,14 @@ int32_t CRoomItem::m_GetWallThickness(int32_t nInternal, int32_t nExternal) cons
     return m_pWall->m_GetThicknessAt(m_nWallPos, nInternal, nExternal);
 }
 
+int32_t CRoomItem::m_GetWallThicknessInPlan() const
+{
+    const CZORData* pData = m_GetData();
+    const int nInternal = pData ? pData->m_GetInternalWallThickness() : 0;
+    const int nExternal = pData ? pData->m_GetExternalWallThickness() : 0;
+    return m_GetWallThickness(nInternal, nExternal);
+}
+
 bool CRoomItem::m_IsRotationZero() const
 {
     if (!m_IsWallItem() || m_nWallOffset != 0)

@@ -185,6 +185,9 @@ public:
     bool m_MoveAlongWall(int32_t nWidth, int32_t nSpanStart, int32_t nSpanEnd, bool bFlag);
     double m_GetWallAngle() const;
     int32_t m_GetWallThickness(int32_t nInternal, int32_t nExternal) const;
+    // The same with the plan's default thicknesses; an item not yet in a plan
+    // has none to fall back on (0).
+    int32_t m_GetWallThicknessInPlan() const;
     // The offset along the wall of the point's foot; 0 without a wall.
     int32_t m_GetWallProjectedOffset(const CMPoint& pt) const;
     // The wall's outline of the item's opening, appended to the polygon.
@@ -273,7 +276,13 @@ public:
     virtual void m_SetLinkedRoomId(int32_t nId) { (void)nId; }
     virtual int32_t m_GetGlazing() const { return 0; }
     virtual void m_GetHitPolygon(CMPolygon& poly) const { (void)poly; }
-    virtual int32_t m_GetNoteText() const { return 0; }
+    // 1 when the item carries the note of that name (a radiator's "TRV", an
+    // open fire's "OpenFireplace"); the comparison is exact.
+    virtual int32_t m_GetNoteText(const CString& strText) const
+    {
+        (void)strText;
+        return 0;
+    }
     virtual CRect m_GetHandleRect(CZORMapping* pMapping, int32_t nId);
     virtual bool m_KeepsSwingSide() const { return false; }
     virtual void m_ApplyText(CString& text, CRoom* pRoom, int32_t nMode) { (void)text; (void)pRoom; (void)nMode; }

@@ -1,6 +1,7 @@
 #include "survey/ItemDescriptionKinds.h"
 
 #include "items/RoomItem.h"
+#include "items/RoomItemFireplace.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
@@ -29,6 +30,12 @@ const CRoom* LinkedRoomOf(const CRoomItem& item)
     if (nId < 0 || pRoom == nullptr || pRoom->m_GetFloor() == nullptr)
         return nullptr;
     return pRoom->m_GetFloor()->m_GetRoomById(nId);
+}
+
+bool IsOpenFire(const CRoomItem& item)
+{
+    const CRoomItemFireplace* pFireplace = item.m_GetFireplace();
+    return pFireplace != nullptr && pFireplace->m_IsOpen();
 }
 
 const CRoomItemSize* SizeItemOf(const CRoomItem& item)
@@ -144,6 +151,18 @@ CString RoomItemDoorDescription::m_GetKindName(const CRoomItem& /*item*/) const
 }
 
 // ---- the other kinds ----
+
+CString RoomItemFireplaceDescription::m_GetItemText(const CRoomItem& item) const
+{
+    const CString strName = m_GetSubTypeName(item.m_GetSubType());
+    return IsOpenFire(item) ? CString(L"open ") + strName : strName;
+}
+
+CString RoomItemFireplaceDescription::m_GetAutoMarkerText(const CRoomItem& item) const
+{
+    const CString strMarkers = ItemDescription::m_GetAutoMarkerText(item);
+    return IsOpenFire(item) ? CString(L"{Fireplace!Main!Open}") + strMarkers : strMarkers;
+}
 
 CString RoomItemFireplaceDescription::m_GetKindName(const CRoomItem& /*item*/) const
 {

@@ -50,9 +50,12 @@ public:
     CString m_GetKindName(const CRoomItem& item) const override;
 };
 
+// An open fire reads "open fireplace*p*" and adds the open-fire marker.
 class RoomItemFireplaceDescription : public ItemDescription {
 public:
     using ItemDescription::ItemDescription;
+    CString m_GetItemText(const CRoomItem& item) const override;
+    CString m_GetAutoMarkerText(const CRoomItem& item) const override;
     CString m_GetKindName(const CRoomItem& item) const override;
 };
 

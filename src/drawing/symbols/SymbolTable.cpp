@@ -8,6 +8,7 @@
 
 #include "drawing/ZORSymbol.h"
 
+#include "drawing/symbols/Energy.h"
 #include "drawing/symbols/Marks.h"
 #include "drawing/symbols/Shapes.h"
 
@@ -52,6 +53,31 @@ constexpr SymbolRow kSymbols[] = {
     {L"compass", &Make<S::compass>},
     {L"fp", &Make<S::fp>},
     {L"measurement_arrow", &Make<S::measurement_arrow>},
+    // Energy and safety.
+    {L"boiler_b", &Make<S::boiler_b>},
+    {L"boiler_b_sqr", &Make<S::boiler_b_sqr>},
+    {L"boiler_hwc", &Make<S::boiler_hwc>},
+    {L"boiler_wc", &Make<S::boiler_wc>},
+    {L"dry_extinguisher", &Make<S::dry_extinguisher>},
+    {L"energy_boiler", &Make<S::energy_boiler>},
+    {L"energy_cu", &Make<S::energy_cu>},
+    {L"energy_elecmeter", &Make<S::energy_elecmeter>},
+    {L"energy_fireplace", &Make<S::energy_fireplace>},
+    {L"energy_flue", &Make<S::energy_flue>},
+    {L"energy_gasmeter", &Make<S::energy_gasmeter>},
+    {L"energy_hatch", &Make<S::energy_hatch>},
+    {L"energy_prog", &Make<S::energy_prog>},
+    {L"energy_stat", &Make<S::energy_stat>},
+    {L"energy_stopcock", &Make<S::energy_stopcock>},
+    {L"energy_ufhm", &Make<S::energy_ufhm>},
+    {L"energy_watercyl", &Make<S::energy_watercyl>},
+    {L"fire_blanket", &Make<S::fire_blanket>},
+    {L"fire_exit", &Make<S::fire_exit>},
+    {L"foam_extinguisher", &Make<S::foam_extinguisher>},
+    {L"heat_detector", &Make<S::heat_detector>},
+    {L"smoke_detector", &Make<S::smoke_detector>},
+    {L"water_extinguisher", &Make<S::water_extinguisher>},
+    {L"cod_detector", &Make<S::cod_detector>},
 };
 
 } // namespace
