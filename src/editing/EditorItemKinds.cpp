@@ -66,6 +66,8 @@ std::unique_ptr<CRoomItem> MakeStairsCurved(CWall* pWall, CRoom* pRoom, const It
 {
     return std::make_unique<CRoomItemStairsCurved>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
                                                    new ItemMetaDrawGeneral(), nullptr);
+}
+
 // The fireplace and the radiator are edited with the plain item editor
 // until their own editors exist.
 std::unique_ptr<CRoomItem> MakeFireplace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
@@ -136,6 +138,8 @@ std::unique_ptr<CRoomItem> MakeAddDiag(CWall* pWall, CRoom* pRoom, const ItemMak
 std::unique_ptr<CRoomItem> MakeAddTitle(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
     return std::make_unique<CRoomItemAddTitle>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+}
+
 // ---- windows: each kind with its editor, the window glazing counter and
 // the window description with the kind's name and markers ----
 
