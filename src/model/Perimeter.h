@@ -45,6 +45,9 @@ public:
     virtual CPerimeter_Edit* m_GetEditPerimeter() { return nullptr; }
     // A new wall of this perimeter; the caller owns it.
     virtual std::unique_ptr<CPerimeterWall> m_NewWall();
+    // Reads a wall count and appends that many walls without sections. A
+    // count that no floor can have fails and leaves the perimeter as it was.
+    virtual bool m_Load(CArchive& ar, int nVersion);
     // The walls are walked again from the floor's counted rooms; they have
     // no heat-loss sections and no lines yet.
     virtual void m_Rebuild(CZORMapping* pMapping);

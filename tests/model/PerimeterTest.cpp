@@ -393,6 +393,28 @@ TEST(PerimeterRecord, UpdateTakesOverByPosition)
     EXPECT_EQ(pNew->m_GetWall(3)->m_GetHeatLossSectionCount(), 1) << "the one the stored wall lacked";
 }
 
+TEST(PerimeterRecord, WallCountReadsWallsWithoutSections)
+{
+    PerimeterFloor f;
+    CPerimeter_Edit perimeter(f.pFloor, 1);
+    auto pRecord = WriteBytes([](CArchive& ar) { ar << 3; });
+    CArchive ar(pRecord.get(), 1);
+    ASSERT_TRUE(perimeter.m_Load(ar, CZORData::kCurrentFileVersion));
+    ASSERT_EQ(perimeter.m_GetWallCount(), 3);
+    EXPECT_EQ(perimeter.m_GetWall(2)->m_GetSectionCount(), 0);
+    EXPECT_EQ(perimeter.m_GetWall(2)->m_GetStart(), CMPoint(0, 0));
+
+    // A damaged count reads no further data, so it fails at once instead of
+    // making walls without end.
+    for (const int32_t nCount : {-1, 0x7fffffff}) {
+        CPerimeter_Edit damaged(f.pFloor, 1);
+        auto pBad = WriteBytes([&](CArchive& out) { out << nCount; });
+        CArchive in(pBad.get(), 1);
+        EXPECT_FALSE(damaged.m_Load(in, CZORData::kCurrentFileVersion)) << nCount;
+        EXPECT_EQ(damaged.m_GetWallCount(), 0) << nCount;
+    }
+}
+
 TEST(PerimeterRelayout, PostedRelayoutRunsOnlyOnItsOwnPerimeter)
 {
     PerimeterFloor f;
