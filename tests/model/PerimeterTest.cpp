@@ -148,7 +148,8 @@ TEST(Perimeter, TwoBuildingsMakeTwoLoops)
 {
     PerimeterFloor f;
     f.m_Room({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
-    f.m_Room({{10000, 0}, {14000, 0}, {14000, 3000}, {10000, 3000}});
+    // Set lower, so that a join across the two buildings would show.
+    f.m_Room({{10000, 1000}, {14000, 1000}, {14000, 4000}, {10000, 4000}});
     CRoom* pShed = f.m_Room({{20000, 0}, {22000, 0}, {22000, 2000}, {20000, 2000}});
     pShed->m_SetBuildingPart(4);
     f.m_Recalculate();
@@ -160,6 +161,10 @@ TEST(Perimeter, TwoBuildingsMakeTwoLoops)
     ASSERT_EQ(loops.size(), 2u);
     EXPECT_EQ(loops[0].size(), 4u);
     EXPECT_EQ(loops[1].size(), 4u);
+    // Each loop closes on itself: its last wall meets its own first.
+    EXPECT_EQ(loops[0].back()->m_GetInnerLine().m_GetEndPoint(), CMPoint(0, 0));
+    EXPECT_EQ(loops[1].front()->m_GetInnerLine().m_ptStart, CMPoint(10000, 1000));
+    EXPECT_EQ(loops[1].back()->m_GetInnerLine().m_GetEndPoint(), CMPoint(10000, 1000));
     std::vector<CMPolygon> outlines;
     perimeter.m_GetFarFacePolygons(loops, outlines);
     ASSERT_EQ(outlines.size(), 2u);
