@@ -476,3 +476,26 @@ TEST(PerimeterSection, AStaleIndexAnswersTheWallItself)
     // Registered once however many sections follow the wall.
     EXPECT_EQ(ChainWall(pRoom, 0)->m_GetPerimeters().size(), 1u);
 }
+
+TEST(PerimeterSection, ARoomWallStaysRegisteredWhileAnotherWallFollowsIt)
+{
+    // Two perimeter walls follow room wall 0; the second also follows room
+    // wall 1. When room wall 1 goes, the second perimeter wall goes with it,
+    // but room wall 0 must still tell the perimeter when it goes in turn:
+    // else the first perimeter wall would keep pointing at a freed wall.
+    PerimeterFloor f;
+    CRoom* pRoom = f.m_Room({{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    CPerimeter_Edit perimeter(f.pFloor, 1);
+    perimeter.m_AddWall()->m_AddSection(pRoom->m_GetWall(0), 0);
+    CPerimeterWall* pShared = perimeter.m_AddWall();
+    pShared->m_AddSection(pRoom->m_GetWall(1), 0);
+    pShared->m_AddSection(pRoom->m_GetWall(0), 1);
+
+    perimeter.m_RemoveWallsOn(ChainWall(pRoom, 1));
+    ASSERT_EQ(perimeter.m_GetWallCount(), 1);
+    EXPECT_EQ(ChainWall(pRoom, 1)->m_GetPerimeters().size(), 0u);
+    ASSERT_EQ(ChainWall(pRoom, 0)->m_GetPerimeters().size(), 1u);
+
+    pRoom->m_RemoveWall(&f.plan, pRoom->m_GetWall(0), &f.plan.m_Mapping);
+    EXPECT_EQ(perimeter.m_GetWallCount(), 0);
+}
