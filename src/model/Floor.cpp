@@ -104,6 +104,10 @@ void CFloor::m_RebuildPerimeter(CZORMapping* pMapping, int nKind)
 
 CPerimeter* CFloor::m_GetPerimeter(CZORMapping* pMapping, bool bRebuild, int nKind)
 {
+    // A perimeter whose lengths are being summed stays: its walls ask for
+    // their heat-loss sections through here.
+    if (m_pPerimeter && m_pPerimeter->m_IsInUse())
+        return m_pPerimeter.get();
     if (bRebuild && (!m_pPerimeter || m_pPerimeter->m_nKind != nKind || m_pPerimeter->m_IsDetached()))
         m_RebuildPerimeter(pMapping, nKind);
     return m_pPerimeter.get();

@@ -278,6 +278,7 @@ int32_t CPerimeter::m_GetSectionLength(int32_t nPart, int32_t nType, bool bExclu
 
 int32_t CPerimeter::m_GetHeatLossLength(CZORMapping* pMapping, int32_t nPart) const
 {
+    const ReadGuard guard(*this);
     int64_t nLength = 0;
     for (const auto& pWall : m_Walls) {
         if (!InPart(*pWall, nPart))
@@ -293,6 +294,7 @@ int32_t CPerimeter::m_GetHeatLossLength(CZORMapping* pMapping, int32_t nPart) co
 
 int32_t CPerimeter::m_GetUnheatedCorridorLength(CZORMapping* pMapping, int32_t nPart) const
 {
+    const ReadGuard guard(*this);
     int64_t nLength = 0;
     for (const auto& pWall : m_Walls) {
         if (InPart(*pWall, nPart))

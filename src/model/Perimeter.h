@@ -65,6 +65,9 @@ public:
     // Changes whenever walls are added or removed, or the perimeter is
     // replaced: never the same for two states of any perimeter.
     uint64_t m_GetVersion() const { return m_nVersion; }
+    // Its lengths are being summed: what the items on its walls add is
+    // found through the floor, which must then not replace it.
+    bool m_IsInUse() const { return m_nReaders > 0; }
     // Read from the plan file and not yet rebuilt: the heat-loss data lives
     // only here, not in the room walls' copies.
     bool m_IsDetached() const;
@@ -135,7 +138,25 @@ protected:
     std::vector<std::unique_ptr<CPerimeterWall>> m_Walls;
 
 private:
+    // Marks the perimeter in use while the lengths with the items' parts
+    // are summed.
+    class ReadGuard {
+    public:
+        explicit ReadGuard(const CPerimeter& perimeter)
+            : m_Perimeter(perimeter)
+        {
+            ++m_Perimeter.m_nReaders;
+        }
+        ~ReadGuard() { --m_Perimeter.m_nReaders; }
+        ReadGuard(const ReadGuard&) = delete;
+        ReadGuard& operator=(const ReadGuard&) = delete;
+
+    private:
+        const CPerimeter& m_Perimeter;
+    };
+
     uint64_t m_nVersion = 0;
+    mutable int m_nReaders = 0;
 };
 
 // The perimeter the plan makes: its walls are editing walls, and after a

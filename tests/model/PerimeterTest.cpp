@@ -79,6 +79,8 @@ public:
     bool m_IsWallItem() const override { return true; }
     int64_t m_GetOpeningArea() const override { return m_nArea; }
     bool m_IsWindowOpening() const override { return m_bWindow; }
+    // A wall-mounted item adds to the length of its wall's heat-loss type.
+    int32_t m_GetCountForType(int32_t /*nHeatLossType*/) const override { return 700; }
 
 private:
     bool m_bWindow;
@@ -498,4 +500,21 @@ TEST(PerimeterSection, ARoomWallStaysRegisteredWhileAnotherWallFollowsIt)
 
     pRoom->m_RemoveWall(&f.plan, pRoom->m_GetWall(0), &f.plan.m_Mapping);
     EXPECT_EQ(perimeter.m_GetWallCount(), 0);
+}
+
+TEST(Perimeter, LengthsOfAnOutlineWithItemsOnItsWalls)
+{
+    PerimeterFloor f;
+    CRoom* pRoom = f.m_Room({{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    AddOpening(pRoom, 0, 1000, true, 1000000);
+    f.m_Recalculate();
+    f.pFloor->m_RebuildPerimeter(&f.plan.m_Mapping, 0);
+    const CPerimeter* pOutline = f.pFloor->m_GetPerimeter();
+    ASSERT_EQ(pOutline->m_nKind, 0);
+    // The window's wall asks the floor for its heat-loss section while the
+    // outline sums: the outline answers it and is not replaced meanwhile.
+    EXPECT_EQ(pOutline->m_GetHeatLossLength(&f.plan.m_Mapping, -1), 10700);
+    EXPECT_EQ(f.pFloor->m_GetPerimeter(), pOutline);
+    // Once the sums are done, a heat-loss perimeter replaces it as before.
+    EXPECT_EQ(f.pFloor->m_GetPerimeter(&f.plan.m_Mapping, true, 1)->m_nKind, 1);
 }
