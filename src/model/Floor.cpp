@@ -92,10 +92,64 @@ void CFloor::m_RebuildPerimeter(CZORMapping* pMapping, int nKind)
     if (!pNew)
         return;
     pNew->m_Rebuild(pMapping);
-    if (m_pPerimeter)
+    if (m_pPerimeter && m_pPerimeter->m_IsDetached()) {
+        // Read from the file and never rebuilt: the surveyor's sections are
+        // only in it, none in the room walls' copies yet.
+        pNew->m_TakeOver(*m_pPerimeter, m_pData->m_GetExternalWallThickness());
+    } else if (m_pPerimeter) {
         m_GetExternalWallThickness(nKind != 0, pNew.get());
+    }
     m_pPerimeter = std::move(pNew);
     m_pPerimeter->m_ApplyThickness(m_pData->m_GetExternalWallThickness());
+}
+
+CPerimeter* CFloor::m_GetPerimeter(CZORMapping* pMapping, bool bRebuild, int nKind)
+{
+    // A perimeter whose lengths are being summed stays: its walls ask for
+    // their heat-loss sections through here.
+    if (m_pPerimeter && m_pPerimeter->m_IsInUse())
+        return m_pPerimeter.get();
+    if (bRebuild && (!m_pPerimeter || m_pPerimeter->m_nKind != nKind || m_pPerimeter->m_IsDetached()))
+        m_RebuildPerimeter(pMapping, nKind);
+    return m_pPerimeter.get();
+}
+
+void CFloor::m_RecalculateWithPerimeter(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bFlag)
+{
+    m_RecalculateAllRooms(pCalculator, bFlag, pMapping);
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_InvalidateDrawing();
+    m_RebuildPerimeter(pMapping, bFlag ? 1 : 0);
+}
+
+int64_t CFloor::m_GetAlternativeWallArea(CZORMapping* pMapping)
+{
+    CPerimeter* pPerimeter = m_GetPerimeter(pMapping, true, 1);
+    return pPerimeter != nullptr ? pPerimeter->m_GetAlternativeWallArea(-1) : 0;
+}
+
+bool CFloor::m_IsTitleOutside(CZORMapping* pMapping, int nKind)
+{
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    if (m_Rooms.m_IsEmpty() || pTitle == nullptr)
+        return true;
+    const CMPoint ptCentre = pTitle->m_GetPartRect(-1).m_CenterPoint();
+    CPerimeter* pPerimeter = m_GetPerimeter(pMapping, true, nKind);
+    if (pPerimeter == nullptr)
+        return true;
+    std::vector<CMPolygon> outlines;
+    pPerimeter->m_GetFarFacePolygons(pPerimeter->m_GetLoops(), outlines);
+    return std::none_of(outlines.begin(), outlines.end(),
+                        [&](const CMPolygon& outline) { return outline.m_ContainsPoint(ptCentre); });
+}
+
+void CFloor::m_UpdateTitleItem(CZORMapping* pMapping, int nKind)
+{
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    if (pTitle == nullptr || !pTitle->m_IsUserPlaced() || m_IsTitleOutside(pMapping, nKind))
+        return;
+    pTitle->m_SetUserPlaced(false);
+    pTitle->m_InvalidateDrawing();
 }
 
 CWall* CFloor::m_FindWallAt(CZORMapping* /*pMapping*/, const CMPoint& /*pt*/)
@@ -145,28 +199,6 @@ CRoom* CFloor::m_GetNextRoom(const CRoom* pRoom) const
     if (it == rooms.end() || it + 1 == rooms.end())
         return nullptr;
     return *(it + 1);
-}
-
-int64_t CFloor::m_GetAreaGroupArea(int32_t nGroup) const
-{
-    int64_t nArea = 0;
-    for (const CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        if (pRoom->m_IsInSquareArea() == nGroup)
-            nArea += pRoom->m_GetArea(1 | 2 | 4);
-    }
-    return nArea;
-}
-
-std::vector<int32_t> CFloor::m_GetAreaGroups() const
-{
-    std::vector<int32_t> groups;
-    for (const CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        const int32_t nGroup = pRoom->m_IsInSquareArea();
-        if (nGroup > 1 && std::find(groups.begin(), groups.end(), nGroup) == groups.end())
-            groups.push_back(nGroup);
-    }
-    std::sort(groups.begin(), groups.end());
-    return groups;
 }
 
 int32_t CFloor::m_GetAverageHeight(int32_t nPart) const
@@ -436,6 +468,8 @@ void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCo
     const int nExternal = m_pData->m_GetExternalWallThickness();
     const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
     for (CRoom* pRoom : rooms)
+        pRoom->m_CalcCorners(nInternal, nExternal);
+    for (CRoom* pRoom : rooms)
         if (!bCountedOnly || pRoom->m_IsCountedRoom())
             pCalculator->m_CalculateRoom(pRoom, m_pData, pMapping, bCountedOnly);
     for (CRoom* pRoom : rooms)
@@ -493,6 +527,56 @@ void CFloor::m_UpdateItems(bool bAll)
         pTitle->m_InvalidateDrawing();
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         pRoom->m_UpdateItems(bAll);
+}
+
+void CFloor::m_RefreshCurvedWalls()
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_RefreshCurvedWalls();
+}
+
+void CFloor::m_MergeWallSections()
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_MergeWallSections();
+}
+
+void CFloor::m_ForgetWall(const CWall* pWall)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_ForgetWallInSections(pWall);
+}
+
+void CFloor::m_RefreshAreaTitles()
+{
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_InvalidateDrawing();
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_UpdateAreaTitles();
+}
+
+void CFloor::m_CollectFeatures(PropertySummary& summary) const
+{
+    for (const CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_AddToSummary(summary);
+}
+
+void CFloor::m_MirrorX(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping)
+{
+    m_MirrorRooms(&CRoom::m_MirrorX, pCalculator, pMapping);
+}
+
+void CFloor::m_MirrorY(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping)
+{
+    m_MirrorRooms(&CRoom::m_MirrorY, pCalculator, pMapping);
+}
+
+void CFloor::m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        (pRoom->*pMirror)();
+    m_RecalculateRooms(pCalculator, pMapping, false);
+    m_RecalculateRoomsIfChanged(pMapping, nullptr);
 }
 
 // ---- archive ----
@@ -670,6 +754,19 @@ CFloor_Edit::~CFloor_Edit()
     // Rooms and perimeter go first; the title item is the last part deleted.
     m_DestroyContents();
     m_pTitleItem.reset();
+}
+
+std::unique_ptr<CPerimeter> CFloor_Edit::m_CreatePerimeter(int nKind)
+{
+    return std::make_unique<CPerimeter_Edit>(this, nKind);
+}
+
+void CFloor_Edit::m_AddRoomsToPerimeter(CPerimeter* pPerimeter)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom->m_IsCountedRoom())
+            pRoom->m_AddToPerimeter(pPerimeter);
+    }
 }
 
 void CFloor_Edit::m_CreateTitleItem()

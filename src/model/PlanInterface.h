@@ -34,6 +34,12 @@ public:
     // floors recalculated, the change recorded as "Add angled wall", a full
     // redraw, and the floor's rooms recalculated with a room calculator.
     virtual void m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping) = 0;
+    // After a plan command: the open plan menu closes (ending an in-place
+    // item edit), the toolbars follow the change, the whole view is drawn
+    // again. The base does nothing.
+    virtual void m_ClosePlanMenu() {}
+    virtual void m_UpdateToolbars() {}
+    virtual void m_RedrawAll() {}
 };
 
 } // namespace Quorin

@@ -625,3 +625,4 @@ void CZORData::m_AddErrorPath(const CString& strText, int nIndex)
         entry += L".";
     m_strErrorPath = entry + m_strErrorPath;
 }
+

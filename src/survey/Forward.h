@@ -34,6 +34,7 @@ class DescriptionAutoMarkerCupboard;
 // Heat-loss sections of the energy survey.
 class CHeatLossInfo;
 class CHeatLossSection;
+class CHeatLossSection_Edit;
 
 // The description phrase tree and its contents.
 class CContents;
