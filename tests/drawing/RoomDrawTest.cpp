@@ -8,7 +8,7 @@
 #include "geometry/Curves.h"
 #include "geometry/DrawTransform.h"
 #include "model/ExtraWall.h"
-#include "model/PlanInterface.h"
+#include "model/StubInterface.h"
 #include "model/TestPlan.h"
 
 #include <gtest/gtest.h>
@@ -26,24 +26,6 @@ int CountBoxes(const RecordingDrawing& drawing, const std::string& colourAndAlph
                && c.compare(c.size() - colourAndAlpha.size(), colourAndAlpha.size(), colourAndAlpha) == 0;
     }));
 }
-
-class PlanInterface : public Quorin::IPlanInterface {
-public:
-    explicit PlanInterface(CZORData* pData)
-        : m_pData(pData)
-    {
-    }
-    CZORData* m_GetData() override { return m_pData; }
-    CZORMapping* m_GetMapping() override { return m_pData->m_GetMapping(); }
-    CRoomItem* m_GetTrackerRoomItem() override { return pTracked; }
-    bool m_IsExtensionView() override { return false; }
-    void m_CommitAngledWall(CRoom*, CZORData*, CZORMapping*) override {}
-
-    CRoomItem* pTracked = nullptr;
-
-private:
-    CZORData* m_pData;
-};
 
 // At a tenth of a pixel per millimetre.
 class RoomDrawTest : public ::testing::Test {
@@ -84,7 +66,7 @@ protected:
 
     testplan::TestPlan plan;
     CFloor* pFloor = plan.m_AddFloor();
-    PlanInterface iface{&plan};
+    testplan::StubInterface iface{&plan};
     RecordingDrawing drawing{&plan.m_Mapping};
     const std::vector<CMPoint> kRect{CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)};
 };

@@ -5,26 +5,10 @@
 #include "geometry/Curves.h"
 #include "model/ExtraWall.h"
 #include "model/Measures.h"
-#include "model/PlanInterface.h"
+#include "model/StubInterface.h"
 #include "model/TestPlan.h"
 
 namespace {
-
-class PlanInterface : public Quorin::IPlanInterface {
-public:
-    explicit PlanInterface(CZORData* pData)
-        : m_pData(pData)
-    {
-    }
-    CZORData* m_GetData() override { return m_pData; }
-    CZORMapping* m_GetMapping() override { return m_pData->m_GetMapping(); }
-    CRoomItem* m_GetTrackerRoomItem() override { return nullptr; }
-    bool m_IsExtensionView() override { return false; }
-    void m_CommitAngledWall(CRoom*, CZORData*, CZORMapping*) override {}
-
-private:
-    CZORData* m_pData;
-};
 
 constexpr int kFillA = 0xD0F0FF;
 constexpr int kFillB = 0xFFE0C0;
@@ -82,7 +66,7 @@ protected:
 
     testplan::TestPlan plan;
     CFloor* pFloor = plan.m_AddFloor();
-    PlanInterface iface{&plan};
+    testplan::StubInterface iface{&plan};
     CZORDrawTextMeasurerCairo measurer;
 };
 
