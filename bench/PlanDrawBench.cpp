@@ -269,7 +269,8 @@ BENCHMARK(BM_PlanFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamePrimitivesCairoPango)->Unit(benchmark::kMillisecond);
 
 // The console report, then the frame against the same primitives drawn
-// straight, from the medians when the run has repetitions.
+// straight, from the medians when the run has repetitions, in real and in
+// CPU time.
 class RatioReporter : public benchreport::MedianReporter {
 public:
     void Finalize() override
@@ -281,11 +282,12 @@ public:
         std::printf("\nOne frame: %d paths and lines, %d rectangles, %d ellipses, %d text runs\n",
                     counts[Primitive::Path], counts[Primitive::Rectangle], counts[Primitive::Ellipse],
                     counts[Primitive::Text]);
-        const double dFrame = m_Times["BM_PlanFrame/"].first;
-        const double dStraight = m_Times["BM_SamePrimitivesCairoPango/"].first;
-        if (dFrame > 0 && dStraight > 0)
-            std::printf("Plan frame %.3f ms, the same primitives straight %.3f ms: ratio %.2f\n", dFrame, dStraight,
-                        dFrame / dStraight);
+        const auto [dFrame, dFrameCpu] = m_Times["BM_PlanFrame/"];
+        const auto [dStraight, dStraightCpu] = m_Times["BM_SamePrimitivesCairoPango/"];
+        if (dFrame > 0 && dStraight > 0 && dFrameCpu > 0 && dStraightCpu > 0)
+            std::printf("Plan frame against the same primitives straight: real %.3f / %.3f ms = %.2f, "
+                        "cpu %.3f / %.3f ms = %.2f\n",
+                        dFrame, dStraight, dFrame / dStraight, dFrameCpu, dStraightCpu, dFrameCpu / dStraightCpu);
     }
 };
 
