@@ -244,6 +244,31 @@ TEST_F(RoomDrawTest, CurveHandlesShowTheMiddleOneOnlyWhileBothMatch)
     EXPECT_EQ(drawing.calls.front(), "pen 255 1 0") << "the turned handle in red";
 }
 
+TEST_F(RoomDrawTest, CurveEditDimsTheOtherRoomsAndDrawsTheEditedWallAndItsHandlesLast)
+{
+    CRoom* pOther = Room({CMPoint(4100, 0), CMPoint(7100, 0), CMPoint(7100, 3000), CMPoint(4100, 3000)});
+    pOther->m_SetColour(0x30C090);
+    CRoom* pRoom = Room(kRect);
+    pRoom->m_SetColour(0xFFFFFF);
+    CNormalWall* pWall = testplan::ChainWall(pRoom, 1);
+    pWall->m_MakeCurved(100, 200);
+    pRoom->m_DrawForCurveEdit(&plan.m_Mapping, &iface, drawing, pWall, false);
+
+    const int nOtherWalls = Index("brush 8421504 0 255");
+    const int nOtherFill = Index("brush 2130016 0 255");
+    const int nDimmed = Index("brush 11184810 0 255");
+    const int nUndimmed = Index("brush 16777215 0 255");
+    const int nEdited = Index("brush 4194304 0 255");
+    ASSERT_TRUE(nOtherWalls >= 0 && nOtherFill >= 0 && nDimmed >= 0 && nUndimmed >= 0 && nEdited >= 0);
+    EXPECT_LT(nOtherWalls, nOtherFill) << "the other room's walls in grey, then its fill dimmed";
+    EXPECT_LT(nDimmed, nUndimmed) << "this room dimmed with the others, then filled again undimmed";
+    EXPECT_LT(nUndimmed, nEdited);
+    EXPECT_EQ(drawing.calls[nEdited + 1], "pen 0 1 0");
+    EXPECT_EQ(drawing.calls[nEdited + 2].rfind("polyD", 0), 0u) << "the edited wall along its curve";
+    EXPECT_EQ(drawing.count("ellipse"), 3) << "both end handles and the middle one";
+    EXPECT_EQ(drawing.calls.back().rfind("ellipse", 0), 0u) << "the handles on top";
+}
+
 TEST_F(RoomDrawTest, AngleLabelsOfSlantedWalls)
 {
     CRoom* pRoom = Room({CMPoint(0, 0), CMPoint(3000, 1000), CMPoint(0, 2000)});
