@@ -107,6 +107,13 @@ bool IsExtensionView(Quorin::IPlanInterface* pInterface)
     return pInterface != nullptr && pInterface->m_IsExtensionView();
 }
 
+// The extra walls in the colour, for the interface's view and shown part.
+void DrawExtraWallsInView(CRoom& room, CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, int nColour)
+{
+    const int nShownPart = ShownBuildingPart(pInterface != nullptr ? pInterface->m_GetData() : room.m_GetData());
+    room.m_DrawExtraWalls(drawing, nColour, IsExtensionView(pInterface), nShownPart);
+}
+
 // The rooms of the floor other than the room, whose screen rectangle the
 // drawing shows.
 std::vector<CRoom*> OtherVisibleRooms(const CRoom& room, const CZORDrawing& drawing)
@@ -220,9 +227,16 @@ void CRoom::m_DrawExtraWallsAndLabels(CZORDrawing& drawing, CZORMapping* pMappin
 void CRoom::m_DrawWallsWithExtras(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, int nBrushColour,
                                   int nPenColour)
 {
-    const int nShownPart = ShownBuildingPart(pInterface != nullptr ? pInterface->m_GetData() : m_GetData());
-    m_DrawExtraWalls(drawing, nBrushColour, IsExtensionView(pInterface), nShownPart);
+    DrawExtraWallsInView(*this, drawing, pInterface, nBrushColour);
     m_DrawWalls(drawing, nBrushColour, nPenColour);
+}
+
+void CRoom::m_DrawOutline(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, int nBrushColour,
+                          int nPenColour)
+{
+    DrawExtraWallsInView(*this, drawing, pInterface, nBrushColour);
+    SetWallBrushAndPen(drawing, *this, nBrushColour, nPenColour);
+    m_DrawWallLines(drawing);
 }
 
 void CRoom::m_DrawWallLines(CZORDrawing& drawing)
@@ -339,6 +353,16 @@ void CRoom::m_DrawNamedAreas(Quorin::IPlanInterface* pInterface, CZORDrawing& dr
         return;
     for (const auto& pArea : m_NamedAreas)
         pArea->m_DrawTitle(pInterface, drawing, bExtensionView);
+}
+
+void CRoom::m_DrawAreas(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bExtensionView)
+{
+    if (m_IsSideOfHouse() || !drawing.m_IsVisible(m_rcScreen))
+        return;
+    for (const auto& pArea : m_NamedAreas) {
+        pArea->m_DrawMeasures(drawing, nullptr, false, m_nViewMode, nullptr);
+        pArea->m_DrawTitle(pInterface, drawing, bExtensionView);
+    }
 }
 
 void CRoom::m_DrawTitleMeasures(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, bool bLabels,

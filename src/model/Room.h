@@ -628,6 +628,7 @@ public:
     // Only while the room meets the screen: grey 0xC0C0C0, else dimmed,
     // else the fill colour, outlined in black.
     void m_DrawFill(CZORDrawing& drawing, bool bGrey, bool bDimmed);
+    void m_DrawFillAuto(CZORDrawing& drawing, bool bGrey, bool bDimmed) { m_DrawFill(drawing, bGrey, bDimmed); }
     // The chain walls with the brush (0x10000 or a hollow room: hollow
     // white) and the pen; m_DrawWalls leaves out a wall whose editor holds
     // a drag range, which its tracker draws.
@@ -645,6 +646,11 @@ public:
     // With the current pen, a screen line along every chain wall, then along
     // every extra wall.
     void m_DrawWallLines(CZORDrawing& drawing);
+    void m_DrawPenOutline(CZORDrawing& drawing) { m_DrawWallLines(drawing); }
+    // The extra walls for the interface's shown part, then the brush and pen
+    // as m_DrawWalls sets them and the lines of every wall: the room drawn
+    // in outline over its fill.
+    void m_DrawOutline(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, int nBrushColour, int nPenColour);
     // Worktops first, merged into one area, then every other item through
     // its editor; the item the tracker drags is left to the tracker.
     void m_DrawItems(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bGrey, bool bDimmed);
@@ -659,6 +665,9 @@ public:
                             CWall* pEditedWall, bool bGrey);
     // The titles of the named areas; nothing for a side of the house.
     void m_DrawNamedAreas(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bExtensionView);
+    // As m_DrawNamedAreas, each area's measure lines (the set of the room's
+    // view mode, without labels) under its title.
+    void m_DrawAreas(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bExtensionView);
     // The current named area's measure lines for the room's view mode.
     void m_DrawTitleMeasures(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, bool bLabels,
                              const CZORObject* pItem);

@@ -97,6 +97,14 @@ TEST_F(RoomMeasures, ColouredWhileMeasuredBetweenTwoWalls)
     EXPECT_EQ(free.count("pen 8421504 2 0"), 2);
 }
 
+TEST_F(RoomMeasures, AreasDrawTheirMeasureLinesWithoutLabels)
+{
+    pRoom->m_DrawAreas(nullptr, drawing, false);
+    EXPECT_EQ(drawing.count("pen 8421504 2 0"), 4) << "both lines grey, drawn twice";
+    EXPECT_EQ(drawing.count("rect"), 0) << "no label boxes";
+    EXPECT_TRUE(drawing.texts.empty());
+}
+
 TEST_F(RoomMeasures, CrossingLinesArePulledApartAndTheirEndsDrawnInset)
 {
     CMeasureLine& width = *pPair->m_GetWidthLine();

@@ -352,6 +352,16 @@ TEST_F(RoomDrawTest, ExtraWallsDrawTheirDisplayListUnlessHidden)
     pRoom->m_DrawWallLines(drawing);
     EXPECT_EQ(drawing.calls.back(), "line 100,100 300,100") << "extra walls after the chain walls";
     EXPECT_EQ(drawing.count("line"), 5);
+
+    // In outline: a hollow room's brush is hollow white, its walls lines.
+    drawing.calls.clear();
+    pWall->m_SetHidden(0);
+    pRoom->m_SetHollowWalls(1);
+    pRoom->m_DrawOutline(drawing, &iface, 0x808080, 0x808080);
+    EXPECT_EQ(drawing.count("polyD 100,100 300,100 300,90 100,90"), 3) << "the extra wall first";
+    EXPECT_EQ(drawing.count("brush 16777215 1 255"), 1);
+    EXPECT_EQ(drawing.count("line"), 5);
+    EXPECT_EQ(drawing.count("poly "), 0) << "no wall bands";
 }
 
 // An item that records how its editor was asked to draw it.
