@@ -656,6 +656,11 @@ public:
     void m_DrawItems(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bGrey, bool bDimmed);
     void m_DrawWorktops(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bGrey, bool bDimmed);
     void m_DrawItemsForEnergy(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing);
+    // The energy view's marks of the items: the same drawing.
+    void m_DrawItemSelections(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing)
+    {
+        m_DrawItemsForEnergy(pInterface, drawing);
+    }
     // A grey dot on every chain wall's corner, sized by the internal wall
     // thickness (at most 100) on the screen.
     void m_DrawCornerDots(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing);
