@@ -20,6 +20,7 @@
 
 #include "editing/EditorItemKinds.h"
 
+#include "editing/FittingEditors.h"
 #include "items/RoomItem.h"
 
 namespace Quorin {
@@ -37,14 +38,14 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::AddCurve, kChainWallsOnly, nullptr},
     {ItemClass::AddDiag, kChainWallsOnly, nullptr},
     {ItemClass::AddTitle, kChainWallsOnly, nullptr},
-    {ItemClass::Basin, kBothWalls, nullptr},
-    {ItemClass::Bath, kBothWalls, nullptr},
+    {ItemClass::Basin, kBothWalls, &MakeBasin},
+    {ItemClass::Bath, kBothWalls, &MakeBath},
     {ItemClass::CupboardNormal, kChainWallsOnly, nullptr},
     {ItemClass::CupboardRoom, kChainWallsOnly, nullptr},
     {ItemClass::Custom, kBothWalls, nullptr},
     {ItemClass::Fireplace, kBothWalls, nullptr},
     {ItemClass::GarageDoor, kBothWalls, nullptr},
-    {ItemClass::Hob, kBothWalls, nullptr},
+    {ItemClass::Hob, kBothWalls, &MakeHob},
     {ItemClass::DoorSingle, kBothWalls, nullptr},
     {ItemClass::DoorDouble, kBothWalls, nullptr},
     {ItemClass::DoorPatio, kBothWalls, nullptr},
@@ -53,19 +54,19 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::DoorSliding, kBothWalls, nullptr},
     {ItemClass::DoorOpening, kBothWalls, nullptr},
     {ItemClass::Radiator, kBothWalls, nullptr},
-    {ItemClass::Shower, kBothWalls, nullptr},
-    {ItemClass::Sink, kBothWalls, nullptr},
+    {ItemClass::Shower, kBothWalls, &MakeShower},
+    {ItemClass::Sink, kBothWalls, &MakeSink},
     {ItemClass::Space, kBothWalls, nullptr},
     {ItemClass::Splitter, kChainWallsOnly, nullptr},
-    {ItemClass::Toilet, kBothWalls, nullptr},
+    {ItemClass::Toilet, kBothWalls, &MakeToilet},
     {ItemClass::WallItem, kBothWalls, nullptr},
     {ItemClass::WindowAngledBay, kBothWalls, nullptr},
     {ItemClass::WindowBow, kBothWalls, nullptr},
     {ItemClass::WindowSquareBay, kBothWalls, nullptr},
     {ItemClass::WindowNormal, kBothWalls, nullptr},
     {ItemClass::WindowSkylight, kBothWalls, nullptr},
-    {ItemClass::Worktop, kChainWallsOnly, nullptr},
-    {ItemClass::Worktop2, kChainWallsOnly, nullptr},
+    {ItemClass::Worktop, kChainWallsOnly, &MakeWorktop},
+    {ItemClass::Worktop2, kChainWallsOnly, &MakeWorktop2},
 };
 
 } // namespace

@@ -14,4 +14,13 @@ class EditorNormalWallItemCreator;
 class EditorExtraWallItemCreator;
 class ItemMetaDrawEditor;
 struct EditorItemClassRow;
+class RoomItemBathEditor;
+class RoomItemShowerEditor;
+class RoomItemBasinEditor;
+class RoomItemToiletEditor;
+class RoomItemHobEditor;
+class RoomItemSinkEditor;
+class RoomItemSinkButlerEditor;
+class RoomItemWorktopEditor;
+class RoomItemWorktop2Editor;
 }

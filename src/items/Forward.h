@@ -13,6 +13,14 @@ class CRoomItemTitle;
 class CRoomItemTitleRoom;
 class CRoomItemTitleFloor;
 class CRoomItemRadiator;
+class CRoomItemBath;
+class CRoomItemBasin;
+class CRoomItemToilet;
+class CRoomItemShower;
+class CRoomItemSink;
+class CRoomItemHob;
+class CRoomItemWorktop;
+class CRoomItemWorktop2;
 class CTextSizes;
 struct TitleLayout;
 
