@@ -19,10 +19,7 @@ using itemtest::TestItem;
 
 namespace {
 
-std::string Narrow(const CString& text)
-{
-    return std::string(text.imp.begin(), text.imp.end());
-}
+using itemtest::Narrow;
 
 // An item of the size and property flags drawn by the named symbol.
 struct Drawn {
@@ -50,15 +47,7 @@ struct Drawn {
             ++n;
         return n;
     }
-    std::vector<std::string> Handles() const
-    {
-        std::vector<std::string> handles;
-        for (int i = 0; i < item.m_GetHandleCount(); ++i) {
-            const RoomItemHandle& h = item.m_GetHandle(i);
-            handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
-        }
-        return handles;
-    }
+    std::vector<std::string> Handles() const { return itemtest::Handles(item); }
 };
 
 struct SizedCase {

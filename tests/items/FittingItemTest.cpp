@@ -24,10 +24,7 @@
 
 namespace {
 
-std::string Narrow(const CString& text)
-{
-    return std::string(text.imp.begin(), text.imp.end());
-}
+using itemtest::Narrow;
 
 // A room 4000 x 3000 whose walls make the fittings as the editing build
 // does; items are made by kind through the plan's factory.
@@ -66,15 +63,7 @@ struct Room {
     }
 };
 
-std::vector<std::string> Handles(const CRoomItem& item)
-{
-    std::vector<std::string> handles;
-    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
-        const RoomItemHandle& h = item.m_GetHandle(i);
-        handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
-    }
-    return handles;
-}
+using itemtest::Handles;
 
 // The record of the item, read back into a new item of its kind.
 std::unique_ptr<CRoomItem> ReadBack(Room& room, int nKind, CArchive& in)

@@ -10,11 +10,6 @@ namespace Quorin::symbols {
 
 namespace {
 
-bool ShowsTaps(const CRoomItem& item)
-{
-    return item.m_GetProperties() == kTapsShown;
-}
-
 // The taps of the round-ended, double-ended and P-shaped baths at the base
 // height a, the drain g below it, over the white fill of the outline.
 void BathTaps(Sketch& s, int a, int g)
@@ -62,20 +57,10 @@ void RoundEnds(Sketch& s, const CMPoint& cL, const CMPoint& cR, int y0, int y1)
 void basin_sqr::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
 {
     Sketch s(list, transform);
-    s.Fill(kWhite);
-    s.Rect(-250, 0, 250, 370);
-    s.Rect(-200, 90, 200, 320);
-    if (ShowsTaps(item)) {
-        s.Rect(-70, 25, -40, 130);
-        s.Rect(70, 25, 40, 130);
-        s.Circle(-15, 200, 15, 230);
-    }
-    s.Fill(kBlack);
-    if (ShowsTaps(item)) {
-        s.Circle(-70, 10, -40, 40);
-        s.Circle(70, 10, 40, 40);
-    }
-    s.BackHandle();
+    DrawSquareBasin(s, item,
+                    {CMRect(-250, 0, 250, 370), CMRect(-200, 90, 200, 320), CMRect(-70, 25, -40, 130),
+                     CMRect(70, 25, 40, 130), CMRect(-15, 200, 15, 230), CMRect(-70, 10, -40, 40),
+                     CMRect(70, 10, 40, 40)});
 }
 
 void bath_doubleend::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)

@@ -10,11 +10,6 @@ namespace Quorin::symbols {
 
 namespace {
 
-bool ShowsTaps(const CRoomItem& item)
-{
-    return item.m_GetProperties() == kTapsShown;
-}
-
 struct ArcStroke {
     CMPoint from, to, centre;
     int nDirection;
@@ -509,20 +504,10 @@ void basin_sqr_small::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTrans
 {
     Sketch s(list, transform);
     s.Pen();
-    s.Fill(kWhite);
-    s.Rect(-187, 0, 187, 277);
-    s.Rect(-150, 67, 150, 240);
-    if (ShowsTaps(item)) {
-        s.Rect(-52, 19, -30, 97);
-        s.Rect(52, 19, 30, 97);
-        s.Circle(-11, 150, 11, 172);
-    }
-    s.Fill(kBlack);
-    if (ShowsTaps(item)) {
-        s.Circle(-52, 7, -30, 30);
-        s.Circle(52, 7, 30, 30);
-    }
-    s.BackHandle();
+    DrawSquareBasin(s, item,
+                    {CMRect(-187, 0, 187, 277), CMRect(-150, 67, 150, 240), CMRect(-52, 19, -30, 97),
+                     CMRect(52, 19, 30, 97), CMRect(-11, 150, 11, 172), CMRect(-52, 7, -30, 30),
+                     CMRect(52, 7, 30, 30)});
 }
 
 // ---- toilet, bidet and the plain bath ----

@@ -7,6 +7,7 @@
 #include "drawing/MetaDraw.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/MRect.h"
+#include "items/RoomItem.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,11 @@ inline constexpr int kForeground = 0x010101;
 // flags are exactly this (set when the item was added from the main
 // toolbar).
 inline constexpr int kTapsShown = 1;
+
+inline bool ShowsTaps(const CRoomItem& item)
+{
+    return item.m_GetProperties() == kTapsShown;
+}
 
 class Sketch {
 public:
@@ -99,6 +105,31 @@ inline void DrawCornerFitting(Sketch& s, int nSide, const CornerBowl& b)
     s.Arc(CMPoint(b.c2.x, b.y0), CMPoint(b.x1, b.c2.y), b.c2, 0);
     s.Arc(CMPoint(b.x0, b.c3.y), CMPoint(b.c3.x, b.y1), b.c3, 1);
     s.Arc(CMPoint(b.x1, b.c2.y), CMPoint(b.c3.x, b.y1), b.c1, 0);
+}
+
+// A square basin at fixed figures: its rim, its bowl and, with
+// the taps, tap bodies, plug hole and black tap heads.
+struct SquareBasin {
+    CMRect rim, bowl;
+    CMRect leftTap, rightTap, plug, leftHead, rightHead;
+};
+
+inline void DrawSquareBasin(Sketch& s, const CRoomItem& item, const SquareBasin& b)
+{
+    s.Fill(kWhite);
+    s.Rect(b.rim);
+    s.Rect(b.bowl);
+    if (ShowsTaps(item)) {
+        s.Rect(b.leftTap);
+        s.Rect(b.rightTap);
+        s.Circle(b.plug);
+    }
+    s.Fill(kBlack);
+    if (ShowsTaps(item)) {
+        s.Circle(b.leftHead);
+        s.Circle(b.rightHead);
+    }
+    s.BackHandle();
 }
 
 } // namespace Quorin::symbols
