@@ -21,6 +21,7 @@
 #include "editing/EditorItemKinds.h"
 
 #include "drawing/ItemMetaDraw.h"
+#include "editing/FittingEditors.h"
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
 #include "editing/RoomItemWindowEditors.h"
@@ -191,12 +192,20 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::AddTitle, kChainWallsOnly, &MakeAddTitle},
     {ItemClass::Basin, kBothWalls, nullptr},
     {ItemClass::Bath, kBothWalls, nullptr},
+    {ItemClass::StairsNormal, kChainWallsOnly, nullptr},
+    {ItemClass::StairsSpiral, kChainWallsOnly, nullptr},
+    {ItemClass::StairsCurved, kChainWallsOnly, nullptr},
+    {ItemClass::AddCurve, kChainWallsOnly, nullptr},
+    {ItemClass::AddDiag, kChainWallsOnly, nullptr},
+    {ItemClass::AddTitle, kChainWallsOnly, nullptr},
+    {ItemClass::Basin, kBothWalls, &MakeBasin},
+    {ItemClass::Bath, kBothWalls, &MakeBath},
     {ItemClass::CupboardNormal, kChainWallsOnly, nullptr},
     {ItemClass::CupboardRoom, kChainWallsOnly, nullptr},
     {ItemClass::Custom, kBothWalls, &MakeCustom},
     {ItemClass::Fireplace, kBothWalls, &MakeFireplace},
     {ItemClass::GarageDoor, kBothWalls, nullptr},
-    {ItemClass::Hob, kBothWalls, nullptr},
+    {ItemClass::Hob, kBothWalls, &MakeHob},
     {ItemClass::DoorSingle, kBothWalls, nullptr},
     {ItemClass::DoorDouble, kBothWalls, nullptr},
     {ItemClass::DoorPatio, kBothWalls, nullptr},
@@ -205,19 +214,19 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::DoorSliding, kBothWalls, nullptr},
     {ItemClass::DoorOpening, kBothWalls, nullptr},
     {ItemClass::Radiator, kBothWalls, &MakeRadiator},
-    {ItemClass::Shower, kBothWalls, nullptr},
-    {ItemClass::Sink, kBothWalls, nullptr},
+    {ItemClass::Shower, kBothWalls, &MakeShower},
+    {ItemClass::Sink, kBothWalls, &MakeSink},
     {ItemClass::Space, kBothWalls, &MakeSpace},
     {ItemClass::Splitter, kChainWallsOnly, &MakeSplitter},
-    {ItemClass::Toilet, kBothWalls, nullptr},
+    {ItemClass::Toilet, kBothWalls, &MakeToilet},
     {ItemClass::WallItem, kBothWalls, &MakeWallItem},
     {ItemClass::WindowAngledBay, kBothWalls, &MakeWindowAngledBay},
     {ItemClass::WindowBow, kBothWalls, &MakeWindowBow},
     {ItemClass::WindowSquareBay, kBothWalls, &MakeWindowSquareBay},
     {ItemClass::WindowNormal, kBothWalls, &MakeWindowNormal},
     {ItemClass::WindowSkylight, kBothWalls, &MakeWindowSkylight},
-    {ItemClass::Worktop, kChainWallsOnly, nullptr},
-    {ItemClass::Worktop2, kChainWallsOnly, nullptr},
+    {ItemClass::Worktop, kChainWallsOnly, &MakeWorktop},
+    {ItemClass::Worktop2, kChainWallsOnly, &MakeWorktop2},
 };
 
 } // namespace

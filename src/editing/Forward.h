@@ -20,4 +20,13 @@ class RoomItemWindowBowEditor;
 class RoomItemWindowAngledBayEditor;
 class RoomItemWindowSquareBayEditor;
 struct EditorItemClassRow;
+class RoomItemBathEditor;
+class RoomItemShowerEditor;
+class RoomItemBasinEditor;
+class RoomItemToiletEditor;
+class RoomItemHobEditor;
+class RoomItemSinkEditor;
+class RoomItemSinkButlerEditor;
+class RoomItemWorktopEditor;
+class RoomItemWorktop2Editor;
 }

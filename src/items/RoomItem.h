@@ -251,11 +251,14 @@ public:
     virtual bool m_LinksFloors() const { return false; }
     virtual void m_CollectIfSubType(std::vector<CRoomItem*>& list, int32_t nSubType) { (void)list; (void)nSubType; }
     virtual bool m_IsWindowOpening() const { return false; }
-    virtual bool m_GetOutline(CZORMapping* pContext, const CMPoint& pt) const { (void)pContext; (void)pt; return false; }
+    // Whether the point lies within the item's outline (the polygon
+    // worktop's); building the outline may build the display list.
+    virtual bool m_GetOutline(CZORMapping* pContext, const CMPoint& pt) { (void)pContext; (void)pt; return false; }
     virtual void m_OnOutlineChanged() {}
     virtual bool m_IsBayWindow() const { return false; }
     virtual CRoomItemWindowNormal* m_GetWindowNormal() { return nullptr; }
-    virtual void m_GetOutlines(CZORMapping* pContext, std::vector<CMPolygon>& outlines) const
+    // Appends the item's outline in plan coordinates, for the room to unite.
+    virtual void m_GetOutlines(CZORMapping* pContext, std::vector<CMPolygon>& outlines)
     {
         (void)pContext;
         (void)outlines;
@@ -275,7 +278,9 @@ public:
     virtual int32_t m_GetLinkedRoomId() const { return -1; }
     virtual void m_SetLinkedRoomId(int32_t nId) { (void)nId; }
     virtual int32_t m_GetGlazing() const { return 0; }
-    virtual void m_GetHitPolygon(CMPolygon& poly) const { (void)poly; }
+    // Writes the item's outline in plan coordinates over the polygon's
+    // first points.
+    virtual void m_GetHitPolygon(CMPolygon& poly, CZORMapping* pContext) { (void)poly; (void)pContext; }
     // 1 when the item carries the note of that name (a radiator's "TRV", an
     // open fire's "OpenFireplace"); the comparison is exact.
     virtual int32_t m_GetNoteText(const CString& strText) const

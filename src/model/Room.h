@@ -540,6 +540,9 @@ public:
     // up, and repairs the walls, stairwells and titles that depended on them.
     void m_DeleteItems(CZORData* pData, CZORMapping* pMapping, const std::vector<CRoomItem*>& items);
     std::vector<CRoomItem*> m_GetItemsOnWall(const CWall* pWall) const;
+    // The outlines the items give (the polygon worktops'), united into one
+    // outline per separate counter.
+    std::vector<CMPolygon> m_GetItemOutlines(CZORMapping* pContext);
     CRoomItem* m_GetFirstItemOn(const CWall* pWall) const;
     // The wall-mounted items on the first wall at a position start..end
     // (both included) move to the second wall, their positions reduced by

@@ -19,10 +19,7 @@ using itemtest::TestItem;
 
 namespace {
 
-std::string Narrow(const CString& text)
-{
-    return std::string(text.imp.begin(), text.imp.end());
-}
+using itemtest::Narrow;
 
 // An item that draws one line of its own.
 class OwnDrawing : public TestItem {

@@ -16,6 +16,22 @@
 
 namespace itemtest {
 
+inline std::string Narrow(const CString& text)
+{
+    return std::string(text.imp.begin(), text.imp.end());
+}
+
+// The item's handles as "id:x,y", in the order they were added.
+inline std::vector<std::string> Handles(const CRoomItem& item)
+{
+    std::vector<std::string> handles;
+    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
+        const RoomItemHandle& h = item.m_GetHandle(i);
+        handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
+    }
+    return handles;
+}
+
 class TestItem : public CRoomItem {
 public:
     explicit TestItem(Quorin::IItemDescription* pDescription = nullptr, int32_t nEPCKind = 0,
@@ -64,17 +80,5 @@ private:
     std::unique_ptr<CArchive> m_pStore;
     std::unique_ptr<CArchive> m_pLoad;
 };
-
-// The item's handles as "id:x,y", in their order.
-inline std::vector<std::string> Handles(const CRoomItem& item)
-{
-    std::vector<std::string> handles;
-    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
-        const RoomItemHandle& h = item.m_GetHandle(i);
-        const CString offset = h.m_ptOffset.m_ToString();
-        handles.push_back(std::to_string(h.m_nId) + ":" + std::string(offset.imp.begin(), offset.imp.end()));
-    }
-    return handles;
-}
 
 } // namespace itemtest
