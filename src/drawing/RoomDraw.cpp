@@ -269,7 +269,8 @@ void CRoom::m_DrawWorktops(Quorin::IPlanInterface* pInterface, CZORDrawing& draw
             || !bVisible)
             continue;
         CMPolygon outline;
-        pItem->m_GetHitPolygon(outline);
+        // The worktop lays out its outline for the mapping; it only reads it.
+        pItem->m_GetHitPolygon(outline, const_cast<CZORMapping*>(pMapping));
         outline.m_MapToScreen(*pMapping);
         drawing.m_PolygonEx(outline, false);
         outlines.push_back(outline);

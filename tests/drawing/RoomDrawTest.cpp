@@ -397,7 +397,7 @@ public:
     {
     }
     ~SquareItem() override = default;
-    void m_GetHitPolygon(CMPolygon& poly) const override
+    void m_GetHitPolygon(CMPolygon& poly, CZORMapping*) override
     {
         for (const CMPoint& pt : {CMPoint(1000, 1000), CMPoint(2000, 1000), CMPoint(2000, 2000), CMPoint(1000, 2000)})
             poly.m_AddPoint(pt);
