@@ -58,6 +58,8 @@ class ItemCreator : public Quorin::WallItemCreator {
 public:
     std::unique_ptr<CRoomItem> m_CreateItemOfClass(ItemClass cls, CWall* pWall, const ItemMakeArgs& args) override
     {
+        // The classes that are built are made as the editing build makes
+        // them, so that their own records are read.
         const Quorin::EditorItemClassRow* pRow = Quorin::FindEditorItemClass(cls);
         if (pRow != nullptr && pRow->m_pMake != nullptr && pWall != nullptr)
             return pRow->m_pMake(pWall, pWall->m_GetRoom(), args);

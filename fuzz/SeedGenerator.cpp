@@ -12,6 +12,7 @@
 #include "items/RoomItemCompass.h"
 #include "items/RoomItemSimple.h"
 #include "items/RoomItemSize.h"
+#include "items/RoomItemStairsNormal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -180,6 +181,17 @@ void RecordSeeds()
     CRoomItemCompass compass(&f.plan, nullptr, nullptr, nullptr);
     compass.m_SetPos(CMPoint(7000, -1000));
     Write("item", "compass", item(8, Versioned([&](CArchive& ar) { return compass.m_Save(ar); })));
+    // Straight stairs that turn, with the user's stairwell in their text.
+    {
+        std::unique_ptr<CRoomItem> pStairs =
+            f.pFactory->m_CreateItem(ItemKind::kStairsNormal, 0, CString(), pHallWall, CMPoint(3000, 1500));
+        pStairs->m_SetRoom(pHall);
+        auto* pNormal = static_cast<CRoomItemStairsNormal*>(pStairs.get());
+        pNormal->m_SetSegment(0, CMVector(2400, 0));
+        pNormal->m_SetSegment(1, CMVector(0, 1800));
+        pNormal->m_SetExtraText(CString(L"Stairwell:[100,200,900]"));
+        writeCommon("stairs-stairwell", *pStairs);
+    }
     CNamedArea* pArea = pHall->m_GetFirstNamedArea();
     CRoomItem* pSection = pArea->m_GetFirstItem();
     Write("item", "hyper", item(1, Versioned([&](CArchive& ar) { return pSection->m_Save(ar); })));

@@ -6,6 +6,7 @@
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemStairs.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
 #include "model/Perimeter.h"
@@ -104,6 +105,10 @@ void CFloor::m_RebuildPerimeter(CZORMapping* pMapping, int nKind)
 
 CPerimeter* CFloor::m_GetPerimeter(CZORMapping* pMapping, bool bRebuild, int nKind)
 {
+    // A perimeter whose lengths are being summed stays: its walls ask for
+    // their heat-loss sections through here.
+    if (m_pPerimeter && m_pPerimeter->m_IsInUse())
+        return m_pPerimeter.get();
     if (bRebuild && (!m_pPerimeter || m_pPerimeter->m_nKind != nKind || m_pPerimeter->m_IsDetached()))
         m_RebuildPerimeter(pMapping, nKind);
     return m_pPerimeter.get();
@@ -335,6 +340,11 @@ void CFloor::m_RefreshStairwells()
         m_pData->m_SetCurrentFloor(pPrevious);
 }
 
+void CFloor::m_RemoveStairs(const CRoomItemStairs* pStairs)
+{
+    m_Stairs.erase(std::remove(m_Stairs.begin(), m_Stairs.end(), pStairs), m_Stairs.end());
+}
+
 void CFloor::m_OfferToItems(CFloor* pCurrentFloor, int nSubType)
 {
     if (!pCurrentFloor)
@@ -405,8 +415,10 @@ CMRect CFloor::m_ComputeExtent(CZORMapping* pMapping, int nAllowance)
         rc = FirstWallStart(m_Rooms);
         for (CRoom* pRoom : m_Rooms.m_GetRooms())
             rc.m_UnionRect(pRoom->m_GetExtent(pMapping, nAllowance));
-        // The registered stairs of the floors above and below add their
-        // rectangles once stairs items exist.
+        // The stairs that reach this floor from above or below are shown on
+        // it too.
+        for (CRoomItemStairs* pStairs : m_Stairs)
+            rc.m_UnionRect(pStairs->m_GetPartRect(-1));
     } else if (CFloor* pNeighbour = m_GetNeighbourFloor()) {
         rc = pNeighbour->m_GetCachedExtent(pMapping, nAllowance);
     }

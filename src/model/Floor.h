@@ -114,6 +114,8 @@ public:
 
     // ---- stairs registry ----
     void m_AddStairs(CRoomItemStairs* pStairs) { m_Stairs.push_back(pStairs); }
+    // Stairs that go are taken out of the registry.
+    void m_RemoveStairs(const CRoomItemStairs* pStairs);
     int m_GetStairsCount() const { return static_cast<int>(m_Stairs.size()); }
     // No bounds check.
     CRoomItemStairs* m_GetStairs(int nIndex) const { return m_Stairs[static_cast<size_t>(nIndex)]; }

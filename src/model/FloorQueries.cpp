@@ -8,6 +8,7 @@
 #include "foundation/Json.h"
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
+#include "items/RoomItemStairs.h"
 #include "items/RoomItemTitle.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
@@ -21,6 +22,7 @@
 #include "survey/RoomDescription.h"
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 namespace {
@@ -83,13 +85,14 @@ struct RayHit {
     int m_nDistance = kRayReach;
     bool m_bFound = false;
 
-    void m_Try(const CLine& segment, const CLine& ray, int nMinimum)
+    // A crossing nearer than the best by more than the margin is taken.
+    void m_Try(const CLine& segment, const CLine& ray, int nMinimum, int nMargin = 0)
     {
         CMPoint pt;
         if (!segment.m_IntersectSegment(ray, pt, 1))
             return;
         const int d = static_cast<int>(pt.m_DistanceTo(ray.m_ptStart));
-        if (d < m_nDistance && d >= nMinimum) {
+        if (static_cast<int64_t>(d) < static_cast<int64_t>(m_nDistance) - nMargin && d >= nMinimum) {
             m_pt = pt;
             m_nDistance = d;
             m_bFound = true;
@@ -322,6 +325,20 @@ std::pair<CMPoint, bool> CFloor::m_CastRay(const CLine& ray, const CRoom* pExcep
                 continue;
             for (const auto& pWall : pRoom->m_GetWalls())
                 hit.m_Try(pWall->m_GetLine(), ray, nMinimum);
+        }
+        // Away from the main floor, the stairwell of stairs that reach the
+        // floor stops a ray at its sides, running from both ends of the
+        // stairs' top edge across it, once it is nearer by a wall's
+        // thickness than any wall.
+        if (this != m_pData->m_GetMainFloor()) {
+            const int nThickness = m_pData->m_GetInternalWallThickness();
+            for (CRoomItemStairs* pStairs : m_Stairs) {
+                const CLine line = pStairs->m_GetPlacedLine();
+                CMVector vAcross = line.m_vDir;
+                vAcross.m_Rotate90();
+                hit.m_Try(CLine(line.m_ptStart, vAcross), ray, nMinimum, nThickness);
+                hit.m_Try(CLine(line.m_GetEndPoint(), vAcross), ray, nMinimum, nThickness);
+            }
         }
     }
     return {hit.m_pt, hit.m_bFound};

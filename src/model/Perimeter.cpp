@@ -14,6 +14,10 @@
 
 namespace {
 
+// Far more runs than any floor has: a count above it is damage, and walls
+// without sections read nothing more, so nothing else would stop it.
+constexpr int32_t kMaxLoadedWalls = 100000;
+
 // Versions are never reused, so that a stale reference to a replaced
 // perimeter never matches its successor.
 uint64_t g_nNextVersion = 1;
@@ -61,6 +65,19 @@ void CPerimeter::m_DeleteWalls()
 std::unique_ptr<CPerimeterWall> CPerimeter::m_NewWall()
 {
     return std::make_unique<CPerimeterWall>(this);
+}
+
+bool CPerimeter::m_Load(CArchive& ar, int /*nVersion*/)
+{
+    int32_t nWalls = 0;
+    ar >> nWalls;
+    if (nWalls < 0 || nWalls > kMaxLoadedWalls)
+        return false;
+    for (int32_t i = 0; i < nWalls; ++i) {
+        if (m_AddWall() == nullptr)
+            return false;
+    }
+    return true;
 }
 
 CPerimeterWall* CPerimeter::m_GetWall(int nIndex) const
@@ -261,6 +278,7 @@ int32_t CPerimeter::m_GetSectionLength(int32_t nPart, int32_t nType, bool bExclu
 
 int32_t CPerimeter::m_GetHeatLossLength(CZORMapping* pMapping, int32_t nPart) const
 {
+    const ReadGuard guard(*this);
     int64_t nLength = 0;
     for (const auto& pWall : m_Walls) {
         if (!InPart(*pWall, nPart))
@@ -276,6 +294,7 @@ int32_t CPerimeter::m_GetHeatLossLength(CZORMapping* pMapping, int32_t nPart) co
 
 int32_t CPerimeter::m_GetUnheatedCorridorLength(CZORMapping* pMapping, int32_t nPart) const
 {
+    const ReadGuard guard(*this);
     int64_t nLength = 0;
     for (const auto& pWall : m_Walls) {
         if (InPart(*pWall, nPart))

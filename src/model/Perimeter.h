@@ -45,6 +45,9 @@ public:
     virtual CPerimeter_Edit* m_GetEditPerimeter() { return nullptr; }
     // A new wall of this perimeter; the caller owns it.
     virtual std::unique_ptr<CPerimeterWall> m_NewWall();
+    // Reads a wall count and appends that many walls without sections. A
+    // count that no floor can have fails and leaves the perimeter as it was.
+    virtual bool m_Load(CArchive& ar, int nVersion);
     // The walls are walked again from the floor's counted rooms; they have
     // no heat-loss sections and no lines yet.
     virtual void m_Rebuild(CZORMapping* pMapping);
@@ -62,6 +65,9 @@ public:
     // Changes whenever walls are added or removed, or the perimeter is
     // replaced: never the same for two states of any perimeter.
     uint64_t m_GetVersion() const { return m_nVersion; }
+    // Its lengths are being summed: what the items on its walls add is
+    // found through the floor, which must then not replace it.
+    bool m_IsInUse() const { return m_nReaders > 0; }
     // Read from the plan file and not yet rebuilt: the heat-loss data lives
     // only here, not in the room walls' copies.
     bool m_IsDetached() const;
@@ -132,7 +138,25 @@ protected:
     std::vector<std::unique_ptr<CPerimeterWall>> m_Walls;
 
 private:
+    // Marks the perimeter in use while the lengths with the items' parts
+    // are summed.
+    class ReadGuard {
+    public:
+        explicit ReadGuard(const CPerimeter& perimeter)
+            : m_Perimeter(perimeter)
+        {
+            ++m_Perimeter.m_nReaders;
+        }
+        ~ReadGuard() { --m_Perimeter.m_nReaders; }
+        ReadGuard(const ReadGuard&) = delete;
+        ReadGuard& operator=(const ReadGuard&) = delete;
+
+    private:
+        const CPerimeter& m_Perimeter;
+    };
+
     uint64_t m_nVersion = 0;
+    mutable int m_nReaders = 0;
 };
 
 // The perimeter the plan makes: its walls are editing walls, and after a

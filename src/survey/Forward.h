@@ -13,6 +13,7 @@ class ItemDescriptionSimple;
 class SubTypeDescription;
 class DescriptionAutoMarker;
 class EPCWindowGlazingCount;
+class EPCWindowGlazingCountWindow;
 class RoomItemWindowDescription;
 class RoomItemDoorDescription;
 class RoomItemFireplaceDescription;

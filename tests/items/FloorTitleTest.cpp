@@ -94,6 +94,27 @@ TEST(FloorTitle, LinesNameTheFloorAndItsGroups)
     EXPECT_EQ(lines[2].m_nSize2, 139);
 }
 
+TEST(FloorTitle, GroupNamesBuiltInThenThePlansOwn)
+{
+    TitledFloor f;
+    f.plan.m_GetCustomAreaNames() = {CString(L"Stables"), CString(L"Studio")};
+    struct Case {
+        int32_t group;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {1, L"Main"}, {2, L"Garages"}, {6, L"Roof Terrace"}, {7, L"Stables"}, {8, L"Studio"},
+        {9, L""},     {0, L""},        {-1, L""},            {INT32_MIN, L""}, {INT32_MAX, L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.plan.m_GetAreaName(c.group), CString(c.name)) << c.group;
+
+    // A group of the plan's own shows its name on the title.
+    f.pTitle->m_SetName(CString(L"Ground"));
+    f.m_AddRoom(0, 2000, 1000, 8);
+    EXPECT_EQ(f.m_Lines().back(), L"Plus studio, approx. 2.0 sq. metres (21.5 sq. feet)");
+}
+
 TEST(FloorTitle, DrawnLineUnderLineAndPlacedAboveTheRooms)
 {
     TitledFloor f;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+using itemtest::Handles;
 using itemtest::MemArchive;
 using itemtest::TestWall;
 
@@ -23,16 +24,6 @@ namespace {
 std::string Narrow(const CString& text)
 {
     return std::string(text.imp.begin(), text.imp.end());
-}
-
-std::vector<std::string> Handles(const CRoomItem& item)
-{
-    std::vector<std::string> handles;
-    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
-        const RoomItemHandle& h = item.m_GetHandle(i);
-        handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
-    }
-    return handles;
 }
 
 // Saves the custom item and reads it back as a file of the version would

@@ -138,6 +138,35 @@ TEST(FloorGeometry, LinedUpWallsAndWallStarts)
     EXPECT_EQ(walls.size(), 8u);
 }
 
+TEST(FloorGeometry, RaysAndTheNearestWall)
+{
+    Floor f;
+    CRoom* pA = f.m_Rect(0, 0, 4000, 3000);
+    f.m_Rect(5000, 0, 9000, 3000);
+    const CLine ray(CMPoint(2000, 1500), CMPoint(12000, 1500));
+    using Hit = std::pair<CMPoint, bool>;
+
+    // Walls: the nearest crossing at or beyond the minimum; a negative
+    // minimum is none. The rooms' rectangle: its far edge.
+    EXPECT_EQ(f.pFloor->m_CastRay(ray, nullptr, false, -1), Hit(CMPoint(4000, 1500), true));
+    EXPECT_EQ(f.pFloor->m_CastRay(ray, nullptr, false, -500), Hit(CMPoint(4000, 1500), true));
+    EXPECT_EQ(f.pFloor->m_CastRay(ray, nullptr, false, 2500), Hit(CMPoint(5000, 1500), true));
+    EXPECT_EQ(f.pFloor->m_CastRay(ray, pA, false, -1), Hit(CMPoint(5000, 1500), true));
+    EXPECT_FALSE(f.pFloor->m_CastRay(CLine(CMPoint(2000, 1500), CMPoint(3000, 1500)), nullptr, false, -1).second);
+    EXPECT_EQ(f.pFloor->m_CastRay(ray, nullptr, true, -1), Hit(CMPoint(9000, 1500), true));
+
+    // The nearest wall; a limit below its distance keeps the distance but
+    // not the wall.
+    const auto [pWall, nDistance] = f.pFloor->m_FindNearestWall(&f.plan.m_Mapping, CMPoint(2000, 2900), 0, 99999);
+    ASSERT_NE(pWall, nullptr);
+    EXPECT_EQ(pWall, pA->m_GetWall(2));
+    EXPECT_EQ(f.pFloor->m_FindNearestWall(&f.plan.m_Mapping, CMPoint(2000, 2900), 0, nDistance - 1),
+              std::make_pair(static_cast<CWall*>(nullptr), nDistance));
+    Floor empty;
+    EXPECT_EQ(empty.pFloor->m_FindNearestWall(&empty.plan.m_Mapping, CMPoint(0, 0), 0, 99999),
+              std::make_pair(static_cast<CWall*>(nullptr), -1));
+}
+
 TEST(FloorWallCheck, ReportsTheRoomAndItsProblem)
 {
     Floor f;

@@ -79,6 +79,8 @@ public:
     bool m_IsWallItem() const override { return true; }
     int64_t m_GetOpeningArea() const override { return m_nArea; }
     bool m_IsWindowOpening() const override { return m_bWindow; }
+    // A wall-mounted item adds to the length of its wall's heat-loss type.
+    int32_t m_GetCountForType(int32_t /*nHeatLossType*/) const override { return 700; }
 
 private:
     bool m_bWindow;
@@ -148,7 +150,8 @@ TEST(Perimeter, TwoBuildingsMakeTwoLoops)
 {
     PerimeterFloor f;
     f.m_Room({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
-    f.m_Room({{10000, 0}, {14000, 0}, {14000, 3000}, {10000, 3000}});
+    // Set lower, so that a join across the two buildings would show.
+    f.m_Room({{10000, 1000}, {14000, 1000}, {14000, 4000}, {10000, 4000}});
     CRoom* pShed = f.m_Room({{20000, 0}, {22000, 0}, {22000, 2000}, {20000, 2000}});
     pShed->m_SetBuildingPart(4);
     f.m_Recalculate();
@@ -160,6 +163,10 @@ TEST(Perimeter, TwoBuildingsMakeTwoLoops)
     ASSERT_EQ(loops.size(), 2u);
     EXPECT_EQ(loops[0].size(), 4u);
     EXPECT_EQ(loops[1].size(), 4u);
+    // Each loop closes on itself: its last wall meets its own first.
+    EXPECT_EQ(loops[0].back()->m_GetInnerLine().m_GetEndPoint(), CMPoint(0, 0));
+    EXPECT_EQ(loops[1].front()->m_GetInnerLine().m_ptStart, CMPoint(10000, 1000));
+    EXPECT_EQ(loops[1].back()->m_GetInnerLine().m_GetEndPoint(), CMPoint(10000, 1000));
     std::vector<CMPolygon> outlines;
     perimeter.m_GetFarFacePolygons(loops, outlines);
     ASSERT_EQ(outlines.size(), 2u);
@@ -393,6 +400,28 @@ TEST(PerimeterRecord, UpdateTakesOverByPosition)
     EXPECT_EQ(pNew->m_GetWall(3)->m_GetHeatLossSectionCount(), 1) << "the one the stored wall lacked";
 }
 
+TEST(PerimeterRecord, WallCountReadsWallsWithoutSections)
+{
+    PerimeterFloor f;
+    CPerimeter_Edit perimeter(f.pFloor, 1);
+    auto pRecord = WriteBytes([](CArchive& ar) { ar << 3; });
+    CArchive ar(pRecord.get(), 1);
+    ASSERT_TRUE(perimeter.m_Load(ar, CZORData::kCurrentFileVersion));
+    ASSERT_EQ(perimeter.m_GetWallCount(), 3);
+    EXPECT_EQ(perimeter.m_GetWall(2)->m_GetSectionCount(), 0);
+    EXPECT_EQ(perimeter.m_GetWall(2)->m_GetStart(), CMPoint(0, 0));
+
+    // A damaged count reads no further data, so it fails at once instead of
+    // making walls without end.
+    for (const int32_t nCount : {-1, 0x7fffffff}) {
+        CPerimeter_Edit damaged(f.pFloor, 1);
+        auto pBad = WriteBytes([&](CArchive& out) { out << nCount; });
+        CArchive in(pBad.get(), 1);
+        EXPECT_FALSE(damaged.m_Load(in, CZORData::kCurrentFileVersion)) << nCount;
+        EXPECT_EQ(damaged.m_GetWallCount(), 0) << nCount;
+    }
+}
+
 TEST(PerimeterRelayout, PostedRelayoutRunsOnlyOnItsOwnPerimeter)
 {
     PerimeterFloor f;
@@ -448,4 +477,44 @@ TEST(PerimeterSection, AStaleIndexAnswersTheWallItself)
     EXPECT_EQ(pStale->m_GetLabelPos(), CMPoint(0, 0));
     // Registered once however many sections follow the wall.
     EXPECT_EQ(ChainWall(pRoom, 0)->m_GetPerimeters().size(), 1u);
+}
+
+TEST(PerimeterSection, ARoomWallStaysRegisteredWhileAnotherWallFollowsIt)
+{
+    // Two perimeter walls follow room wall 0; the second also follows room
+    // wall 1. When room wall 1 goes, the second perimeter wall goes with it,
+    // but room wall 0 must still tell the perimeter when it goes in turn:
+    // else the first perimeter wall would keep pointing at a freed wall.
+    PerimeterFloor f;
+    CRoom* pRoom = f.m_Room({{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    CPerimeter_Edit perimeter(f.pFloor, 1);
+    perimeter.m_AddWall()->m_AddSection(pRoom->m_GetWall(0), 0);
+    CPerimeterWall* pShared = perimeter.m_AddWall();
+    pShared->m_AddSection(pRoom->m_GetWall(1), 0);
+    pShared->m_AddSection(pRoom->m_GetWall(0), 1);
+
+    perimeter.m_RemoveWallsOn(ChainWall(pRoom, 1));
+    ASSERT_EQ(perimeter.m_GetWallCount(), 1);
+    EXPECT_EQ(ChainWall(pRoom, 1)->m_GetPerimeters().size(), 0u);
+    ASSERT_EQ(ChainWall(pRoom, 0)->m_GetPerimeters().size(), 1u);
+
+    pRoom->m_RemoveWall(&f.plan, pRoom->m_GetWall(0), &f.plan.m_Mapping);
+    EXPECT_EQ(perimeter.m_GetWallCount(), 0);
+}
+
+TEST(Perimeter, LengthsOfAnOutlineWithItemsOnItsWalls)
+{
+    PerimeterFloor f;
+    CRoom* pRoom = f.m_Room({{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    AddOpening(pRoom, 0, 1000, true, 1000000);
+    f.m_Recalculate();
+    f.pFloor->m_RebuildPerimeter(&f.plan.m_Mapping, 0);
+    const CPerimeter* pOutline = f.pFloor->m_GetPerimeter();
+    ASSERT_EQ(pOutline->m_nKind, 0);
+    // The window's wall asks the floor for its heat-loss section while the
+    // outline sums: the outline answers it and is not replaced meanwhile.
+    EXPECT_EQ(pOutline->m_GetHeatLossLength(&f.plan.m_Mapping, -1), 10700);
+    EXPECT_EQ(f.pFloor->m_GetPerimeter(), pOutline);
+    // Once the sums are done, a heat-loss perimeter replaces it as before.
+    EXPECT_EQ(f.pFloor->m_GetPerimeter(&f.plan.m_Mapping, true, 1)->m_nKind, 1);
 }

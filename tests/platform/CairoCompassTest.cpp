@@ -1,7 +1,7 @@
 // The compass and the wall block drawn through their display lists onto a
 // Cairo surface.
 
-#include "CairoCanvas.h"
+#include "CairoItemCanvas.h"
 
 #include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
@@ -14,24 +14,7 @@
 
 namespace {
 
-// At a tenth of a pixel per millimetre, 200 pixels show 2000 millimetres.
-class CairoItems : public CairoCanvas {
-protected:
-    void SetUp() override
-    {
-        CairoCanvas::SetUp();
-        m_mapping.m_SetBaseScale(0.1);
-    }
-
-    void m_DrawList(CRoomItem& item)
-    {
-        CMetaDraw* pList = item.m_GetMainMetaDraw(nullptr, &m_mapping);
-        ASSERT_NE(pList, nullptr);
-        CZORDrawTextMeasurerCairo measurer;
-        pList->m_Layout(&m_mapping, &measurer, false);
-        pList->m_Draw(*m_pDrawing, kBlack, false, 0, false, 0);
-    }
-};
+using CairoItems = CairoItemCanvas;
 
 } // namespace
 
@@ -43,7 +26,7 @@ TEST_F(CairoItems, CompassRoseWithItsLetterAndRing)
     CRoomItemCompass compass(&plan, nullptr, new Quorin::ItemMetaDrawGeneral(), nullptr);
     compass.m_SetWidth(600);
     compass.m_SetPos(CMPoint(1000, 1200));
-    m_DrawList(compass);
+    m_DrawItem(compass);
     EXPECT_EQ(pixel(104, 80), kBlack) << "the black half of the north point";
     EXPECT_EQ(pixel(96, 80), kWhite) << "its white half";
     EXPECT_EQ(pixel(100, 120), kWhite) << "the white disc over the centre";
@@ -60,7 +43,7 @@ TEST_F(CairoItems, CompassTurnedAQuarterPointsNorthToTheRight)
     CRoomItemCompass compass(&plan, nullptr, new Quorin::ItemMetaDrawGeneral(), nullptr);
     compass.m_SetWidth(600);
     compass.m_SetPos(CMPoint(800, 1000));
-    m_DrawList(compass);
+    m_DrawItem(compass);
     // The north point's black half now lies below its axis, to the right.
     EXPECT_EQ(pixel(120, 104), kBlack);
     EXPECT_EQ(pixel(120, 96), kWhite);
@@ -74,7 +57,7 @@ TEST_F(CairoItems, WallBlockIsSolidAndAtLeast200Deep)
     block.m_SetWallPos(1000);
     block.m_SetWidth(1000);
     block.m_SetDepth(50);
-    m_DrawList(block);
+    m_DrawItem(block);
     // 1000 wide about x = 1000, 200 deep from the wall line at y = 500.
     EXPECT_EQ(pixel(55, 55), kBlack);
     EXPECT_EQ(pixel(145, 68), kBlack);
