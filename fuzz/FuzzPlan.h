@@ -8,6 +8,8 @@
 
 #include "model/TestPlan.h"
 
+#include "documents/ZORDataEdit.h"
+
 #include "editing/EditorItemKinds.h"
 #include "editing/WallEditor.h"
 #include "model/ExtraWall.h"
@@ -86,7 +88,8 @@ public:
     }
 };
 
-class Plan : public testplan::TestPlan {
+// The editable document, so that whole plans can be written too.
+class Plan : public testplan::TestPlanOf<CZORData_Edit> {
 public:
     Plan() { m_SetFileVersion(kCurrentFileVersion); }
     std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<PlanFactory>(); }

@@ -6,14 +6,9 @@
 #include "FuzzInput.h"
 #include "FuzzPlan.h"
 
-#include "documents/ZORDataEdit.h"
-
 namespace {
 
-class Document : public testplan::TestPlanOf<CZORData_Edit> {
-public:
-    std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<fuzzplan::PlanFactory>(); }
-};
+using Document = fuzzplan::Plan;
 
 CString LoadInto(Document& plan, CXFile& file)
 {

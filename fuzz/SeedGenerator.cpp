@@ -14,6 +14,7 @@
 #include "items/RoomItemSize.h"
 #include "items/RoomItemStairsNormal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -260,6 +261,32 @@ void OtherSeeds()
     Write("unpack", "tree", tree(0));
 }
 
+// Whole plans: the four rooms with a second floor above, as saved; the same
+// ending at its sentinel; and with an options text that carries JSON.
+void PlanSeeds()
+{
+    Floor f;
+    BuildFourRooms(f);
+    CFloor* pUpper = f.plan.m_AddFloor();
+    CRoom* pRoom = pUpper->m_AddNewRoom();
+    pRoom->m_MakeSquare(&f.plan, &f.plan.m_Mapping, CMPoint(0, 0), CMVector(3000, 0));
+    f.plan.m_SetAddress(CString(L"1 Seed Street"));
+    f.plan.m_AddAreaName(CString(L"Stables"));
+    const Bytes whole = fuzzinput::Saved("plan", [&](CArchive& ar) { return f.plan.m_SavePlan(ar, false); });
+    Write("plan", "two-floors", whole);
+
+    const uint32_t nSentinel = CZORData::kArchiveSentinel;
+    unsigned char sentinel[4];
+    std::memcpy(sentinel, &nSentinel, 4);
+    const auto at = std::find_end(whole.begin(), whole.end(), sentinel, sentinel + 4);
+    const Bytes head(whole.begin(), at + 4);
+    Write("plan", "ends-at-sentinel", head);
+    Write("plan", "json-options", Concat(head, Written([](CArchive& ar) {
+                                            ar << CString(L"wuvo=w;guid=g//JSON//{\"greendeal\":\"1\","
+                                                          L"\"largestsizefirst\":\"1\",\"floors\":[{\"index\":\"0\"}]}");
+                                        })));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -271,5 +298,6 @@ int main(int argc, char** argv)
     g_folder = argv[1];
     RecordSeeds();
     OtherSeeds();
+    PlanSeeds();
     return 0;
 }
