@@ -1,12 +1,13 @@
-// A plan of three floors of 100 rooms each, saved as the plan archive and
+// A plan of three floors of 100 rooms each, every room with a door, a
+// window and a radiator, saved as the plan archive and
 // loaded back through memory; and that archive encoded as a compressed tag
 // buffer beside zlib's own compress2 and base64 of the same bytes. Targets:
 // save plus load within 10 ms; the tag buffer within 1.2 times the other.
 
-#include "model/TestPlan.h"
+#include "FuzzPlan.h"
 
 #include "documents/XmlDocument.h"
-#include "documents/ZORDataEdit.h"
+#include "items/ItemKinds.h"
 #include "foundation/Archive.h"
 #include "foundation/Base64.h"
 #include "foundation/XFile.h"
@@ -18,12 +19,23 @@
 
 namespace {
 
-using Document = testplan::TestPlanOf<CZORData_Edit>;
+// The fuzz targets' document: its factory makes every item kind for real.
+using Document = fuzzplan::Plan;
 
 constexpr int kFloors = 3;
 constexpr int kSide = 10;
 constexpr int kRoomSize = 3000;
 constexpr int kWall = 100;
+
+void AddItem(Factory& factory, CRoom* pRoom, int nWall, int32_t nKind, const CMPoint& pt)
+{
+    CWall* pWall = pRoom->m_GetWall(nWall);
+    std::unique_ptr<CRoomItem> pItem = factory.m_CreateItem(nKind, 0, CString(), pWall, pt);
+    pItem->m_SetRoom(pRoom);
+    pItem->m_SetWall(pWall);
+    pItem->m_SetWidth(900);
+    pRoom->m_AppendItem(std::move(pItem));
+}
 
 // Each floor a square of adjoining rectangular rooms, recalculated.
 void BuildPlan(Document& plan)
@@ -36,8 +48,14 @@ void BuildPlan(Document& plan)
             for (int col = 0; col < kSide; ++col) {
                 const int l = col * step;
                 const int t = row * step;
-                testplan::AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(),
-                                        {{l, t}, {l + kRoomSize, t}, {l + kRoomSize, t + kRoomSize}, {l, t + kRoomSize}});
+                // The factory's walls carry the item creator that makes
+                // every kind.
+                CRoom* pRoom = pFloor->m_AddNewRoom();
+                pRoom->m_MakeSquare(&plan, &plan.m_Mapping, CMPoint(l, t), CMVector(kRoomSize, 0));
+                AddItem(*pFactory, pRoom, 0, ItemKind::kDoor, CMPoint(l + kRoomSize / 2, t));
+                AddItem(*pFactory, pRoom, 2, ItemKind::kWindow, CMPoint(l + kRoomSize / 2, t + kRoomSize));
+                AddItem(*pFactory, pRoom, 1, ItemKind::kRadiator, CMPoint(l + kRoomSize, t + kRoomSize / 2));
+                pRoom->m_Recalculate(&plan, &plan.m_Mapping);
             }
     }
     plan.m_SetCurrentFloor(plan.m_GetFloor(0));
@@ -95,6 +113,34 @@ void SaveAndLoad(benchmark::State& state)
     state.counters["rooms"] = static_cast<double>(kFloors * kSide * kSide);
 }
 BENCHMARK(SaveAndLoad)->Unit(benchmark::kMillisecond);
+
+// The two halves on their own.
+void SaveOnly(benchmark::State& state)
+{
+    Document& plan = Plan();
+    for (auto _ : state) {
+        CXMemFile file;
+        CArchive ar(&file, 0);
+        plan.m_SavePlan(ar, false);
+    }
+}
+BENCHMARK(SaveOnly)->Unit(benchmark::kMillisecond);
+
+void LoadOnly(benchmark::State& state)
+{
+    const std::vector<unsigned char>& bytes = ArchiveBytes();
+    Document loaded;
+    for (auto _ : state) {
+        CXMemFile file;
+        file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        CArchive ar(&file, 1);
+        if (!loaded.m_LoadPlan(ar, CString(), true, true).IsEmpty()) {
+            state.SkipWithError("the saved plan did not load");
+            break;
+        }
+    }
+}
+BENCHMARK(LoadOnly)->Unit(benchmark::kMillisecond);
 
 void EncodeTagBuffer(benchmark::State& state)
 {

@@ -162,6 +162,16 @@ unsigned int CXMemFile::m_Read(void* buffer, unsigned int count)
 {
     if (count == 0)
         return 0;
+    // Straight from the buffer while the stream is good: whole plans are read
+    // four bytes at a time, and the stream's guard per read costs more than
+    // the copy. A short read then fails as the stream's own read does.
+    if (m_pMemStream->good()) {
+        const std::streamsize got =
+            m_pMemStream->rdbuf()->sgetn(static_cast<char*>(buffer), static_cast<std::streamsize>(count));
+        if (got != static_cast<std::streamsize>(count))
+            m_pMemStream->setstate(std::ios_base::eofbit | std::ios_base::failbit);
+        return static_cast<unsigned int>(got);
+    }
     m_pMemStream->read(static_cast<char*>(buffer), static_cast<std::streamsize>(count));
     return static_cast<unsigned int>(m_pMemStream->gcount());
 }
