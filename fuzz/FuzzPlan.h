@@ -8,6 +8,7 @@
 
 #include "model/TestPlan.h"
 
+#include "editing/EditorItemKinds.h"
 #include "editing/WallEditor.h"
 #include "model/ExtraWall.h"
 #include "model/Measures.h"
@@ -17,8 +18,8 @@
 
 namespace fuzzplan {
 
-// The stand-in of every item kind: the kinds themselves do not exist yet,
-// and their common record is all that the loaders read.
+// The stand-in of an item kind whose class is not built yet: its common
+// record is all that the loaders read of it.
 class Item : public CRoomItem {
 public:
     Item(int32_t nKind, int32_t nSubType)
@@ -51,10 +52,15 @@ inline std::pair<int32_t, int32_t> KindOfClass(ItemClass cls, const ItemMakeArgs
     return {-1, args.m_nSubType};
 }
 
+// Makes the built classes as the editing build does, so that their own
+// records are read, and the stand-in of the others.
 class ItemCreator : public Quorin::WallItemCreator {
 public:
-    std::unique_ptr<CRoomItem> m_CreateItemOfClass(ItemClass cls, CWall*, const ItemMakeArgs& args) override
+    std::unique_ptr<CRoomItem> m_CreateItemOfClass(ItemClass cls, CWall* pWall, const ItemMakeArgs& args) override
     {
+        const Quorin::EditorItemClassRow* pRow = Quorin::FindEditorItemClass(cls);
+        if (pRow != nullptr && pRow->m_pMake != nullptr && pWall != nullptr)
+            return pRow->m_pMake(pWall, pWall->m_GetRoom(), args);
         const std::pair<int32_t, int32_t> kind = KindOfClass(cls, args);
         return std::make_unique<Item>(kind.first, kind.second);
     }

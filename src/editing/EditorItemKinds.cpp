@@ -20,6 +20,7 @@
 
 #include "editing/EditorItemKinds.h"
 
+#include "editing/EditorDoorItems.h"
 #include "items/RoomItem.h"
 
 namespace Quorin {
@@ -39,19 +40,19 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::AddTitle, kChainWallsOnly, nullptr},
     {ItemClass::Basin, kBothWalls, nullptr},
     {ItemClass::Bath, kBothWalls, nullptr},
-    {ItemClass::CupboardNormal, kChainWallsOnly, nullptr},
-    {ItemClass::CupboardRoom, kChainWallsOnly, nullptr},
+    {ItemClass::CupboardNormal, kChainWallsOnly, &MakeCupboardNormal},
+    {ItemClass::CupboardRoom, kChainWallsOnly, &MakeCupboardRoom},
     {ItemClass::Custom, kBothWalls, nullptr},
     {ItemClass::Fireplace, kBothWalls, nullptr},
-    {ItemClass::GarageDoor, kBothWalls, nullptr},
+    {ItemClass::GarageDoor, kBothWalls, &MakeGarageDoor},
     {ItemClass::Hob, kBothWalls, nullptr},
-    {ItemClass::DoorSingle, kBothWalls, nullptr},
-    {ItemClass::DoorDouble, kBothWalls, nullptr},
-    {ItemClass::DoorPatio, kBothWalls, nullptr},
-    {ItemClass::DoorBifold, kBothWalls, nullptr},
-    {ItemClass::DoorFolding, kBothWalls, nullptr},
-    {ItemClass::DoorSliding, kBothWalls, nullptr},
-    {ItemClass::DoorOpening, kBothWalls, nullptr},
+    {ItemClass::DoorSingle, kBothWalls, &MakeDoorSingle},
+    {ItemClass::DoorDouble, kBothWalls, &MakeDoorDouble},
+    {ItemClass::DoorPatio, kBothWalls, &MakeDoorPatio},
+    {ItemClass::DoorBifold, kBothWalls, &MakeDoorBifold},
+    {ItemClass::DoorFolding, kBothWalls, &MakeDoorFolding},
+    {ItemClass::DoorSliding, kBothWalls, &MakeDoorSliding},
+    {ItemClass::DoorOpening, kBothWalls, &MakeDoorOpening},
     {ItemClass::Radiator, kBothWalls, nullptr},
     {ItemClass::Shower, kBothWalls, nullptr},
     {ItemClass::Sink, kBothWalls, nullptr},

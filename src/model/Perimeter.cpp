@@ -66,6 +66,11 @@ void CPerimeter::m_TakeOver(const CPerimeter& old, int /*nThickness*/)
     m_bHasHeatLossData = old.m_bHasHeatLossData;
 }
 
+bool CPerimeter::m_IsInAlternativeWall(const CRoomItem& /*item*/) const
+{
+    return false;
+}
+
 void CPerimeter::m_ApplyThickness(int /*nThickness*/)
 {
     // The walls' lines follow the thickness when they are drawn.

@@ -13,6 +13,7 @@ class ItemDescriptionSimple;
 class SubTypeDescription;
 class DescriptionAutoMarker;
 class EPCWindowGlazingCount;
+class EPCWindowGlazingCountPatioDoor;
 class RoomItemWindowDescription;
 class RoomItemDoorDescription;
 class RoomItemFireplaceDescription;
@@ -28,6 +29,7 @@ class SubTypeDescriptionRadiator;
 class SubTypeDescriptionCupboard;
 class DescriptionAutoMarkerRadiator;
 class DescriptionAutoMarkerCupboard;
+class RoomItemDoorBifoldDescriptionAutoMarker;
 }
 
 // Heat-loss sections of the energy survey.
