@@ -116,7 +116,7 @@ Result CheckIncludes(const fs::path& srcRoot, const Table& table)
         for (std::string line; std::getline(in, line);) {
             ++lineNo;
             std::smatch m;
-            if (!std::regex_search(line, m, include))
+            if (line.find("include") == std::string::npos || !std::regex_search(line, m, include))
                 continue;
             const std::string header = m[1];
             const std::string to = FirstComponent(header);
@@ -165,9 +165,13 @@ std::vector<std::string> CheckForwardHeaders(const fs::path& srcRoot)
         for (const auto& header : SourceFiles(folder)) {
             if (header.extension() != ".h" || header.filename() == "Forward.h")
                 continue;
-            const std::string text = ReadFile(header);
-            for (std::sregex_iterator it(text.begin(), text.end(), definition), end; it != end; ++it)
-                defined.insert((*it)[2]);
+            std::istringstream text(ReadFile(header));
+            for (std::string line; std::getline(text, line);) {
+                if (line.find("class") == std::string::npos && line.find("struct") == std::string::npos)
+                    continue;
+                for (std::sregex_iterator it(line.begin(), line.end(), definition), end; it != end; ++it)
+                    defined.insert((*it)[2]);
+            }
         }
         std::istringstream in(ReadFile(file));
         for (std::string line; std::getline(in, line);) {
