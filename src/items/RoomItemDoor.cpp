@@ -194,15 +194,19 @@ void CRoomItemDoor::m_DrawLeaf(CMetaDraw& list, const CDrawTransform& transform,
         m_pMetaDrawDoor->m_Draw(*this, list, transform, args);
 }
 
-void CRoomItemDoor::m_Draw(CZORMapping* pContext, CMetaDraw* pList)
+void CRoomItemDoor::m_BeginDoorDrawing(CZORMapping* pContext, CMetaDraw& list, bool bInWall)
 {
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
+    m_BeginMetaDraw(&list);
     CDrawTransform transform;
     m_GetDrawTransform(transform);
     const int32_t w = m_UpdateExtents();
-    m_DrawLeaf(*pList, transform, m_GetDrawArgs(pContext, w, false));
+    m_DrawLeaf(list, transform, m_GetDrawArgs(pContext, w, bInWall));
+}
+
+void CRoomItemDoor::m_Draw(CZORMapping* pContext, CMetaDraw* pList)
+{
+    if (pList != nullptr)
+        m_BeginDoorDrawing(pContext, *pList, false);
 }
 
 bool CRoomItemDoor::m_IsInAlternativeWall(CZORMapping* pContext) const
@@ -220,11 +224,7 @@ void CRoomItemDoor::m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList)
 {
     if (pList == nullptr)
         return;
-    m_BeginMetaDraw(pList);
-    CDrawTransform transform;
-    m_GetDrawTransform(transform);
-    const int32_t w = m_UpdateExtents();
-    m_DrawLeaf(*pList, transform, m_GetDrawArgs(pContext, w, true));
+    m_BeginDoorDrawing(pContext, *pList, true);
 
     CDrawTransform labels;
     m_GetDrawTransform(labels);

@@ -116,6 +116,8 @@ protected:
     // The arguments of the leaf drawing for the wall, the plan and the
     // mapping as they are now, for the draw width.
     Quorin::DoorDrawArgs m_GetDrawArgs(CZORMapping* pContext, int32_t nWidth, bool bInWall) const;
+    // Starts the item's drawing and draws the leaves at the draw width.
+    void m_BeginDoorDrawing(CZORMapping* pContext, CMetaDraw& list, bool bInWall);
     // Whether the floor's heat-loss perimeter holds the door in an
     // alternative wall (which then shows its opening size).
     bool m_IsInAlternativeWall(CZORMapping* pContext) const;

@@ -160,11 +160,11 @@ TEST_F(DoorOnWall, RecordReadsTheFieldsOfItsVersion)
     };
     // The linked room of a 4903 record comes from the common record (77).
     const Case cases[] = {
-        {4903, {99, 0}, 0, false, 0, 77, 0},
-        {4904, {99, 0, 12}, 0, false, 0, 12, 0},
-        {4909, {99, 1, 12}, 0, false, 1, 12, 0},
-        {4910, {0, 12}, 0, false, 0, 12, 0},
-        {510500, {1, 12, 3}, 0, false, 1, 12, 3},
+        {4903, {99, 0}, 0, false, 0, 77, 0, false},
+        {4904, {99, 0, 12}, 0, false, 0, 12, 0, false},
+        {4909, {99, 1, 12}, 0, false, 1, 12, 0, false},
+        {4910, {0, 12}, 0, false, 0, 12, 0, false},
+        {510500, {1, 12, 3}, 0, false, 1, 12, 3, false},
         {7010200, {1, 12, 5}, 1, true, 1, 12, 5, true},
         {kCurrent, {0, -1, 2}, 1, true, 0, -1, 2, true},
     };
