@@ -8,6 +8,8 @@
 #include "items/ItemSize.h"
 #include "items/RoomItemDoorKinds.h"
 #include "model/NamedArea.h"
+#include "model/RoomCalculator.h"
+#include "model/Wall.h"
 #include "model/TestPlan.h"
 #include "survey/EPCTotals.h"
 #include "survey/EPCWindowGlazingCount.h"
@@ -368,6 +370,27 @@ TEST_F(DoorBetweenRooms, LinkedRoomIsFoundByIdOnTheFloor)
     EXPECT_EQ(text, CString(L"double door*p*"));
 }
 
+TEST_F(DoorBetweenRooms, OpeningsCountAgainstARoomOfABuildingPart)
+{
+    // Walls find their neighbours once both rooms have sections.
+    Quorin::RoomCalculator calculator;
+    for (int nPass = 0; nPass < 2; ++nPass)
+        for (CRoom* pRoom : {m_pLounge, m_pHall})
+            calculator.m_UpdateWalls(pRoom, &m_plan, &m_plan.m_Mapping, false);
+    m_pDoor->m_SetWallPos(2000);
+    ASSERT_EQ(m_pLounge->m_GetWall(2)->m_GetAdjoiningRoomAt(2000), m_pHall);
+    EXPECT_EQ(m_pDoor->m_GetAdjoiningOpenings(), 1);
+    m_pDoor->m_SetEPCOpenings(3);
+    EXPECT_EQ(m_pDoor->m_GetAdjoiningOpenings(), 3);
+    // Building part 4 is "n/a": such a room counts no openings.
+    m_pHall->m_SetBuildingPart(4);
+    EXPECT_EQ(m_pDoor->m_GetAdjoiningOpenings(), 0);
+    // A door in an outside wall adjoins no room.
+    std::unique_ptr<CRoomItemDoor> pOutside = MakeDoor(0, m_pLounge->m_GetWall(0), m_pLounge);
+    pOutside->m_SetWallPos(2000);
+    EXPECT_EQ(pOutside->m_GetAdjoiningOpenings(), 0);
+}
+
 // ---- energy survey ----
 
 namespace {
@@ -423,6 +446,8 @@ TEST_F(DoorOnWall, EnergyCountsByGlazingDraughtProofingAndInsulation)
     std::unique_ptr<CRoomItemDoor> pPatio = MakeDoor(2, &m_wall);
     pPatio->m_SetGlazing(3);
     pPatio->m_SetDraftProofing(2);
+    EXPECT_EQ(pPatio->m_GetDraftProofing(), 2);
+    EXPECT_EQ(pSingle->m_GetDraftProofing(), 0);
     totals = CountsOf(*pPatio);
     EXPECT_EQ(totals.m_GetDoors(3), 1);
     EXPECT_EQ(totals.m_GetDoorNotDraftProofed(), 0);
