@@ -1,6 +1,7 @@
 #include "editing/EditorDoorItems.h"
 
 #include "editing/ItemMetaDrawEditor.h"
+#include "editing/RoomItemDoorEditor.h"
 #include "editing/RoomItemEditor.h"
 #include "items/RoomItemCupboard.h"
 #include "items/RoomItemDoorKinds.h"
@@ -37,7 +38,7 @@ std::unique_ptr<CRoomItem> MakeDoor(CWall* pWall, CRoom* pRoom, int32_t nMinWidt
                                     std::unique_ptr<DescriptionAutoMarker> pMarker)
 {
     Parts parts;
-    parts.pEditor = std::make_unique<RoomItemEditor>(nMinWidth);
+    parts.pEditor = std::make_unique<RoomItemDoorEditor>(nMinWidth);
     parts.pDescription = SimpleDescription<RoomItemDoorDescription>(pszPhrase, std::move(pMarker));
     return std::unique_ptr<CRoomItem>(new Door(pWall, pRoom, parts.pEditor.release(), parts.pItemMetaDraw.release(),
                                                parts.pDescription.release()));
