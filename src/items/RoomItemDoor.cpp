@@ -311,8 +311,10 @@ int32_t CRoomItemDoor::m_GetDraftProofing() const
 bool CRoomItemDoor::m_AddEPCOpeningCounts(CZORMapping* pArg, EPCTotals& counts)
 {
     const int32_t nGlazing = m_GetGlazing();
-    if (nGlazing != kDoorGlazingNotCounted)
+    if (nGlazing != kDoorGlazingNotCounted) {
         counts.m_AddDoor(nGlazing);
+        counts.m_SetHasDoors();
+    }
     // Glazed kinds that count as windows (and kind 3) leave their draught
     // proofing to the window figures.
     if (m_nEPCKind != 1 && m_nEPCKind != 3) {

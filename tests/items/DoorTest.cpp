@@ -425,6 +425,7 @@ TEST_F(DoorOnWall, EnergyCountsByGlazingDraughtProofingAndInsulation)
     std::unique_ptr<CRoomItemDoor> pSingle = MakeDoor(0, &m_wall);
     EPCTotals totals = CountsOf(*pSingle);
     EXPECT_EQ(totals.m_GetDoors(0), 1);
+    EXPECT_EQ(totals.m_GetHasDoors(), 1);
     EXPECT_EQ(totals.m_GetDoorDraftProofingIgnored(), 1);
     EXPECT_EQ(totals.m_GetWindowDraftProofingIgnored(), 0);
     EXPECT_EQ(totals.m_GetOpenings(), 1);
@@ -438,6 +439,7 @@ TEST_F(DoorOnWall, EnergyCountsByGlazingDraughtProofingAndInsulation)
     totals = CountsOf(*pSingle);
     for (int g = 0; g < EPCTotals::kDoorGlazings; ++g)
         EXPECT_EQ(totals.m_GetDoors(g), 0) << g;
+    EXPECT_EQ(totals.m_GetHasDoors(), 0);
     EXPECT_EQ(totals.m_GetDoorDraftProofed(), 1);
     EXPECT_EQ(totals.m_GetInsulatedDoors(), 1);
     EXPECT_EQ(totals.m_GetOpenings(), 2);
