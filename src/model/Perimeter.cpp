@@ -1,6 +1,10 @@
 #include "model/Perimeter.h"
 
 #include "foundation/Archive.h"
+#include "items/RoomItem.h"
+#include "model/Wall.h"
+#include "survey/HeatLoss.h"
+#include "survey/HeatLossInfo.h"
 
 CPerimeter::CPerimeter(CFloor* pFloor, int32_t nKind)
     : m_pFloor(pFloor)
@@ -66,9 +70,11 @@ void CPerimeter::m_TakeOver(const CPerimeter& old, int /*nThickness*/)
     m_bHasHeatLossData = old.m_bHasHeatLossData;
 }
 
-bool CPerimeter::m_IsInAlternativeWall(const CRoomItem& /*item*/) const
+bool CPerimeter::m_IsInAlternativeWall(const CRoomItem& item, CZORMapping* pMapping) const
 {
-    return false;
+    CWall* pWall = item.m_GetWall();
+    const CHeatLossSection* pSection = pWall != nullptr ? pWall->m_GetHeatLossSection(pMapping) : nullptr;
+    return pSection != nullptr && pSection->m_GetType() == HLT_ALTERNATIVE;
 }
 
 void CPerimeter::m_ApplyThickness(int /*nThickness*/)

@@ -44,9 +44,9 @@ public:
     int32_t m_RebuildHeatLossSections(int nThickness);
     void m_TakeOver(const CPerimeter& old, int nThickness);
     void m_ApplyThickness(int nThickness);
-    // Whether a perimeter wall holds the item in one of its alternative
-    // stretches. This perimeter keeps no walls of its own yet, so none does.
-    bool m_IsInAlternativeWall(const CRoomItem& item) const;
+    // Whether the item stands in a stretch of the perimeter that the
+    // surveyor marked alternative: the heat-loss section of its wall.
+    bool m_IsInAlternativeWall(const CRoomItem& item, CZORMapping* pMapping) const;
 
     CFloor* m_pFloor;
     // 0 the plain outline, 1 the heat-loss perimeter of the energy survey.

@@ -5,6 +5,7 @@
 #include "RoomItemTestSupport.h"
 
 #include "editing/EditorDoorItems.h"
+#include "drawing/MetaDraw.h"
 #include "items/ItemSize.h"
 #include "items/RoomItemDoorKinds.h"
 #include "model/NamedArea.h"
@@ -479,5 +480,50 @@ TEST(PatioDoorGlazing, GlazedDoorsInHeatLossWallsCountAsTwoWindows)
         EPCTotals totals = CountsOf(*pPatio);
         for (int k = 0; k < EPCTotals::kWindowCategories; ++k)
             EXPECT_EQ(totals.m_GetWindows(k), k == c.nCategory ? c.nWindows : 0);
+    }
+}
+
+TEST(DoorInAlternativeWall, InWallDrawingShowsTheOpeningSize)
+{
+    testplan::TestPlan plan;
+    CRoom* pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), {CMPoint(0, 0), CMPoint(5000, 0),
+                                                                    CMPoint(5000, 3000), CMPoint(0, 3000)});
+    struct Case {
+        int32_t nSectionType;
+        int32_t nSwing;
+        int32_t nHeight;
+        bool bLabel;
+    };
+    const Case cases[] = {{2, 0, 1981, true}, {2, 1, 1981, true}, {0, 0, 1981, false}, {2, 0, -1, false}};
+    for (const Case& c : cases) {
+        HeatLossWall wall(c.nSectionType);
+        std::unique_ptr<CRoomItemDoor> pDoor = MakeDoor(0, &wall, pRoom);
+        pDoor->m_SetWallPos(2000);
+        pDoor->m_SetWidth(800);
+        pDoor->m_SetSwingSide(c.nSwing);
+        pDoor->m_SetHeight(c.nHeight);
+        CMetaDraw list;
+        pDoor->m_DrawInWall(&plan.m_Mapping, &list);
+        const CString dump = list.m_Dump();
+        EXPECT_EQ(dump.Find(CString(L"text:")) >= 0, c.bLabel) << c.nSectionType << " " << c.nHeight;
+        if (!c.bLabel)
+            continue;
+        // The framed opening of 1000 by the door's height, beside a leader
+        // from inside the room.
+        const CMetaItemText* pText = dynamic_cast<const CMetaItemText*>(list.m_GetItem(list.m_GetCount() - 1));
+        ASSERT_NE(pText, nullptr);
+        EXPECT_EQ(pText->m_strText, CString(L"1.00m x 1.98m"));
+        // Either way the label stands beyond the 100 wall, away from the
+        // swing: the swing side's flip takes (150, 700) across the wall.
+        EXPECT_EQ(pText->m_ptPosition, CMPoint(150, c.nSwing == 0 ? -700 : -800));
+        EXPECT_EQ(pText->m_nAlignment, 0x40);
+        const CMetaItemLine* pLeader = dynamic_cast<const CMetaItemLine*>(list.m_GetItem(list.m_GetCount() - 2));
+        ASSERT_NE(pLeader, nullptr);
+        if (c.nSwing == 0) {
+            // From inside the room toward the label, stopping short of it.
+            EXPECT_EQ(pLeader->m_ptStart, CMPoint(0, 200));
+            EXPECT_GT(pLeader->m_ptEnd.y, -700);
+            EXPECT_LT(pLeader->m_ptEnd.y, -600);
+        }
     }
 }
