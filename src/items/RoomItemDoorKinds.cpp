@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -47,6 +48,14 @@ int32_t WholeSpanOrNone(int32_t nSpan, int32_t nFrameAllowance)
 {
     const int64_t nClear = ClearSpan(nSpan, 0, nFrameAllowance);
     return nClear >= 600 ? static_cast<int32_t>(nClear) : 0;
+}
+
+// A size or position from a damaged plan can be far out: sums of them are
+// taken in 64 bits and brought back into range.
+int32_t Clamped(int64_t n)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -215,7 +224,7 @@ void CRoomItemGarageDoor::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     CMRect rc(-W / 2, -D, W - W / 2, D);
     if (t > 200) {
         const int32_t o = std::max(D, t / 2 + 100);
-        rc.top = -t / 2 - o;
+        rc.top = Clamped(-int64_t(t / 2) - o);
         rc.bottom = o - t / 2;
     }
     pList->m_SetPen(0, 0, 0);
@@ -223,6 +232,6 @@ void CRoomItemGarageDoor::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     pList->m_AddRect(transform, rc);
     pList->m_AddSizeHandles(*this, transform, 0, 6);
     // The wall opening follows the drawn width.
-    m_nGapStart = m_nWallPos - W / 2;
+    m_nGapStart = Clamped(int64_t(m_nWallPos) - W / 2);
     m_nGapLength = W;
 }

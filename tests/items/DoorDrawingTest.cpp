@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using itemtest::TestWall;
@@ -327,4 +328,11 @@ TEST_F(DoorDrawing, GarageDoorOpeningFollowsItsDrawnWidth)
     m_wall.m_nThickness = 300;
     pGarage->m_SetDepth(300);
     EXPECT_TRUE(m_Has(m_Plan(*pGarage), L"rect:{-500,-450 500,-450 500,150 -500,150}"));
+
+    // A damaged plan's far position and width: the opening starts at the
+    // first representable position.
+    pGarage->m_SetWallPos(std::numeric_limits<int32_t>::min() + 1000);
+    pGarage->m_SetWidth(std::numeric_limits<int32_t>::max());
+    m_Plan(*pGarage);
+    EXPECT_EQ(pGarage->m_GetGapStartOverride(), std::numeric_limits<int32_t>::min());
 }
