@@ -2,6 +2,8 @@
 // primitives called straight on Cairo and Pango, in one run: 10,000 filled
 // and outlined polygons and 1,000 lines of text into a 1025 x 685 image.
 
+#include "BenchCanvas.h"
+
 #include "drawing/Drawing.h"
 #include "foundation/Text.h"
 #include "platform/cairo/DrawCairo.h"
@@ -16,8 +18,9 @@
 
 namespace {
 
-constexpr int kWidth = 1025;
-constexpr int kHeight = 685;
+using benchcanvas::Canvas;
+using benchcanvas::kHeight;
+using benchcanvas::kWidth;
 constexpr int kPolygons = 10000;
 constexpr int kTexts = 1000;
 constexpr float kFontSize = 14.0f;
@@ -71,16 +74,6 @@ const Scene& TheScene()
     static const Scene scene;
     return scene;
 }
-
-struct Canvas {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-    cairo_t* cr = cairo_create(surface);
-    ~Canvas()
-    {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-};
 
 void SetRGB(cairo_t* cr, int colour)
 {

@@ -2,12 +2,14 @@
 
 // A square floor of adjoining rectangular rooms, 3 m square with 100 mm
 // between them, recalculated: the plan the benchmarks work on. By default
-// 10 x 10 rooms.
+// 10 x 10 rooms; on request each room's top wall is made of two walls in
+// line, joined in its middle.
 
 #include "model/TestPlan.h"
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace benchplan {
 
@@ -22,7 +24,7 @@ struct GridPlan {
     int nSide = kRooms;
 
     // About nRooms rooms: the nearest square.
-    explicit GridPlan(int nRooms = kRooms * kRooms)
+    explicit GridPlan(int nRooms = kRooms * kRooms, bool bSplitTopWalls = false)
         : nSide(static_cast<int>(std::lround(std::sqrt(nRooms))))
     {
         pFloor = plan.m_AddFloor();
@@ -34,7 +36,10 @@ struct GridPlan {
                 const int r = l + kRoomSize;
                 const int b = t + kRoomSize;
                 CRoom* pRoom = pFloor->m_CreateRoom();
-                for (const CMPoint& pt : {CMPoint(l, t), CMPoint(r, t), CMPoint(r, b), CMPoint(l, b)})
+                std::vector<CMPoint> corners{CMPoint(l, t), CMPoint(r, t), CMPoint(r, b), CMPoint(l, b)};
+                if (bSplitTopWalls)
+                    corners.insert(corners.begin() + 1, CMPoint(l + kRoomSize / 2, t));
+                for (const CMPoint& pt : corners)
                     pRoom->m_AppendWall(std::make_unique<CNormalWall>(pRoom, nullptr, nullptr))->m_SetStart(pt);
                 pRoom->m_LinkWalls();
                 pRoom->m_UpdateWallVectors();

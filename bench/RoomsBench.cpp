@@ -4,6 +4,7 @@
 // ratios between sizes, measured in this same run, are printed.
 
 #include "GridPlan.h"
+#include "MedianReporter.h"
 
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
@@ -81,19 +82,8 @@ BENCHMARK(SaveAndLoadFloor)->Unit(benchmark::kMillisecond);
 // floor's size: each size against 100 rooms, from the medians when the run
 // has repetitions, in real time and in the process's CPU time (which the
 // other work of a busy machine disturbs less).
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchreport::MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool bMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (bMedian || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-                m_Times[run.run_name.function_name + "/" + run.run_name.args] = {run.GetAdjustedRealTime(),
-                                                                                 run.GetAdjustedCPUTime()};
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -111,10 +101,6 @@ public:
                         dCpu, dCpu / dCpu100);
         }
     }
-
-private:
-    // Real and CPU time by benchmark and argument.
-    std::map<std::string, std::pair<double, double>> m_Times;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // A floor record, as the plan loader reads it, into a fresh plan (a version
 // and a record, see LoadVersioned). A floor that loads and passes its check
-// must save, and what it saved must load and pass again.
+// rebuilds its perimeter, taking over the stored heat-loss sections, and
+// must save; what it saved must load and pass again.
 
 #include "FuzzInput.h"
 #include "FuzzPlan.h"
@@ -15,6 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     if (!bLoaded || !pFloor->m_CheckAfterLoad(&plan, false))
         return 0;
+    // The perimeter is rebuilt from the rooms and takes over the stored
+    // heat-loss sections; the energy totals then read its lengths.
+    if (const CPerimeter* pPerimeter = pFloor->m_GetPerimeter(plan.m_GetMapping(), true, 1)) {
+        for (int32_t nType = HLT_HEATLOSS; nType <= HLT_GLAZED; ++nType)
+            pPerimeter->m_GetSectionLength(-1, nType, false);
+        pPerimeter->m_GetHeatLossLength(plan.m_GetMapping(), -1);
+    }
 
     fuzzplan::Plan again;
     CFloor* pAgain = again.m_AddFloor();

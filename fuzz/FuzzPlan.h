@@ -18,8 +18,8 @@
 
 namespace fuzzplan {
 
-// The stand-in of an item kind whose class is not built yet: its common
-// record is all that the loaders read of it.
+// The stand-in of the item kinds that are not built yet: their common record
+// is all that the loaders read.
 class Item : public CRoomItem {
 public:
     Item(int32_t nKind, int32_t nSubType)
@@ -52,12 +52,14 @@ inline std::pair<int32_t, int32_t> KindOfClass(ItemClass cls, const ItemMakeArgs
     return {-1, args.m_nSubType};
 }
 
-// Makes the built classes as the editing build does, so that their own
-// records are read, and the stand-in of the others.
+// Makes the classes that are built as the editing build does, on any wall,
+// and stand-ins of the others.
 class ItemCreator : public Quorin::WallItemCreator {
 public:
     std::unique_ptr<CRoomItem> m_CreateItemOfClass(ItemClass cls, CWall* pWall, const ItemMakeArgs& args) override
     {
+        // The classes that are built are made as the editing build makes
+        // them, so that their own records are read.
         const Quorin::EditorItemClassRow* pRow = Quorin::FindEditorItemClass(cls);
         if (pRow != nullptr && pRow->m_pMake != nullptr && pWall != nullptr)
             return pRow->m_pMake(pWall, pWall->m_GetRoom(), args);

@@ -5,7 +5,8 @@
 //      list of kinds gives it), then the record as the room stores it;
 //   1  a hyper item, 2 a size label, 3 a room title, 4 a floor title;
 //   5  the legacy records that are read and dropped: kinds 16 and 30 (the
-//      common record and a vector), 6 kind 34, 7 an old display list.
+//      common record and a vector), 6 kind 34, 7 an old display list;
+//   8  the plan's compass.
 // A record that loads must save, and what it saved must load again, and a
 // loaded item of the common record must draw; the items made on the way
 // take ids from the process-wide counters.
@@ -13,6 +14,7 @@
 #include "FuzzInput.h"
 #include "FuzzPlan.h"
 
+#include "items/RoomItemCompass.h"
 #include "items/RoomItemSize.h"
 #include "model/RoomItemHeaders.h"
 
@@ -27,6 +29,7 @@ enum Record : unsigned char {
     kLegacyCommon,
     kLegacyShape,
     kLegacyDisplayList,
+    kCompass,
     kRecordCount
 };
 
@@ -139,6 +142,18 @@ void FloorTitleRoundTrip(const uint8_t* data, size_t size)
         [&](CArchive& ar) { return pOther->m_GetTitleItem()->m_LoadForFloor(ar, pOther); });
 }
 
+void CompassRoundTrip(const uint8_t* data, size_t size)
+{
+    SquareRoom room;
+    CRoomItemCompass compass(&room.plan, nullptr, nullptr, nullptr);
+    if (!fuzzinput::LoadVersioned(data, size, [&](CArchive& ar, int32_t) { return compass.m_LoadCompass(ar); }))
+        return;
+    CRoomItemCompass again(&room.plan, nullptr, nullptr, nullptr);
+    fuzzinput::SavesAndLoadsAgain(
+        "compass", [&](CArchive& ar) { return compass.m_Save(ar); },
+        [&](CArchive& ar) { return again.m_LoadCompass(ar); });
+}
+
 // Records that are only read past: reading must end in an answer.
 void Legacy(const uint8_t* data, size_t size, Record record)
 {
@@ -187,6 +202,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case kFloorTitle:
         FloorTitleRoundTrip(data, size);
+        break;
+    case kCompass:
+        CompassRoundTrip(data, size);
         break;
     default:
         Legacy(data, size, record);

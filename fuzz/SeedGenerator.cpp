@@ -9,7 +9,10 @@
 #include "FuzzPlan.h"
 
 #include "foundation/Text.h"
+#include "items/RoomItemCompass.h"
+#include "items/RoomItemSimple.h"
 #include "items/RoomItemSize.h"
+#include "items/RoomItemStairsNormal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -169,6 +172,25 @@ void RecordSeeds()
             pItem->m_SetWidth(700);
             writeCommon("every-kind-" + std::to_string(nKind) + "-" + std::to_string(nSubType), *pItem);
         }
+    }
+    // A custom item that fills its wall with a polygon.
+    std::unique_ptr<CRoomItem> pFill = f.pFactory->m_CreateItem(ItemKind::kCustom, 0, CString(), pHallWall, CMPoint());
+    pFill->m_SetRoom(pHall);
+    pFill->m_ReadEPCAttributes({{CString(L"wallfill"), CString(L"1")}, {CString(L"fillpoly"), CString(L"0/0:900/0:900/300")}});
+    writeCommon("custom-wall-fill", *pFill);
+    CRoomItemCompass compass(&f.plan, nullptr, nullptr, nullptr);
+    compass.m_SetPos(CMPoint(7000, -1000));
+    Write("item", "compass", item(8, Versioned([&](CArchive& ar) { return compass.m_Save(ar); })));
+    // Straight stairs that turn, with the user's stairwell in their text.
+    {
+        std::unique_ptr<CRoomItem> pStairs =
+            f.pFactory->m_CreateItem(ItemKind::kStairsNormal, 0, CString(), pHallWall, CMPoint(3000, 1500));
+        pStairs->m_SetRoom(pHall);
+        auto* pNormal = static_cast<CRoomItemStairsNormal*>(pStairs.get());
+        pNormal->m_SetSegment(0, CMVector(2400, 0));
+        pNormal->m_SetSegment(1, CMVector(0, 1800));
+        pNormal->m_SetExtraText(CString(L"Stairwell:[100,200,900]"));
+        writeCommon("stairs-stairwell", *pStairs);
     }
     CNamedArea* pArea = pHall->m_GetFirstNamedArea();
     CRoomItem* pSection = pArea->m_GetFirstItem();

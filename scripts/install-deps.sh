@@ -12,6 +12,7 @@ PACKAGES=(
   libbenchmark-dev
   zlib1g-dev
   libboost-dev
+  libpolyclipping-dev
   libcairo2-dev
   libpango1.0-dev
   fonts-liberation

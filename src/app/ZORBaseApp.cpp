@@ -5,6 +5,7 @@
 #include "model/PlanInterface.h"
 
 #include <ctime>
+#include <utility>
 
 CString CZORBaseApp::m_GetErrorLogPath()
 {
@@ -23,4 +24,19 @@ std::unique_ptr<Quorin::IPlanInterface> CZORBaseApp::m_CreateFactoryObject(CZORI
                                                                          CZORSymbolList* /*pSymbols*/)
 {
     return nullptr;
+}
+
+void CZORBaseApp::m_PostAction(std::function<void()> fnCallback)
+{
+    m_ActionQueue.m_Append(std::make_unique<CAction>(std::move(fnCallback)));
+}
+
+void CZORBaseApp::m_ProcessActionQueue()
+{
+    if (m_bProcessingActions)
+        return;
+    m_bProcessingActions = true;
+    while (m_ActionQueue.m_HasActions())
+        m_ActionQueue.m_RunNext();
+    m_bProcessingActions = false;
 }

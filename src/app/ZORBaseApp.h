@@ -3,11 +3,13 @@
 // The application object: settings, the energy-survey switch and the
 // platform services that the portable code reaches through it.
 
+#include "foundation/Action.h"
 #include "foundation/CString.h"
 
 #include "drawing/Forward.h"
 #include "model/Forward.h"
 
+#include <functional>
 #include <memory>
 
 class CUIFactory;
@@ -40,4 +42,18 @@ public:
     // CR LF, the local time as "%Y%m%d %H:%M:%S", CR LF and the message.
     static CString m_GetErrorLogPath();
     static void m_LogError(const CString& strMessage);
+
+    // ---- posted actions ----
+    // The callback runs after the current event, when the queue is
+    // processed; never at once.
+    void m_PostAction(std::function<void()> fnCallback);
+    // Runs the queued actions in order, those they post included, until the
+    // queue is empty. A callback that leads back here does not run the queue
+    // again.
+    void m_ProcessActionQueue();
+    bool m_HasPostedActions() const { return m_ActionQueue.m_HasActions(); }
+
+private:
+    CActionQueue m_ActionQueue;
+    bool m_bProcessingActions = false;
 };

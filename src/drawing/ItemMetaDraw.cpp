@@ -23,14 +23,20 @@ int DrawItemSymbol(CZORData* pData, CRoomItem& item, CMetaDraw& list, const CStr
         if (const CZORSymbolList* pSymbols = pData != nullptr ? pData->m_GetSymbolList() : nullptr)
             nIndex = FindSymbolIndex(*pSymbols, strName);
     }
-    if (std::unique_ptr<CCustomMetaDraw> pSymbol = CreateSymbolByName(strName)) {
-        CDrawTransform transform;
-        item.m_GetDrawTransform(transform);
-        pSymbol->m_Build(item, list, transform);
-    } else {
+    CDrawTransform transform;
+    item.m_GetDrawTransform(transform);
+    if (!BuildItemSymbol(item, list, strName, transform))
         TraceText(CString(L"No such script\r\n"));
-    }
     return nIndex;
+}
+
+bool BuildItemSymbol(CRoomItem& item, CMetaDraw& list, const CString& strName, const CDrawTransform& transform)
+{
+    std::unique_ptr<CCustomMetaDraw> pSymbol = CreateSymbolByName(strName);
+    if (!pSymbol)
+        return false;
+    pSymbol->m_Build(item, list, transform);
+    return true;
 }
 
 void ItemMetaDrawGeneral::m_BuildMain(CZORData* pData, CZORMapping* pContext, CRoomItem& item)

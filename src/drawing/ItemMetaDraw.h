@@ -10,6 +10,7 @@
 #include "items/Forward.h"
 #include "model/Forward.h"
 
+class CDrawTransform;
 class CString;
 
 namespace Quorin {
@@ -37,5 +38,8 @@ public:
 // it up. Answers the index to cache. A name no symbol has leaves the list
 // empty.
 int DrawItemSymbol(CZORData* pData, CRoomItem& item, CMetaDraw& list, const CString& strName, int nIndex);
+// Lets the symbol of that name draw the item into the list with the given
+// transform; false (and nothing drawn) for a name no symbol has.
+bool BuildItemSymbol(CRoomItem& item, CMetaDraw& list, const CString& strName, const CDrawTransform& transform);
 
 } // namespace Quorin

@@ -20,53 +20,206 @@
 
 #include "editing/EditorItemKinds.h"
 
+#include "drawing/ItemMetaDraw.h"
 #include "editing/EditorDoorItems.h"
+#include "editing/FittingEditors.h"
+#include "editing/ItemMetaDrawEditor.h"
+#include "editing/RoomItemEditor.h"
+#include "editing/RoomItemWindowEditors.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemFireplace.h"
+#include "items/RoomItemRadiator.h"
+#include "items/RoomItemSimple.h"
+#include "items/RoomItemStairsCurved.h"
+#include "items/RoomItemStairsNormal.h"
+#include "items/RoomItemStairsSpiral.h"
+#include "items/RoomItemWindow.h"
+#include "survey/EPCWindowGlazingCountWindow.h"
+#include "survey/ItemDescription.h"
+#include "survey/ItemDescriptionKinds.h"
 
 namespace Quorin {
 
 namespace {
 
+// ---- stairs: the flag says they go up (sub-type 0), else down (1) ----
+
+IItemDescription* NewStairsDescription()
+{
+    return new RoomItemStairsDescription(std::make_unique<SubTypeDescriptionSimple>(CString(L"stairs")),
+                                         std::make_unique<DescriptionAutoMarkerSimple>(
+                                             CString(L"{Stairs!Main!Stairs}")));
+}
+
+std::unique_ptr<CRoomItem> MakeStairsNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemStairsNormal>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
+                                                   new ItemMetaDrawEditor(), NewStairsDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeStairsSpiral(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemStairsSpiral>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
+                                                   new ItemMetaDrawEditor(), NewStairsDescription());
+}
+
+// Curved stairs are drawn by the plain builder and not described.
+std::unique_ptr<CRoomItem> MakeStairsCurved(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemStairsCurved>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
+                                                   new ItemMetaDrawGeneral(), nullptr);
+}
+
+// The fireplace and the radiator are edited with the plain item editor
+// until their own editors exist.
+std::unique_ptr<CRoomItem> MakeFireplace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    auto pDescription =
+        new RoomItemFireplaceDescription(std::make_unique<SubTypeDescriptionSimple>(CString(L"fireplace*p*")),
+                                         std::make_unique<DescriptionAutoMarkerSimple>(
+                                             CString(L"{Fireplace!Main!Fireplace}")));
+    auto pItem = std::make_unique<CRoomItemFireplace>(pRoom, args.m_nSubType, new RoomItemEditor(),
+                                                      new ItemMetaDrawEditor(), pDescription);
+    pItem->m_SetWall(pWall);
+    return pItem;
+}
+
+std::unique_ptr<CRoomItem> MakeRadiator(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    auto pDescription = new RoomItemRadiatorDescription(std::make_unique<SubTypeDescriptionRadiator>(),
+                                                        std::make_unique<DescriptionAutoMarkerRadiator>());
+    auto pItem = std::make_unique<CRoomItemRadiator>(pRoom, args.m_nSubType, new RoomItemEditor(),
+                                                     new ItemMetaDrawEditor(), pDescription);
+    pItem->m_SetWall(pWall);
+    return pItem;
+}
+
 // Whether only the walls of a room's closed chain carry the class.
 constexpr bool kChainWallsOnly = true;
 constexpr bool kBothWalls = false;
 
+// The simple kinds and the tool items. Their own editors (space, wall
+// block, custom item, the tools' actions) come with the item editing; the
+// plain room item editor stands in for them until then. The tool items
+// have no description; the splitter draws with the plain builder.
+
+std::unique_ptr<CRoomItem> MakeCustom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemCustom>(pWall, pRoom, args.m_nSubType, new RoomItemEditor(),
+                                             new ItemMetaDrawEditor(), new ItemDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeSpace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return std::make_unique<CRoomItemSpace>(pWall, pRoom, args.m_nSubType, new RoomItemEditor(),
+                                            new ItemMetaDrawEditor(), new ItemDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeWallItem(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemWall>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(),
+                                           new ItemDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeSplitter(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemSplitter>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawGeneral(),
+                                               new ItemDescription());
+}
+
+std::unique_ptr<CRoomItem> MakeAddCurve(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemAddCurve>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+}
+
+std::unique_ptr<CRoomItem> MakeAddDiag(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemAddDiag>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+}
+
+std::unique_ptr<CRoomItem> MakeAddTitle(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return std::make_unique<CRoomItemAddTitle>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+}
+
+// ---- windows: each kind with its editor, the window glazing counter and
+// the window description with the kind's name and markers ----
+
+template<typename Window, typename Editor>
+std::unique_ptr<CRoomItem> MakeWindow(CWall* pWall, CRoom* pRoom, const wchar_t* pszName, const wchar_t* pszMarkers)
+{
+    return std::make_unique<Window>(
+        pWall, pRoom, new Editor(), new ItemMetaDrawEditor(), new EPCWindowGlazingCountWindow(),
+        new RoomItemWindowDescription(std::make_unique<SubTypeDescriptionSimple>(CString(pszName)),
+                                      std::make_unique<DescriptionAutoMarkerSimple>(CString(pszMarkers))));
+}
+
+std::unique_ptr<CRoomItem> MakeWindowNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowNormal, RoomItemWindowNormalEditor>(pWall, pRoom, L"window*p*",
+                                                                         L"{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowSquareBay(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowSquareBay, RoomItemWindowSquareBayEditor>(
+        pWall, pRoom, L"box window*p*", L"{Window!Type!Box}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowAngledBay(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowAngledBay, RoomItemWindowAngledBayEditor>(
+        pWall, pRoom, L"bay window*p*", L"{Window!Type!Bay}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowBow(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowBow, RoomItemWindowBowEditor>(pWall, pRoom, L"bow window*p*",
+                                                                   L"{Window!Type!Bow}{Window!Type!Window}");
+}
+
+std::unique_ptr<CRoomItem> MakeWindowSkylight(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
+{
+    return MakeWindow<CRoomItemWindowSkylight, RoomItemWindowSkylightEditor>(pWall, pRoom, L"skylight*p*",
+                                                                             L"{Window!Type!Skylight}");
+}
+
 constexpr EditorItemClassRow kClassTable[] = {
-    {ItemClass::StairsNormal, kChainWallsOnly, nullptr},
-    {ItemClass::StairsSpiral, kChainWallsOnly, nullptr},
-    {ItemClass::StairsCurved, kChainWallsOnly, nullptr},
-    {ItemClass::AddCurve, kChainWallsOnly, nullptr},
-    {ItemClass::AddDiag, kChainWallsOnly, nullptr},
-    {ItemClass::AddTitle, kChainWallsOnly, nullptr},
-    {ItemClass::Basin, kBothWalls, nullptr},
-    {ItemClass::Bath, kBothWalls, nullptr},
+    {ItemClass::AddCurve, kChainWallsOnly, &MakeAddCurve},
+    {ItemClass::AddDiag, kChainWallsOnly, &MakeAddDiag},
+    {ItemClass::AddTitle, kChainWallsOnly, &MakeAddTitle},
+    {ItemClass::Basin, kBothWalls, &MakeBasin},
+    {ItemClass::Bath, kBothWalls, &MakeBath},
     {ItemClass::CupboardNormal, kChainWallsOnly, &MakeCupboardNormal},
     {ItemClass::CupboardRoom, kChainWallsOnly, &MakeCupboardRoom},
-    {ItemClass::Custom, kBothWalls, nullptr},
-    {ItemClass::Fireplace, kBothWalls, nullptr},
-    {ItemClass::GarageDoor, kBothWalls, &MakeGarageDoor},
-    {ItemClass::Hob, kBothWalls, nullptr},
-    {ItemClass::DoorSingle, kBothWalls, &MakeDoorSingle},
-    {ItemClass::DoorDouble, kBothWalls, &MakeDoorDouble},
-    {ItemClass::DoorPatio, kBothWalls, &MakeDoorPatio},
+    {ItemClass::Custom, kBothWalls, &MakeCustom},
     {ItemClass::DoorBifold, kBothWalls, &MakeDoorBifold},
+    {ItemClass::DoorDouble, kBothWalls, &MakeDoorDouble},
     {ItemClass::DoorFolding, kBothWalls, &MakeDoorFolding},
-    {ItemClass::DoorSliding, kBothWalls, &MakeDoorSliding},
     {ItemClass::DoorOpening, kBothWalls, &MakeDoorOpening},
-    {ItemClass::Radiator, kBothWalls, nullptr},
-    {ItemClass::Shower, kBothWalls, nullptr},
-    {ItemClass::Sink, kBothWalls, nullptr},
-    {ItemClass::Space, kBothWalls, nullptr},
-    {ItemClass::Splitter, kChainWallsOnly, nullptr},
-    {ItemClass::Toilet, kBothWalls, nullptr},
-    {ItemClass::WallItem, kBothWalls, nullptr},
-    {ItemClass::WindowAngledBay, kBothWalls, nullptr},
-    {ItemClass::WindowBow, kBothWalls, nullptr},
-    {ItemClass::WindowSquareBay, kBothWalls, nullptr},
-    {ItemClass::WindowNormal, kBothWalls, nullptr},
-    {ItemClass::WindowSkylight, kBothWalls, nullptr},
-    {ItemClass::Worktop, kChainWallsOnly, nullptr},
-    {ItemClass::Worktop2, kChainWallsOnly, nullptr},
+    {ItemClass::DoorPatio, kBothWalls, &MakeDoorPatio},
+    {ItemClass::DoorSingle, kBothWalls, &MakeDoorSingle},
+    {ItemClass::DoorSliding, kBothWalls, &MakeDoorSliding},
+    {ItemClass::Fireplace, kBothWalls, &MakeFireplace},
+    {ItemClass::GarageDoor, kBothWalls, &MakeGarageDoor},
+    {ItemClass::Hob, kBothWalls, &MakeHob},
+    {ItemClass::Radiator, kBothWalls, &MakeRadiator},
+    {ItemClass::Shower, kBothWalls, &MakeShower},
+    {ItemClass::Sink, kBothWalls, &MakeSink},
+    {ItemClass::Space, kBothWalls, &MakeSpace},
+    {ItemClass::Splitter, kChainWallsOnly, &MakeSplitter},
+    {ItemClass::StairsCurved, kChainWallsOnly, &MakeStairsCurved},
+    {ItemClass::StairsNormal, kChainWallsOnly, &MakeStairsNormal},
+    {ItemClass::StairsSpiral, kChainWallsOnly, &MakeStairsSpiral},
+    {ItemClass::Toilet, kBothWalls, &MakeToilet},
+    {ItemClass::WallItem, kBothWalls, &MakeWallItem},
+    {ItemClass::WindowAngledBay, kBothWalls, &MakeWindowAngledBay},
+    {ItemClass::WindowBow, kBothWalls, &MakeWindowBow},
+    {ItemClass::WindowNormal, kBothWalls, &MakeWindowNormal},
+    {ItemClass::WindowSkylight, kBothWalls, &MakeWindowSkylight},
+    {ItemClass::WindowSquareBay, kBothWalls, &MakeWindowSquareBay},
+    {ItemClass::Worktop, kChainWallsOnly, &MakeWorktop},
+    {ItemClass::Worktop2, kChainWallsOnly, &MakeWorktop2},
 };
 
 } // namespace

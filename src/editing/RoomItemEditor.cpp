@@ -1,7 +1,11 @@
 #include "editing/RoomItemEditor.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/MetaDraw.h"
+#include "drawing/PlanMarks.h"
+#include "geometry/Mapping.h"
 #include "items/RoomItem.h"
+#include "model/PlanInterface.h"
 
 namespace Quorin {
 
@@ -49,6 +53,45 @@ void RoomItemEditor::m_DrawInWall(CRoomItem& item, CZORMapping* pContext, CMetaD
 void RoomItemEditor::m_DrawGhost(CRoomItem& /*item*/, CZORData* /*pData*/, CZORMapping* /*pMapping*/,
                                  CZORDrawing* /*pDrawing*/, bool /*bExtensionView*/, bool /*bHighlight*/)
 {
+}
+
+bool RoomItemEditor::m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface,
+                                bool bExtensionView, bool bHighlight, int nFillMode)
+{
+    CZORMapping* pMapping = drawing.m_GetMapping();
+    if (pMapping == nullptr)
+        return true;
+    CZORData* pData = item.m_GetData();
+    if (item.m_GetMetaDraw() == nullptr || item.m_GetPartRect(-1).m_IsRectNull())
+        item.m_BuildMetaDraw(pData, pMapping);
+    CMetaDraw* pList = item.m_GetMetaDraw();
+    if (pList == nullptr || pList->m_GetCount() == 0)
+        return true;
+    const CMRect rcItem = item.m_GetPartRect(-1);
+    if (!rcItem.m_IsRectNull()) {
+        CRect rc = pMapping->m_WorldToScreenRect(rcItem);
+        rc.NormalizeRect();
+        if (!IntersectsScreenRect(rc) || !drawing.m_IsVisible(rc))
+            return true;
+    }
+    const bool bSelected = pInterface != nullptr && pInterface->m_GetSelectedRoomItem() == &item;
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
+    pList->m_Layout(pMapping, pMeasurer.get(), false, bSelected, false);
+    pList->m_Draw(drawing, 0, bHighlight, nFillMode, bExtensionView, ShownBuildingPart(pData));
+    return true;
+}
+
+bool RoomItemEditor::m_DrawWorktop(CRoomItem& /*item*/, CZORDrawing& /*drawing*/, bool& bVisible)
+{
+    bVisible = false;
+    return false;
+}
+
+void RoomItemEditor::m_DrawInBuildingPartView(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
+                                              bool bRoomCounted)
+{
+    if (bRoomCounted)
+        m_DrawItem(item, drawing, pInterface, true, true, 0);
 }
 
 void RoomItemEditor::m_RotateQuarter(CRoomItem& /*item*/, bool /*bClockwise*/) {}

@@ -68,6 +68,21 @@ public:
     // kinds draw their items.
     virtual void m_DrawGhost(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
                              bool bExtensionView, bool bHighlight);
+    // Draws the item's display list, built first when it has none, when the
+    // item's screen rectangle is visible: with the view's shown building
+    // part, fill mode 0 (as it is), 1 (grey) or 2 (dimmed), and, without the
+    // highlight, the parts after a ghost or room-fill pen left out. Answers
+    // true.
+    virtual bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
+                            bool bHighlight, int nFillMode);
+    // Only the worktop editor draws here: it answers whether it handled the
+    // item and sets whether the worktop is visible. The base handles none.
+    virtual bool m_DrawWorktop(CRoomItem& item, CZORDrawing& drawing, bool& bVisible);
+    // The building-part view: the base draws the item of a counted room as
+    // highlighted; kinds that do not follow their room's building part
+    // answer otherwise.
+    virtual void m_DrawInBuildingPartView(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
+                                          bool bRoomCounted);
     // The plan turns a quarter about the origin (clockwise: (x, y) to
     // (y, -x), else to (-y, x)) after the rooms turned their walls; items
     // that keep points of their own turn them. The base keeps none.

@@ -10,6 +10,7 @@
 namespace Quorin {
 
 class WallEditor;
+class WallNormalEditor;
 
 // The wall's editing behaviour, owned by the wall.
 class IWallExtender {
@@ -24,12 +25,30 @@ public:
     ~WallEditor() override;
 
     WallEditor* m_AsWallEditor() override { return this; }
+    virtual WallNormalEditor* m_AsNormalWallEditor() { return nullptr; }
 };
 
-// The editor of a chain wall.
+// The editor of a chain wall. While a tracker drags part of the wall it
+// holds the stretch being dragged as two offsets along the wall, and the
+// plan leaves that stretch to the tracker to draw.
 class WallNormalEditor : public WallEditor {
 public:
     ~WallNormalEditor() override;
+
+    WallNormalEditor* m_AsNormalWallEditor() override { return this; }
+    void m_SetDragRange(int nStart, int nEnd)
+    {
+        m_nDragRangeStart = nStart;
+        m_nDragRangeEnd = nEnd;
+    }
+    void m_ClearDragRange() { m_SetDragRange(0, 0); }
+    bool m_HasDragRange() const { return m_nDragRangeStart != 0 || m_nDragRangeEnd != 0; }
+    int m_GetDragRangeStart() const { return m_nDragRangeStart; }
+    int m_GetDragRangeEnd() const { return m_nDragRangeEnd; }
+
+private:
+    int m_nDragRangeStart = 0;
+    int m_nDragRangeEnd = 0;
 };
 
 // The editor of an extra wall.

@@ -16,3 +16,5 @@ class IdCounter;
 struct FileSystemEntry;
 class CArea;
 class CPageStore;
+class CAction;
+class CActionQueue;

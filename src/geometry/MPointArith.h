@@ -17,5 +17,7 @@ inline int Neg(int a) { return static_cast<int>(0u - static_cast<std::uint32_t>(
 // Magnitude as a 64-bit value (exact also for the smallest integer).
 inline long long Abs(int a) { return a < 0 ? -static_cast<long long>(a) : a; }
 inline int Sign(long long v) { return (v > 0) - (v < 0); }
+// The nearest 32-bit value, for sizes worked out in 64 bits.
+inline int Clamp(long long v) { return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int>(v); }
 
 } // namespace GeomArith

@@ -5,7 +5,6 @@
 #include "geometry/DrawTransform.h"
 
 #include "items/RoomItem.h"
-#include "model/ZORData.h"
 
 CDrawItemSnapshot::CDrawItemSnapshot(const CRoomItem& item)
     : m_pItem(&item)
@@ -16,13 +15,8 @@ CDrawItemSnapshot::CDrawItemSnapshot(const CRoomItem& item)
     , m_dWallAngle(item.m_GetWallAngle())
     , m_ptAnchor(item.m_GetAnchor())
 {
-    if (m_bInWall) {
-        const CZORData* pData = item.m_GetData();
-        // An item not yet in a plan has no default thicknesses to fall back on.
-        const int nInternal = pData ? pData->m_GetInternalWallThickness() : 0;
-        const int nExternal = pData ? pData->m_GetExternalWallThickness() : 0;
-        m_nWallThickness = item.m_GetWallThickness(nInternal, nExternal);
-    }
+    if (m_bInWall)
+        m_nWallThickness = item.m_GetWallThicknessInPlan();
 }
 
 CDrawTransform::CDrawTransform(const CRoomItem& item)

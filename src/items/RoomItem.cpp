@@ -337,27 +337,25 @@ CZORData* CRoomItem::m_GetData() const
 
 // ---- placement on walls ----
 
+CMPoint CRoomItem::m_GetPlacedAnchor() const
+{
+    if (!m_IsWallItem() || m_pWall == nullptr)
+        return m_ptPos;
+    CMPoint pt = m_pWall->m_GetPointAt(m_nWallPos);
+    if (m_nWallOffset != 0)
+        pt += m_pWall->m_GetNormal(m_nWallOffset);
+    return pt;
+}
+
 CMPoint CRoomItem::m_CalcAnchor()
 {
-    if (m_IsWallItem() && m_pWall != nullptr) {
-        CMPoint pt = m_pWall->m_GetPointAt(m_nWallPos);
-        if (m_nWallOffset != 0)
-            pt += m_pWall->m_GetNormal(m_nWallOffset);
-        m_ptAnchor = pt;
-    } else {
-        m_ptAnchor = m_ptPos;
-    }
+    m_ptAnchor = m_GetPlacedAnchor();
     return m_ptAnchor;
 }
 
 void CRoomItem::m_SetCachedRectFromBounds(const CMRect& rcBounds)
 {
-    CMPoint pt = m_ptAnchor;
-    if (m_IsWallItem() && m_pWall != nullptr) {
-        pt = m_pWall->m_GetPointAt(m_nWallPos);
-        if (m_nWallOffset != 0)
-            pt += m_pWall->m_GetNormal(m_nWallOffset);
-    }
+    const CMPoint pt = m_IsWallItem() && m_pWall != nullptr ? m_GetPlacedAnchor() : m_ptAnchor;
     m_rcCached = rcBounds + CMVector(pt.x, pt.y);
 }
 
@@ -467,6 +465,14 @@ int32_t CRoomItem::m_GetWallThickness(int32_t nInternal, int32_t nExternal) cons
     if (m_pWall == nullptr)
         return nInternal;
     return m_pWall->m_GetThicknessAt(m_nWallPos, nInternal, nExternal);
+}
+
+int32_t CRoomItem::m_GetWallThicknessInPlan() const
+{
+    const CZORData* pData = m_GetData();
+    const int nInternal = pData ? pData->m_GetInternalWallThickness() : 0;
+    const int nExternal = pData ? pData->m_GetExternalWallThickness() : 0;
+    return m_GetWallThickness(nInternal, nExternal);
 }
 
 bool CRoomItem::m_IsRotationZero() const

@@ -166,7 +166,11 @@ public:
     CMetaDraw* m_GetMainMetaDraw(CZORData* pData, CZORMapping* pMapping);
 
     // ---- placement on walls ----
+    // Stores and answers where the item stands now (m_GetPlacedAnchor).
     CMPoint m_CalcAnchor();
+    // For a wall item the wall point at its position, out by its wall
+    // offset; for other items the stored position.
+    CMPoint m_GetPlacedAnchor() const;
     // Stores item-local bounds moved to where the item stands: for a wall
     // item the wall point at its position, out by its wall offset; for other
     // items the stored anchor.
@@ -181,6 +185,9 @@ public:
     bool m_MoveAlongWall(int32_t nWidth, int32_t nSpanStart, int32_t nSpanEnd, bool bFlag);
     double m_GetWallAngle() const;
     int32_t m_GetWallThickness(int32_t nInternal, int32_t nExternal) const;
+    // The same with the plan's default thicknesses; an item not yet in a plan
+    // has none to fall back on (0).
+    int32_t m_GetWallThicknessInPlan() const;
     // The offset along the wall of the point's foot; 0 without a wall.
     int32_t m_GetWallProjectedOffset(const CMPoint& pt) const;
     // The wall's outline of the item's opening, appended to the polygon.
@@ -244,11 +251,14 @@ public:
     virtual bool m_LinksFloors() const { return false; }
     virtual void m_CollectIfSubType(std::vector<CRoomItem*>& list, int32_t nSubType) { (void)list; (void)nSubType; }
     virtual bool m_IsWindowOpening() const { return false; }
-    virtual bool m_GetOutline(CZORMapping* pContext, const CMPoint& pt) const { (void)pContext; (void)pt; return false; }
+    // Whether the point lies within the item's outline (the polygon
+    // worktop's); building the outline may build the display list.
+    virtual bool m_GetOutline(CZORMapping* pContext, const CMPoint& pt) { (void)pContext; (void)pt; return false; }
     virtual void m_OnOutlineChanged() {}
     virtual bool m_IsBayWindow() const { return false; }
     virtual CRoomItemWindowNormal* m_GetWindowNormal() { return nullptr; }
-    virtual void m_GetOutlines(CZORMapping* pContext, std::vector<CMPolygon>& outlines) const
+    // Appends the item's outline in plan coordinates, for the room to unite.
+    virtual void m_GetOutlines(CZORMapping* pContext, std::vector<CMPolygon>& outlines)
     {
         (void)pContext;
         (void)outlines;
@@ -268,8 +278,16 @@ public:
     virtual int32_t m_GetLinkedRoomId() const { return -1; }
     virtual void m_SetLinkedRoomId(int32_t nId) { (void)nId; }
     virtual int32_t m_GetGlazing() const { return 0; }
-    virtual void m_GetHitPolygon(CMPolygon& poly) const { (void)poly; }
-    virtual int32_t m_GetNoteText() const { return 0; }
+    // Writes the item's outline in plan coordinates over the polygon's
+    // first points.
+    virtual void m_GetHitPolygon(CMPolygon& poly, CZORMapping* pContext) { (void)poly; (void)pContext; }
+    // 1 when the item carries the note of that name (a radiator's "TRV", an
+    // open fire's "OpenFireplace"); the comparison is exact.
+    virtual int32_t m_GetNoteText(const CString& strText) const
+    {
+        (void)strText;
+        return 0;
+    }
     virtual CRect m_GetHandleRect(CZORMapping* pMapping, int32_t nId);
     virtual bool m_KeepsSwingSide() const { return false; }
     virtual void m_ApplyText(CString& text, CRoom* pRoom, int32_t nMode) { (void)text; (void)pRoom; (void)nMode; }

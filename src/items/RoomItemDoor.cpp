@@ -217,7 +217,7 @@ bool CRoomItemDoor::m_IsInAlternativeWall(CZORMapping* pContext) const
     if (pFloor->m_GetPerimeter() == nullptr)
         pFloor->m_RebuildPerimeter(pContext, 1);
     const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
-    return pPerimeter != nullptr && pPerimeter->m_IsInAlternativeWall(*this, pContext);
+    return pPerimeter != nullptr && pPerimeter->m_IsInAlternativeWall(*this);
 }
 
 void CRoomItemDoor::m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList)

@@ -19,6 +19,14 @@ struct TitleLayout {
     std::vector<CString> m_SizeLines;
 };
 
+// One line of a floor title: its text, its size and a second size that
+// the drawing does not use.
+struct FloorTitleLine {
+    CString m_strText;
+    int32_t m_nSize = 0;
+    int32_t m_nSize2 = 0;
+};
+
 class CRoomItemTitle : public virtual CRoomItem {
 public:
     ~CRoomItemTitle() override;
@@ -45,6 +53,16 @@ public:
     void m_SaveTextSize(CArchive& ar) const;
     void m_LoadTextSize(CArchive& ar);
 
+    // The title's own text size one step larger or smaller than it is (its
+    // default when it has none), from the plan's label sizes: a tenth up to
+    // twice the default, a tenth down to half of it; a step that lands
+    // within a twentieth of the default goes back to the default (0).
+    void m_MakeTextLarger(const CTextSizes& sizes);
+    void m_MakeTextSmaller(const CTextSizes& sizes);
+    void m_ResetTextSize() { m_nTextSize = 0; }
+    // The step from a size (0 for the default) given the default d.
+    static int32_t m_GetSteppedTextSize(int32_t nCurrent, int32_t nDefault, bool bLarger);
+
 protected:
     CRoomItemTitle();
 
@@ -65,12 +83,16 @@ public:
     // files of version 3008 and older).
     bool m_LoadTitle(CArchive& ar, CZORData* pData, CRoom* pRoom) override;
     bool m_HasOptionBit1() const override { return true; }
+    // The screen rectangle of a part: 30 the name block, 31 the size block
+    // (split at the size lines' offset), 32 the title grown by 2, any other
+    // the whole title.
+    CRect m_GetHandleRect(CZORMapping* pMapping, int32_t nPart) override;
     bool m_HasSymbolChoice() const override { return true; }
-    int32_t m_GetItemKind() const override { return 19; }
-    CRoom* m_GetRoom() const override;
     // In the cached rectangle (edges included) and, when the title has a
     // drawing, on it.
     bool m_HitTest(const CZORMapping* pMapping, const CMPoint& pt) const;
+    int32_t m_GetItemKind() const override { return 19; }
+    CRoom* m_GetRoom() const override;
 
     // The title record followed by the area's index in its room (-1 when
     // absent): what m_LoadTitle reads.
@@ -79,6 +101,31 @@ public:
     CNamedArea* m_GetNamedArea() const { return m_pNamedArea; }
     void m_SetNamedArea(CNamedArea* pArea) { m_pNamedArea = pArea; }
     CString m_GetTitleText() const;
+    // The name broken into the lines the title shows: words, "_" read as a
+    // blank, a one-character word kept with the word before it; "Unnamed"
+    // for the default names; in the energy view the building part first.
+    std::vector<CString> m_GetNameLines(bool bEnergyView) const;
+    // Fills the title's lines (the name lines when asked; the size lines of
+    // the room's main area when asked, or in the energy view the room's
+    // energy flags; " " when both stay empty) and answers the name on one
+    // line.
+    CString m_BuildLines(std::vector<CString>& titleLines, std::vector<CString>& sizeLines, bool bEnergyView,
+                         bool bTitleLines, bool bSizeLines) const;
+
+    bool m_IsTitleShown() const;
+    bool m_IsTitleShownEPC() const;
+    bool m_AreSizesShown() const;
+    static bool m_AreEPCLinesShown(const CRoom* pRoom);
+
+    // A dragged title stays within the room's bounds grown by 500 on each
+    // side; any other goes to the middle of the rectangle, a quarter down.
+    void m_PlaceTitle(CRoom* pRoom, const CMRect& rc);
+    // Applies a room-type key ("Kitchen", "Bedroom/habitable" ...) to the
+    // area's kind and the room's habitable override.
+    void m_ApplyRoomType(const CString& strKey, Factory* pFactory);
+    // Passes the state to the room when this is its main title.
+    void m_ResetRoomNameState(int32_t nState);
+
     TitleLayout& m_GetLayout() { return *m_pLayout; }
     TitleLayout& m_GetLayoutEPC() { return *m_pLayoutEPC; }
     int32_t m_GetSizeLinesOffset() const { return m_nSizeLinesOffset; }
@@ -112,6 +159,12 @@ public:
     CString m_GetFloorTitleText() const;
     // The floor area as the title shows it, in square metres, feet or both.
     static CString m_GetAreaText(int64_t nArea, bool bMetres, bool bFeet);
+    // The floor's name, its main area, then one line per further
+    // square-area group of its rooms.
+    std::vector<FloorTitleLine> m_GetLines(const CFloor* pFloor, CZORData* pData) const;
+    // The lines as texts centred one under the other; unless the user
+    // dragged it, the title stands centred above the floor's rooms.
+    void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
 
 protected:
     CFloor* m_pFloor = nullptr;

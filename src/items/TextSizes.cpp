@@ -58,6 +58,7 @@ void CTextSizes::m_SetSizeIndex(int32_t nIndex)
 void CTextSizes::m_Recalculate()
 {
     m_nTitleHeight = m_GetTextHeight(0);
-    m_nTitleHeight2 = m_nTitleHeight * 3 / 5;
-    m_nTitleHeight3 = m_nTitleHeight2 * 3 / 5;
+    // In 64 bits: the title height follows a custom height of any size.
+    m_nTitleHeight2 = static_cast<int32_t>(int64_t{m_nTitleHeight} * 3 / 5);
+    m_nTitleHeight3 = static_cast<int32_t>(int64_t{m_nTitleHeight2} * 3 / 5);
 }

@@ -31,6 +31,12 @@ public:
     void m_DropDisplayList();
     // Builds the cached list when there is none; answers whether it built one.
     bool m_BuildDisplayList(CZORData* pData, CZORMapping* pMapping);
+    // Nothing when hidden; else the display list, built when missing, in
+    // the interface's view (drawing/WallDraw.cpp).
+    void m_Draw(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, CZORMapping* pMapping);
+    // When not hidden and the wall's line is visible, the display list in
+    // the colour for the view; answers true.
+    bool m_DrawIfVisible(CZORDrawing& drawing, int nColour, bool bExtensionView, int nShownPart);
 
     // The id as the archive held it (the wall's id differs when the stored
     // one was unusable).

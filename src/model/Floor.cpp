@@ -6,6 +6,7 @@
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemStairs.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
 #include "model/Perimeter.h"
@@ -17,7 +18,7 @@
 #include "model/WallIndex.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
-#include "survey/ItemDescription.h"
+#include "survey/ItemDescriptionKinds.h"
 
 #include <algorithm>
 
@@ -91,10 +92,64 @@ void CFloor::m_RebuildPerimeter(CZORMapping* pMapping, int nKind)
     if (!pNew)
         return;
     pNew->m_Rebuild(pMapping);
-    if (m_pPerimeter)
+    if (m_pPerimeter && m_pPerimeter->m_IsDetached()) {
+        // Read from the file and never rebuilt: the surveyor's sections are
+        // only in it, none in the room walls' copies yet.
+        pNew->m_TakeOver(*m_pPerimeter, m_pData->m_GetExternalWallThickness());
+    } else if (m_pPerimeter) {
         m_GetExternalWallThickness(nKind != 0, pNew.get());
+    }
     m_pPerimeter = std::move(pNew);
     m_pPerimeter->m_ApplyThickness(m_pData->m_GetExternalWallThickness());
+}
+
+CPerimeter* CFloor::m_GetPerimeter(CZORMapping* pMapping, bool bRebuild, int nKind)
+{
+    // A perimeter whose lengths are being summed stays: its walls ask for
+    // their heat-loss sections through here.
+    if (m_pPerimeter && m_pPerimeter->m_IsInUse())
+        return m_pPerimeter.get();
+    if (bRebuild && (!m_pPerimeter || m_pPerimeter->m_nKind != nKind || m_pPerimeter->m_IsDetached()))
+        m_RebuildPerimeter(pMapping, nKind);
+    return m_pPerimeter.get();
+}
+
+void CFloor::m_RecalculateWithPerimeter(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bFlag)
+{
+    m_RecalculateAllRooms(pCalculator, bFlag, pMapping);
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_InvalidateDrawing();
+    m_RebuildPerimeter(pMapping, bFlag ? 1 : 0);
+}
+
+int64_t CFloor::m_GetAlternativeWallArea(CZORMapping* pMapping)
+{
+    CPerimeter* pPerimeter = m_GetPerimeter(pMapping, true, 1);
+    return pPerimeter != nullptr ? pPerimeter->m_GetAlternativeWallArea(-1) : 0;
+}
+
+bool CFloor::m_IsTitleOutside(CZORMapping* pMapping, int nKind)
+{
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    if (m_Rooms.m_IsEmpty() || pTitle == nullptr)
+        return true;
+    const CMPoint ptCentre = pTitle->m_GetPartRect(-1).m_CenterPoint();
+    CPerimeter* pPerimeter = m_GetPerimeter(pMapping, true, nKind);
+    if (pPerimeter == nullptr)
+        return true;
+    std::vector<CMPolygon> outlines;
+    pPerimeter->m_GetFarFacePolygons(pPerimeter->m_GetLoops(), outlines);
+    return std::none_of(outlines.begin(), outlines.end(),
+                        [&](const CMPolygon& outline) { return outline.m_ContainsPoint(ptCentre); });
+}
+
+void CFloor::m_UpdateTitleItem(CZORMapping* pMapping, int nKind)
+{
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    if (pTitle == nullptr || !pTitle->m_IsUserPlaced() || m_IsTitleOutside(pMapping, nKind))
+        return;
+    pTitle->m_SetUserPlaced(false);
+    pTitle->m_InvalidateDrawing();
 }
 
 CWall* CFloor::m_FindWallAt(CZORMapping* /*pMapping*/, const CMPoint& /*pt*/)
@@ -285,6 +340,11 @@ void CFloor::m_RefreshStairwells()
         m_pData->m_SetCurrentFloor(pPrevious);
 }
 
+void CFloor::m_RemoveStairs(const CRoomItemStairs* pStairs)
+{
+    m_Stairs.erase(std::remove(m_Stairs.begin(), m_Stairs.end(), pStairs), m_Stairs.end());
+}
+
 void CFloor::m_OfferToItems(CFloor* pCurrentFloor, int nSubType)
 {
     if (!pCurrentFloor)
@@ -355,8 +415,10 @@ CMRect CFloor::m_ComputeExtent(CZORMapping* pMapping, int nAllowance)
         rc = FirstWallStart(m_Rooms);
         for (CRoom* pRoom : m_Rooms.m_GetRooms())
             rc.m_UnionRect(pRoom->m_GetExtent(pMapping, nAllowance));
-        // The registered stairs of the floors above and below add their
-        // rectangles once stairs items exist.
+        // The stairs that reach this floor from above or below are shown on
+        // it too.
+        for (CRoomItemStairs* pStairs : m_Stairs)
+            rc.m_UnionRect(pStairs->m_GetPartRect(-1));
     } else if (CFloor* pNeighbour = m_GetNeighbourFloor()) {
         rc = pNeighbour->m_GetCachedExtent(pMapping, nAllowance);
     }
@@ -405,6 +467,8 @@ void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCo
     const int nInternal = m_pData->m_GetInternalWallThickness();
     const int nExternal = m_pData->m_GetExternalWallThickness();
     const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
+    for (CRoom* pRoom : rooms)
+        pRoom->m_CalcCorners(nInternal, nExternal);
     for (CRoom* pRoom : rooms)
         if (!bCountedOnly || pRoom->m_IsCountedRoom())
             pCalculator->m_CalculateRoom(pRoom, m_pData, pMapping, bCountedOnly);
@@ -463,6 +527,56 @@ void CFloor::m_UpdateItems(bool bAll)
         pTitle->m_InvalidateDrawing();
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         pRoom->m_UpdateItems(bAll);
+}
+
+void CFloor::m_RefreshCurvedWalls()
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_RefreshCurvedWalls();
+}
+
+void CFloor::m_MergeWallSections()
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_MergeWallSections();
+}
+
+void CFloor::m_ForgetWall(const CWall* pWall)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_ForgetWallInSections(pWall);
+}
+
+void CFloor::m_RefreshAreaTitles()
+{
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
+        pTitle->m_InvalidateDrawing();
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_UpdateAreaTitles();
+}
+
+void CFloor::m_CollectFeatures(PropertySummary& summary) const
+{
+    for (const CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_AddToSummary(summary);
+}
+
+void CFloor::m_MirrorX(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping)
+{
+    m_MirrorRooms(&CRoom::m_MirrorX, pCalculator, pMapping);
+}
+
+void CFloor::m_MirrorY(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping)
+{
+    m_MirrorRooms(&CRoom::m_MirrorY, pCalculator, pMapping);
+}
+
+void CFloor::m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        (pRoom->*pMirror)();
+    m_RecalculateRooms(pCalculator, pMapping, false);
+    m_RecalculateRoomsIfChanged(pMapping, nullptr);
 }
 
 // ---- archive ----
@@ -642,14 +756,26 @@ CFloor_Edit::~CFloor_Edit()
     m_pTitleItem.reset();
 }
 
+std::unique_ptr<CPerimeter> CFloor_Edit::m_CreatePerimeter(int nKind)
+{
+    return std::make_unique<CPerimeter_Edit>(this, nKind);
+}
+
+void CFloor_Edit::m_AddRoomsToPerimeter(CPerimeter* pPerimeter)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom->m_IsCountedRoom())
+            pRoom->m_AddToPerimeter(pPerimeter);
+    }
+}
+
 void CFloor_Edit::m_CreateTitleItem()
 {
-    // The floor title's own editor and description belong to the title
-    // editing; until they exist the plain editor and the description of
-    // items that are not described stand in.
+    // The floor title's own editor belongs to the title editing; until it
+    // exists the plain editor stands in.
     m_pTitleItem = std::make_unique<CRoomItemTitleFloor>(this, new Quorin::RoomItemEditor(),
                                                          new Quorin::ItemMetaDrawEditor(),
-                                                         new Quorin::ItemDescriptionSimple());
+                                                         new Quorin::RoomItemTitleFloorDescription());
 }
 
 bool CFloor_Edit::m_Save(CArchive& ar)

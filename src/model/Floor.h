@@ -18,6 +18,7 @@
 #include <vector>
 
 class CArchive;
+class CJsonNode;
 class CLine;
 class CMPoint;
 class CMVector;
@@ -28,11 +29,13 @@ class CZORInterface;
 class CZORMapping;
 
 class CZORDrawing;
+class EPCTotals;
 
 namespace Quorin {
 class IPlanInterface;
 class RoomCalculator;
 class WallIndex;
+struct SectionRange;
 }
 
 class CFloor : public CZORObject {
@@ -69,6 +72,9 @@ public:
 
     // ---- rooms ----
     CZORData* m_GetData() const { return m_pData; }
+    // Expires when the floor is destroyed: work posted for later holds it
+    // to find out whether the floor is still there.
+    std::weak_ptr<const int> m_GetLifeToken() const { return m_pLifeToken; }
     CZORInterface* m_GetInterface() const;
     int m_GetRoomCount() const { return m_Rooms.m_GetCount(); }
     // Callers check the count first.
@@ -108,6 +114,8 @@ public:
 
     // ---- stairs registry ----
     void m_AddStairs(CRoomItemStairs* pStairs) { m_Stairs.push_back(pStairs); }
+    // Stairs that go are taken out of the registry.
+    void m_RemoveStairs(const CRoomItemStairs* pStairs);
     int m_GetStairsCount() const { return static_cast<int>(m_Stairs.size()); }
     // No bounds check.
     CRoomItemStairs* m_GetStairs(int nIndex) const { return m_Stairs[static_cast<size_t>(nIndex)]; }
@@ -135,6 +143,51 @@ public:
     const CMRect& m_GetExtentCache() const { return m_rcExtent; }
     CMRect m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance);
 
+    // ---- areas, counts and texts over all rooms (FloorQueries.cpp) ----
+    // Square millimetres, floor, items and shared walls, of the rooms of the
+    // building part (-1 for every part): the counted rooms; the rooms of the
+    // main square-area group but external rooms; the counted rooms of the
+    // main group that are rooms in the roof.
+    int64_t m_GetTotalArea(int32_t nPart) const;
+    int64_t m_GetFloorArea(int32_t nPart) const;
+    int64_t m_GetRoomInRoofArea(int32_t nPart) const;
+    // Every room of the square-area group.
+    int64_t m_GetAreaGroupArea(int32_t nGroup) const;
+    // The groups above the main one that rooms of the floor are in,
+    // ascending.
+    std::vector<int32_t> m_GetAreaGroups() const;
+    // Each of those groups' name and area.
+    std::vector<std::pair<CString, int64_t>> m_GetAreaGroupTotals(CZORData* pData) const;
+    // The floor's energy-survey values and the counts of its rooms; the
+    // perimeter lengths from the heat-loss perimeter, rebuilt first when it
+    // is not one.
+    void m_FillTotals(CZORMapping* pMapping, EPCTotals& totals);
+    // Rooms whose first named area is a bedroom (a reception).
+    int m_CountBedrooms() const;
+    int m_CountReceptions() const;
+    CRoom* m_GetFirstNonCupboardRoom() const;
+    // An external room lies on that side of the house.
+    bool m_FindExternalRoom(int32_t nHouseSide) const;
+    // The shape fingerprints of the rooms, joined.
+    CString m_GetRoomFingerprints() const;
+    // The descriptions of the external rooms, joined.
+    CString m_GetExternalDescriptions() const;
+    // Per-room options of the plan's options block: every entry of the
+    // "rooms" children names a room by "id"; the first text a room answers,
+    // else empty.
+    CString m_ApplyRoomOptions(const CJsonNode& node);
+
+    // ---- the room wall check ----
+    // Up to ten passes over the rooms' shapes; a pass that repaired a length
+    // is followed by another. With bReport every problem is reported with
+    // the floor and room. True when no room has a problem.
+    bool m_CheckRoomWalls(CZORMapping* pMapping, bool bReport, bool bWithUndoSentence, bool bRepair);
+    // The check with repairs; when it passes (or invalid walls are
+    // accepted) every room is recalculated and the answer is empty, else it
+    // is "The walls were not valid.".
+    CString m_ValidateAndRecalculate(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bCountedOnly,
+                                     bool bAcceptInvalid);
+
     // ---- geometry queries over all rooms (FloorQueries.cpp) ----
     // The nearest crossing of the ray (a segment from its start) with the
     // chain walls of the rooms other than the one given and other than
@@ -159,6 +212,20 @@ public:
     WallMatch m_FindMatchingWall(CWall* pWall, bool bHorizontal, const CMVector& vSearch, const CLine& line,
                                  int nTolerance, int nDefaultThickness);
     void m_RefreshWallIndexes(CZORMapping* pMapping);
+    // The walls of every room whose squared band holds the point.
+    std::vector<CWall*> m_GetWallsAt(const CMPoint& pt) const;
+    // 4 when a wall of a room other than external rooms, other than the one
+    // given, is horizontal and starts at the point's y (bHorizontal), or
+    // vertical and starts at its x; else 0.
+    int m_IsLinedUp(const CWall* pWall, const CMPoint& pt, bool bHorizontal) const;
+    // Where walls of the other rooms lie against the wall; rooms with hollow
+    // walls (and with bCountedOnly rooms not counted) are left out.
+    std::vector<Quorin::SectionRange> m_CollectAdjoiningSections(const CNormalWall* pWall, bool bCountedOnly,
+                                                                 int nInternal, int nExternal) const;
+    void m_CollectWalls(std::vector<CWall*>& walls) const;
+    void m_CollectRooms(std::vector<CRoom*>& rooms) const;
+    int m_CountWallStartsAtX(int x) const;
+    int m_CountWallStartsAtY(int y) const;
 
     // ---- passes over all rooms ----
     // Every room (or every counted room) is recalculated.
@@ -166,6 +233,15 @@ public:
     void m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pExcept);
     void m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin);
     void m_UpdateItems(bool bAll);
+    void m_RefreshCurvedWalls();
+    void m_MergeWallSections();
+    // Every room's walls drop the wall from their sections.
+    void m_ForgetWall(const CWall* pWall);
+    void m_RefreshAreaTitles();
+    void m_CollectFeatures(PropertySummary& summary) const;
+    // Every room mirrored about the y axis (the x axis), then recalculated.
+    void m_MirrorX(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping);
+    void m_MirrorY(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping);
 
     // ---- neighbour search ----
     // The spatial index over the chain walls of the rooms, made on first use.
@@ -184,9 +260,26 @@ public:
     void m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapping* pMapping);
 
     // ---- perimeter ----
+    // The stored perimeter, as it is.
     CPerimeter* m_GetPerimeter() const { return m_pPerimeter.get(); }
-    // A new perimeter of the kind replaces the stored one.
+    // With bRebuild, rebuilt first for the kind when there is none, it is of
+    // the other kind, or it was read from the file and not rebuilt yet.
+    CPerimeter* m_GetPerimeter(CZORMapping* pMapping, bool bRebuild, int nKind);
+    // A new perimeter of the kind replaces the stored one. It takes the
+    // heat-loss sections over from the room walls' copies, or, when the
+    // stored one was read from the file and never rebuilt, from that one.
     void m_RebuildPerimeter(CZORMapping* pMapping, int nKind);
+    // Every room recalculated, then the perimeter rebuilt (the flag is its
+    // kind).
+    void m_RecalculateWithPerimeter(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bFlag);
+    // Square millimetres of alternative wall, but of building part 4.
+    int64_t m_GetAlternativeWallArea(CZORMapping* pMapping);
+    // The floor title's centre lies outside every loop of the perimeter, or
+    // the floor has no rooms.
+    bool m_IsTitleOutside(CZORMapping* pMapping, int nKind);
+    // A title the user placed inside the building is placed automatically
+    // again.
+    void m_UpdateTitleItem(CZORMapping* pMapping, int nKind);
 
     // ---- archive ----
     LoadResult m_Load(CArchive& ar, CZORData* pData, int nVersion);
@@ -212,12 +305,14 @@ protected:
     int32_t m_nFloorNumber;
     bool m_bMainFloor;
     std::unique_ptr<CPerimeter> m_pPerimeter;
+    std::shared_ptr<const int> m_pLifeToken = std::make_shared<const int>(0);
 
     // Deletes every room; the perimeter and the rooms go before the derived
     // parts (the title item) so that nothing points into a deleted object.
     void m_DestroyContents();
 
 private:
+    void m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping);
     LoadResult m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, int32_t& nCurrentRoom);
 };
 
@@ -231,6 +326,11 @@ public:
     CFloor_Edit* m_GetFloorEdit() override { return this; }
     const CFloor_Edit* m_GetFloorEdit() const override { return this; }
     CRoomItemTitleFloor* m_GetTitleItem() const override { return m_pTitleItem.get(); }
+    // An editing perimeter.
+    std::unique_ptr<CPerimeter> m_CreatePerimeter(int nKind) override;
+    // Every counted room hands its chain walls to the perimeter being
+    // rebuilt.
+    void m_AddRoomsToPerimeter(CPerimeter* pPerimeter);
     // A new floor title, drawn by the editing display-list builder, in place
     // of the old one.
     void m_CreateTitleItem() override;

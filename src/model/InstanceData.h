@@ -62,6 +62,8 @@ public:
     // The plan document (none in the base).
     virtual CZORData* getdata() { return nullptr; }
     virtual CZORInterface* m_GetInterface() { return nullptr; }
+    // The central interface as the plan model sees it (none in the base).
+    virtual Quorin::IPlanInterface* m_GetPlanInterface() const { return nullptr; }
 
     CZORBaseApp* m_GetApp() const { return m_pApp; }
     ViewState* m_GetViewState() const { return m_pViewState.get(); }
@@ -91,7 +93,7 @@ public:
 
     // The interface's plan document; none without an interface.
     CZORData* getdata() override;
-    Quorin::IPlanInterface* m_GetPlanInterface() const { return m_pInterface.get(); }
+    Quorin::IPlanInterface* m_GetPlanInterface() const override { return m_pInterface.get(); }
 
 private:
     std::unique_ptr<Quorin::IPlanInterface> m_pInterface;

@@ -370,20 +370,24 @@ void CMeasurePair::m_PlaceAroundRect(const CZORMapping* pMapping, const CMRect& 
     m_PlaceAroundPoint(pMapping, ptCentre, bOffset, dAngle);
 }
 
+CLine CMeasurePair::m_MoveWidthLineClear(const CLine& lineW, const CLine& lineH, int nDistance)
+{
+    const CMPoint ptMidW = lineW.m_GetMidPoint();
+    if (ptMidW.m_DistanceTo(lineH.m_GetMidPoint()) >= static_cast<double>(nDistance))
+        return lineW;
+    const int t = lineH.m_GetDistanceAlong(ptMidW);
+    const int nHalf = lineH.m_vDir.m_GetLength() / 2;
+    return lineW + CMVector(lineH.m_vDir, t < nHalf ? -nDistance : nDistance);
+}
+
 void CMeasurePair::m_LayoutLines(const CZORObject* pSelected, const CZORMapping* pMapping, bool bShrink)
 {
     const int a = pMapping != nullptr ? pMapping->m_ScreenToWorldLength(kOffsetPixels) : 0;
     CLine lineW = m_pWidthLine->m_GetLine();
     CLine lineH = m_pHeightLine->m_GetLine();
 
-    // Lines whose middles nearly meet would hide each other's labels: the
-    // width line moves along the height line, away from its nearer end.
-    const CMPoint ptMidW = lineW.m_GetMidPoint();
-    if (ptMidW.m_DistanceTo(lineH.m_GetMidPoint()) < static_cast<double>(a)) {
-        const int t = lineH.m_GetDistanceAlong(ptMidW);
-        const int nHalf = lineH.m_vDir.m_GetLength() / 2;
-        lineW = lineW + CMVector(lineH.m_vDir, t < nHalf ? -a : a);
-    }
+    // Lines whose middles nearly meet would hide each other's labels.
+    lineW = m_MoveWidthLineClear(lineW, lineH, a);
 
     const auto isSelected = [pSelected](const CMeasurePoint* pPoint) {
         return pSelected != nullptr && static_cast<const CZORObject*>(pPoint) == pSelected;

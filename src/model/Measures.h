@@ -145,6 +145,10 @@ public:
     // moved clear of the height line when their middles nearly meet. The
     // selected point (or null) is inset a little further.
     void m_LayoutLines(const CZORObject* pSelected, const CZORMapping* pMapping, bool bShrink);
+    // A width line whose middle lies nearer than the distance to the height
+    // line's middle moves by the distance along the height line, away from
+    // the height line's nearer end.
+    static CLine m_MoveWidthLineClear(const CLine& lineW, const CLine& lineH, int nDistance);
     bool m_Save(CArchive& ar) const;
     bool m_Load(CArchive& ar, CRoom* pRoom);
 

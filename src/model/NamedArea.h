@@ -20,6 +20,7 @@ class CRoomItemSize;
 class CRoomItemTitleRoom;
 class CString;
 class CZORDrawing;
+class CZORDrawTextMeasurer;
 class CZORMapping;
 
 class CNamedArea : public CZORObject {
@@ -121,6 +122,18 @@ public:
     // point (or none).
     void m_UpdateItemMeasures1(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected);
     void m_UpdateItemMeasures2(CZORMapping* pMapping, bool bShrink, const CZORObject* pSelected);
+
+    // ---- drawing (drawing/MeasureDraw.cpp) ----
+    // The title item, drawn by its editor.
+    void m_DrawTitle(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bExtensionView);
+    // The measure lines of the second set when the set is 2, else of the
+    // first; with labels also that set's size labels, and after the second
+    // set's those of the first. Drawing a set's labels measures its lines
+    // again first, so the sizes follow the walls.
+    void m_DrawMeasures(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, bool bLabels, int nSet,
+                        const CZORObject* pSelected);
+    // The first set's two size labels.
+    void m_DrawSizeLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer);
 
     // The title's own text size (one int32; 0 = the plan default).
     void m_LoadTitleTextSize(CArchive& ar);

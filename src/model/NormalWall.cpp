@@ -13,6 +13,7 @@
 #include "geometry/Mapping.h"
 #include "geometry/MPolygon.h"
 #include "model/Floor.h"
+#include "model/Perimeter.h"
 #include "model/PlanIds.h"
 #include "model/Room.h"
 #include "model/RoomList.h"
@@ -146,6 +147,13 @@ CNormalWall::~CNormalWall()
         if (m_pRoom->m_GetCurrentWall() == this)
             m_pRoom->m_SetCurrentWall(nullptr);
     }
+    // The perimeter walls that follow this wall go with it. Each perimeter
+    // leaves the list as it does so; one that left it meanwhile is done.
+    const std::vector<CPerimeter*> perimeters = m_Perimeters;
+    for (CPerimeter* pPerimeter : perimeters) {
+        if (std::find(m_Perimeters.begin(), m_Perimeters.end(), pPerimeter) != m_Perimeters.end())
+            pPerimeter->m_RemoveWallsOn(this);
+    }
     m_pNextWall = nullptr;
     m_pPrevWall = nullptr;
     // Out of the vector first: a section's destructor reaches the walls it
@@ -254,6 +262,26 @@ void CNormalWall::m_MergeCollinearNeighbours(CZORData* pData, CZORMapping* pMapp
     }
     if (!bKeepPrev && pPrev != nullptr && m_IsSameDirectionAs(*pPrev))
         pRoom->m_MergeNextWall(pData, pMapping, pPrev);
+}
+
+CHeatLossSection* CNormalWall::m_GetHeatLossSection(CZORMapping* pMapping)
+{
+    CFloor* pFloor = m_pRoom != nullptr ? m_pRoom->m_GetFloor() : nullptr;
+    CPerimeter* pPerimeter = pFloor != nullptr ? pFloor->m_GetPerimeter(pMapping, true, 1) : nullptr;
+    return pPerimeter != nullptr ? pPerimeter->m_FindHeatLossSection(this) : nullptr;
+}
+
+void CNormalWall::m_AddToPerimeter(CPerimeter* pPerimeter)
+{
+    for (size_t i = 0; i < m_Sections.size(); ++i) {
+        CWallSection* pSection = m_Sections[i].get();
+        if (!pSection->m_StartsPerimeterRun()
+            || pPerimeter->m_FindWallHolding(this, static_cast<int32_t>(i)) != nullptr)
+            continue;
+        // Once a run passed this wall's last section, the rest is walked.
+        if (pSection->m_WalkPerimeter(pPerimeter))
+            break;
+    }
 }
 
 int32_t CNormalWall::m_CountWallItems(CZORMapping* pMapping, int nHeatLossType)

@@ -60,6 +60,12 @@ public:
     // The counts of the wall-mounted items on this wall for the heat-loss
     // type (-1: any section).
     int32_t m_CountWallItems(CZORMapping* pMapping, int nHeatLossType);
+    // The first heat-loss section of the floor's heat-loss perimeter that
+    // follows this wall (the perimeter is rebuilt first when needed).
+    CHeatLossSection* m_GetHeatLossSection(CZORMapping* pMapping) override;
+    // Walks the perimeter walls of the outside runs that start on this
+    // wall's sections and are not held yet.
+    void m_AddToPerimeter(CPerimeter* pPerimeter);
     CWallCurve* m_GetCurve() const { return m_pCurve.get(); }
     const std::vector<PendingSection>& m_GetPendingSections() const { return m_PendingSections; }
     std::vector<CPerimeter*>& m_GetPerimeters() { return m_Perimeters; }

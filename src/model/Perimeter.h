@@ -1,58 +1,171 @@
 #pragma once
 
-// The heat-loss outline of a floor. Its walls and sections are rebuilt from
-// the rooms; what the plan file keeps is, wall by wall, the heat-loss
-// sections the surveyor set, which a rebuilt perimeter takes over.
+// The heat-loss outline of a floor for the energy survey: perimeter walls,
+// each a straight run of outside-facing wall sections of the floor's rooms,
+// walked from the rooms' outside chains. Each perimeter wall carries the
+// heat-loss sections the surveyor set; the perimeter answers the floor's
+// heat-loss lengths per type and building part, the area of alternative
+// walls with the windows and doors in them, and the text that sums it up.
+//
+// The floor replaces its perimeter whole on every rebuild. A rebuilt
+// perimeter takes the surveyor's sections over from the old one, or from
+// the copies the room walls keep of them. What the plan file keeps is, wall
+// by wall, the heat-loss sections; a perimeter read from it has walls
+// without perimeter sections until the floor rebuilds it.
 
+#include "foundation/CString.h"
+#include "geometry/MPolygon.h"
 #include "model/Forward.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class CArchive;
+class CHeatLossSection;
+class CPerimeterWall;
+class CPerimeter_Edit;
 class CRoomItem;
 class CZORMapping;
 
 class CPerimeter {
 public:
-    // One stored heat-loss section: offsets along its wall and its type.
-    struct StoredSection {
-        int32_t m_nStart = 0;
-        int32_t m_nEnd = 0;
-        int32_t m_nType = 0;
-    };
+    // The perimeter walls of one closed loop, in order.
+    using Loop = std::vector<CPerimeterWall*>;
 
-    CPerimeter(CFloor* pFloor, int32_t nKind);
+    // The kind: 0 the plain outline, 1 the heat-loss perimeter.
+    CPerimeter(CFloor* pFloor, int nKind);
     virtual ~CPerimeter();
 
     CPerimeter(const CPerimeter&) = delete;
     CPerimeter& operator=(const CPerimeter&) = delete;
 
-    CFloor* m_GetFloor() const { return m_pFloor; }
-    const std::vector<std::vector<StoredSection>>& m_GetStoredSections() const { return m_StoredSections; }
+    // ---- virtual operations ----
+    virtual CPerimeter_Edit* m_GetEditPerimeter() { return nullptr; }
+    // A new wall of this perimeter; the caller owns it.
+    virtual std::unique_ptr<CPerimeterWall> m_NewWall();
+    // Reads a wall count and appends that many walls without sections. A
+    // count that no floor can have fails and leaves the perimeter as it was.
+    virtual bool m_Load(CArchive& ar, int nVersion);
+    // The walls are walked again from the floor's counted rooms; they have
+    // no heat-loss sections and no lines yet.
+    virtual void m_Rebuild(CZORMapping* pMapping);
+    // Every wall takes its sections from its first room wall's copy; answers
+    // whether any wall found some.
+    virtual int32_t m_RebuildHeatLossSections(int nThickness);
+    virtual void m_Update() {}
 
-    // The perimeter record: the number of walls, then for each wall the number
-    // of its heat-loss sections and each section's start, end and type.
+    CFloor* m_GetFloor() const { return m_pFloor; }
+    int m_GetWallCount() const { return static_cast<int>(m_Walls.size()); }
+    // Null outside the range.
+    CPerimeterWall* m_GetWall(int nIndex) const;
+    // A new wall (m_NewWall) appended.
+    CPerimeterWall* m_AddWall();
+    // Changes whenever walls are added or removed, or the perimeter is
+    // replaced: never the same for two states of any perimeter.
+    uint64_t m_GetVersion() const { return m_nVersion; }
+    // Its lengths are being summed: what the items on its walls add is
+    // found through the floor, which must then not replace it.
+    bool m_IsInUse() const { return m_nReaders > 0; }
+    // Read from the plan file and not yet rebuilt: the heat-loss data lives
+    // only here, not in the room walls' copies.
+    bool m_IsDetached() const;
+
+    // ---- lookups ----
+    CPerimeterWall* m_FindWallHolding(const CWall* pRoomWall, int32_t nIndex) const;
+    // The first heat-loss section of the first wall that follows the room
+    // wall; null when none does or it has no section.
+    CHeatLossSection* m_FindHeatLossSection(const CWall* pRoomWall) const;
+    CPerimeterWall* m_FindWallByStart(const CMPoint& pt) const;
+    // Some wall of this perimeter follows the room wall.
+    bool m_HasWallOn(const CWall* pRoomWall) const;
+    // Deletes every wall that follows the room wall, keeping the order of
+    // the others. A chain wall being destroyed calls it.
+    void m_RemoveWallsOn(const CNormalWall* pRoomWall);
+
+    // ---- completing a rebuilt perimeter ----
+    // Every wall computes its lines for the thickness, joins the next of its
+    // loop (the last the first) and lays out its heat-loss sections.
+    void m_ApplyThickness(int nThickness);
+    // Takes over the surveyor's sections from the perimeter this one
+    // replaces: wall by wall when both have as many walls, else each wall
+    // from its first room wall's copy. Sections of an old wall that no new
+    // wall can take are reported as a load issue of the plan, never handed
+    // to another wall.
+    void m_TakeOver(const CPerimeter& old, int nThickness);
+
+    // ---- outlines ----
+    // The walls split into closed loops; an empty perimeter gives one empty
+    // loop.
+    std::vector<Loop> m_GetLoops() const;
+    // One polygon per loop through the far faces of its walls.
+    void m_GetFarFacePolygons(const std::vector<Loop>& loops, std::vector<CMPolygon>& polygons) const;
+
+    // ---- lengths and areas; a building part of -1 takes every wall ----
+    int32_t m_GetSectionLength(int32_t nPart, int32_t nType, bool bExcludeAltInRoof) const;
+    // Heat loss, alternative and unheated-corridor lengths with what the
+    // wall-mounted items add to them.
+    int32_t m_GetHeatLossLength(CZORMapping* pMapping, int32_t nPart) const;
+    int32_t m_GetUnheatedCorridorLength(CZORMapping* pMapping, int32_t nPart) const;
+    int32_t m_GetGlazedLength(int32_t nPart) const;
+    // Square millimetres of alternative wall; for -1 every wall but those of
+    // building part 4.
+    int64_t m_GetAlternativeWallArea(int32_t nPart) const;
+    // The window and the door areas in alternative walls.
+    std::pair<int64_t, int64_t> m_GetAlternativeOpenings(int32_t nPart) const;
+    bool m_IsInAlternativeWall(const CRoomItem& item) const;
+    // "12.00m², less 2.00m² windows and 1.50m² doors = 8.50m²", or why there
+    // is no area.
+    CString m_GetAlternativeWallText(int32_t nPart) const;
+
+    // ---- the perimeter record: the walls' heat-loss sections ----
     bool m_Save(CArchive& ar) const;
     bool m_LoadRecord(CArchive& ar);
 
-    // Rebuilding from the floor's rooms: the walls are gathered again, the
-    // user's heat-loss sections taken over from the previous perimeter (or
-    // rebuilt), then the wall thickness is applied. Answers whether any
-    // heat-loss data remains.
-    virtual void m_Rebuild(CZORMapping* pMapping);
-    int32_t m_RebuildHeatLossSections(int nThickness);
-    void m_TakeOver(const CPerimeter& old, int nThickness);
-    void m_ApplyThickness(int nThickness);
-    // Whether the item stands in a stretch of the perimeter that the
-    // surveyor marked alternative: the heat-loss section of its wall.
-    bool m_IsInAlternativeWall(const CRoomItem& item, CZORMapping* pMapping) const;
-
+    // The owning floor (not owned).
     CFloor* m_pFloor;
-    // 0 the plain outline, 1 the heat-loss perimeter of the energy survey.
-    int32_t m_nKind;
+    // Whether the surveyor's heat-loss data is held; the floor writes the
+    // perimeter record only when it is.
     int32_t m_bHasHeatLossData = 0;
+    // 0 or 1, fixed at construction.
+    int32_t m_nKind;
+
+protected:
+    void m_DeleteWalls();
+    void m_NoteChanged();
+
+    std::vector<std::unique_ptr<CPerimeterWall>> m_Walls;
 
 private:
-    std::vector<std::vector<StoredSection>> m_StoredSections;
+    // Marks the perimeter in use while the lengths with the items' parts
+    // are summed.
+    class ReadGuard {
+    public:
+        explicit ReadGuard(const CPerimeter& perimeter)
+            : m_Perimeter(perimeter)
+        {
+            ++m_Perimeter.m_nReaders;
+        }
+        ~ReadGuard() { --m_Perimeter.m_nReaders; }
+        ReadGuard(const ReadGuard&) = delete;
+        ReadGuard& operator=(const ReadGuard&) = delete;
+
+    private:
+        const CPerimeter& m_Perimeter;
+    };
+
+    uint64_t m_nVersion = 0;
+    mutable int m_nReaders = 0;
+};
+
+// The perimeter the plan makes: its walls are editing walls, and after a
+// rebuild every perimeter section places its length label.
+class CPerimeter_Edit : public CPerimeter {
+public:
+    using CPerimeter::CPerimeter;
+
+    CPerimeter_Edit* m_GetEditPerimeter() override { return this; }
+    std::unique_ptr<CPerimeterWall> m_NewWall() override;
+    void m_Rebuild(CZORMapping* pMapping) override;
 };

@@ -11,6 +11,7 @@
 
 class CRoomItem;
 class CZORMapping;
+class CZORObject;
 
 namespace Quorin {
 
@@ -29,11 +30,23 @@ public:
     virtual CRoomItem* m_GetTrackerRoomItem() = 0;
     // True while the plan shows its rooms coloured by building part.
     virtual bool m_IsExtensionView() = 0;
+    // What the plan's drawing asks: the selected item (none), the kind of
+    // the selected handle (-1 for none), and whether the click list holds a
+    // click item for the object.
+    virtual CRoomItem* m_GetSelectedRoomItem() { return nullptr; }
+    virtual int m_GetSelectedHandle() { return -1; }
+    virtual bool m_HasClickItemFor(const CZORObject* /*pObject*/) { return false; }
     // Ends a corner cut of the room: area titles refreshed, zero-length
     // walls removed, the plan marked edited, the current room refreshed, the
     // floors recalculated, the change recorded as "Add angled wall", a full
     // redraw, and the floor's rooms recalculated with a room calculator.
     virtual void m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping) = 0;
+    // After a plan command: the open plan menu closes (ending an in-place
+    // item edit), the toolbars follow the change, the whole view is drawn
+    // again. The base does nothing.
+    virtual void m_ClosePlanMenu() {}
+    virtual void m_UpdateToolbars() {}
+    virtual void m_RedrawAll() {}
 };
 
 } // namespace Quorin

@@ -29,7 +29,9 @@ class CRoomItem;
 class EPCTotals;
 class CRoomItemHyperRoomShape;
 class CZORDrawing;
+class CZORDrawTextMeasurer;
 class CZORMapping;
+class CZORObject;
 
 namespace Quorin {
 class IPlanInterface;
@@ -75,6 +77,7 @@ public:
     CNamedArea* m_GetCurrentNamedArea() const { return m_pCurrentNamedArea; }
     void m_SetCurrentNamedArea(CNamedArea* pArea) { m_pCurrentNamedArea = pArea; }
     uint32_t m_GetColour() const { return m_nColour; }
+    void m_SetColour(uint32_t nColour) { m_nColour = nColour; }
     bool m_IsCupboard() const { return m_bCupboard != 0; }
     void m_SetCupboard(int32_t b) { m_bCupboard = b; }
     bool m_IsNotCupboard() const { return m_bCupboard == 0; }
@@ -108,6 +111,9 @@ public:
     void m_SetRoomInRoof(int32_t b) { m_bRoomInRoof = b; }
     int32_t m_GetViewMode() const { return m_nViewMode; }
     void m_SetViewMode(int32_t n) { m_nViewMode = n; }
+    // Set through the room's main title when the room is renamed.
+    int32_t m_GetNameState() const { return m_nNameState; }
+    void m_SetNameState(int32_t n) { m_nNameState = n; }
     int32_t m_IsAutoMeasures() const { return m_bAutoMeasures != 0 ? 1 : 0; }
     void m_SetAutoMeasures(int32_t b) { m_bAutoMeasures = b; }
     void m_MarkItemDropped() { m_bItemDropped = 1; }
@@ -301,6 +307,7 @@ private:
     int32_t m_bRoomInRoof = 0;
     int32_t m_nViewMode = 0;
     int32_t m_nSquareAreaGroup = 1;
+    int32_t m_nNameState = 0;
     std::vector<std::unique_ptr<CNamedArea>> m_NamedAreas;
     std::vector<std::unique_ptr<CRoomItem>> m_Items;
     std::vector<std::unique_ptr<CWall>> m_Walls;
@@ -533,6 +540,9 @@ public:
     // up, and repairs the walls, stairwells and titles that depended on them.
     void m_DeleteItems(CZORData* pData, CZORMapping* pMapping, const std::vector<CRoomItem*>& items);
     std::vector<CRoomItem*> m_GetItemsOnWall(const CWall* pWall) const;
+    // The outlines the items give (the polygon worktops'), united into one
+    // outline per separate counter.
+    std::vector<CMPolygon> m_GetItemOutlines(CZORMapping* pContext);
     CRoomItem* m_GetFirstItemOn(const CWall* pWall) const;
     // The wall-mounted items on the first wall at a position start..end
     // (both included) move to the second wall, their positions reduced by
@@ -610,4 +620,80 @@ public:
                                 CZORDrawing* pDrawing, bool bFlag);
     // A counted room's items with option bit 1 draw their preview forms.
     void m_DrawEnergyItems(CZORMapping* pMapping, CZORData* pData, CZORDrawing* pDrawing);
+
+    // ---- drawing on the plan (drawing/RoomDraw.cpp, drawing/WallLabels.cpp) ----
+    // Colours 0x00BBGGRR. A hollow-walled room fills white; dimmed, each
+    // channel becomes two thirds (rounded down).
+    uint32_t m_GetFillColour() const;
+    uint32_t m_GetDimmedFillColour() const;
+    // The room's colour in the building-part view for the shown part (0 to 7,
+    // 8 the whole house).
+    uint32_t m_GetKindFillColour(int nShownPart) const;
+    // The outline (curved walls sampled) filled in the colour, with a pen of
+    // width 1.
+    void m_FillOutline(CZORDrawing& drawing, int nFillColour, int nPenColour);
+    // Only while the room meets the screen: grey 0xC0C0C0, else dimmed,
+    // else the fill colour, outlined in black.
+    void m_DrawFill(CZORDrawing& drawing, bool bGrey, bool bDimmed);
+    void m_DrawFillAuto(CZORDrawing& drawing, bool bGrey, bool bDimmed) { m_DrawFill(drawing, bGrey, bDimmed); }
+    // The chain walls with the brush (0x10000 or a hollow room: hollow
+    // white) and the pen; m_DrawWalls leaves out a wall whose editor holds
+    // a drag range, which its tracker draws.
+    void m_DrawWalls(CZORDrawing& drawing, int nBrushColour, int nPenColour);
+    void m_DrawAllWalls(CZORDrawing& drawing, int nBrushColour, int nPenColour);
+    // Every extra wall that is not hidden and whose line is visible, in the
+    // colour for the view.
+    void m_DrawExtraWalls(CZORDrawing& drawing, int nColour, bool bExtensionView, int nShownPart);
+    // Every extra wall with its display list built, in the interface's view.
+    void m_DrawExtraWalls(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface);
+    // m_DrawExtraWalls, then the walls' label positions for the mapping.
+    void m_DrawExtraWallsAndLabels(CZORDrawing& drawing, CZORMapping* pMapping, Quorin::IPlanInterface* pInterface);
+    void m_DrawWallsWithExtras(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, int nBrushColour,
+                               int nPenColour);
+    // With the current pen, a screen line along every chain wall, then along
+    // every extra wall.
+    void m_DrawWallLines(CZORDrawing& drawing);
+    void m_DrawPenOutline(CZORDrawing& drawing) { m_DrawWallLines(drawing); }
+    // The extra walls for the interface's shown part, then the brush and pen
+    // as m_DrawWalls sets them and the lines of every wall: the room drawn
+    // in outline over its fill.
+    void m_DrawOutline(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, int nBrushColour, int nPenColour);
+    // Worktops first, merged into one area, then every other item through
+    // its editor; the item the tracker drags is left to the tracker.
+    void m_DrawItems(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bGrey, bool bDimmed);
+    void m_DrawWorktops(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bGrey, bool bDimmed);
+    void m_DrawItemsForEnergy(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing);
+    // The energy view's marks of the items: the same drawing.
+    void m_DrawItemSelections(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing)
+    {
+        m_DrawItemsForEnergy(pInterface, drawing);
+    }
+    // A grey dot on every chain wall's corner, sized by the internal wall
+    // thickness (at most 100) on the screen.
+    void m_DrawCornerDots(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing);
+    // The floor while the curve of the wall is edited: everything else
+    // greyed or dimmed, the wall dark blue, its curve handles on top.
+    void m_DrawForCurveEdit(CZORMapping* pMapping, Quorin::IPlanInterface* pInterface, CZORDrawing& drawing,
+                            CWall* pEditedWall, bool bGrey);
+    // The titles of the named areas; nothing for a side of the house.
+    void m_DrawNamedAreas(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bExtensionView);
+    // As m_DrawNamedAreas, each area's measure lines (the set of the room's
+    // view mode, without labels) under its title.
+    void m_DrawAreas(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, bool bExtensionView);
+    // The current named area's measure lines for the room's view mode.
+    void m_DrawTitleMeasures(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, bool bLabels,
+                             const CZORObject* pItem);
+    // The length labels of the walls of the label list.
+    void m_DrawWallLengthLabels(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                                CZORDrawTextMeasurer* pMeasurer);
+    // The labels of the out-of-scale walls of the label list, their boxes
+    // laid out again first.
+    void m_DrawOutOfScaleLabels(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface,
+                                CZORDrawTextMeasurer* pMeasurer, CZORMapping* pMapping, int nInternal,
+                                int nExternal);
+    // For a room other than the current one, while it meets the screen: its
+    // named areas and its out-of-scale labels.
+    void m_DrawOtherRoomLabels(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                               CZORDrawTextMeasurer* pMeasurer, bool bExtensionView, int nInternal,
+                               int nExternal);
 };

@@ -197,7 +197,7 @@ void CRoom::m_SetBalcony(int32_t nFlag)
 void CRoom::m_AddToPerimeter(CPerimeter* pPerimeter)
 {
     for (CNormalWall* pWall : m_GetChainWalls())
-        pWall->m_AddPerimeter(pPerimeter);
+        pWall->m_AddToPerimeter(pPerimeter);
 }
 
 void CRoom::m_CopyThicknessFromOpposite()

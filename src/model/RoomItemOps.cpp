@@ -4,6 +4,7 @@
 #include "model/Room.h"
 
 #include "geometry/MLine.h"
+#include "geometry/PolygonUnion.h"
 #include "items/RoomItem.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
@@ -127,6 +128,14 @@ std::vector<CRoomItem*> CRoom::m_GetItemsOnWall(const CWall* pWall) const
             items.push_back(pItem.get());
     }
     return items;
+}
+
+std::vector<CMPolygon> CRoom::m_GetItemOutlines(CZORMapping* pContext)
+{
+    std::vector<CMPolygon> outlines;
+    for (const auto& pItem : m_Items)
+        pItem->m_GetOutlines(pContext, outlines);
+    return UnitePolygons(outlines);
 }
 
 CRoomItem* CRoom::m_GetFirstItemOn(const CWall* pWall) const

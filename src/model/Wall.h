@@ -178,6 +178,32 @@ public:
     virtual void m_CalcSizeLabelRect(const CZORMapping* /*pMapping*/, int /*nInternal*/, int /*nExternal*/) {}
     virtual void m_CalcLabelPosition(const CZORMapping* /*pMapping*/) {}
 
+    // ---- drawing on the plan (drawing/WallDraw.cpp, drawing/WallLabels.cpp) ----
+    // With the current pen and brush: the band (the curve of a curved wall)
+    // over the stretch the editor's drag range holds, else the whole wall;
+    // where the wall runs straight on from the previous one, the outline
+    // across the thickness is wiped out in white.
+    void m_Draw(CZORDrawing& drawing, CZORMapping* pMapping);
+    // Drawn again in red over itself when a direction component is 1 to 10.
+    void m_DrawWithWarning(CZORDrawing& drawing, CZORMapping* pMapping);
+    bool m_DrawInColour(CZORDrawing& drawing, CZORMapping* pMapping, int nPenColour, int nBrushColour);
+    void m_DrawOutline(CZORDrawing& drawing);
+    void m_DrawCurve(CZORDrawing& drawing, bool bFill);
+    // The wall in green and a line from the point to the nearer end.
+    void m_DrawSnapGuide(CZORDrawing& drawing, const CMPoint& ptWorld);
+    void m_DrawCornerDot(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, int nColour, int nSize);
+    // The handles of a curved wall: red where turned, green where not.
+    void m_DrawCurveHandles(CZORMapping* pMapping, CZORDrawing& drawing);
+    // The effective length in the size-label box; answers the box on the
+    // screen (empty when nothing was drawn).
+    CRect m_DrawLengthLabel(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                            CZORDrawTextMeasurer* pMeasurer);
+    // The angle labels when the wall belongs to the room.
+    void m_DrawSelectionMarks(CZORDrawing& drawing, const CRoom* pRoom, int nHandleKind);
+    // A slanted wall's deviation from its nearer axis at its start, and the
+    // angle to the other axis at its outer start corner.
+    void m_DrawAngleLabels(CZORDrawing& drawing);
+
 protected:
     std::unique_ptr<Quorin::IWallExtender> m_pExtender;
     int32_t m_nId = 0;

@@ -3,6 +3,8 @@
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
+#include "model/Perimeter.h"
+#include "model/PerimeterWall.h"
 #include "model/Room.h"
 
 #include <cmath>
@@ -18,6 +20,16 @@ void NoteOwnThickness(const CNormalWall* pWall, int32_t nThickness)
     const CRoom* pRoom = pWall != nullptr && nThickness > 0 ? pWall->m_GetRoom() : nullptr;
     if (CFloor* pFloor = pRoom != nullptr ? pRoom->m_GetFloor() : nullptr)
         pFloor->m_NoteOwnThickness(nThickness);
+}
+
+// A perimeter wall follows at most this many wall sections.
+constexpr int kMaxRunSections = 100;
+
+// Sections of the two rooms may share a perimeter wall.
+bool SameRunRooms(const CRoom* pA, const CRoom* pB)
+{
+    return pA != nullptr && pB != nullptr && pA->m_GetBuildingPart() == pB->m_GetBuildingPart()
+        && pA->m_IsRoomInRoof() == pB->m_IsRoomInRoof();
 }
 
 } // namespace
@@ -290,11 +302,43 @@ bool CWallSection::m_StartsPerimeterRun() const
     if (pPrev == nullptr)
         return true;
     const CRoom* pPrevRoom = pPrev->m_GetRoom();
-    const CRoom* pRoom = m_GetRoom();
-    if (pPrevRoom == nullptr || pRoom == nullptr || !pPrevRoom->m_IsCountedRoom())
-        return true;
-    if (pPrevRoom->m_GetBuildingPart() != pRoom->m_GetBuildingPart()
-        || pPrevRoom->m_IsRoomInRoof() != pRoom->m_IsRoomInRoof())
+    if (pPrevRoom == nullptr || !pPrevRoom->m_IsCountedRoom() || !SameRunRooms(pPrevRoom, m_GetRoom()))
         return true;
     return !pPrev->m_Line.m_IsParallel(m_Line);
+}
+
+bool CWallSection::m_WalkPerimeter(CPerimeter* pPerimeter)
+{
+    const CWallSection* pStartWallLast = m_pWall != nullptr ? m_pWall->m_GetLastSection() : nullptr;
+    bool bPassedLast = false;
+    bool bFirstWalk = true;
+    // Where one run breaks, the next starts from the section it broke at,
+    // until the chain reaches a section the perimeter already holds.
+    CWallSection* pWalkStart = this;
+    while (pWalkStart != nullptr) {
+        CPerimeterWall* pRun = pPerimeter->m_AddWall();
+        if (pRun == nullptr)
+            break;
+        CWallSection* pSection = pWalkStart;
+        pWalkStart = nullptr;
+        for (;;) {
+            pRun->m_AddSection(pSection->m_pWall, pSection->m_nIndex);
+            if (bFirstWalk && pSection == pStartWallLast)
+                bPassedLast = true;
+            CWallSection* pNext = pSection->m_pNextPerimeterSection;
+            if (pNext == nullptr)
+                break;
+            if (pNext->m_IsOnPerimeter() && pNext->m_Line.m_IsParallel(pSection->m_Line)
+                && SameRunRooms(pNext->m_GetRoom(), pSection->m_GetRoom())
+                && pRun->m_GetSectionCount() < kMaxRunSections) {
+                pSection = pNext;
+                continue;
+            }
+            if (pNext->m_StartsPerimeterRun() && pPerimeter->m_FindWallHolding(pNext->m_pWall, pNext->m_nIndex) == nullptr)
+                pWalkStart = pNext;
+            break;
+        }
+        bFirstWalk = false;
+    }
+    return bPassedLast;
 }

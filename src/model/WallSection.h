@@ -139,6 +139,12 @@ public:
     CWallSection* m_FindNextOnNextWall() const;
     // Whether a perimeter wall starts here.
     bool m_StartsPerimeterRun() const;
+    // Adds a perimeter wall for the run that starts here: the following
+    // outside sections while they are parallel and of rooms of the same
+    // building part and room-in-roof flag. Where the run breaks at a section
+    // that starts another, that one is walked next. Answers whether the
+    // first run passed the last section of this section's wall.
+    bool m_WalkPerimeter(CPerimeter* pPerimeter);
 
 private:
     void m_UpdateLine();

@@ -72,6 +72,19 @@ CFloor* CZORData::m_GetMainFloor() const
     return m_Floors.back().get();
 }
 
+CString CZORData::m_GetAreaName(int32_t nGroup) const
+{
+    static const wchar_t* const kBuiltIn[] = {L"Main",      L"Garages",   L"Outbuildings",
+                                              L"Annex",     L"Balconies", L"Roof Terrace"};
+    constexpr int32_t kBuiltInCount = static_cast<int32_t>(sizeof(kBuiltIn) / sizeof(kBuiltIn[0]));
+    if (nGroup >= 1 && nGroup <= kBuiltInCount)
+        return CString(kBuiltIn[nGroup - 1]);
+    const int64_t nCustom = static_cast<int64_t>(nGroup) - kBuiltInCount - 1;
+    if (nCustom >= 0 && nCustom < static_cast<int64_t>(m_CustomAreaNames.size()))
+        return m_CustomAreaNames[static_cast<size_t>(nCustom)];
+    return CString();
+}
+
 void CZORData::m_SetDefaultTitleFor(CFloor* pFloor)
 {
     pFloor->m_SetDefaultTitle(m_IndexOfFloor(pFloor) - m_IndexOfFloor(m_GetMainFloor()));
@@ -612,3 +625,4 @@ void CZORData::m_AddErrorPath(const CString& strText, int nIndex)
         entry += L".";
     m_strErrorPath = entry + m_strErrorPath;
 }
+

@@ -201,6 +201,9 @@ public:
     const CString& m_GetIdentityFingerprint() const { return m_strIdentityFingerprint; }
     void m_SetIdentityFingerprint(const CString& s) { m_strIdentityFingerprint = s; }
     std::vector<CString>& m_GetCustomAreaNames() { return m_CustomAreaNames; }
+    // The name of a square-area group: the six built-in names for 1 to 6,
+    // then the plan's own names; empty for any other number.
+    CString m_GetAreaName(int32_t nGroup) const;
     CZORSymbolList* m_GetSymbolList() const { return m_pSymbolList; }
 
     // ---- document state ----

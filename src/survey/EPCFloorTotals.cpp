@@ -4,7 +4,9 @@
 #include "foundation/Text.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Floor.h"
+#include "model/Perimeter.h"
 #include "survey/EPCTotals.h"
+#include "survey/HeatLossInfo.h"
 
 namespace {
 
@@ -85,6 +87,11 @@ CString m_FormatEPCGlazedPerimeter(const EPCTotals& totals)
     return Metres(totals.m_GetGlazedPerimeter());
 }
 
+CString m_FormatEPCPartyWallAndHC(const EPCTotals& totals, const CPerimeter& perimeter)
+{
+    return Metres(totals.m_GetPartyWallLength() + perimeter.m_GetSectionLength(-1, HLT_HEATEDCORRIDOR, false));
+}
+
 CString m_FormatEPCUHCorrAltWall(const EPCTotals& totals)
 {
     return Metres(totals.m_GetUHCorrAltWallLength());
@@ -93,6 +100,11 @@ CString m_FormatEPCUHCorrAltWall(const EPCTotals& totals)
 CString m_FormatEPCHabitableRooms(const EPCTotals& totals)
 {
     return Int(totals.m_GetHabitableRooms()) + L" (" + Int(totals.m_GetHeatedRooms()) + L" heated)";
+}
+
+CString m_FormatEPCAltWallArea(const CPerimeter& perimeter)
+{
+    return perimeter.m_GetAlternativeWallText(-1);
 }
 
 CString m_FormatEPCOpenings(const EPCTotals& totals)

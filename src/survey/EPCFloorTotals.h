@@ -22,9 +22,13 @@ CString m_FormatEPCFloorArea(const EPCTotals& totals);
 CString m_FormatEPCAverageHeight(const CFloor& floor);
 CString m_FormatEPCHeatLossPerimeter(const EPCTotals& totals);
 CString m_FormatEPCGlazedPerimeter(const EPCTotals& totals);
+// The party walls and the perimeter's walls to heated corridors.
+CString m_FormatEPCPartyWallAndHC(const EPCTotals& totals, const CPerimeter& perimeter);
 CString m_FormatEPCUHCorrAltWall(const EPCTotals& totals);
 // "4 (3 heated)".
 CString m_FormatEPCHabitableRooms(const EPCTotals& totals);
+// The perimeter's alternative-wall area text over all building parts.
+CString m_FormatEPCAltWallArea(const CPerimeter& perimeter);
 CString m_FormatEPCOpenings(const EPCTotals& totals);
 // "33% (1 of 3)" of the lights that are low-energy; "(none)" without lights.
 CString m_FormatEPCLighting(const EPCTotals& totals);

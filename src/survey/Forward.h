@@ -14,6 +14,7 @@ class SubTypeDescription;
 class DescriptionAutoMarker;
 class EPCWindowGlazingCount;
 class EPCWindowGlazingCountPatioDoor;
+class EPCWindowGlazingCountWindow;
 class RoomItemWindowDescription;
 class RoomItemDoorDescription;
 class RoomItemFireplaceDescription;
@@ -35,6 +36,7 @@ class RoomItemDoorBifoldDescriptionAutoMarker;
 // Heat-loss sections of the energy survey.
 class CHeatLossInfo;
 class CHeatLossSection;
+class CHeatLossSection_Edit;
 
 // The description phrase tree and its contents.
 class CContents;

@@ -2,14 +2,17 @@
 
 #include "foundation/Archive.h"
 #include "geometry/MLine.h"
+#include "model/NormalWall.h"
+#include "model/PerimeterWall.h"
+#include "model/Room.h"
 
-CHeatLossSection::CHeatLossSection(CPerimeterWall_Edit* pOwner)
+CHeatLossSection::CHeatLossSection(CPerimeterWall* pOwner)
     : m_Outline(4)
     , m_pOwner(pOwner)
 {
 }
 
-CHeatLossSection::CHeatLossSection(CPerimeterWall_Edit* pOwner, int32_t nStart, int32_t nEnd, int32_t nType)
+CHeatLossSection::CHeatLossSection(CPerimeterWall* pOwner, int32_t nStart, int32_t nEnd, int32_t nType)
     : CHeatLossInfo(nStart, nEnd, nType)
     , m_Outline(4)
     , m_pOwner(pOwner)
@@ -52,8 +55,66 @@ int32_t CHeatLossSection::m_ResolveHeatLossType(int32_t nStored, bool bRoomInRoo
 
 int32_t CHeatLossSection::m_LengthOnWall(const CHeatLossInfo& info, int32_t nWallLength)
 {
-    const int32_t nEnd = info.m_GetEnd() != 0 ? info.m_GetEnd() : nWallLength;
-    return nEnd - info.m_GetStart();
+    const int64_t nEnd = info.m_GetEnd() != 0 ? info.m_GetEnd() : nWallLength;
+    // A damaged plan may hold any offsets: the difference is formed wide and
+    // wraps like the 32-bit sums it goes into.
+    return static_cast<int32_t>(nEnd - info.m_GetStart());
+}
+
+int32_t CHeatLossSection::m_GetHeatLossType(bool bExcludeAltInRoof) const
+{
+    const CWall* pRoomWall = m_pOwner != nullptr ? m_pOwner->m_GetFirstRoomWall() : nullptr;
+    const CRoom* pRoom = pRoomWall != nullptr ? pRoomWall->m_GetRoom() : nullptr;
+    const bool bRoomInRoof = pRoom != nullptr && pRoom->m_IsRoomInRoof();
+    const int32_t nPart = m_pOwner != nullptr ? m_pOwner->m_GetBuildingPart() : -1;
+    return m_ResolveHeatLossType(m_nType, bRoomInRoof, nPart, bExcludeAltInRoof);
+}
+
+int32_t CHeatLossSection::m_GetBuildingPart() const
+{
+    if (m_GetHeatLossType(false) == HLT_ALTERNATIVE)
+        return 3;
+    return m_pOwner != nullptr ? m_pOwner->m_GetBuildingPart() : -1;
+}
+
+int32_t CHeatLossSection::m_GetLength() const
+{
+    return m_LengthOnWall(*this, m_pOwner != nullptr ? m_pOwner->m_GetRunLength() : 0);
+}
+
+double CHeatLossSection::m_GetLabelLength() const
+{
+    const CWall* pRoomWall = m_pOwner != nullptr ? m_pOwner->m_GetFirstRoomWall() : nullptr;
+    const CNormalWall* pChain = pRoomWall != nullptr ? pRoomWall->m_GetNormalWall() : nullptr;
+    if (pChain != nullptr && pChain->m_IsCurved())
+        return pChain->m_GetCurveLength();
+    if (m_Outline.m_GetCount() < 4)
+        return 0.0;
+    return m_Outline.m_GetPoint(3).m_DistanceTo(m_Outline.m_GetPoint(2));
+}
+
+void CHeatLossSection::m_SetStart(int32_t n)
+{
+    m_nStart = n;
+    m_StoreInOwner();
+}
+
+void CHeatLossSection::m_SetEnd(int32_t n)
+{
+    m_nEnd = n;
+    m_StoreInOwner();
+}
+
+void CHeatLossSection::m_SetType(int32_t n)
+{
+    m_nType = n;
+    m_StoreInOwner();
+}
+
+void CHeatLossSection::m_StoreInOwner()
+{
+    if (m_pOwner != nullptr)
+        m_pOwner->m_StoreHeatLossInfos();
 }
 
 void CHeatLossSection::m_SetOutline(const CLine& first, const CLine& second)

@@ -15,15 +15,15 @@
 
 class CArchive;
 class CLine;
-class CPerimeterWall_Edit;
+class CPerimeterWall;
 class CHeatLossSection_Edit;
 
 // A heat-loss section held by a perimeter wall, with its band outline and
 // the screen box of its length label.
 class CHeatLossSection : public CHeatLossInfo, public virtual CZORObject {
 public:
-    explicit CHeatLossSection(CPerimeterWall_Edit* pOwner);
-    CHeatLossSection(CPerimeterWall_Edit* pOwner, int32_t nStart, int32_t nEnd, int32_t nType);
+    explicit CHeatLossSection(CPerimeterWall* pOwner);
+    CHeatLossSection(CPerimeterWall* pOwner, int32_t nStart, int32_t nEnd, int32_t nType);
     ~CHeatLossSection() override;
 
     CHeatLossSection(const CHeatLossSection&) = delete;
@@ -41,7 +41,26 @@ public:
     // end, or the perimeter wall's length when end is 0, minus start.
     static int32_t m_LengthOnWall(const CHeatLossInfo& info, int32_t nWallLength);
 
-    CPerimeterWall_Edit* m_GetOwner() const { return m_pOwner; }
+    // The type this section counts as on its perimeter wall: the room under
+    // the wall's first perimeter section decides (room in roof, building
+    // part 7). With the flag an alternative wall in a room in the roof is
+    // excluded too.
+    int32_t m_GetHeatLossType(bool bExcludeAltInRoof) const;
+    // 3 (the alternative building part) for an alternative wall, else the
+    // building part of the perimeter wall.
+    int32_t m_GetBuildingPart() const;
+    // Millimetres along the perimeter wall; an open end reaches its end.
+    int32_t m_GetLength() const;
+    // The length the label shows: a curved wall's curve, else the inner
+    // side of the outline.
+    double m_GetLabelLength() const;
+    // Each stores the value, then the perimeter wall refreshes its room
+    // wall's copies of its sections.
+    void m_SetStart(int32_t n);
+    void m_SetEnd(int32_t n);
+    void m_SetType(int32_t n);
+
+    CPerimeterWall* m_GetOwner() const { return m_pOwner; }
     // The four outline points: second's start, second's end, first's end,
     // first's start.
     void m_SetOutline(const CLine& first, const CLine& second);
@@ -54,7 +73,19 @@ public:
     bool m_Load(CArchive& ar);
 
 protected:
+    void m_StoreInOwner();
+
     CMPolygon m_Outline;
     CRect m_rcLabel;
-    CPerimeterWall_Edit* m_pOwner;
+    CPerimeterWall* m_pOwner;
+};
+
+// The section that editing perimeter walls make.
+class CHeatLossSection_Edit : public CHeatLossSection {
+public:
+    using CHeatLossSection::CHeatLossSection;
+
+    CHeatLossSection_Edit* m_GetEdit() override { return this; }
+    // The type it counts as is the one given.
+    bool m_IsHeatLossType(int32_t nType) const { return m_GetHeatLossType(false) == nType; }
 };

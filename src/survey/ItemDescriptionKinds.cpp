@@ -2,9 +2,11 @@
 
 #include "items/RoomItem.h"
 #include "items/RoomItemDoorKinds.h"
+#include "items/RoomItemFireplace.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
+#include "items/RoomItemWindow.h"
 #include "model/Floor.h"
 #include "model/Room.h"
 #include "survey/RoomDescription.h"
@@ -31,6 +33,12 @@ const CRoom* LinkedRoomOf(const CRoomItem& item)
     return pRoom->m_GetFloor()->m_GetRoomById(nId);
 }
 
+bool IsOpenFire(const CRoomItem& item)
+{
+    const CRoomItemFireplace* pFireplace = item.m_GetFireplace();
+    return pFireplace != nullptr && pFireplace->m_IsOpen();
+}
+
 const CRoomItemSize* SizeItemOf(const CRoomItem& item)
 {
     const CRoomItemHyper* pHyper = item.m_GetHyper();
@@ -40,6 +48,54 @@ const CRoomItemSize* SizeItemOf(const CRoomItem& item)
 } // namespace
 
 // ---- windows ----
+
+namespace {
+
+// The side of the house a window faces, by its wall's direction turned by
+// an eighth of a turn: 0 rear, 1 and 3 side, 2 front; -1 for a window that
+// does not stand in its wall.
+int WindowFacing(const CRoomItem& item)
+{
+    const CRoomItemWindow* pWindow = item.m_GetWindow();
+    if (pWindow == nullptr || !pWindow->m_OpensInWall())
+        return -1;
+    // The eighth of a turn is the geometry's rounded one, so that the
+    // quarters' bounds fall where they always have.
+    const double dDegrees = NormaliseAngleTurn(item.m_GetWallAngle() + kGeomQuarterPi) * 360.0 / kGeomTwoPi;
+    if (dDegrees < 90.0)
+        return 0;
+    if (dDegrees < 180.0)
+        return 1;
+    if (dDegrees < 270.0)
+        return 2;
+    return 3;
+}
+
+} // namespace
+
+CString RoomItemWindowDescription::m_GetItemText(const CRoomItem& item) const
+{
+    // Single glazing has no words.
+    static const wchar_t* const kGlazings[] = {L"", L"", L"double glazed ", L"triple glazed ", L"secondary glazed "};
+    static const wchar_t* const kFacings[] = {L" to rear", L" to side", L" to front", L" to side"};
+    return CString(Entry(kGlazings, item.m_GetGlazing(), L"")) + m_GetSubTypeName(item.m_GetSubType())
+        + Entry(kFacings, WindowFacing(item), L"");
+}
+
+CString RoomItemWindowDescription::m_GetAutoMarkerText(const CRoomItem& item) const
+{
+    static const wchar_t* const kGlazings[] = {
+        L"",
+        L"",
+        L"{Window!Glazing!Double}{Window!Glazing!Glazed}",
+        L"{Window!Glazing!Triple}{Window!Glazing!Glazed}",
+        L"{Window!Glazing!Secondary}{Window!Glazing!Glazed}",
+    };
+    static const wchar_t* const kFacings[] = {L"{Window!To!Rear}", L"{Window!To!Side}", L"{Window!To!Front}",
+                                              L"{Window!To!Side}"};
+    return CString(Entry(kGlazings, item.m_GetGlazing(), L"")) + ItemDescription::m_GetAutoMarkerText(item)
+        + Entry(kFacings, WindowFacing(item), L"");
+}
 
 CString RoomItemWindowDescription::m_GetKindName(const CRoomItem& /*item*/) const
 {
@@ -96,6 +152,18 @@ CString RoomItemDoorDescription::m_GetKindName(const CRoomItem& /*item*/) const
 }
 
 // ---- the other kinds ----
+
+CString RoomItemFireplaceDescription::m_GetItemText(const CRoomItem& item) const
+{
+    const CString strName = m_GetSubTypeName(item.m_GetSubType());
+    return IsOpenFire(item) ? CString(L"open ") + strName : strName;
+}
+
+CString RoomItemFireplaceDescription::m_GetAutoMarkerText(const CRoomItem& item) const
+{
+    const CString strMarkers = ItemDescription::m_GetAutoMarkerText(item);
+    return IsOpenFire(item) ? CString(L"{Fireplace!Main!Open}") + strMarkers : strMarkers;
+}
 
 CString RoomItemFireplaceDescription::m_GetKindName(const CRoomItem& /*item*/) const
 {

@@ -28,10 +28,14 @@
 
 namespace Quorin {
 
-// Windows are described in the "Window" table.
+// Windows are described in the "Window" table: "double glazed bay
+// window*p* to rear", the glazing words, the kind's name and, for a window
+// standing in its wall, the side of the house its wall faces.
 class RoomItemWindowDescription : public ItemDescription {
 public:
     using ItemDescription::ItemDescription;
+    CString m_GetItemText(const CRoomItem& item) const override;
+    CString m_GetAutoMarkerText(const CRoomItem& item) const override;
     CString m_GetKindName(const CRoomItem& item) const override;
 };
 
@@ -46,9 +50,12 @@ public:
     CString m_GetKindName(const CRoomItem& item) const override;
 };
 
+// An open fire reads "open fireplace*p*" and adds the open-fire marker.
 class RoomItemFireplaceDescription : public ItemDescription {
 public:
     using ItemDescription::ItemDescription;
+    CString m_GetItemText(const CRoomItem& item) const override;
+    CString m_GetAutoMarkerText(const CRoomItem& item) const override;
     CString m_GetKindName(const CRoomItem& item) const override;
 };
 

@@ -4,6 +4,7 @@
 // the portable operations can be checked call by call.
 
 #include "drawing/Drawing.h"
+#include "foundation/Text.h"
 
 #include <cstdio>
 #include <string>
@@ -24,6 +25,8 @@ public:
     }
 
     std::vector<std::string> calls;
+    // Every text drawn, in order.
+    std::vector<std::string> texts;
     // Measured size of every text.
     CSize textSize{40, 12};
 
@@ -85,7 +88,11 @@ public:
     }
     int m_GetDPI() override { return 72; }
     CSize m_MeasureText(const CString&) override { return textSize; }
-    void m_TextOutD(const CDPoint& p, const CString&) override { add("text %g,%g", p.x, p.y); }
+    void m_TextOutD(const CDPoint& p, const CString& text) override
+    {
+        add("text %g,%g", p.x, p.y);
+        texts.push_back(Text::m_ToUtf8(text));
+    }
     void m_DrawTextInRectD(const CDRect&, const CString&) override { add("textrect"); }
     CDRect m_CalcTextRectD(const CString&, const CDRect&) override { return CDRect(0, 0, 40.7, 12.9); }
     void m_SetClipRect(const CRect&, bool) override { add("clip"); }

@@ -14,14 +14,12 @@
 #include <string>
 #include <vector>
 
+using itemtest::Handles;
 using itemtest::TestItem;
 
 namespace {
 
-std::string Narrow(const CString& text)
-{
-    return std::string(text.imp.begin(), text.imp.end());
-}
+using itemtest::Narrow;
 
 // An item that draws one line of its own.
 class OwnDrawing : public TestItem {
@@ -35,16 +33,6 @@ public:
         pList->m_AddLine(CDrawTransform(), CMPoint(-300, 0), CMPoint(300, 0));
     }
 };
-
-std::vector<std::string> Handles(const CRoomItem& item)
-{
-    std::vector<std::string> handles;
-    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
-        const RoomItemHandle& h = item.m_GetHandle(i);
-        handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
-    }
-    return handles;
-}
 
 } // namespace
 

@@ -103,8 +103,14 @@ TEST(EditorItemClasses, EveryKindMadeByItsNumberRoundTripsThroughItsRecord)
                 nKind, nSubType, CString(), pRoom, pWall, CMPoint(1500, 0));
             const ItemKindRow* pRow = FindItemKindRow(nKind, nSubType);
             ItemClass cls = ItemClass::DoorSingle;
-            const bool bKnown = pRow != nullptr ? (cls = pRow->m_class, !pRow->m_bEditingOnly)
-                                                : (nKind == ItemKind::kDoor && GetDoorClass(nSubType, cls));
+            // The splitter is made from its point, the doors by their kind.
+            bool bKnown = false;
+            if (pRow != nullptr)
+                bKnown = (cls = pRow->m_class, !pRow->m_bEditingOnly);
+            else if (nKind == ItemKind::kDoor)
+                bKnown = GetDoorClass(nSubType, cls);
+            else if (nKind == ItemKind::kSplitter)
+                bKnown = (cls = ItemClass::Splitter, true);
             ASSERT_EQ(pItem != nullptr, bKnown && HasMaker(cls)) << nKind << "/" << nSubType;
             if (!pItem)
                 continue;
@@ -134,8 +140,17 @@ TEST(EditorItemClasses, EveryKindMadeByItsNumberRoundTripsThroughItsRecord)
             EXPECT_EQ(second.m_GetLength(), first.m_GetLength()) << nKind;
         }
     }
-    for (int i = 0; i < kClassCount; ++i)
-        EXPECT_EQ(made.count(static_cast<ItemClass>(i)) == 1, HasMaker(static_cast<ItemClass>(i))) << i;
+    // The action items are made only by the editing build's factory.
+    std::set<ItemClass> editingOnly;
+    for (int nKind = 0; nKind <= 40; ++nKind) {
+        const ItemKindRow* pRow = FindItemKindRow(nKind, 0);
+        if (pRow != nullptr && pRow->m_bEditingOnly)
+            editingOnly.insert(pRow->m_class);
+    }
+    for (int i = 0; i < kClassCount; ++i) {
+        const auto cls = static_cast<ItemClass>(i);
+        EXPECT_EQ(made.count(cls) == 1, HasMaker(cls) && editingOnly.count(cls) == 0) << i;
+    }
 }
 
 TEST(EditorItemDrawing, SecondSymbolOfAChoiceDrawsTheInWallView)

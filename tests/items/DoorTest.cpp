@@ -9,12 +9,15 @@
 #include "items/ItemSize.h"
 #include "items/RoomItemDoorKinds.h"
 #include "model/NamedArea.h"
+#include "model/Perimeter.h"
+#include "model/PerimeterWall.h"
 #include "model/RoomCalculator.h"
 #include "model/Wall.h"
 #include "model/TestPlan.h"
 #include "survey/EPCTotals.h"
 #include "survey/EPCWindowGlazingCount.h"
 #include "survey/HeatLoss.h"
+#include "survey/HeatLossInfo.h"
 #include "survey/ItemDescription.h"
 
 #include <gtest/gtest.h>
@@ -485,27 +488,44 @@ TEST(PatioDoorGlazing, GlazedDoorsInHeatLossWallsCountAsTwoWindows)
 
 TEST(DoorInAlternativeWall, InWallDrawingShowsTheOpeningSize)
 {
+    // A room whose first wall is alternative from 2000 on.
     testplan::TestPlan plan;
-    CRoom* pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), {CMPoint(0, 0), CMPoint(5000, 0),
-                                                                    CMPoint(5000, 3000), CMPoint(0, 3000)});
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000),
+                                                         CMPoint(0, 3000)});
+    for (int nPass = 0; nPass < 2; ++nPass)
+        pRoom->m_Recalculate(&plan, &plan.m_Mapping);
+    pFloor->m_RebuildPerimeter(&plan.m_Mapping, 1);
+    const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
+    ASSERT_NE(pPerimeter, nullptr);
+    CPerimeterWall_Edit* pAlternative = nullptr;
+    for (int i = 0; i < pPerimeter->m_GetWallCount(); ++i) {
+        if (pPerimeter->m_GetWall(i)->m_GetFirstRoomWall() == pRoom->m_GetWall(0))
+            pAlternative = pPerimeter->m_GetWall(i)->m_GetEditWall();
+    }
+    ASSERT_NE(pAlternative, nullptr);
+    pAlternative->m_SplitSection(0);
+    pAlternative->m_GetHeatLossSection(1)->m_SetType(HLT_ALTERNATIVE);
+
     struct Case {
-        int32_t nSectionType;
+        int32_t nPos;
         int32_t nSwing;
         int32_t nHeight;
         bool bLabel;
     };
-    const Case cases[] = {{2, 0, 1981, true}, {2, 1, 1981, true}, {0, 0, 1981, false}, {2, 0, -1, false}};
+    const Case cases[] = {{3000, 0, 1981, true}, {3000, 1, 1981, true}, {1000, 0, 1981, false}, {3000, 0, -1, false}};
     for (const Case& c : cases) {
-        HeatLossWall wall(c.nSectionType);
-        std::unique_ptr<CRoomItemDoor> pDoor = MakeDoor(0, &wall, pRoom);
-        pDoor->m_SetWallPos(2000);
-        pDoor->m_SetWidth(800);
-        pDoor->m_SetSwingSide(c.nSwing);
-        pDoor->m_SetHeight(c.nHeight);
+        std::unique_ptr<CRoomItemDoor> pMade = MakeDoor(0, pRoom->m_GetWall(0), pRoom);
+        pMade->m_SetWallPos(c.nPos);
+        pMade->m_SetWidth(800);
+        pMade->m_SetSwingSide(c.nSwing);
+        pMade->m_SetHeight(c.nHeight);
+        CRoomItemDoor* pDoor = pMade.get();
+        pRoom->m_AppendItem(std::unique_ptr<CRoomItem>(pMade.release()));
         CMetaDraw list;
         pDoor->m_DrawInWall(&plan.m_Mapping, &list);
         const CString dump = list.m_Dump();
-        EXPECT_EQ(dump.Find(CString(L"text:")) >= 0, c.bLabel) << c.nSectionType << " " << c.nHeight;
+        EXPECT_EQ(dump.Find(CString(L"text:")) >= 0, c.bLabel) << c.nPos << " " << c.nHeight;
         if (!c.bLabel)
             continue;
         // The framed opening of 1000 by the door's height, beside a leader
@@ -513,9 +533,9 @@ TEST(DoorInAlternativeWall, InWallDrawingShowsTheOpeningSize)
         const CMetaItemText* pText = dynamic_cast<const CMetaItemText*>(list.m_GetItem(list.m_GetCount() - 1));
         ASSERT_NE(pText, nullptr);
         EXPECT_EQ(pText->m_strText, CString(L"1.00m x 1.98m"));
-        // Either way the label stands beyond the 100 wall, away from the
-        // swing: the swing side's flip takes (150, 700) across the wall.
-        EXPECT_EQ(pText->m_ptPosition, CMPoint(150, c.nSwing == 0 ? -700 : -800));
+        // Either way the label stands beyond the 200 outside wall, away from
+        // the swing: the swing side's flip takes (150, 700) across the wall.
+        EXPECT_EQ(pText->m_ptPosition, CMPoint(150, c.nSwing == 0 ? -700 : -900));
         EXPECT_EQ(pText->m_nAlignment, 0x40);
         const CMetaItemLine* pLeader = dynamic_cast<const CMetaItemLine*>(list.m_GetItem(list.m_GetCount() - 2));
         ASSERT_NE(pLeader, nullptr);

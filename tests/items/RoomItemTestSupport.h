@@ -12,9 +12,26 @@
 #include "model/Wall.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace itemtest {
+
+inline std::string Narrow(const CString& text)
+{
+    return std::string(text.imp.begin(), text.imp.end());
+}
+
+// The item's handles as "id:x,y", in the order they were added.
+inline std::vector<std::string> Handles(const CRoomItem& item)
+{
+    std::vector<std::string> handles;
+    for (int i = 0; i < item.m_GetHandleCount(); ++i) {
+        const RoomItemHandle& h = item.m_GetHandle(i);
+        handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
+    }
+    return handles;
+}
 
 class TestItem : public CRoomItem {
 public:

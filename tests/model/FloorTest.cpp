@@ -56,7 +56,7 @@ struct FloorRecord {
     int currentRoom = -1;
     int mainFlag = 1;
     int perimeterFlag = 0;
-    std::vector<std::vector<CPerimeter::StoredSection>> perimeter;
+    std::vector<std::vector<CHeatLossInfo>> perimeter;
     int oldRoomInRoof = 0;
     int floorNumber = 7;
 };
@@ -80,7 +80,7 @@ std::unique_ptr<CXMemFile> WriteFloorRecord(CFloor* pTitleSource, const FloorRec
                 for (const auto& wall : r.perimeter) {
                     ar << static_cast<int>(wall.size());
                     for (const auto& s : wall)
-                        ar << s.m_nStart << s.m_nEnd << s.m_nType;
+                        ar << s.m_GetStart() << s.m_GetEnd() << s.m_GetType();
                 }
             }
             if (r.version >= 510308 && r.version <= 7010099)
@@ -128,13 +128,13 @@ TEST(FloorRecord, EmptyFloorRoundTripsInTheCurrentLayout)
     EXPECT_EQ(pLoaded->m_GetCurrentRoom(), nullptr);
     ASSERT_NE(pLoaded->m_GetPerimeter(), nullptr);
     EXPECT_EQ(pLoaded->m_GetPerimeter()->m_nKind, 1);
-    const auto& sections = pLoaded->m_GetPerimeter()->m_GetStoredSections();
+    const auto sections = HeatLossSectionsOf(*pLoaded->m_GetPerimeter());
     ASSERT_EQ(sections.size(), 2u);
     ASSERT_EQ(sections[0].size(), 1u);
-    EXPECT_EQ(sections[0][0].m_nEnd, 500);
-    EXPECT_EQ(sections[0][0].m_nType, 2);
+    EXPECT_EQ(sections[0][0].m_GetEnd(), 500);
+    EXPECT_EQ(sections[0][0].m_GetType(), 2);
     ASSERT_EQ(sections[1].size(), 1u);
-    EXPECT_EQ(sections[1][0].m_nType, 5);
+    EXPECT_EQ(sections[1][0].m_GetType(), 5);
     (void)pGround;
 }
 
@@ -366,25 +366,6 @@ TEST(FloorQueries, ExtentIsCachedAndFallsBackToTheNeighbour)
     pRoom->m_Recalculate(&plan, &mapping);
     EXPECT_EQ(pGround->m_GetExtentCache(), CMRect());
     EXPECT_EQ(pGround->m_GetCachedExtent(&mapping, 200), CMRect(-1100, -100, 6100, 3100));
-}
-
-TEST(FloorPerimeter, RebuildKeepsTheSurveyorsHeatLossSections)
-{
-    TestPlan plan;
-    CFloor* pFloor = plan.m_AddFloor();
-    auto pOld = std::make_unique<CPerimeter>(pFloor, 1);
-    auto pRecord = WriteBytes([](CArchive& ar) { ar << 1 << 1 << 0 << 500 << 1; });
-    CArchive ar(pRecord.get(), 1);
-    ASSERT_TRUE(pOld->m_LoadRecord(ar));
-    static_cast<TestFloor*>(pFloor)->m_SetPerimeter(std::move(pOld));
-
-    pFloor->m_UpdatePerimeter();
-    CPerimeter* pNew = pFloor->m_GetPerimeter();
-    ASSERT_NE(pNew, nullptr);
-    EXPECT_EQ(pNew->m_nKind, 1);
-    EXPECT_EQ(pNew->m_bHasHeatLossData, 1);
-    ASSERT_EQ(pNew->m_GetStoredSections().size(), 1u);
-    EXPECT_EQ(pNew->m_GetStoredSections()[0][0].m_nEnd, 500);
 }
 
 TEST(FloorPerimeter, EnergySurveySaveTurnsAnOutlineIntoAHeatLossPerimeter)

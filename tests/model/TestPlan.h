@@ -18,10 +18,12 @@
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/Perimeter.h"
+#include "model/PerimeterWall.h"
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
+#include "survey/HeatLoss.h"
 
 #include <functional>
 #include <map>
@@ -40,11 +42,10 @@ public:
     {
         m_pTitleItem = std::make_unique<CRoomItemTitleFloor>(this, nullptr, nullptr, nullptr);
     }
-    std::unique_ptr<CPerimeter> m_CreatePerimeter(int nKind) override
-    {
-        return std::make_unique<CPerimeter>(this, nKind);
-    }
     void m_SetPerimeter(std::unique_ptr<CPerimeter> p) { m_pPerimeter = std::move(p); }
+    void m_ReportProblem(const CString& strText) override { m_Problems.push_back(strText); }
+
+    std::vector<CString> m_Problems;
 };
 
 // A door that only records where it was made.
@@ -175,5 +176,20 @@ inline CRoom* AddTitledRoom(CZORData& plan, CZORMapping* pMapping, CFloor* pFloo
 }
 
 inline CNormalWall* ChainWall(CRoom* pRoom, int nIndex) { return pRoom->m_GetWall(nIndex)->m_GetNormalWall(); }
+
+// The heat-loss sections of every wall of the perimeter, as values.
+inline std::vector<std::vector<CHeatLossInfo>> HeatLossSectionsOf(const CPerimeter& perimeter)
+{
+    std::vector<std::vector<CHeatLossInfo>> walls;
+    for (int i = 0; i < perimeter.m_GetWallCount(); ++i) {
+        const CPerimeterWall* pWall = perimeter.m_GetWall(i);
+        walls.emplace_back();
+        for (int j = 0; j < pWall->m_GetHeatLossSectionCount(); ++j) {
+            const CHeatLossSection* pSection = pWall->m_GetHeatLossSection(j);
+            walls.back().emplace_back(pSection->m_GetStart(), pSection->m_GetEnd(), pSection->m_GetType());
+        }
+    }
+    return walls;
+}
 
 } // namespace testplan

@@ -36,8 +36,9 @@ protected:
     {
         m_pDrawing.reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::create_directories("renders");
-        const std::string path = std::string("renders/") + info->test_suite_name() + "." + info->name() + ".png";
+        std::filesystem::create_directories(QUORIN_RENDER_DIR);
+        const std::string path =
+            std::string(QUORIN_RENDER_DIR "/") + info->test_suite_name() + "." + info->name() + ".png";
         cairo_surface_write_to_png(m_pSurface, path.c_str());
         cairo_destroy(m_pContext);
         cairo_surface_destroy(m_pSurface);

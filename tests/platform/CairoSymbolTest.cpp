@@ -1,7 +1,7 @@
 // A symbol drawn through an item's display list onto a Cairo surface, at two
 // sizes of the item.
 
-#include "CairoCanvas.h"
+#include "CairoItemCanvas.h"
 
 #include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
@@ -9,15 +9,8 @@
 
 namespace {
 
-// At a tenth of a pixel per millimetre, 200 pixels show 2000 millimetres.
-class CairoSymbol : public CairoCanvas {
+class CairoSymbol : public CairoItemCanvas {
 protected:
-    void SetUp() override
-    {
-        CairoCanvas::SetUp();
-        m_mapping.m_SetBaseScale(0.1);
-    }
-
     // A black shape of the size, its top edge centred on (1000, 200).
     void m_DrawShape(int nWidth, int nDepth)
     {
@@ -26,11 +19,7 @@ protected:
         item.m_SetWidth(nWidth);
         item.m_SetDepth(nDepth);
         item.m_SetSymbolName(CString(L"shape_black"));
-        CMetaDraw* pList = item.m_GetMainMetaDraw(nullptr, &m_mapping);
-        ASSERT_NE(pList, nullptr);
-        CZORDrawTextMeasurerCairo measurer;
-        pList->m_Layout(&m_mapping, &measurer, false);
-        pList->m_Draw(*m_pDrawing, kBlack, false, 0, false, 0);
+        m_DrawItem(item);
     }
 };
 

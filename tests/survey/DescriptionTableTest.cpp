@@ -652,8 +652,36 @@ TEST(DescriptionTables, TablesGivenWordForWordKeepTheirLength)
     } cases[] = {{L"bathroombasin", 762}, {L"bath", 771},     {L"stairs", 754},     {L"tanks", 336},
                  {L"kitchenother", 372},  {L"ceilings", 844}, {L"flooring", 744},   {L"frontgarden", 428},
                  {L"patio", 645},         {L"gardenmenu", 318}};
-    for (const auto& c : cases)
-        EXPECT_EQ(GetDescriptionTableText(CString(c.pszKey)).GetLength(), c.nLength) << c.pszKey;
+    for (const auto& c : cases) {
+        const CString strText = GetDescriptionTableText(CString(c.pszKey));
+        EXPECT_EQ(strText.GetLength(), c.nLength) << c.pszKey;
+        // Line feeds only; a TITLE line and its block marker, or the marker
+        // alone, first; the closing marker last.
+        EXPECT_EQ(strText.Find(L'\r'), -1) << c.pszKey;
+        const std::vector<CString> vecLines = Text::m_Split(strText, CString(L"\n"));
+        const bool bTitled = Text::m_StartsWith(vecLines[0], CString(L"TITLE: "));
+        EXPECT_TRUE(bTitled ? vecLines[1] == L"<" || vecLines[1] == L"<LIST" : vecLines[0] == L"<") << c.pszKey;
+        const auto itLast =
+            std::find_if(vecLines.rbegin(), vecLines.rend(), [](const CString& str) { return !str.IsEmpty(); });
+        ASSERT_NE(itLast, vecLines.rend());
+        EXPECT_EQ(*itLast, L">") << c.pszKey;
+    }
+    // Blanks and tabs inside lines are part of the text, and so are the
+    // empty lines at the ends.
+    const struct {
+        const wchar_t* pszKey;
+        const wchar_t* pszPiece;
+    } pieces[] = {
+        {L"flooring", L"\t\t\tWooden; Wood block; Laminate; Vinyl; \n"},
+        {L"ceilings", L"\t<Pitched; Sloping; Roof {Bold}\t>\n"},
+        {L"ceilings", L"\n          CO detector;\n"},
+        {L"bathroombasin", L"\n\t\t\t \tMixer tap {Bold}; Taps\n"},
+        {L"tanks", L"\t>\n\t\n>\n"},
+    };
+    for (const auto& p : pieces)
+        EXPECT_NE(GetDescriptionTableText(CString(p.pszKey)).Find(CString(p.pszPiece)), -1) << p.pszKey;
+    EXPECT_TRUE(Text::m_EndsWith(GetDescriptionTableText(CString(L"kitchenother")).imp, L">\n\n"));
+    EXPECT_TRUE(Text::m_EndsWith(GetDescriptionTableText(CString(L"gardenmenu")).imp, L"\t>\n>"));
 }
 
 TEST(DescriptionTables, EveryTableParsesAndResolves)

@@ -1,4 +1,5 @@
 #include "foundation/Text.h"
+#include "model/TestPlan.h"
 #include "survey/EPCFloorTotals.h"
 #include "survey/EPCTotals.h"
 
@@ -173,4 +174,25 @@ TEST(EPCFloorTotals, Doors)
     ignored.m_AddInsulatedDoor();
     AddTimes(ignored, &EPCTotals::m_AddDoorDraftProofingIgnored, 2);
     EXPECT_EQ(m_FormatEPCDoors(ignored), Lines({L"2 ignored"}));
+}
+
+TEST(EPCFloorTotals, PerimeterTexts)
+{
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    testplan::AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(),
+                            {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    const CPerimeter* pPerimeter = pFloor->m_GetPerimeter(&plan.m_Mapping, true, 1);
+    ASSERT_NE(pPerimeter, nullptr);
+    CPerimeterWall* pTop = pPerimeter->m_GetWall(0);
+    pTop->m_SplitSection(0);
+    pTop->m_GetHeatLossSection(1)->m_SetType(HLT_HEATEDCORRIDOR);
+
+    // The record's party walls and the perimeter's walls to heated
+    // corridors.
+    EPCTotals totals;
+    totals.m_SetPartyWallLength(1500);
+    EXPECT_EQ(m_FormatEPCPartyWallAndHC(totals, *pPerimeter), L"3.50m");
+    EXPECT_EQ(m_FormatEPCAltWallArea(*pPerimeter), L"(No alternative walls)");
 }

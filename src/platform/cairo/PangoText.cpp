@@ -4,6 +4,9 @@
 #include "foundation/Text.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -163,13 +166,27 @@ void CPangoTextLayout::m_Show(cairo_t* pContext, double x, double y)
     pango_cairo_show_layout(pContext, m_pLayout);
 }
 
+// Plans repeat a few texts (lengths, captions) in a few fonts many times a
+// frame: their sizes are kept, so that each is laid out once.
 CSize MeasureTextSize(const CString& text, const CString& strFontName, float fSize, bool bBold, bool bItalic)
 {
+    using Key = std::tuple<std::wstring, std::wstring, float, bool, bool>;
+    constexpr size_t kMaxKept = 4096;
+    static std::map<Key, CSize> s_sizes;
+    Key key(text.imp, strFontName.imp, fSize, bBold, bItalic);
+    const auto it = s_sizes.find(key);
+    if (it != s_sizes.end())
+        return it->second;
+
     static CPangoTextLayout s_layout;
     s_layout.m_SetFont(strFontName, fSize, bBold, bItalic);
     s_layout.m_SetText(text);
     s_layout.m_SetWrap(0.0, false);
-    return s_layout.m_GetSize();
+    const CSize size = s_layout.m_GetSize();
+    if (s_sizes.size() >= kMaxKept)
+        s_sizes.clear();
+    s_sizes.emplace(std::move(key), size);
+    return size;
 }
 
 void InstallPangoTextMeasure()

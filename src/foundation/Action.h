@@ -1,0 +1,46 @@
+#pragma once
+
+// Deferred work. A CAction wraps a callback bound to its object and
+// arguments, so that it can be owned, queued and run later; the action queue
+// holds the posted actions, oldest first, and runs them one by one after the
+// event that posted them has been handled.
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class CAction {
+public:
+    using Callback = std::function<void()>;
+
+    explicit CAction(Callback fnCallback);
+    virtual ~CAction() = default;
+
+    CAction(const CAction&) = delete;
+    CAction& operator=(const CAction&) = delete;
+
+    // Runs the callback and answers true. The number says where the run comes
+    // from (0 from the queue, a button code from an alert); the callback does
+    // not see it. An empty callback raises the standard bad-call error.
+    bool m_Execute(int nFrom);
+    const Callback& m_GetCallback() const { return m_fnCallback; }
+
+private:
+    Callback m_fnCallback;
+};
+
+class CActionQueue {
+public:
+    CActionQueue() = default;
+    CActionQueue(const CActionQueue&) = delete;
+    CActionQueue& operator=(const CActionQueue&) = delete;
+
+    bool m_HasActions() const { return !m_Actions.empty(); }
+    void m_Append(std::unique_ptr<CAction> pAction);
+    // Takes the oldest action out and runs it; actions it posts join the back
+    // of the queue. Nothing happens on an empty queue.
+    void m_RunNext();
+
+private:
+    std::deque<std::unique_ptr<CAction>> m_Actions;
+};

@@ -1,0 +1,166 @@
+// The bow window: a circular arc bulging out of its wall. Besides the bay
+// walls every bay puts up, it keeps the area and wall length of a circular
+// segment rather than of the polygon its walls span.
+
+#include "items/RoomItemWindow.h"
+
+#include "drawing/MetaDraw.h"
+#include "geometry/MPolygon.h"
+#include "items/ItemSize.h"
+#include "model/Wall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kBlack = 0x000000;
+// Drawn in the fill colour of the room.
+constexpr int kRoomFill = 0x010000;
+constexpr int kPenSolid = 0;
+constexpr int kPenDotted = 2;
+constexpr int kPenNone = 3;
+
+int64_t PolygonArea(const std::vector<CMPoint>& points)
+{
+    CMPolygon polygon;
+    polygon.m_points = points;
+    return polygon.m_GetArea();
+}
+
+// Truncated toward zero; held within the 64-bit range.
+int64_t TruncateToInt64(double d)
+{
+    constexpr double kLimit = 9.2e18;
+    return static_cast<int64_t>(std::clamp(d, -kLimit, kLimit));
+}
+
+} // namespace
+
+CRoomItemWindowBow::CRoomItemWindowBow(CWall* pWall, CRoom* pRoom, Quorin::IRoomItemExtender* pEditor,
+                                       Quorin::ItemMetaDraw* pItemMetaDraw, Quorin::EPCWindowGlazingCount* pGlazingCount,
+                                       Quorin::IItemDescription* pDescription)
+    : CRoomItem(pRoom, 3, pEditor, new Quorin::ItemSizeDefault(), 0, pGlazingCount, pItemMetaDraw, pDescription, 0)
+    , CRoomItemWindow(pWall)
+{
+}
+
+CRoomItemWindowBow::~CRoomItemWindowBow() = default;
+
+Quorin::LayoutWindowBow CRoomItemWindowBow::m_MakeLayout() const
+{
+    return Quorin::LayoutWindowBow(m_nWallPos, m_nWidth, m_nDepth, m_GetThicknessHere(), m_GetExternalThickness());
+}
+
+void CRoomItemWindowBow::m_UpdateBayPoints()
+{
+    m_SetBayPoints(m_MakeLayout().m_GetLayout());
+}
+
+bool CRoomItemWindowBow::m_CreateItemWalls(Factory* pFactory, CRoomItem* pItem)
+{
+    return m_CreateBayWallsOf(pFactory, pItem);
+}
+
+bool CRoomItemWindowBow::m_UpdateItemWalls(CRoomItem* pItem)
+{
+    return m_UpdateBayWallsOf(pItem);
+}
+
+int32_t CRoomItemWindowBow::m_GetAddedWallLength() const
+{
+    // Here the width is at least 300, not the layout's 1000.
+    const int32_t D = std::max(Quorin::BoundWindowLength(m_nDepth), 250);
+    const int32_t W = std::max(Quorin::BoundWindowLength(m_nWidth), 300);
+    const double dHalfWidth = W * 0.5;
+    const double dRadius =
+        (static_cast<double>(static_cast<int64_t>(D) * D) + dHalfWidth * dHalfWidth) / (2.0 * D);
+    const int32_t c = std::max(static_cast<int32_t>(dRadius) - D, 0);
+    const CMVector v(c, W >> 1);
+    const double dArc = v.m_GetLength() * 2.0 * v.m_GetAngle();
+    const int64_t nArc = TruncateToInt64(dArc);
+    const int64_t nAdded = std::max<int64_t>(nArc - m_nWidth, 0);
+    return static_cast<int32_t>(std::min<int64_t>(nAdded, std::numeric_limits<int32_t>::max()));
+}
+
+int64_t CRoomItemWindowBow::m_GetAddedArea() const
+{
+    const std::vector<CMPoint> K = m_GetBayCorners();
+    if (K.size() < kBayPointCount || m_pWall == nullptr)
+        return 0;
+    const Quorin::LayoutWindowBow layout = m_MakeLayout();
+    // The bow's centre in the plan; the layout's centre lies at r - T - D.
+    const CMPoint C = m_GetPlacedAnchor() + CMVector(0, layout.m_ptCentre.y, m_GetWallAngle());
+    const double R = DistanceBetween(C, K[0]);
+    const double dTurn = NormaliseAngleTurn((K[3] - C).m_GetAngle() - (K[0] - C).m_GetAngle());
+    const int64_t nTriangle = PolygonArea({C, K[0], K[3]});
+    // The strip across the external wall between the bay's two ends.
+    const CMVector N(m_pWall->m_GetThicknessNormal(), m_GetExternalThickness());
+    const int64_t nStrip = PolygonArea({K[0] - N, K[0], K[3], K[3] - N});
+    return nStrip + TruncateToInt64(R * R * dTurn * 0.5) - nTriangle;
+}
+
+void CRoomItemWindowBow::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
+{
+    CDrawTransform t;
+    if (!m_BeginDrawing(pList, t))
+        return;
+    m_SetDisplayDepth(-1);
+    m_DrawLayout(pList, t, m_MakeLayout());
+}
+
+void CRoomItemWindowBow::m_DrawLayout(CMetaDraw* pList, const CDrawTransform& t,
+                                      const Quorin::LayoutWindowBow& layout)
+{
+    if (pList == nullptr)
+        return;
+    const int32_t W = layout.m_nWidth;
+    m_SetGapStart(layout.m_nArcStart);
+    m_SetGapLength(layout.m_nArcLength);
+    m_SetDisplayDepth(layout.m_nDisplayDepth);
+    m_SetBayPoints(layout.m_BayPoints);
+    // The glazed area between the inner arc and its chord.
+    m_UsePen(*pList, kPenNone, kRoomFill, 1);
+    m_UseFill(*pList, kRoomFill);
+    pList->m_AddChord(t, layout.m_ptInnerStart, layout.m_ptInnerEnd, layout.m_ptCentre, 0);
+    m_UsePen(*pList, kPenSolid, kBlack);
+    m_NoFill(*pList);
+    pList->m_AddArc(t, layout.m_ptOuterStart, layout.m_ptOuterEnd, layout.m_ptCentre, 0);
+    m_UsePen(*pList, kPenSolid, kBlack);
+    m_NoFill(*pList);
+    pList->m_AddArc(t, layout.m_ptInnerStart, layout.m_ptInnerEnd, layout.m_ptCentre, 0);
+    // The gap in the wall.
+    m_AddWallGap(*pList, t, layout.m_rcOpening);
+    m_AddWindowLine(*pList, t, CMPoint(-(W / 2), 0), CMPoint(W / 2, 0), false);
+    pList->m_AddHandle(t, CMPoint(-(W / 2), 0), 0);
+    pList->m_AddHandle(t, CMPoint(W / 2, 0), 1);
+    pList->m_AddHandle(t, CMPoint(0, m_GetExternalThickness() / 3), 2);
+}
+
+void CRoomItemWindowBow::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
+{
+    CDrawTransform t;
+    if (!m_BeginDrawing(pList, t))
+        return;
+    const Quorin::LayoutWindowBow layout = m_MakeLayout();
+    m_SetGapStart(layout.m_nArcStart);
+    m_SetGapLength(layout.m_nArcLength);
+    m_SetDisplayDepth(layout.m_nDisplayDepth);
+    const int32_t H = m_GetLabelHeight();
+    const int32_t W = layout.m_nWidth;
+
+    m_UsePen(*pList, kPenDotted, kBlack);
+    m_NoFill(*pList);
+    pList->m_AddArc(t, layout.m_ptOuterStart, layout.m_ptOuterEnd, layout.m_ptCentre, 0);
+    m_UsePen(*pList, kPenNone, kRoomFill, 1);
+    m_UseFill(*pList, kRoomFill);
+    pList->m_AddChord(t, layout.m_ptInnerStart, layout.m_ptInnerEnd, layout.m_ptCentre, 0);
+    m_UsePen(*pList, kPenDotted, kBlack);
+    m_NoFill(*pList);
+    pList->m_AddArc(t, layout.m_ptInnerStart, layout.m_ptInnerEnd, layout.m_ptCentre, 0);
+    m_AddWallGap(*pList, t, layout.m_rcOpening);
+    m_AddWindowLine(*pList, t, CMPoint(-(W / 2), 0), CMPoint(W / 2, 0), false);
+    m_AddGlazingLabel(*pList, t, layout.m_rcOpening.m_CenterPoint() + CMVector(0, -H), H);
+    m_AddWallLengthLabel(*pList, t, CMPoint(0, -layout.m_nDepth - m_GetThicknessHere() - (3 * H) / 2), H);
+}

@@ -1,0 +1,237 @@
+// The two window kinds that add no walls: the normal window, drawn across
+// its wall (along the curve of a curved wall), and the skylight, a roof
+// window drawn on the room side of the wall it is listed with.
+
+#include "items/RoomItemWindow.h"
+
+#include "drawing/MetaDraw.h"
+#include "foundation/Text.h"
+#include "geometry/Curves.h"
+#include "geometry/MLine.h"
+#include "model/NormalWall.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr int kBlack = 0x000000;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kPenSolid = 0;
+constexpr int kPenDashed = 1;
+constexpr int kPenDotted = 2;
+
+// The curve of a curved wall; none for a straight one.
+const CCurves* CurvesOf(const CWall* pWall)
+{
+    if (pWall == nullptr || !pWall->m_IsCurved())
+        return nullptr;
+    const CNormalWall* pNormal = pWall->m_GetNormalWall();
+    return pNormal != nullptr ? pNormal->m_GetCurves() : nullptr;
+}
+
+// Whether the window stands on the outline of its floor that the floor's
+// heat-loss perimeter follows: an outside stretch of a chain wall of a room
+// the survey counts.
+bool IsOnFloorPerimeter(const CRoomItem& item)
+{
+    const CWall* pWall = item.m_GetWall();
+    const CRoom* pRoom = item.m_GetRoom();
+    return pWall != nullptr && pRoom != nullptr && pWall->m_IsChainWallStrict() && pRoom->m_IsCountedRoom()
+        && pWall->m_IsOutsideAt(item.m_GetWallPos()) != 0;
+}
+
+// The end of a leader line from the point towards the other, shortened by
+// the amount so that it stops short of the label there.
+CMPoint LeaderEnd(const CMPoint& ptFrom, const CMPoint& ptTo, int32_t nShorter)
+{
+    const CMVector v = ptTo - ptFrom;
+    return ptFrom + CMVector(v, v.m_GetLength() - nShorter);
+}
+
+} // namespace
+
+// ---- normal window ----
+
+CRoomItemWindowNormal::CRoomItemWindowNormal(CWall* pWall, CRoom* pRoom, Quorin::IRoomItemExtender* pEditor,
+                                             Quorin::ItemMetaDraw* pItemMetaDraw,
+                                             Quorin::EPCWindowGlazingCount* pGlazingCount,
+                                             Quorin::IItemDescription* pDescription)
+    : CRoomItem(pRoom, 0, pEditor, nullptr, 0, pGlazingCount, pItemMetaDraw, pDescription, 0)
+    , CRoomItemWindow(pWall)
+{
+}
+
+CRoomItemWindowNormal::~CRoomItemWindowNormal() = default;
+
+int32_t CRoomItemWindowNormal::m_GetOpeningStart() const
+{
+    return static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(m_nWallPos) - 10, INT32_MIN));
+}
+
+int32_t CRoomItemWindowNormal::m_GetOpeningEnd() const
+{
+    return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(m_nWallPos) + 10, INT32_MAX));
+}
+
+bool CRoomItemWindowNormal::m_RunsPastWallEnd() const
+{
+    const CNormalWall* pNormal = m_pWall != nullptr ? m_pWall->m_GetNormalWall() : nullptr;
+    if (pNormal == nullptr)
+        return false;
+    const int64_t nEnd = static_cast<int64_t>(m_nWallPos) + m_nWidth / 2;
+    if (nEnd >= static_cast<int64_t>(m_pWall->m_GetLength()) - 1)
+        return true;
+    // Short of the inner end: the window may still reach the outer one.
+    const CLine outer(pNormal->m_GetOuterStart(), pNormal->m_GetOuterEnd());
+    const CMPoint pt = m_pWall->m_GetPointAt(static_cast<int>(nEnd));
+    return outer.m_GetDistanceAlong(pt) > outer.m_vDir.m_GetLength() - 10;
+}
+
+Quorin::LayoutWindowNormalCurved CRoomItemWindowNormal::m_MakeCurvedLayout(const CCurves& curves, int32_t T)
+{
+    Quorin::LayoutWindowNormalCurved layout(m_pWall, m_nWallPos, m_nWidth, T, m_pWall->m_GetLength(), curves,
+                                            m_pWall->m_GetPointAt(m_nWallPos));
+    m_SetGapStart(layout.m_nStart);
+    m_SetGapLength(layout.m_nWidth);
+    return layout;
+}
+
+void CRoomItemWindowNormal::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
+{
+    CDrawTransform t;
+    if (!m_BeginDrawing(pList, t))
+        return;
+    m_SetDisplayDepth(-1);
+    const int32_t T = m_GetThicknessHere();
+
+    if (const CCurves* pCurves = CurvesOf(m_pWall)) {
+        const Quorin::LayoutWindowNormalCurved layout = m_MakeCurvedLayout(*pCurves, T);
+        if (!layout.m_bVisible)
+            return;
+        const CDrawTransform& lt = layout.m_Transform;
+        m_UsePen(*pList, kPenSolid, kBlack);
+        m_UseFill(*pList, kWhite);
+        pList->m_AddPolygon(lt, layout.m_Band);
+        m_NoFill(*pList);
+        pList->m_AddPolygon(lt, layout.m_Glass);
+        if (layout.m_ptJambStartIn != layout.m_ptJambStartOut)
+            pList->m_AddLine(lt, layout.m_ptJambStartIn, layout.m_ptJambStartOut);
+        if (layout.m_ptJambEndIn != layout.m_ptJambEndOut)
+            pList->m_AddLine(lt, layout.m_ptJambEndIn, layout.m_ptJambEndOut);
+        pList->m_AddHandle(lt, layout.m_ptFirst, 0);
+        pList->m_AddHandle(lt, layout.m_ptLast, 1);
+        return;
+    }
+
+    const Quorin::LayoutWindowNormalStraight layout(m_pWall, m_nWallPos, m_nWidth, T, m_GetExternalThickness(),
+                                                    m_RunsPastWallEnd());
+    m_SetGapStart(layout.m_nStart);
+    m_SetGapLength(layout.m_nWidth);
+    const int32_t W = layout.m_nWidth;
+    m_UsePen(*pList, kPenSolid, kBlack);
+    m_UseFill(*pList, kWhite);
+    pList->m_AddPolygon(t, layout.m_Outline);
+    if (!layout.m_rcBlockStart.m_IsRectNull())
+        pList->m_AddRect(t, layout.m_rcBlockStart);
+    if (!layout.m_rcBlockEnd.m_IsRectNull())
+        pList->m_AddRect(t, layout.m_rcBlockEnd);
+    pList->m_AddPolygon(t, layout.m_Glass);
+    pList->m_AddLine(t, layout.m_ptGlassStart, layout.m_ptGlassEnd);
+    pList->m_AddHandle(t, CMPoint(-(W / 2), 0), 0);
+    pList->m_AddHandle(t, CMPoint(W / 2, 0), 1);
+}
+
+void CRoomItemWindowNormal::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
+{
+    CDrawTransform t;
+    if (!m_BeginDrawing(pList, t))
+        return;
+    const int32_t H = m_GetLabelHeight();
+    const int32_t S = (2 * H) / 3;
+    const int32_t T = m_GetThicknessHere();
+    // Only windows in the floor's outside walls are labelled with their size.
+    const bool bSizeLabel = m_GetHeight() > 0 && IsOnFloorPerimeter(*this);
+    const CString strSize =
+        bSizeLabel ? Text::m_Metres2String(m_nWidth) + L" x " + Text::m_Metres2String(m_GetHeight()) : CString();
+
+    if (const CCurves* pCurves = CurvesOf(m_pWall)) {
+        const Quorin::LayoutWindowNormalCurved layout = m_MakeCurvedLayout(*pCurves, T);
+        if (!layout.m_bVisible)
+            return;
+        const CDrawTransform& lt = layout.m_Transform;
+        m_UsePen(*pList, kPenSolid, kBlack);
+        m_UseFill(*pList, kWhite);
+        pList->m_AddPolygon(lt, layout.m_Band);
+        const CMPoint ptWall = m_pWall->m_GetPointAt(m_nWallPos);
+        if (bSizeLabel) {
+            const CMPoint ptLabel = ptWall + m_pWall->m_GetNormal(-500);
+            pList->m_AddLine(lt, ptWall, LeaderEnd(ptWall, ptLabel, H / 3));
+            m_AddLabel(*pList, lt, ptLabel, strSize, S);
+        }
+        m_AddGlazingLabel(*pList, lt, ptWall + m_pWall->m_GetNormal(T / 4), S);
+        return;
+    }
+
+    const int32_t W = std::max(Quorin::BoundWindowLength(m_nWidth), 300);
+    m_SetDisplayDepth(-1);
+    const CMRect rc(-(W / 2), -((2 * T) / 3 + T / 2), W - W / 2, 0);
+    m_UsePen(*pList, kPenDotted, kBlack);
+    m_UseFill(*pList, kWhite);
+    pList->m_AddRect(t, rc);
+    if (bSizeLabel) {
+        const CMPoint ptFrom(0, rc.top);
+        const CMPoint ptLabel(200, rc.top - 500);
+        pList->m_AddLine(t, ptFrom, LeaderEnd(ptFrom, ptLabel, H / 3));
+        m_AddLabel(*pList, t, ptLabel, strSize, S);
+    }
+    m_AddGlazingLabel(*pList, t, rc.m_CenterPoint() + CMVector(0, -(T / 4)), S);
+}
+
+// ---- skylight ----
+
+CRoomItemWindowSkylight::CRoomItemWindowSkylight(CWall* pWall, CRoom* pRoom, Quorin::IRoomItemExtender* pEditor,
+                                                 Quorin::ItemMetaDraw* pItemMetaDraw,
+                                                 Quorin::EPCWindowGlazingCount* pGlazingCount,
+                                                 Quorin::IItemDescription* pDescription)
+    : CRoomItem(pRoom, 4, pEditor, nullptr, 0, pGlazingCount, pItemMetaDraw, pDescription, 0)
+    , CRoomItemWindow(pWall)
+{
+}
+
+CRoomItemWindowSkylight::~CRoomItemWindowSkylight() = default;
+
+void CRoomItemWindowSkylight::m_DrawRoof(CMetaDraw& list, const CDrawTransform& t) const
+{
+    const int32_t W = m_nWidth;
+    m_UsePen(list, kPenDashed, kBlack);
+    m_UseFill(list, kWhite);
+    list.m_AddRect(t, CMRect(-(W / 2), 0, W - W / 2, m_nDepth));
+}
+
+void CRoomItemWindowSkylight::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
+{
+    CDrawTransform t;
+    if (!m_BeginDrawing(pList, t))
+        return;
+    m_SetDisplayDepth(-1);
+    m_DrawRoof(*pList, t);
+    m_UsePen(*pList, kPenSolid, kBlack);
+    pList->m_AddHandle(t, CMPoint(-(m_nWidth / 2), 0), 0);
+    pList->m_AddHandle(t, CMPoint(m_nWidth / 2, 0), 1);
+    pList->m_AddHandle(t, CMPoint(0, m_nDepth), 2);
+}
+
+void CRoomItemWindowSkylight::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
+{
+    CDrawTransform t;
+    if (!m_BeginDrawing(pList, t))
+        return;
+    m_SetDisplayDepth(-1);
+    m_DrawRoof(*pList, t);
+    m_UsePen(*pList, kPenDotted, kBlack);
+    const int32_t W = m_nWidth;
+    m_AddGlazingLabel(*pList, t, CMRect(-(W / 2), 0, W - W / 2, m_nDepth).m_CenterPoint(), m_GetLabelHeight());
+}
