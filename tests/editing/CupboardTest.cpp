@@ -3,11 +3,11 @@
 // size, the door in its front wall, the record, and the cupboard room.
 
 #include "editing/EditorItemKinds.h"
-#include "editing/WallEditor.h"
 #include "editing/WallItemCreator.h"
 #include "items/RoomItemCupboard.h"
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemTestSupport.h"
+#include "items/WindowTestPlan.h"
 #include "model/ExtraWall.h"
 #include "model/TestPlan.h"
 
@@ -19,23 +19,9 @@
 namespace {
 
 // A plan whose walls carry the editing build's item creators.
-class EditingFactory : public testplan::TestFactory {
-public:
-    CNormalWall* m_CreateNormalWall(CRoom* pRoom) override
-    {
-        return new CNormalWall(pRoom, std::make_unique<Quorin::WallNormalEditor>(),
-                               std::make_unique<Quorin::EditorNormalWallItemCreator>());
-    }
-    CExtraWall* m_CreateExtraWall(CRoom* pRoom) override
-    {
-        return new CExtraWall(pRoom, std::make_unique<Quorin::WallExtraEditor>(),
-                              std::make_unique<Quorin::EditorExtraWallItemCreator>());
-    }
-};
-
 class EditingPlan : public testplan::TestPlan {
 public:
-    std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<EditingFactory>(); }
+    std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<windowtest::WindowFactory>(); }
 };
 
 // A 4 m by 3 m room with a cupboard on its first wall (along x, the room
