@@ -7,8 +7,9 @@
 //   5  the legacy records that are read and dropped: kinds 16 and 30 (the
 //      common record and a vector), 6 kind 34, 7 an old display list;
 //   8  the plan's compass.
-// A record that loads must save, and what it saved must load again; the
-// items made on the way take ids from the process-wide counters.
+// A record that loads must save, and what it saved must load again, and a
+// loaded item of the common record must draw; the items made on the way
+// take ids from the process-wide counters.
 
 #include "FuzzInput.h"
 #include "FuzzPlan.h"
@@ -104,6 +105,9 @@ void CommonRoundTrip(const uint8_t* data, size_t size)
     fuzzinput::SavesAndLoadsAgain(
         "item", [&](CArchive& ar) { return pItem->m_Save(ar); },
         [&](CArchive& ar) { return room.m_LoadCommon(ar, CZORData::kCurrentFileVersion, nKind, pAgain); });
+    // What a loaded item draws comes from its record too.
+    pItem->m_BuildMetaDraw(&room.plan, &room.plan.m_Mapping);
+    pItem->m_BuildAltMetaDraw(&room.plan, &room.plan.m_Mapping);
 }
 
 void RoomTitleRoundTrip(const uint8_t* data, size_t size)

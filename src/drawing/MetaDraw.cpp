@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -281,10 +282,22 @@ void CMetaDraw::m_AddHandle(const CDrawTransform& t, const CMPoint& pt, int nId)
         m_pOwner->m_AddHandle(t.m_TransformPoint(pt), nId);
 }
 
+namespace {
+
+// A size read from a damaged plan may be the one int without a negation;
+// the handles take it one nearer zero.
+int Negatable(int n)
+{
+    return n == std::numeric_limits<int>::min() ? n + 1 : n;
+}
+
+} // namespace
+
 void CMetaDraw::m_AddSizeHandles(const CRoomItem& item, const CDrawTransform& t, int nDepthMode, int nExtra)
 {
-    const int nDepth = nDepthMode == 2 ? -item.m_GetDepth() : item.m_GetDepth();
-    int nWidth = item.m_GetWidth();
+    const int nItemDepth = Negatable(item.m_GetDepth());
+    const int nDepth = nDepthMode == 2 ? -nItemDepth : nItemDepth;
+    int nWidth = Negatable(item.m_GetWidth());
     if (const Quorin::IRoomItemExtender* pExtender = item.m_GetExtender())
         nWidth = std::max(nWidth, pExtender->m_GetItemSize(item, false, false));
     m_AddHandle(t, CMPoint(-nWidth / 2, nDepth / 2), 0);

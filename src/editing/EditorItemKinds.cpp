@@ -21,6 +21,7 @@
 #include "editing/EditorItemKinds.h"
 
 #include "drawing/ItemMetaDraw.h"
+#include "editing/EditorDoorItems.h"
 #include "editing/FittingEditors.h"
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
@@ -189,18 +190,18 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::AddTitle, kChainWallsOnly, &MakeAddTitle},
     {ItemClass::Basin, kBothWalls, &MakeBasin},
     {ItemClass::Bath, kBothWalls, &MakeBath},
-    {ItemClass::CupboardNormal, kChainWallsOnly, nullptr},
-    {ItemClass::CupboardRoom, kChainWallsOnly, nullptr},
+    {ItemClass::CupboardNormal, kChainWallsOnly, &MakeCupboardNormal},
+    {ItemClass::CupboardRoom, kChainWallsOnly, &MakeCupboardRoom},
     {ItemClass::Custom, kBothWalls, &MakeCustom},
-    {ItemClass::DoorBifold, kBothWalls, nullptr},
-    {ItemClass::DoorDouble, kBothWalls, nullptr},
-    {ItemClass::DoorFolding, kBothWalls, nullptr},
-    {ItemClass::DoorOpening, kBothWalls, nullptr},
-    {ItemClass::DoorPatio, kBothWalls, nullptr},
-    {ItemClass::DoorSingle, kBothWalls, nullptr},
-    {ItemClass::DoorSliding, kBothWalls, nullptr},
+    {ItemClass::DoorBifold, kBothWalls, &MakeDoorBifold},
+    {ItemClass::DoorDouble, kBothWalls, &MakeDoorDouble},
+    {ItemClass::DoorFolding, kBothWalls, &MakeDoorFolding},
+    {ItemClass::DoorOpening, kBothWalls, &MakeDoorOpening},
+    {ItemClass::DoorPatio, kBothWalls, &MakeDoorPatio},
+    {ItemClass::DoorSingle, kBothWalls, &MakeDoorSingle},
+    {ItemClass::DoorSliding, kBothWalls, &MakeDoorSliding},
     {ItemClass::Fireplace, kBothWalls, &MakeFireplace},
-    {ItemClass::GarageDoor, kBothWalls, nullptr},
+    {ItemClass::GarageDoor, kBothWalls, &MakeGarageDoor},
     {ItemClass::Hob, kBothWalls, &MakeHob},
     {ItemClass::Radiator, kBothWalls, &MakeRadiator},
     {ItemClass::Shower, kBothWalls, &MakeShower},

@@ -6,6 +6,7 @@
 namespace Quorin {
 class IRoomItemExtender;
 class RoomItemEditor;
+class RoomItemDoorEditor;
 class IWallExtender;
 class WallEditor;
 class WallItemCreator;

@@ -67,6 +67,8 @@ void EPCTotals::m_Add(const EPCTotals& other)
     m_nDoorNotDraftProofed += other.m_nDoorNotDraftProofed;
     m_nDoorDraftProofingIgnored += other.m_nDoorDraftProofingIgnored;
     m_nInsulatedDoors += other.m_nInsulatedDoors;
+    if (other.m_bHasDoors != 0)
+        m_bHasDoors = 1;
     m_nOpenings += other.m_nOpenings;
     m_nWindowDraftProofed += other.m_nWindowDraftProofed;
     m_nWindowNotDraftProofed += other.m_nWindowNotDraftProofed;

@@ -58,6 +58,8 @@ public:
     void m_AddDoorNotDraftProofed() { ++m_nDoorNotDraftProofed; }
     void m_AddDoorDraftProofingIgnored() { ++m_nDoorDraftProofingIgnored; }
     void m_AddInsulatedDoor() { ++m_nInsulatedDoors; }
+    // Set once a door counted in a glazing figure has been met.
+    void m_SetHasDoors() { m_bHasDoors = 1; }
     void m_AddWindowDraftProofed() { ++m_nWindowDraftProofed; }
     void m_AddWindowNotDraftProofed() { ++m_nWindowNotDraftProofed; }
     void m_AddWindowDraftProofingIgnored() { ++m_nWindowDraftProofingIgnored; }
@@ -85,6 +87,7 @@ public:
     int32_t m_GetDoorNotDraftProofed() const { return m_nDoorNotDraftProofed; }
     int32_t m_GetDoorDraftProofingIgnored() const { return m_nDoorDraftProofingIgnored; }
     int32_t m_GetInsulatedDoors() const { return m_nInsulatedDoors; }
+    int32_t m_GetHasDoors() const { return m_bHasDoors; }
     int32_t m_GetOpenings() const { return m_nOpenings; }
     int32_t m_GetWindowDraftProofed() const { return m_nWindowDraftProofed; }
     int32_t m_GetWindowNotDraftProofed() const { return m_nWindowNotDraftProofed; }
@@ -126,6 +129,7 @@ private:
     int32_t m_nDoorNotDraftProofed = 0;
     int32_t m_nDoorDraftProofingIgnored = 0;
     int32_t m_nInsulatedDoors = 0;
+    int32_t m_bHasDoors = 0;
     int32_t m_nOpenings = 0;
     int32_t m_nWindowDraftProofed = 0;
     int32_t m_nWindowNotDraftProofed = 0;

@@ -13,6 +13,7 @@ class ItemDescriptionSimple;
 class SubTypeDescription;
 class DescriptionAutoMarker;
 class EPCWindowGlazingCount;
+class EPCWindowGlazingCountPatioDoor;
 class EPCWindowGlazingCountWindow;
 class RoomItemWindowDescription;
 class RoomItemDoorDescription;
@@ -29,6 +30,7 @@ class SubTypeDescriptionRadiator;
 class SubTypeDescriptionCupboard;
 class DescriptionAutoMarkerRadiator;
 class DescriptionAutoMarkerCupboard;
+class RoomItemDoorBifoldDescriptionAutoMarker;
 }
 
 // Heat-loss sections of the energy survey.

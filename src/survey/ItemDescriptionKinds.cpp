@@ -1,6 +1,7 @@
 #include "survey/ItemDescriptionKinds.h"
 
 #include "items/RoomItem.h"
+#include "items/RoomItemDoorKinds.h"
 #include "items/RoomItemFireplace.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemSize.h"
@@ -274,6 +275,14 @@ CString DescriptionAutoMarkerCupboard::m_GetMarks(const CRoomItem& /*item*/, int
                                             L"{AiringCupboard!Location!AiringCupboard}",
                                             L"{BoilerCupboard!Location!BoilerCupboard}", L"{Wardrobe!Main!Wardrobe}"};
     return CString(Entry(kMarks, nSubType, L"{StorageCupboard!Main!Cupboard}"));
+}
+
+CString RoomItemDoorBifoldDescriptionAutoMarker::m_GetMarks(const CRoomItem& item, int32_t /*nSubType*/) const
+{
+    const CRoomItemDoor* pDoor = item.m_GetDoor();
+    const RoomItemDoorBifold* pBifold = pDoor != nullptr ? pDoor->m_GetBifold() : nullptr;
+    const int32_t nPanels = pBifold != nullptr ? pBifold->m_GetLeftPanels() + pBifold->m_GetRightPanels() : 0;
+    return CString(nPanels < 3 ? L"{Door!Type!Bifold}{Door!Type!Door}" : L"{Door!Type!Trifold}{Door!Type!Door}");
 }
 
 } // namespace Quorin

@@ -137,4 +137,10 @@ public:
     CString m_GetMarks(const CRoomItem& item, int32_t nSubType) const override;
 };
 
+// A bifold door with three panels or more in all is a "trifold".
+class RoomItemDoorBifoldDescriptionAutoMarker : public DescriptionAutoMarker {
+public:
+    CString m_GetMarks(const CRoomItem& item, int32_t nSubType) const override;
+};
+
 } // namespace Quorin

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 using itemtest::TestItem;
@@ -573,6 +574,19 @@ TEST(MetaDrawHandles, SizeHandlesUseTheEditorsMinimumWidth)
             handles.push_back(std::to_string(h.m_nId) + ":" + Narrow(h.m_ptOffset.m_ToString()));
         }
         EXPECT_EQ(handles, c.handles) << c.mode << " " << c.extra;
+    }
+
+    // The most negative depth a damaged plan can hold has no negation: the
+    // handles take it one nearer zero.
+    {
+        EditedItem item(new CodeEditor(801));
+        item.m_SetDepth(std::numeric_limits<int32_t>::min());
+        CMetaDraw list;
+        item.m_BeginMetaDraw(&list);
+        list.m_AddSizeHandles(item, kIdentity, 2, 6);
+        ASSERT_EQ(item.m_GetHandleCount(), 4);
+        EXPECT_EQ(item.m_GetHandle(2).m_ptOffset, CMPoint(0, std::numeric_limits<int32_t>::max()));
+        EXPECT_EQ(item.m_GetHandle(3).m_ptOffset, CMPoint(0, -std::numeric_limits<int32_t>::max()));
     }
 
     // A list without an owner registers nothing.

@@ -8,73 +8,12 @@
 
 #include <ios>
 
+using itemtest::kCurrent;
+using itemtest::LoadRecord;
 using itemtest::MemArchive;
+using itemtest::OldRecord;
 using itemtest::TestItem;
 using itemtest::TestWall;
-
-namespace {
-
-constexpr int32_t kCurrent = 2018042701;
-
-// An old-format record as files of that version hold it, with recognisable
-// values: id 41, sub-type as given, width 900, rotation 0.5.
-struct OldRecord {
-    int32_t nVersion = kCurrent;
-    int32_t nSubType = 3;
-    int32_t nLinkedRoom = 77;
-    // Display-list entries written after a non-zero flag: kind code, then
-    // the integers that follow it.
-    std::vector<std::vector<int32_t>> displayList;
-    bool bTruncateTail = false;
-
-    void m_Write(CArchive& ar) const
-    {
-        const int32_t v = nVersion;
-        if (v >= 4004)
-            ar << CString(L"<RI>");
-        ar << int32_t(41) << int32_t(1) << int32_t(1) << int32_t(1) << int32_t(0);
-        ar << CString(L"extra") << CString(L"{M}") << CString(L"Name") << nSubType;
-        ar << int32_t(2) << int32_t(1500) << int32_t(-1) << int32_t(0) << int32_t(800) << int32_t(1100);
-        ar << int32_t(5) << int32_t(-1);
-        if (v <= 4903)
-            ar << nLinkedRoom;
-        ar << int32_t(900) << int32_t(300) << int32_t(10) << int32_t(20);
-        if (v >= 4011)
-            ar << CString(L"custom");
-        if (v >= 4907)
-            ar << CString(L"");
-        if (v >= 4925)
-            ar << int32_t(1);
-        if (v >= 4933)
-            ar << int32_t(250);
-        if (v >= 4950)
-            ar << 0.5;
-        if (bTruncateTail)
-            return;
-        if (v >= 4938) {
-            ar << int32_t(displayList.empty() ? 0 : 1);
-            if (!displayList.empty()) {
-                ar << int32_t(displayList.size());
-                for (const auto& entry : displayList)
-                    for (int32_t n : entry)
-                        ar << n;
-            }
-        }
-        if (v >= 7010100)
-            ar << int32_t(2400) << int32_t(2) << int32_t(3) << int32_t(4);
-    }
-};
-
-bool LoadRecord(CArchive& ar, CRoomItem& item, int32_t nVersion)
-{
-    LoadRoomItem header;
-    header.PreLoadItem(ar, nVersion);
-    InitialLoader body;
-    body.m_Load(ar, nVersion);
-    return item.m_Load(ar, nullptr, header, &body, nVersion);
-}
-
-} // namespace
 
 TEST(RoomItemRecord, RoundTripKeepsEveryFieldButTheOpeningStart)
 {

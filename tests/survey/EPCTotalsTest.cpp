@@ -61,6 +61,7 @@ TEST(EPCTotals, HeatersByKindAddAndReset)
     floor.m_AddRadiator(3);
     floor.m_SetAverageHeight(2400);
     floor.m_SetFloorArea(1000);
+    floor.m_SetHasDoors();
     EXPECT_EQ(floor.m_GetRadiatorCount(), 2);
     EXPECT_EQ(floor.m_GetRadiatorTRVs(), 1);
     EXPECT_EQ(floor.m_GetOtherHeatingCount(), 1);
@@ -81,6 +82,7 @@ TEST(EPCTotals, HeatersByKindAddAndReset)
     EXPECT_EQ(house.m_GetRadiatorTRVs(), 2);
     EXPECT_EQ(house.m_GetFloorArea(), 1500);
     EXPECT_EQ(house.m_GetAverageHeight(), 0);
+    EXPECT_EQ(house.m_GetHasDoors(), 1);
 
     // A reset keeps the kinds seen, with zero counts.
     house.m_Reset();

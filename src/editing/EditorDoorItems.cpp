@@ -1,0 +1,120 @@
+#include "editing/EditorDoorItems.h"
+
+#include "editing/ItemMetaDrawEditor.h"
+#include "editing/RoomItemDoorEditor.h"
+#include "editing/RoomItemEditor.h"
+#include "items/RoomItemCupboard.h"
+#include "items/RoomItemDoorKinds.h"
+#include "survey/ItemDescriptionKinds.h"
+
+namespace Quorin {
+
+namespace {
+
+// Each part is held until the item that takes it exists, so that nothing
+// is lost when a later allocation fails.
+struct Parts {
+    std::unique_ptr<IRoomItemExtender> pEditor;
+    std::unique_ptr<ItemMetaDraw> pItemMetaDraw = std::make_unique<ItemMetaDrawEditor>();
+    std::unique_ptr<IItemDescription> pDescription;
+};
+
+// A door's description: its phrase and the markers its kind adds.
+template<typename Description>
+std::unique_ptr<IItemDescription> SimpleDescription(const wchar_t* pszPhrase, std::unique_ptr<DescriptionAutoMarker> pMarker)
+{
+    return std::make_unique<Description>(std::make_unique<SubTypeDescriptionSimple>(CString(pszPhrase)),
+                                         std::move(pMarker));
+}
+
+std::unique_ptr<DescriptionAutoMarker> Markers(const wchar_t* pszMarkers)
+{
+    return std::make_unique<DescriptionAutoMarkerSimple>(CString(pszMarkers));
+}
+
+// The door editors know the door's smallest width.
+template<typename Door>
+std::unique_ptr<CRoomItem> MakeDoor(CWall* pWall, CRoom* pRoom, int32_t nMinWidth, const wchar_t* pszPhrase,
+                                    std::unique_ptr<DescriptionAutoMarker> pMarker)
+{
+    Parts parts;
+    parts.pEditor = std::make_unique<RoomItemDoorEditor>(nMinWidth);
+    parts.pDescription = SimpleDescription<RoomItemDoorDescription>(pszPhrase, std::move(pMarker));
+    return std::unique_ptr<CRoomItem>(new Door(pWall, pRoom, parts.pEditor.release(), parts.pItemMetaDraw.release(),
+                                               parts.pDescription.release()));
+}
+
+template<typename Cupboard>
+std::unique_ptr<CRoomItem> MakeCupboard(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    Parts parts;
+    parts.pEditor = std::make_unique<RoomItemEditor>();
+    parts.pDescription = std::make_unique<RoomItemCupboardDescription>(std::make_unique<SubTypeDescriptionCupboard>(),
+                                                                       std::make_unique<DescriptionAutoMarkerCupboard>());
+    return std::unique_ptr<CRoomItem>(new Cupboard(pWall, pRoom, args.m_nSubType, parts.pEditor.release(),
+                                                   parts.pItemMetaDraw.release(), parts.pDescription.release()));
+}
+
+} // namespace
+
+std::unique_ptr<CRoomItem> MakeDoorSingle(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return MakeDoor<CRoomItemDoorSingle>(pWall, pRoom, 100, L"door*p*", Markers(L"{Door!Type!Door}"));
+}
+
+std::unique_ptr<CRoomItem> MakeDoorDouble(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return MakeDoor<CRoomItemDoorDouble>(pWall, pRoom, 100, L"double door*p*",
+                                         Markers(L"{Door!Type!Double}{Door!Type!Door}"));
+}
+
+std::unique_ptr<CRoomItem> MakeDoorPatio(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return MakeDoor<CRoomItemDoorPatio>(pWall, pRoom, 300, L"patio door*p*",
+                                        Markers(L"{Door!Type!Patio}{Door!Type!Door}"));
+}
+
+std::unique_ptr<CRoomItem> MakeDoorOpening(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return MakeDoor<CRoomItemDoorOpening>(pWall, pRoom, 600, L"open plan", Markers(L"{Door!OpenPlan!OpenPlan}"));
+}
+
+std::unique_ptr<CRoomItem> MakeDoorSliding(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return MakeDoor<CRoomItemDoorSliding>(pWall, pRoom, 100, L"sliding door*p*",
+                                          Markers(L"{Door!Type!Sliding}{Door!Type!Door}"));
+}
+
+std::unique_ptr<CRoomItem> MakeDoorFolding(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return MakeDoor<CRoomItemDoorFolding>(pWall, pRoom, 300, L"folding door*p*",
+                                          Markers(L"{Door!Type!Folding}{Door!Type!Door}"));
+}
+
+std::unique_ptr<CRoomItem> MakeDoorBifold(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    return MakeDoor<RoomItemDoorBifold>(pWall, pRoom, 300, L"bi-fold door*p*",
+                                        std::make_unique<RoomItemDoorBifoldDescriptionAutoMarker>());
+}
+
+std::unique_ptr<CRoomItem> MakeGarageDoor(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    Parts parts;
+    parts.pEditor = std::make_unique<RoomItemEditor>();
+    parts.pDescription = SimpleDescription<RoomItemGarageDoorDescription>(
+        L"Up and over door", Markers(L"{GarageDoor!Type!UpAndOver}{GarageDoor!Type!Door}"));
+    return std::unique_ptr<CRoomItem>(new CRoomItemGarageDoor(
+        pWall, pRoom, parts.pEditor.release(), parts.pItemMetaDraw.release(), parts.pDescription.release()));
+}
+
+std::unique_ptr<CRoomItem> MakeCupboardNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return MakeCupboard<CRoomItemCupboardNormal>(pWall, pRoom, args);
+}
+
+std::unique_ptr<CRoomItem> MakeCupboardRoom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
+{
+    return MakeCupboard<CRoomItemCupboardRoom>(pWall, pRoom, args);
+}
+
+} // namespace Quorin
