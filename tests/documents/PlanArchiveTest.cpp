@@ -3,6 +3,7 @@
 // trailing sections and the entry points that load files, documents and
 // undo snapshots.
 
+#include "PlanBytes.h"
 #include "model/TestPlan.h"
 
 #include "documents/XmlDocument.h"
@@ -26,7 +27,7 @@ using namespace testplan;
 namespace {
 
 using Document = TestPlanOf<CZORData_Edit>;
-using Bytes = std::vector<unsigned char>;
+using planbytes::Bytes;
 
 const std::vector<CMPoint> kSquare = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}};
 const std::vector<CMPoint> kOther = {{5000, 0}, {8000, 0}, {8000, 3000}, {5000, 3000}};
@@ -37,26 +38,8 @@ CRoom* AddRoom(Document& plan, CFloor* pFloor, const std::vector<CMPoint>& corne
     return AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(), corners);
 }
 
-Bytes Save(Document& plan)
-{
-    CXMemFile file;
-    {
-        CArchive ar(&file, 0);
-        EXPECT_TRUE(plan.m_SavePlan(ar, false)) << plan.m_GetErrorPath().imp;
-    }
-    Bytes bytes(static_cast<size_t>(file.m_GetLength()));
-    file.m_SeekToBegin();
-    file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    return bytes;
-}
-
-CString Load(Document& plan, const Bytes& bytes, bool bSilent = false, const CString& name = CString())
-{
-    CXMemFile file;
-    file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    CArchive ar(&file, 1);
-    return plan.m_LoadPlan(ar, name, bSilent, false);
-}
+using planbytes::Load;
+using planbytes::Save;
 
 // A plan of two floors with two rooms on the ground floor and one above,
 // and property texts, settings and trailing values that are not defaults.
@@ -124,26 +107,6 @@ Bytes WithTrailing(const Bytes& bytes, const std::function<void(CArchive&)>& wri
     return out;
 }
 
-// The area labels of a plan read back are made afresh with ids of their
-// own; everything else must be written again byte for byte. Differences may
-// only be single 32-bit words, so that nothing is lost or out of step.
-void ExpectSameApartFromIds(const Bytes& first, const Bytes& again)
-{
-    ASSERT_EQ(again.size(), first.size());
-    int nWords = 0;
-    for (size_t i = 0; i < first.size(); ++i) {
-        if (first[i] == again[i])
-            continue;
-        // A differing word: the rest of it may differ, what follows may not.
-        const size_t end = std::min(first.size(), i + 4);
-        ++nWords;
-        i = end - 1;
-        ASSERT_TRUE(end == first.size() || first[end] == again[end])
-            << "more than one word differs at " << end;
-    }
-    EXPECT_LE(nWords, 3 * 4) << "only the labels of the three rooms' areas may differ";
-}
-
 } // namespace
 
 TEST(PlanArchive, BeginsWithTheMarkerTheVersionAndAnEmptyHeaderText)
@@ -197,7 +160,7 @@ TEST(PlanArchive, RoundTripKeepsThePlanAndSavesTheSameBytesAgain)
     EXPECT_EQ(loaded.m_GetFileName().imp, L"my.house");
     EXPECT_TRUE(loaded.m_IsDocumentOpen());
 
-    ExpectSameApartFromIds(first, Save(loaded));
+    planbytes::ExpectSameApartFromIds(first, Save(loaded), 3 * 4);
 }
 
 TEST(PlanArchive, SerialTextsShorterThanTenCharactersAreUnknown)

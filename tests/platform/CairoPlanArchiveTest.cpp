@@ -5,6 +5,7 @@
 #include "CairoCanvas.h"
 
 #include "FuzzPlan.h"
+#include "documents/PlanBytes.h"
 
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
@@ -16,7 +17,9 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using planbytes::Bytes;
+using planbytes::ExpectSameApartFromIds;
+using planbytes::Save;
 
 constexpr int kSide = 2800;
 constexpr int kStep = 3000;
@@ -70,19 +73,6 @@ protected:
         return nItems;
     }
 
-    Bytes Save(fuzzplan::Plan& plan)
-    {
-        CXMemFile file;
-        {
-            CArchive ar(&file, 0);
-            EXPECT_TRUE(plan.m_SavePlan(ar, false)) << plan.m_GetErrorPath().imp;
-        }
-        Bytes bytes(static_cast<size_t>(file.m_GetLength()));
-        file.m_SeekToBegin();
-        file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        return bytes;
-    }
-
     // The floor as the plan view draws it, every pixel.
     std::vector<int> Draw(fuzzplan::Plan& plan)
     {
@@ -118,10 +108,7 @@ protected:
     // moves the view.
     void Load(fuzzplan::Plan& plan, const Bytes& bytes)
     {
-        CXMemFile file;
-        file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        CArchive ar(&file, 1);
-        ASSERT_EQ(plan.m_LoadPlan(ar, CString(), false, false).imp, L"") << plan.m_GetErrorPath().imp;
+        ASSERT_EQ(planbytes::Load(plan, bytes).imp, L"") << plan.m_GetErrorPath().imp;
     }
 
     static size_t CountItems(fuzzplan::Plan& plan)
@@ -132,24 +119,6 @@ protected:
         return nItems;
     }
 };
-
-// Apart from the area labels' ids, which a load makes afresh, two saves are
-// the same byte for byte: differences are single 32-bit words, so nothing
-// is lost or out of step.
-void ExpectSameApartFromIds(const Bytes& first, const Bytes& again, size_t nMaxWords)
-{
-    ASSERT_EQ(again.size(), first.size());
-    size_t nWords = 0;
-    for (size_t i = 0; i < first.size(); ++i) {
-        if (first[i] == again[i])
-            continue;
-        ++nWords;
-        const size_t end = std::min(first.size(), i + 4);
-        ASSERT_TRUE(end == first.size() || first[end] == again[end]) << "more than one word differs at " << i;
-        i = end - 1;
-    }
-    EXPECT_LE(nWords, nMaxWords);
-}
 
 size_t DifferingPixels(const std::vector<int>& a, const std::vector<int>& b)
 {
