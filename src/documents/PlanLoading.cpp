@@ -526,11 +526,20 @@ void CZORData::m_RecalculateForLoad()
 {
     std::unique_ptr<Factory> pFactory = m_CreateFactory();
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    // Rooms read from the file carry their shape's hash, so a calculator
+    // that recalculates changed rooms only would pass them by and leave their
+    // walls without sections: each pass takes every room.
+    const auto markAll = [](CFloor& floor) {
+        for (CRoom* pRoom : floor.m_GetRooms().m_GetRooms())
+            pRoom->m_MarkShapeChanged();
+    };
     for (const auto& pFloor : m_Floors) {
         CZORMapping mapping;
         pFloor->m_ClearExtent();
+        markAll(*pFloor);
         pFloor->m_RecalculateAllRooms(pCalculator.get(), true, &mapping);
         pFloor->m_UpdatePerimeter();
+        markAll(*pFloor);
         pFloor->m_RecalculateAllRooms(pCalculator.get(), false, &mapping);
     }
 }

@@ -328,6 +328,10 @@ public:
     // (answers whether it ran).
     void m_Recalculate(CZORData* pData, CZORMapping* pMapping);
     bool m_RecalculateIfChanged(CZORData* pData, CZORMapping* pMapping);
+    // The next m_RecalculateIfChanged recalculates the room whatever its
+    // shape: a room read from a file carries its shape's hash, but not what
+    // is worked out from its walls and its neighbours (sections, outlines).
+    void m_MarkShapeChanged() { m_nShapeHash = -1; }
     void m_RebuildWallIndexList(CZORMapping* pMapping);
     // Every chain wall links its outside chains and computes its outer
     // corner and corner marker for the default thicknesses.

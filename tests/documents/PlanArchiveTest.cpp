@@ -11,7 +11,9 @@
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/XFile.h"
+#include "model/NormalWall.h"
 #include "model/Wall.h"
+#include "model/WallSection.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,27 @@ TEST(PlanArchive, RoundTripKeepsThePlanAndSavesTheSameBytesAgain)
     EXPECT_TRUE(loaded.m_IsDocumentOpen());
 
     planbytes::ExpectSameApartFromIds(first, Save(loaded), 3 * 4);
+}
+
+TEST(PlanArchive, LoadedRoomsWorkOutTheirWallsAgain)
+{
+    // Two rooms 100 apart: the walls between them are inner walls.
+    Document plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    AddRoom(plan, pFloor, kSquare);
+    AddRoom(plan, pFloor, {{4100, 0}, {8100, 0}, {8100, 3000}, {4100, 3000}});
+    for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+        pRoom->m_Recalculate(&plan, &plan.m_Mapping);
+    ASSERT_NE(ChainWall(pFloor->m_GetRoom(0), 1)->m_GetSection(0)->m_GetAdjoiningWall(), nullptr);
+
+    // The record keeps each room's shape hash but not its sections: a load
+    // that took the rooms as unchanged left every wall an outside wall.
+    Document loaded;
+    ASSERT_EQ(Load(loaded, Save(plan)).imp, L"");
+    CNormalWall* pShared = ChainWall(loaded.m_GetFloor(0)->m_GetRoom(0), 1);
+    ASSERT_EQ(pShared->m_GetSectionCount(), 1);
+    EXPECT_EQ(pShared->m_GetSection(0)->m_GetAdjoiningWall(), loaded.m_GetFloor(0)->m_GetRoom(1)->m_GetWall(3));
+    EXPECT_EQ(pShared->m_GetThickness(), 100);
 }
 
 TEST(PlanArchive, SerialTextsShorterThanTenCharactersAreUnknown)

@@ -152,12 +152,9 @@ TEST_F(CairoPlanArchive, EveryItemKindSavesLoadsAndDrawsTheSame)
     // Each room's area has its labels and description entries.
     ExpectSameApartFromIds(second, Save(again), static_cast<size_t>(again.m_GetCurrentFloor()->m_GetRoomCount()) * 8);
 
-    // A plan read back draws as it drew before it was saved, and reading it
-    // again changes nothing. (The plan built here in code joins the inner
-    // walls to the outer wall about a pixel higher than the plan read back;
-    // those joints are all that differs.)
-    EXPECT_LT(DifferingPixels(before, afterLoad), before.size() / 50) << "pixels that differ after the load";
-    EXPECT_EQ(DifferingPixels(afterLoad, Draw(again)), 0u) << "pixels that differ after the second load";
+    // A plan read back draws as it drew before it was saved.
+    EXPECT_EQ(DifferingPixels(before, afterLoad), 0u) << "pixels that differ after the load";
+    EXPECT_EQ(DifferingPixels(before, Draw(again)), 0u) << "pixels that differ after the second load";
 }
 
 } // namespace
