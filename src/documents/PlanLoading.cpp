@@ -126,6 +126,10 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
     m_nLargestSizeFirst = 0;
     const bool bExtensionShown = pView && pView->m_IsExtensionShown();
     m_AddErrorPath(CString(), -1);
+    // The half-read plan is not shown: making floors and rooms current while
+    // reading does not move the view to them (the bounds are taken once at
+    // the end). A successful load clears this, a failed one resets the plan.
+    m_bShowSelectionSuppressed = 1;
 
     CString strResult;
     bool bLoaded = false;
