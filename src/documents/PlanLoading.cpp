@@ -222,7 +222,6 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_AddErrorPath(CString(L"KnownLoadIssue-StartStrings-") + ExceptionText(e), -1);
         bFailed = true;
     }
-    bool bFloorsMade = false;
     if (!bFailed) {
         ReadText(ar);
         ReadText(ar);
@@ -257,17 +256,15 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_pCurrentFloor = nullptr;
         const int32_t nFloors = ReadInt(ar);
         CheckCount(ar, nFloors);
-        bFloorsMade = true;
         for (int32_t i = 0; i < nFloors; ++i) {
             std::unique_ptr<CFloor> pFloor = m_CreateFloor();
             if (!pFloor) {
                 bFailed = true;
-                bFloorsMade = false;
                 break;
             }
             m_Floors.push_back(std::move(pFloor));
         }
-        if (bFloorsMade) {
+        if (!bFailed) {
             for (size_t i = 0; i < m_Floors.size(); ++i) {
                 const LoadResult result = m_Floors[i]->m_Load(ar, this, nVersion);
                 if (!result.m_IsOK()) {
