@@ -3,7 +3,14 @@
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
 
+class ClickItem;
+class ClickItemPixels;
+class ClickItemMetric;
+class ClickItemHybrid;
+class CClickList;
+
 namespace Quorin {
+struct KeyboardState;
 class IRoomItemExtender;
 class RoomItemEditor;
 class RoomItemDoorEditor;

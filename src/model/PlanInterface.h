@@ -9,6 +9,10 @@
 
 #include "model/Forward.h"
 
+#include "geometry/UITypes.h"
+#include "foundation/CString.h"
+
+class CClickList;
 class CRoomItem;
 class CZORMapping;
 class CZORObject;
@@ -36,6 +40,15 @@ public:
     virtual CRoomItem* m_GetSelectedRoomItem() { return nullptr; }
     virtual int m_GetSelectedHandle() { return -1; }
     virtual bool m_HasClickItemFor(const CZORObject* /*pObject*/) { return false; }
+    // The visible screen rectangle of the plan view (empty: none known).
+    virtual CRect m_GetViewRect() { return CRect(); }
+    // The click list the plan view's pointer tests use (none: nothing to add).
+    virtual CClickList* m_GetClickList() { return nullptr; }
+    // The hover hint: its text and whether it is to be shown.
+    virtual CString m_GetHintText() { return CString(); }
+    virtual bool m_IsHintShown() { return false; }
+    // The enlargement of on-screen sizes of marks, handles and label boxes.
+    static int m_ScaleUI(int n) { return n * 3 / 2; }
     // Ends a corner cut of the room: area titles refreshed, zero-length
     // walls removed, the plan marked edited, the current room refreshed, the
     // floors recalculated, the change recorded as "Add angled wall", a full

@@ -1,0 +1,156 @@
+#pragma once
+
+// Everything on the screen that reacts to the pointer is a click item, held
+// in one list the plan view rebuilds whenever it needs to. The list's order
+// decides which item wins where items overlap: hit tests walk it from the
+// last item to the first, so items added later lie on top.
+
+#include "foundation/CString.h"
+#include "geometry/MRect.h"
+#include "geometry/UITypes.h"
+
+#include <memory>
+#include <vector>
+
+class CHeatLossSection;
+class CRoomItem;
+class CWall;
+class CZORMapping;
+class CZORObject;
+
+namespace Quorin {
+class IPlanInterface;
+struct KeyboardState;
+}
+
+class ClickItem {
+public:
+    // The kind tells several items of one object apart: -1 for the whole
+    // object, 10 a wall's size box, 12 a wall's start corner, 9 a wall's
+    // line-up handle, 54 to 56 the controls of a curved wall, 30 and 31 the
+    // handles of a room title, otherwise an item's handle number.
+    ClickItem(CZORObject* pObject, int nKind) : m_pObject(pObject), m_nKind(nKind) {}
+    virtual ~ClickItem() = default;
+
+    ClickItem(const ClickItem&) = delete;
+    ClickItem& operator=(const ClickItem&) = delete;
+
+    virtual bool m_IsInRect(const CZORMapping& mapping, const CPoint& ptView, const CMPoint& ptPlan) const = 0;
+    virtual CRect m_GetRect(const CZORMapping& mapping) const = 0;
+    virtual bool m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const = 0;
+
+    virtual void m_OnClick(Quorin::IPlanInterface* /*pInterface*/, const CZORMapping& /*mapping*/,
+                           const CPoint& /*ptView*/)
+    {
+    }
+    virtual void m_OnMouseDown(Quorin::IPlanInterface* /*pInterface*/, const CZORMapping& /*mapping*/,
+                               const CPoint& /*ptView*/)
+    {
+    }
+    // True when the item used the key.
+    virtual bool m_OnKey(Quorin::IPlanInterface* /*pInterface*/, const Quorin::KeyboardState& /*key*/)
+    {
+        return false;
+    }
+    // Whether a press on the item closes an open menu or number pad.
+    virtual bool m_ClosesPopup() const { return true; }
+    // Closes an open number pad after a press on an ordinary item. Nothing
+    // yet: the plan view's menus and pads are not part of this system yet.
+    virtual void m_DismissMenu(Quorin::IPlanInterface* /*pInterface*/) {}
+    virtual void m_OnHover(Quorin::IPlanInterface* /*pInterface*/, const CPoint& /*ptView*/) {}
+    virtual bool m_IsForWall(const CWall* /*pWall*/) const { return false; }
+    virtual bool m_IsForItem(const CRoomItem* /*pItem*/) const { return false; }
+    virtual bool m_IsRoomCreatorItem() const { return false; }
+    virtual CWall* m_GetWall() const { return nullptr; }
+    virtual CString m_GetHintText(int /*nKind*/) const { return CString(); }
+    virtual bool m_IsForHeatLossSection(const CHeatLossSection* /*pSection*/) const { return false; }
+
+    CZORObject* m_GetObject() const { return m_pObject; }
+    int m_GetKind() const { return m_nKind; }
+
+private:
+    CZORObject* m_pObject;
+    int m_nKind;
+};
+
+// An item over a rectangle of view pixels (right and bottom edges included).
+class ClickItemPixels : public ClickItem {
+public:
+    ClickItemPixels(CZORObject* pObject, int nKind, const CRect& rcPixels)
+        : ClickItem(pObject, nKind), m_rcPixels(rcPixels)
+    {
+    }
+
+    bool m_IsInRect(const CZORMapping& mapping, const CPoint& ptView, const CMPoint& ptPlan) const override;
+    CRect m_GetRect(const CZORMapping& mapping) const override;
+
+protected:
+    CRect m_rcPixels;
+};
+
+// An item over a rectangle of the plan. With a minimum above 0 a thin item
+// is widened on the screen to reach the minimum on each side of its centre
+// line, so that a finger still finds a thin wall.
+class ClickItemMetric : public ClickItem {
+public:
+    ClickItemMetric(CZORObject* pObject, int nKind, const CMRect& rcPlan, int nMinPixels)
+        : ClickItem(pObject, nKind), m_rcPlan(rcPlan), m_nMinPixels(nMinPixels)
+    {
+    }
+
+    bool m_IsInRect(const CZORMapping& mapping, const CPoint& ptView, const CMPoint& ptPlan) const override;
+    CRect m_GetRect(const CZORMapping& mapping) const override;
+
+protected:
+    CMRect m_rcPlan;
+    int m_nMinPixels;
+};
+
+// An item of a fixed screen size centred on a plan point.
+class ClickItemHybrid : public ClickItem {
+public:
+    ClickItemHybrid(CZORObject* pObject, int nKind, const CMPoint& ptCentre, int nWidth, int nHeight)
+        : ClickItem(pObject, nKind), m_ptCentre(ptCentre), m_nWidth(nWidth), m_nHeight(nHeight)
+    {
+    }
+
+    bool m_IsInRect(const CZORMapping& mapping, const CPoint& ptView, const CMPoint& ptPlan) const override;
+    CRect m_GetRect(const CZORMapping& mapping) const override;
+
+protected:
+    CMPoint m_ptCentre;
+    int m_nWidth;
+    int m_nHeight;
+};
+
+class CClickList {
+public:
+    explicit CClickList(Quorin::IPlanInterface* pInterface = nullptr);
+    virtual ~CClickList();
+
+    CClickList(const CClickList&) = delete;
+    CClickList& operator=(const CClickList&) = delete;
+
+    // Appends; the list owns the item from now on.
+    void m_Add(std::unique_ptr<ClickItem> pItem);
+    // Deletes the items from the last to the first.
+    void m_RemoveAll();
+    bool m_IsNotEmpty() const { return !m_Items.empty(); }
+    bool m_HasItems() const { return m_IsNotEmpty(); }
+    size_t m_GetCount() const { return m_Items.size(); }
+    ClickItem* m_GetAt(size_t i) const { return m_Items[i].get(); }
+
+    // The top-most item hit at the view point: the last one added wins.
+    ClickItem* m_HitTest(const CZORMapping& mapping, const CPoint& ptView) const;
+    // Offers the key from the top-most item down; true once one uses it.
+    bool m_OfferKey(Quorin::IPlanInterface* pInterface, const Quorin::KeyboardState& key);
+    // The first item, from the front, standing for the wall or the item.
+    ClickItem* m_FindFor(const CWall* pWall) const;
+    ClickItem* m_FindForItem(const CRoomItem* pItem) const;
+
+    Quorin::IPlanInterface* m_GetInterface() const { return m_pInterface; }
+
+private:
+    Quorin::IPlanInterface* m_pInterface;
+    std::vector<std::unique_ptr<ClickItem>> m_Items;
+};
