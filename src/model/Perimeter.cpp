@@ -405,3 +405,46 @@ void CPerimeter_Edit::m_Rebuild(CZORMapping* pMapping)
     for (const auto& pWall : m_Walls)
         pWall->m_CalcSectionPositions(pMapping);
 }
+
+// ---- the energy view ----
+
+template <class TVisit>
+void CPerimeter_Edit::m_ForEachEditWall(TVisit visit)
+{
+    for (const auto& pWall : m_Walls) {
+        if (CPerimeterWall_Edit* pEdit = pWall->m_GetEditWall())
+            visit(*pEdit);
+    }
+}
+
+void CPerimeter_Edit::m_DrawHeatLossSections(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface,
+                                             CZORMapping* pMapping)
+{
+    m_ForEachEditWall(
+        [&](CPerimeterWall_Edit& wall) { wall.m_DrawHeatLossSections(drawing, pInterface, pMapping); });
+}
+
+void CPerimeter_Edit::m_DrawSectionLengths(CZORDrawing& drawing)
+{
+    m_ForEachEditWall([&](CPerimeterWall_Edit& wall) { wall.m_DrawSectionLengths(drawing); });
+}
+
+void CPerimeter_Edit::m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
+                                           int32_t nShownExtension)
+{
+    m_ForEachEditWall(
+        [&](CPerimeterWall_Edit& wall) { wall.m_DrawHeatLossLabels(drawing, pMeasurer, nShownExtension); });
+}
+
+void CPerimeter_Edit::m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+                                             int32_t nShownExtension, const CRect& rcBounds)
+{
+    m_ForEachEditWall([&](CPerimeterWall_Edit& wall) {
+        wall.m_LayoutHeatLossLabels(pMapping, nUnits, pMeasurer, nShownExtension, rcBounds);
+    });
+}
+
+void CPerimeter_Edit::m_AddClickItems(CClickList& list)
+{
+    m_ForEachEditWall([&](CPerimeterWall_Edit& wall) { wall.m_AddClickItems(list); });
+}

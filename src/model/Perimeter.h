@@ -15,6 +15,7 @@
 
 #include "foundation/CString.h"
 #include "geometry/MPolygon.h"
+#include "geometry/UITypes.h"
 #include "model/Forward.h"
 
 #include <cstdint>
@@ -23,11 +24,18 @@
 #include <vector>
 
 class CArchive;
+class CClickList;
 class CHeatLossSection;
+class CZORDrawTextMeasurer;
+class CZORDrawing;
 class CPerimeterWall;
 class CPerimeter_Edit;
 class CRoomItem;
 class CZORMapping;
+
+namespace Quorin {
+class IPlanInterface;
+}
 
 class CPerimeter {
 public:
@@ -168,4 +176,17 @@ public:
     CPerimeter_Edit* m_GetEditPerimeter() override { return this; }
     std::unique_ptr<CPerimeterWall> m_NewWall() override;
     void m_Rebuild(CZORMapping* pMapping) override;
+
+    // ---- the energy view: each pass visits the walls in order ----
+    void m_DrawHeatLossSections(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping);
+    void m_DrawSectionLengths(CZORDrawing& drawing);
+    void m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int32_t nShownExtension);
+    void m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+                                int32_t nShownExtension, const CRect& rcBounds);
+    void m_AddClickItems(CClickList& list);
+
+private:
+    // Every wall's editing side in turn.
+    template <class TVisit>
+    void m_ForEachEditWall(TVisit visit);
 };

@@ -554,3 +554,53 @@ void CPerimeterWall_Edit::m_FinishMenuCommand()
         pInterface->m_UpdateToolbars();
     }
 }
+
+// ---- the energy view ----
+
+namespace {
+
+// Every heat-loss section's editing side in turn.
+template <class TVisit>
+void ForEachEditSection(const std::vector<std::unique_ptr<CHeatLossSection>>& sections, TVisit visit)
+{
+    for (const auto& pSection : sections) {
+        if (CHeatLossSection_Edit* pEdit = pSection->m_GetEdit())
+            visit(*pEdit);
+    }
+}
+
+} // namespace
+
+void CPerimeterWall_Edit::m_DrawHeatLossSections(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface,
+                                                 CZORMapping* pMapping)
+{
+    ForEachEditSection(m_HeatLossSections,
+                       [&](CHeatLossSection_Edit& section) { section.m_Draw(drawing, pInterface, pMapping); });
+}
+
+void CPerimeterWall_Edit::m_DrawSectionLengths(CZORDrawing& drawing)
+{
+    for (const auto& pSection : m_Sections)
+        pSection->m_DrawLength(drawing);
+}
+
+void CPerimeterWall_Edit::m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
+                                               int32_t nShownExtension)
+{
+    ForEachEditSection(m_HeatLossSections, [&](CHeatLossSection_Edit& section) {
+        section.m_DrawLabel(drawing, pMeasurer, nShownExtension);
+    });
+}
+
+void CPerimeterWall_Edit::m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+                                                 int32_t nShownExtension, const CRect& rcBounds)
+{
+    ForEachEditSection(m_HeatLossSections, [&](CHeatLossSection_Edit& section) {
+        section.m_SetLabelRect(section.m_LayoutLabel(pMapping, nUnits, pMeasurer, nShownExtension, rcBounds));
+    });
+}
+
+void CPerimeterWall_Edit::m_AddClickItems(CClickList& list)
+{
+    ForEachEditSection(m_HeatLossSections, [&](CHeatLossSection_Edit& section) { section.m_AddClickItems(list); });
+}

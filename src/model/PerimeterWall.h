@@ -10,6 +10,7 @@
 
 #include "geometry/MLine.h"
 #include "geometry/MPolygon.h"
+#include "geometry/UITypes.h"
 #include "model/Forward.h"
 #include "model/ZORObject.h"
 
@@ -19,11 +20,18 @@
 #include <vector>
 
 class CArchive;
+class CClickList;
 class CHeatLossSection;
 class CPerimeterSection_Edit;
 class CPerimeterWall_Edit;
 class CRoomItem;
+class CZORDrawTextMeasurer;
+class CZORDrawing;
 class CZORMapping;
+
+namespace Quorin {
+class IPlanInterface;
+}
 
 // Ties a perimeter wall to one wall section of a room: the chain wall and
 // the index of its wall section that the perimeter follows there. While it
@@ -54,6 +62,9 @@ public:
     int32_t m_GetLength() const;
     double m_GetAngle() const;
     const CMPoint& m_GetLabelPos() const { return m_ptLabel; }
+    // The wall section's length in metres at the label position, along the
+    // room wall.
+    void m_DrawLength(CZORDrawing& drawing) const;
 
 private:
     CPerimeterWall* m_pWall;
@@ -206,6 +217,19 @@ public:
     void m_SplitSection(int nIndex) override;
     // Section i goes and its neighbours close the gap.
     void m_UndoSplit(int nIndex);
+
+    // ---- the energy view, each over the heat-loss sections in order ----
+    // The bands, coloured by the type each counts as.
+    void m_DrawHeatLossSections(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping);
+    // The length of every perimeter section (not heat-loss section) beside
+    // its wall.
+    void m_DrawSectionLengths(CZORDrawing& drawing);
+    void m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int32_t nShownExtension);
+    // Lays out and stores every section's label box, kept inside the
+    // bounds.
+    void m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+                                int32_t nShownExtension, const CRect& rcBounds);
+    void m_AddClickItems(CClickList& list);
 
 private:
     // The open plan menu closes and the toolbars follow the change.

@@ -54,6 +54,9 @@ public:
     // floors recalculated, the change recorded as "Add angled wall", a full
     // redraw, and the floor's rooms recalculated with a room calculator.
     virtual void m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping) = 0;
+    // Records a change of the plan under the undo name. The base does
+    // nothing.
+    virtual void m_SetChanged(const CString& /*strUndoName*/) {}
     // After a plan command: the open plan menu closes (ending an in-place
     // item edit), the toolbars follow the change, the whole view is drawn
     // again. The base does nothing.

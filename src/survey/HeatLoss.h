@@ -14,9 +14,17 @@
 #include <cstdint>
 
 class CArchive;
+class CClickList;
 class CLine;
 class CPerimeterWall;
 class CHeatLossSection_Edit;
+class CZORDrawing;
+class CZORDrawTextMeasurer;
+class CZORMapping;
+
+namespace Quorin {
+class IPlanInterface;
+}
 
 // A heat-loss section held by a perimeter wall, with its band outline and
 // the screen box of its length label.
@@ -88,4 +96,36 @@ public:
     CHeatLossSection_Edit* m_GetEdit() override { return this; }
     // The type it counts as is the one given.
     bool m_IsHeatLossType(int32_t nType) const { return m_GetHeatLossType(false) == nType; }
+
+    // ---- the commands of the section menu and number pad ----
+    // The stored type becomes the one given; the perimeter then holds the
+    // surveyor's data, the change is recorded, the plan menu closes and
+    // everything is drawn again.
+    void m_SetHeatLossType(Quorin::IPlanInterface* pInterface, int32_t nType);
+    // The section becomes the length given (millimetres): the last section
+    // by moving its start back from the end of the run, any other by moving
+    // its end; the wall lays its sections out again later. Answers false.
+    bool m_SetLength(int32_t nLength);
+
+    // ---- the energy view ----
+    // The label's text and label style for the shown extension (8 the whole
+    // house, 4 every building part, else that one part): empty text unless
+    // the section's wall is shown; "n/a" in grey for an excluded section.
+    // The unit flag goes to the length text (1 metres).
+    CString m_GetLabel(int32_t nShownExtension, int nUnits, int& nStyle) const;
+    // Where the label goes: a box centred on the band, kept inside the
+    // bounds; empty when the label has no text.
+    CRect m_LayoutLabel(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+                        int32_t nShownExtension, const CRect& rcBounds) const;
+    // The band in the colour of the type it counts as (light grey while its
+    // wall is not shown); a curved wall's band follows its curve.
+    void m_Draw(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping) const;
+    // The label at the rectangle stored by the last layout.
+    void m_DrawLabel(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int32_t nShownExtension) const;
+    // The click item over the label.
+    void m_AddClickItems(CClickList& list);
+
+private:
+    // The section's wall is shown: every part (4), or its own.
+    bool m_IsShownIn(int32_t nShownExtension) const;
 };
