@@ -22,6 +22,8 @@ class CJsonNode;
 class CLine;
 class CMPoint;
 class CMVector;
+class CRect;
+class CRoomItem;
 class CWall;
 class CRoomItemStairs;
 class CRoomItemTitleFloor;
@@ -345,6 +347,32 @@ public:
     void m_CalcWallLabelPositions(CZORData* pData, CZORMapping* pMapping, const CRoom* pExcept, bool bFlag);
     void m_DrawRoomItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, CZORDrawing* pDrawing,
                               const CRoom* pExcept);
+
+    // ---- drawing passes (drawing/FloorDraw.cpp) ----
+    // Every room but the one given, in list order: fills of the rooms that
+    // meet the screen; walls, items of the rooms the drawing shows; named
+    // areas and further labels (CRoom::m_DrawAreasAndLabels).
+    void m_DrawRoomFills(CZORDrawing& drawing, const CRoom* pExcept, bool bGrey, bool bDimmed);
+    void m_DrawRoomWalls(CZORDrawing& drawing, const CRoom* pExcept, int nBrushColour, int nPenColour);
+    void m_DrawRoomItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, const CRoom* pExcept, bool bGrey,
+                         bool bDimmed);
+    void m_DrawRoomAreas(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                         const CRect& rcClip, const CRoom* pExcept, bool bExtensionView, bool bSizeLabels,
+                         bool bLengthLabels, bool bOutOfScaleLabels);
+    // Every room's wall lines in grey.
+    void m_DrawRoomOutlines(CZORDrawing& drawing);
+    // The rooms whose plan bounds the drawing shows: their items dimmed;
+    // or their dimmed fills, wall lines in the colour and items dimmed.
+    void m_DrawVisibleRoomItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping);
+    void m_DrawVisibleRooms(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                            int nColour);
+    // The stairs of the floors above and below that reach this floor.
+    void m_UpdateFloorItems(CZORMapping* pMapping);
+    // Every such stairs item but the one given; then, with the selection,
+    // the selection mark of the interface's selected item, the one left out
+    // included.
+    void m_DrawFloorItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, const CRoomItem* pExcept,
+                          bool bWithSelection, bool bFlag);
 
 protected:
     std::unique_ptr<CRoomItemTitleFloor> m_pTitleItem;

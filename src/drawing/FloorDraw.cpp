@@ -1,0 +1,123 @@
+// The floor's drawing passes: one room or stairs operation applied to every
+// room, or every stairs item that reaches the floor, in list order, often
+// leaving out the room or item being edited. Later calls paint over earlier
+// ones.
+
+#include "drawing/Drawing.h"
+#include "geometry/Mapping.h"
+#include "items/RoomItemStairs.h"
+#include "model/Floor.h"
+#include "model/PlanInterface.h"
+#include "model/Room.h"
+
+namespace {
+
+// The wall lines of every room of the floor.
+constexpr int kOutlineColour = 0x808080;
+
+// The room's screen rectangle meets the screen.
+bool MeetsScreen(const CRoom& room)
+{
+    return IntersectsScreenRect(room.m_GetScreenRect());
+}
+
+// The drawing shows the room's screen rectangle.
+bool IsDrawable(const CRoom& room, const CZORDrawing& drawing)
+{
+    return drawing.m_IsVisible(room.m_GetScreenRect());
+}
+
+// The drawing shows the room's plan bounds mapped by the mapping.
+bool ShowsBounds(CRoom& room, const CZORDrawing& drawing, const CZORMapping* pMapping)
+{
+    if (pMapping == nullptr)
+        return false;
+    CRect rc = pMapping->m_WorldToScreenRect(room.m_GetBounds());
+    rc.NormalizeRect();
+    return drawing.m_IsVisible(rc);
+}
+
+} // namespace
+
+void CFloor_Edit::m_DrawRoomFills(CZORDrawing& drawing, const CRoom* pExcept, bool bGrey, bool bDimmed)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept && MeetsScreen(*pRoom))
+            pRoom->m_DrawFillAuto(drawing, bGrey, bDimmed);
+    }
+}
+
+void CFloor_Edit::m_DrawRoomWalls(CZORDrawing& drawing, const CRoom* pExcept, int nBrushColour, int nPenColour)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept && IsDrawable(*pRoom, drawing))
+            pRoom->m_DrawWalls(drawing, nBrushColour, nPenColour);
+    }
+}
+
+void CFloor_Edit::m_DrawRoomItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, const CRoom* pExcept,
+                                  bool bGrey, bool bDimmed)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept && IsDrawable(*pRoom, drawing))
+            pRoom->m_DrawItems(pInterface, drawing, bGrey, bDimmed);
+    }
+}
+
+void CFloor_Edit::m_DrawRoomAreas(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                                  const CRect& rcClip, const CRoom* pExcept, bool bExtensionView, bool bSizeLabels,
+                                  bool bLengthLabels, bool bOutOfScaleLabels)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept)
+            pRoom->m_DrawAreasAndLabels(drawing, pInterface, pMapping, rcClip, bExtensionView, bSizeLabels,
+                                        bLengthLabels, bOutOfScaleLabels);
+    }
+}
+
+void CFloor_Edit::m_DrawRoomOutlines(CZORDrawing& drawing)
+{
+    drawing.m_SetPen(kOutlineColour, 1, kPenSolid);
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_DrawPenOutline(drawing);
+}
+
+void CFloor_Edit::m_DrawVisibleRoomItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface,
+                                         CZORMapping* pMapping)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (ShowsBounds(*pRoom, drawing, pMapping))
+            pRoom->m_DrawItems(pInterface, drawing, false, true);
+    }
+}
+
+void CFloor_Edit::m_DrawVisibleRooms(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                                     int nColour)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (!ShowsBounds(*pRoom, drawing, pMapping))
+            continue;
+        pRoom->m_FillOutline(drawing, static_cast<int>(pRoom->m_GetDimmedFillColour()), 0x000000);
+        pRoom->m_DrawWallLines(drawing, nColour, nColour);
+        pRoom->m_DrawItems(pInterface, drawing, false, true);
+    }
+}
+
+void CFloor_Edit::m_UpdateFloorItems(CZORMapping* pMapping)
+{
+    for (CRoomItemStairs* pStairs : m_Stairs)
+        pStairs->m_UpdateOnFloor(pMapping);
+}
+
+void CFloor_Edit::m_DrawFloorItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, const CRoomItem* pExcept,
+                                   bool bWithSelection, bool bFlag)
+{
+    const CRoomItem* pSelected = pInterface != nullptr ? pInterface->m_GetSelectedRoomItem() : nullptr;
+    for (CRoomItemStairs* pStairs : m_Stairs) {
+        if (pStairs != pExcept)
+            pStairs->m_DrawOnFloor(drawing, pInterface, bFlag);
+        // The selected item keeps its mark while a tracker draws it.
+        if (bWithSelection && pStairs == pSelected)
+            pStairs->m_DrawSelectionOnFloor(drawing);
+    }
+}
