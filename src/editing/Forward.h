@@ -8,6 +8,7 @@ class ClickItemPixels;
 class ClickItemMetric;
 class ClickItemHybrid;
 class CClickList;
+class RoomItemSizeClickItem;
 
 namespace Quorin {
 struct KeyboardState;
