@@ -4,11 +4,14 @@
 // ones.
 
 #include "drawing/Drawing.h"
+#include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItemStairs.h"
+#include "items/RoomItemTitle.h"
 #include "model/Floor.h"
 #include "model/PlanInterface.h"
 #include "model/Room.h"
+#include "model/ZORData.h"
 
 namespace {
 
@@ -101,6 +104,44 @@ void CFloor_Edit::m_DrawVisibleRooms(CZORDrawing& drawing, Quorin::IPlanInterfac
         pRoom->m_DrawWallLines(drawing, nColour, nColour);
         pRoom->m_DrawItems(pInterface, drawing, false, true);
     }
+}
+
+void CFloor_Edit::m_UpdateScreenRects(CZORMapping* pMapping)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_UpdateScreenRect(pMapping);
+}
+
+void CFloor_Edit::m_RefreshRoomAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
+                                          const CRoom* pExcept, bool bFlag)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (pRoom != pExcept)
+            pRoom->m_RefreshVisibleAreaTitles(pData, pMapping, pDrawing, bFlag);
+    }
+}
+
+void CFloor_Edit::m_PrepareRoomPreviews(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                                        CZORDrawing* pDrawing)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        pRoom->m_CalcLabelPositions(pMapping);
+        pRoom->m_DrawItemGhosts(pInterface, pMapping, pDrawing);
+    }
+}
+
+void CFloor_Edit::m_DrawTitle(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bFlag)
+{
+    Quorin::RoomItemEditor* pEditor = m_pTitleItem != nullptr ? m_pTitleItem->m_GetEditor() : nullptr;
+    if (pEditor != nullptr && m_pData != nullptr && m_pData->m_GetShowFloorTitles() != 0)
+        pEditor->m_DrawItem(*m_pTitleItem, drawing, pInterface, bFlag, true, 0);
+}
+
+void CFloor_Edit::m_DrawTitleGhost(CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
+{
+    Quorin::RoomItemEditor* pEditor = m_pTitleItem != nullptr ? m_pTitleItem->m_GetEditor() : nullptr;
+    if (pEditor != nullptr && m_pData != nullptr && m_pData->m_GetShowFloorTitles() != 0)
+        pEditor->m_DrawGhost(*m_pTitleItem, m_pData, pMapping, pDrawing, bFlag, true);
 }
 
 void CFloor_Edit::m_UpdateFloorItems(CZORMapping* pMapping)

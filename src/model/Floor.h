@@ -366,6 +366,18 @@ public:
     void m_DrawVisibleRoomItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping);
     void m_DrawVisibleRooms(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
                             int nColour);
+    // Every room's screen rectangle for the mapping.
+    void m_UpdateScreenRects(CZORMapping* pMapping);
+    // Every room but the one given lays out the titles of its areas while
+    // it meets the screen.
+    void m_RefreshRoomAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, const CRoom* pExcept,
+                                 bool bFlag);
+    // Every room places its wall labels, then draws its items' previews.
+    void m_PrepareRoomPreviews(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, CZORDrawing* pDrawing);
+    // Only while the plan shows floor titles: the title item drawn by its
+    // editor, or its preview form.
+    void m_DrawTitle(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bFlag);
+    void m_DrawTitleGhost(CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag);
     // The stairs of the floors above and below that reach this floor.
     void m_UpdateFloorItems(CZORMapping* pMapping);
     // Every such stairs item but the one given; then, with the selection,

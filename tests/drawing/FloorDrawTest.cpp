@@ -145,6 +145,21 @@ TEST_F(FloorDrawTest, AreasAndLabelsOnlyForRoomsOnTheScreen)
     EXPECT_GT(drawing.count("pen 8421504"), 0) << "its measure lines in grey";
 }
 
+TEST_F(FloorDrawTest, FloorTitleOnlyWhileTheyAreShown)
+{
+    // The title the editing build makes, with its editor.
+    First()->CFloor_Edit::m_CreateTitleItem();
+    // It sits above the floor's rooms: the view moved down to show it.
+    two.plan.m_Mapping.m_SetOffset(CPoint(0, 300));
+    for (const int nShow : {1, 0}) {
+        two.plan.m_SetShowFloorTitles(nShow);
+        drawing.calls.clear();
+        drawing.texts.clear();
+        First()->m_DrawTitle(drawing, &iface, false);
+        EXPECT_EQ(drawing.calls.empty(), nShow == 0) << nShow;
+    }
+}
+
 TEST_F(FloorDrawTest, HoverHintOnlyWhileShownWithATextAndASelectedItem)
 {
     CRoomItemStairsNormal* pStairs = AddStairsUp();
