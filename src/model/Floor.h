@@ -342,6 +342,10 @@ public:
     bool m_Save(CArchive& ar);
     void m_SaveTitleSizes(CArchive& ar);
 
+    // Every room moves by the vector (a zero vector moves none), or turns a
+    // quarter in the direction.
+    void m_MoveRooms(const CMVector& v);
+    void m_RotateQuarter(int nDirection);
     // Every room but the one given places its wall labels, or draws its
     // items' preview forms.
     void m_CalcWallLabelPositions(CZORData* pData, CZORMapping* pMapping, const CRoom* pExcept, bool bFlag);
