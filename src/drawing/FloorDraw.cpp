@@ -13,6 +13,8 @@
 #include "model/Room.h"
 #include "model/ZORData.h"
 
+#include <vector>
+
 namespace {
 
 // The wall lines of every room of the floor.
@@ -40,7 +42,56 @@ bool ShowsBounds(CRoom& room, const CZORDrawing& drawing, const CZORMapping* pMa
     return drawing.m_IsVisible(rc);
 }
 
+// The rooms in list order, the first one also ahead of them all: the whole
+// plan passes visit it twice.
+std::vector<CRoom*> FirstRoomTwice(const RoomList& list)
+{
+    std::vector<CRoom*> rooms = list.m_GetRooms();
+    if (!rooms.empty())
+        rooms.insert(rooms.begin(), rooms.front());
+    return rooms;
+}
+
 } // namespace
+
+void CFloor_Edit::m_DrawPlan(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bAreaFlag, bool bDimmed)
+{
+    const int nColour = bDimmed ? kOutlineColour : 0x000000;
+    for (CRoom* pRoom : FirstRoomTwice(m_Rooms)) {
+        if (!MeetsScreen(*pRoom))
+            continue;
+        pRoom->m_DrawFillAuto(drawing, bDimmed, false);
+        pRoom->m_DrawOutline(drawing, pInterface, nColour, nColour);
+    }
+    for (CRoomItemStairs* pStairs : m_Stairs)
+        pStairs->m_DrawOnFloor(drawing, pInterface, false);
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        if (!MeetsScreen(*pRoom))
+            continue;
+        pRoom->m_DrawItems(pInterface, drawing, bDimmed, false);
+        pRoom->m_DrawAreas(pInterface, drawing, bAreaFlag);
+    }
+    m_DrawTitle(drawing, pInterface, bAreaFlag);
+    if (pInterface != nullptr)
+        pInterface->m_DrawPlanExtras(drawing);
+}
+
+void CFloor_Edit::m_DrawPlanOverlay(CZORDrawing* pDrawing, CZORMapping* pMapping, Quorin::IPlanInterface* pInterface,
+                                    bool bFlag)
+{
+    if (pDrawing != nullptr) {
+        for (CRoom* pRoom : FirstRoomTwice(m_Rooms))
+            pRoom->m_DrawExtraWallsAndLabels(*pDrawing, pMapping, pInterface);
+    }
+    m_UpdateFloorItems(pMapping);
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        pRoom->m_DrawItemGhosts(pInterface, pMapping, pDrawing);
+        pRoom->m_RefreshAreaTitleDrawings(m_pData, pMapping, pDrawing, bFlag);
+    }
+    m_DrawTitleGhost(pInterface != nullptr ? pInterface->m_GetMapping() : pMapping, pDrawing, bFlag);
+    if (pInterface != nullptr)
+        pInterface->m_DrawOverlayPasses(pDrawing, pMapping);
+}
 
 void CFloor_Edit::m_DrawRoomFills(CZORDrawing& drawing, const CRoom* pExcept, bool bGrey, bool bDimmed)
 {

@@ -353,6 +353,17 @@ public:
                               const CRoom* pExcept);
 
     // ---- drawing passes (drawing/FloorDraw.cpp) ----
+    // The floor on its own, in black or, dimmed, in grey: the rooms on the
+    // screen filled and outlined (the first room first, then every room
+    // again), the stairs that reach the floor, each room's items and areas,
+    // the title, then the interface's extras.
+    void m_DrawPlan(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bAreaFlag, bool bDimmed);
+    // The preview layer: every room's extra walls and label positions (the
+    // first room first), the stairs' lists brought up to date, every room's
+    // item previews and area titles, the title's preview, then the
+    // interface's overlay passes.
+    void m_DrawPlanOverlay(CZORDrawing* pDrawing, CZORMapping* pMapping, Quorin::IPlanInterface* pInterface,
+                           bool bFlag);
     // Every room but the one given, in list order: fills of the rooms that
     // meet the screen; walls, items of the rooms the drawing shows; named
     // areas and further labels (CRoom::m_DrawAreasAndLabels).

@@ -14,6 +14,7 @@
 
 class CClickList;
 class CRoomItem;
+class CZORDrawing;
 class CZORMapping;
 class CZORObject;
 
@@ -54,6 +55,10 @@ public:
     // floors recalculated, the change recorded as "Add angled wall", a full
     // redraw, and the floor's rooms recalculated with a room calculator.
     virtual void m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping) = 0;
+    // What the interface adds over a floor's plan, drawn after the floor,
+    // and over its preview layer; the base adds nothing.
+    virtual void m_DrawPlanExtras(CZORDrawing& /*drawing*/) {}
+    virtual void m_DrawOverlayPasses(CZORDrawing* /*pDrawing*/, CZORMapping* /*pMapping*/) {}
     // After a plan command: the open plan menu closes (ending an in-place
     // item edit), the toolbars follow the change, the whole view is drawn
     // again. The base does nothing.

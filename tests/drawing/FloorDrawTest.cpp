@@ -24,7 +24,12 @@ public:
     CRoomItem* m_GetSelectedRoomItem() override { return pSelected; }
     CString m_GetHintText() override { return strHint; }
     bool m_IsHintShown() override { return bHintShown; }
+    void m_DrawPlanExtras(CZORDrawing& drawing) override
+    {
+        nExtrasAt = static_cast<int>(static_cast<RecordingDrawing&>(drawing).calls.size());
+    }
 
+    int nExtrasAt = -1;
     CRoomItem* pSelected = nullptr;
     CString strHint;
     bool bHintShown = false;
@@ -143,6 +148,28 @@ TEST_F(FloorDrawTest, AreasAndLabelsOnlyForRoomsOnTheScreen)
     pOnScreen->m_DrawAreasAndLabels(drawing, &iface, &two.plan.m_Mapping, CRect(), false, false, false, false);
     EXPECT_EQ(boxes(0x000080), 0) << "without the flags only the areas";
     EXPECT_GT(drawing.count("pen 8421504"), 0) << "its measure lines in grey";
+}
+
+TEST_F(FloorDrawTest, PlanFillsAndOutlinesItsOnlyRoomTwiceBeforeItsItems)
+{
+    two.pHall->m_SetColour(0x30C090);
+    two.pHall->m_Recalculate(&two.plan, &two.plan.m_Mapping);
+    auto* pStairs = stairstest::AddStairs<CRoomItemStairsNormal>(two.plan, two.pHall, 3, 0);
+    pStairs->m_SetPos(CMPoint(1000, 1000));
+    pStairs->m_SetSegment(0, CMVector(3000, 0));
+    pStairs->m_SetWidth(3000);
+    two.pHall->m_UpdateScreenRect(&two.plan.m_Mapping);
+    two.pGround->m_GetFloorEdit()->m_DrawPlan(drawing, &iface, false, false);
+
+    const std::string fill = "brush " + std::to_string(0x30C090) + " 0 255";
+    const int nFirst = Index(fill);
+    const auto second = std::find(drawing.calls.begin() + nFirst + 1, drawing.calls.end(), fill);
+    ASSERT_GE(nFirst, 0);
+    ASSERT_NE(second, drawing.calls.end()) << "filled twice";
+    // The stairs' list starts in the light grey outline look.
+    const auto items = std::find(second, drawing.calls.end(), "pen 12632256 0 0");
+    EXPECT_NE(items, drawing.calls.end()) << "the stairs after both fills";
+    EXPECT_EQ(iface.nExtrasAt, static_cast<int>(drawing.calls.size())) << "the interface's extras last";
 }
 
 TEST_F(FloorDrawTest, FloorTitleOnlyWhileTheyAreShown)
