@@ -52,6 +52,14 @@ std::vector<CRoom*> FirstRoomTwice(const RoomList& list)
     return rooms;
 }
 
+// The title's editor while the plan shows floor titles, else null.
+Quorin::RoomItemEditor* ShownTitleEditor(CRoomItem* pTitle, CZORData* pData)
+{
+    if (pTitle == nullptr || pData == nullptr || pData->m_GetShowFloorTitles() == 0)
+        return nullptr;
+    return pTitle->m_GetEditor();
+}
+
 } // namespace
 
 void CFloor_Edit::m_DrawPlan(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bAreaFlag, bool bDimmed)
@@ -183,15 +191,13 @@ void CFloor_Edit::m_PrepareRoomPreviews(Quorin::IPlanInterface* pInterface, CZOR
 
 void CFloor_Edit::m_DrawTitle(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bFlag)
 {
-    Quorin::RoomItemEditor* pEditor = m_pTitleItem != nullptr ? m_pTitleItem->m_GetEditor() : nullptr;
-    if (pEditor != nullptr && m_pData != nullptr && m_pData->m_GetShowFloorTitles() != 0)
+    if (Quorin::RoomItemEditor* pEditor = ShownTitleEditor(m_pTitleItem.get(), m_pData))
         pEditor->m_DrawItem(*m_pTitleItem, drawing, pInterface, bFlag, true, 0);
 }
 
 void CFloor_Edit::m_DrawTitleGhost(CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
 {
-    Quorin::RoomItemEditor* pEditor = m_pTitleItem != nullptr ? m_pTitleItem->m_GetEditor() : nullptr;
-    if (pEditor != nullptr && m_pData != nullptr && m_pData->m_GetShowFloorTitles() != 0)
+    if (Quorin::RoomItemEditor* pEditor = ShownTitleEditor(m_pTitleItem.get(), m_pData))
         pEditor->m_DrawGhost(*m_pTitleItem, m_pData, pMapping, pDrawing, bFlag, true);
 }
 
