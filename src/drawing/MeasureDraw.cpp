@@ -149,14 +149,18 @@ void DrawMeasureLines(CMeasurePair& pair, Quorin::IDrawing& drawing, const CZORM
     }
 }
 
-CRect DrawMeasureLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int nUnitFlag, int nLength,
-                       const CString& strCaption, const CPoint& pt, int nKind)
+CRect MeasureLabelBox(const CPoint& pt)
 {
     const int w = Quorin::Measures::m_GetLabelWidth();
     const int h = Quorin::Measures::m_GetLabelHeight();
-    const CRect rc(pt.x - w / 2, pt.y - h / 2, pt.x - w / 2 + w, pt.y - h / 2 + h);
-    return DrawLabel(drawing, pMeasurer, Quorin::Measures::m_FormatSizeLabel(nLength, nUnitFlag, strCaption), rc,
-                     nKind, 0, 0.0f, false);
+    return CRect(pt.x - w / 2, pt.y - h / 2, pt.x - w / 2 + w, pt.y - h / 2 + h);
+}
+
+CRect DrawMeasureLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int nUnitFlag, int nLength,
+                       const CString& strCaption, const CPoint& pt, int nKind)
+{
+    return DrawLabel(drawing, pMeasurer, Quorin::Measures::m_FormatSizeLabel(nLength, nUnitFlag, strCaption),
+                     MeasureLabelBox(pt), nKind, 0, 0.0f, false);
 }
 
 CRect DrawMeasureLabelAtLine(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,

@@ -55,6 +55,10 @@ void DrawMeasureLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Qu
 void DrawMeasures(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::Measures& measures, bool bLabels,
                   const CZORObject* pSelected, const CMRect& rcArea);
 
+// The 45 x 18 box of a measure label centred on the screen point (half
+// sizes truncated), before the label's layout grows it for its caption.
+CRect MeasureLabelBox(const CPoint& pt);
+
 // A 45 x 18 label of the length and caption ("..." when empty) centred on
 // the screen point, or on the middle of the line; answers the box.
 CRect DrawMeasureLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int nUnitFlag, int nLength,

@@ -2,6 +2,7 @@
 
 #include "drawing/Drawing.h"
 #include "geometry/MPoint.h"
+#include "model/PlanInterface.h"
 
 #include <algorithm>
 #include <vector>
@@ -220,4 +221,13 @@ void DrawHoverHint(Quorin::IDrawing& drawing, const CString& text, const CPoint&
         drawing.m_TextOut(CPoint(rc.left, y), lines[i]);
         y += heights[i];
     }
+}
+
+void DrawHoverHint(Quorin::IDrawing& drawing, Quorin::IPlanInterface& iface, const CPoint& ptPointer)
+{
+    if (!iface.m_IsHintShown() || iface.m_GetSelectedRoomItem() == nullptr)
+        return;
+    const CString text = iface.m_GetHintText();
+    if (!text.IsEmpty())
+        DrawHoverHint(drawing, text, ptPointer);
 }

@@ -9,6 +9,7 @@
 
 namespace Quorin {
 class IDrawing;
+class IPlanInterface;
 }
 
 // Pointer gap of a message box: the pointer line runs up to the target and
@@ -29,3 +30,9 @@ CRect DrawMessageBox(Quorin::IDrawing& drawing, const CString& text, const CPoin
 // the pointer, pushed back onto the screen. The interface draws it while a
 // room item is selected and it holds a hint text.
 void DrawHoverHint(Quorin::IDrawing& drawing, const CString& text, const CPoint& ptPointer);
+
+// The plan view's hover hint: the interface's hint text below the pointer's
+// last position, drawn only while the interface shows its hint, holds a
+// text and has a room item selected. The application's interface draws its
+// hint through this.
+void DrawHoverHint(Quorin::IDrawing& drawing, Quorin::IPlanInterface& iface, const CPoint& ptPointer);

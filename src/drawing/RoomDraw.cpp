@@ -16,7 +16,6 @@
 #include "model/NormalWall.h"
 #include "model/PlanInterface.h"
 #include "model/Room.h"
-#include "model/RoomList.h"
 
 #include <algorithm>
 #include <array>
@@ -112,21 +111,6 @@ void DrawExtraWallsInView(CRoom& room, CZORDrawing& drawing, Quorin::IPlanInterf
 {
     const int nShownPart = ShownBuildingPart(pInterface != nullptr ? pInterface->m_GetData() : room.m_GetData());
     room.m_DrawExtraWalls(drawing, nColour, IsExtensionView(pInterface), nShownPart);
-}
-
-// The rooms of the floor other than the room, whose screen rectangle the
-// drawing shows.
-std::vector<CRoom*> OtherVisibleRooms(const CRoom& room, const CZORDrawing& drawing)
-{
-    std::vector<CRoom*> rooms;
-    CFloor* pFloor = room.m_GetFloor();
-    if (pFloor == nullptr)
-        return rooms;
-    for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-        if (pRoom != &room && drawing.m_IsVisible(pRoom->m_GetScreenRect()))
-            rooms.push_back(pRoom);
-    }
-    return rooms;
 }
 
 } // namespace
@@ -235,6 +219,11 @@ void CRoom::m_DrawOutline(CZORDrawing& drawing, Quorin::IPlanInterface* pInterfa
                           int nPenColour)
 {
     DrawExtraWallsInView(*this, drawing, pInterface, nBrushColour);
+    m_DrawWallLines(drawing, nBrushColour, nPenColour);
+}
+
+void CRoom::m_DrawWallLines(CZORDrawing& drawing, int nBrushColour, int nPenColour)
+{
     SetWallBrushAndPen(drawing, *this, nBrushColour, nPenColour);
     m_DrawWallLines(drawing);
 }
@@ -327,17 +316,17 @@ void CRoom::m_DrawCornerDots(Quorin::IPlanInterface* pInterface, CZORDrawing& dr
 void CRoom::m_DrawForCurveEdit(CZORMapping* pMapping, Quorin::IPlanInterface* pInterface, CZORDrawing& drawing,
                                CWall* pEditedWall, bool bGrey)
 {
-    const std::vector<CRoom*> others = OtherVisibleRooms(*this, drawing);
-    for (CRoom* pRoom : others)
-        pRoom->m_DrawAllWalls(drawing, kCurveEditGrey, kCurveEditGrey);
-    for (CRoom* pRoom : others)
-        pRoom->m_DrawFill(drawing, bGrey, true);
-    if (drawing.m_IsVisible(m_rcScreen))
-        m_DrawFill(drawing, bGrey, true);
+    CFloor_Edit* pFloor = m_pFloor != nullptr ? m_pFloor->m_GetFloorEdit() : nullptr;
+    if (pFloor != nullptr) {
+        pFloor->m_DrawRoomWalls(drawing, this, kCurveEditGrey, kCurveEditGrey);
+        pFloor->m_DrawRoomFills(drawing, nullptr, bGrey, true);
+    }
     m_DrawWalls(drawing, kCurveEditGrey, kCurveEditGrey);
     m_DrawFill(drawing, bGrey, false);
-    for (CRoom* pRoom : others)
-        pRoom->m_DrawItems(pInterface, drawing, bGrey, true);
+    if (pFloor != nullptr) {
+        pFloor->m_DrawRoomItems(drawing, pInterface, this, bGrey, true);
+        pFloor->m_DrawFloorItems(drawing, pInterface, nullptr, false, true);
+    }
     if (pEditedWall != nullptr) {
         drawing.m_SetBrushColour(kEditedWallBrush);
         drawing.m_SetPenColour(0x000000);

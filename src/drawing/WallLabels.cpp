@@ -5,12 +5,14 @@
 #include "drawing/Label.h"
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
+#include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/PlanInterface.h"
 #include "model/Room.h"
 #include "model/ZORData.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -69,6 +71,12 @@ void DrawLengthLabelsOf(CRoom& room, const std::vector<int32_t>& indices, bool b
         }
         pWall->m_DrawLengthLabel(drawing, pInterface, pMapping, pMeasurer);
     }
+}
+
+// The two rectangles share a point, edges included.
+bool Overlaps(const CRect& a, const CRect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
 } // namespace
@@ -140,4 +148,30 @@ void CRoom::m_DrawOtherRoomLabels(CZORDrawing& drawing, Quorin::IPlanInterface* 
         return;
     m_DrawNamedAreas(pInterface, drawing, bExtensionView);
     m_DrawOutOfScaleLabels(drawing, pInterface, pMeasurer, pMapping, nInternal, nExternal);
+}
+
+void CRoom::m_DrawAreasAndLabels(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                                 const CRect& rcClip, bool bExtensionView, bool bSizeLabels, bool bLengthLabels,
+                                 bool bOutOfScaleLabels)
+{
+    if (!IntersectsScreenRect(m_rcScreen))
+        return;
+    if (!rcClip.IsRectNull() && !Overlaps(rcClip, m_rcScreen))
+        return;
+    m_DrawAreas(pInterface, drawing, bExtensionView);
+    if (m_IsSideOfHouse() || !(bSizeLabels || bLengthLabels || bOutOfScaleLabels))
+        return;
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
+    if (bSizeLabels) {
+        for (const auto& pArea : m_NamedAreas)
+            pArea->m_DrawSizeLabels(drawing, pMeasurer.get());
+    }
+    if (bLengthLabels)
+        m_DrawWallLengthLabels(drawing, pInterface, pMapping, pMeasurer.get());
+    if (bOutOfScaleLabels) {
+        const CZORData* pData = m_GetData();
+        const int nInternal = pData != nullptr ? pData->m_GetInternalWallThickness() : 0;
+        const int nExternal = pData != nullptr ? pData->m_GetExternalWallThickness() : 0;
+        m_DrawOutOfScaleLabels(drawing, pInterface, pMeasurer.get(), pMapping, nInternal, nExternal);
+    }
 }

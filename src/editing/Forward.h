@@ -9,6 +9,7 @@ class ClickItemMetric;
 class ClickItemHybrid;
 class CClickList;
 class HeatLossSectionMeasurePointClickItem;
+class RoomItemSizeClickItem;
 
 namespace Quorin {
 struct KeyboardState;

@@ -20,6 +20,11 @@
 class CRoomItemStairsNormal;
 class CRoomItemStairsSpiral;
 class CRoomItemStairsCurved;
+class CZORDrawing;
+
+namespace Quorin {
+class IPlanInterface;
+}
 
 // A length the stairs work out in 64 bits, kept within 32: a damaged record
 // can ask for lengths that do not fit.
@@ -115,6 +120,17 @@ public:
     CMetaDraw* m_PrepareOtherFloorDrawing(CZORMapping* pContext);
     // The floor that holds the stairs; null outside a plan.
     CFloor* m_GetOwnFloor() const;
+
+    // ---- shown on a floor that registered them (drawing/StairsDraw.cpp) ----
+    // The other-floor list, built first when missing, laid out and drawn
+    // while the stairs' rectangle is on the screen; the flag draws the parts
+    // after a ghost pen too.
+    void m_DrawOnFloor(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bFlag);
+    // The selection mark: the stairwell's outline, dashed, or the stairs'
+    // rectangle while no stairwell is known.
+    void m_DrawSelectionOnFloor(CZORDrawing& drawing);
+    // Builds the other-floor list for the mapping when it is missing.
+    void m_UpdateOnFloor(CZORMapping* pMapping);
 
     static constexpr int32_t kHandleBreak = 5;
 

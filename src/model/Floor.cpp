@@ -828,6 +828,18 @@ CWall* CFloor_Edit::m_FindWallAtWithin(CZORMapping* pMapping, const CMPoint& pt,
     return nullptr;
 }
 
+void CFloor_Edit::m_MoveRooms(const CMVector& v)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_MoveBy(v);
+}
+
+void CFloor_Edit::m_RotateQuarter(int nDirection)
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_RotateQuarter(nDirection);
+}
+
 void CFloor_Edit::m_CalcWallLabelPositions(CZORData* /*pData*/, CZORMapping* pMapping, const CRoom* pExcept,
                                            bool /*bFlag*/)
 {

@@ -22,6 +22,8 @@ class CJsonNode;
 class CLine;
 class CMPoint;
 class CMVector;
+class CRect;
+class CRoomItem;
 class CWall;
 class CRoomItemStairs;
 class CRoomItemTitleFloor;
@@ -340,11 +342,64 @@ public:
     bool m_Save(CArchive& ar);
     void m_SaveTitleSizes(CArchive& ar);
 
+    // Every room moves by the vector (a zero vector moves none), or turns a
+    // quarter in the direction.
+    void m_MoveRooms(const CMVector& v);
+    void m_RotateQuarter(int nDirection);
     // Every room but the one given places its wall labels, or draws its
     // items' preview forms.
     void m_CalcWallLabelPositions(CZORData* pData, CZORMapping* pMapping, const CRoom* pExcept, bool bFlag);
     void m_DrawRoomItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, CZORDrawing* pDrawing,
                               const CRoom* pExcept);
+
+    // ---- drawing passes (drawing/FloorDraw.cpp) ----
+    // The floor on its own, in black or, dimmed, in grey: the rooms on the
+    // screen filled and outlined (the first room first, then every room
+    // again), the stairs that reach the floor, each room's items and areas,
+    // the title, then the interface's extras.
+    void m_DrawPlan(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bAreaFlag, bool bDimmed);
+    // The preview layer: every room's extra walls and label positions (the
+    // first room first), the stairs' lists brought up to date, every room's
+    // item previews and area titles, the title's preview, then the
+    // interface's overlay passes.
+    void m_DrawPlanOverlay(CZORDrawing* pDrawing, CZORMapping* pMapping, Quorin::IPlanInterface* pInterface,
+                           bool bFlag);
+    // Every room but the one given, in list order: fills of the rooms that
+    // meet the screen; walls, items of the rooms the drawing shows; named
+    // areas and further labels (CRoom::m_DrawAreasAndLabels).
+    void m_DrawRoomFills(CZORDrawing& drawing, const CRoom* pExcept, bool bGrey, bool bDimmed);
+    void m_DrawRoomWalls(CZORDrawing& drawing, const CRoom* pExcept, int nBrushColour, int nPenColour);
+    void m_DrawRoomItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, const CRoom* pExcept, bool bGrey,
+                         bool bDimmed);
+    void m_DrawRoomAreas(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                         const CRect& rcClip, const CRoom* pExcept, bool bExtensionView, bool bSizeLabels,
+                         bool bLengthLabels, bool bOutOfScaleLabels);
+    // Every room's wall lines in grey.
+    void m_DrawRoomOutlines(CZORDrawing& drawing);
+    // The rooms whose plan bounds the drawing shows: their items dimmed;
+    // or their dimmed fills, wall lines in the colour and items dimmed.
+    void m_DrawVisibleRoomItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping);
+    void m_DrawVisibleRooms(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                            int nColour);
+    // Every room's screen rectangle for the mapping.
+    void m_UpdateScreenRects(CZORMapping* pMapping);
+    // Every room but the one given lays out the titles of its areas while
+    // it meets the screen.
+    void m_RefreshRoomAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, const CRoom* pExcept,
+                                 bool bFlag);
+    // Every room places its wall labels, then draws its items' previews.
+    void m_PrepareRoomPreviews(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, CZORDrawing* pDrawing);
+    // Only while the plan shows floor titles: the title item drawn by its
+    // editor, or its preview form.
+    void m_DrawTitle(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bFlag);
+    void m_DrawTitleGhost(CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag);
+    // The stairs of the floors above and below that reach this floor.
+    void m_UpdateFloorItems(CZORMapping* pMapping);
+    // Every such stairs item but the one given; then, with the selection,
+    // the selection mark of the interface's selected item, the one left out
+    // included.
+    void m_DrawFloorItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, const CRoomItem* pExcept,
+                          bool bWithSelection, bool bFlag);
 
 protected:
     std::unique_ptr<CRoomItemTitleFloor> m_pTitleItem;

@@ -14,6 +14,7 @@
 
 class CClickList;
 class CRoomItem;
+class CZORDrawing;
 class CZORMapping;
 class CZORObject;
 
@@ -57,6 +58,10 @@ public:
     // Records a change of the plan under the undo name. The base does
     // nothing.
     virtual void m_SetChanged(const CString& /*strUndoName*/) {}
+    // What the interface adds over a floor's plan, drawn after the floor,
+    // and over its preview layer; the base adds nothing.
+    virtual void m_DrawPlanExtras(CZORDrawing& /*drawing*/) {}
+    virtual void m_DrawOverlayPasses(CZORDrawing* /*pDrawing*/, CZORMapping* /*pMapping*/) {}
     // After a plan command: the open plan menu closes (ending an in-place
     // item edit), the toolbars follow the change, the whole view is drawn
     // again. The base does nothing.

@@ -657,6 +657,8 @@ public:
     // With the current pen, a screen line along every chain wall, then along
     // every extra wall.
     void m_DrawWallLines(CZORDrawing& drawing);
+    // The same with the brush and pen as m_DrawWalls sets them.
+    void m_DrawWallLines(CZORDrawing& drawing, int nBrushColour, int nPenColour);
     void m_DrawPenOutline(CZORDrawing& drawing) { m_DrawWallLines(drawing); }
     // The extra walls for the interface's shown part, then the brush and pen
     // as m_DrawWalls sets them and the lines of every wall: the room drawn
@@ -697,6 +699,15 @@ public:
                                 int nExternal);
     // For a room other than the current one, while it meets the screen: its
     // named areas and its out-of-scale labels.
+    // For a room whose screen rectangle meets the screen and the clip (a
+    // null clip: the whole screen): m_DrawAreas with the building-part view
+    // flag, then the further labels the flags ask for: each named area's
+    // size labels, the length labels of the walls of the label list, and
+    // the labels of the out-of-scale walls among them laid out again with
+    // the plan's wall thicknesses.
+    void m_DrawAreasAndLabels(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
+                              const CRect& rcClip, bool bExtensionView, bool bSizeLabels, bool bLengthLabels,
+                              bool bOutOfScaleLabels);
     void m_DrawOtherRoomLabels(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
                                CZORDrawTextMeasurer* pMeasurer, bool bExtensionView, int nInternal,
                                int nExternal);

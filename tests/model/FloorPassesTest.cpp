@@ -209,3 +209,16 @@ TEST(FloorWallCheck, ValidateRecalculatesOnlyValidOrAcceptedWalls)
     Floor g;
     EXPECT_EQ(g.pFloor->m_ValidateAndRecalculate(nullptr, &g.plan.m_Mapping, false, false), CString()) << "no rooms";
 }
+
+TEST(FloorPasses, MovingRoomsByAVectorAndByNone)
+{
+    Floor f;
+    CRoom* pA = f.m_Rect(0, 0, 4000, 3000);
+    CRoom* pB = f.m_Rect(5000, 0, 8000, 3000);
+    f.pFloor->m_MoveRooms(CMVector(0, 0));
+    EXPECT_EQ(pA->m_GetWall(0)->m_GetStart(), CMPoint(0, 0));
+    EXPECT_EQ(pB->m_GetWall(0)->m_GetStart(), CMPoint(5000, 0));
+    f.pFloor->m_MoveRooms(CMVector(100, -200));
+    EXPECT_EQ(pA->m_GetWall(0)->m_GetStart(), CMPoint(100, -200));
+    EXPECT_EQ(pB->m_GetWall(0)->m_GetStart(), CMPoint(5100, -200));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// The click items of a room's measures while the room is measured: the two
+// size labels, each over the box the measure drawing draws for it, so that
+// a press lands on the label the user sees.
+
+#include "editing/ClickList.h"
+
+class CNamedArea;
+class CRoomItemSize;
+class CZORDrawTextMeasurer;
+
+// A size label of a named area's measures: the size item as its object,
+// kind -1, a fixed screen size centred on the middle of its measure line.
+// Hit anywhere in its box. A release is to open the size item's
+// description editing, which this system does not offer yet: it does
+// nothing.
+class RoomItemSizeClickItem : public ClickItemHybrid {
+public:
+    RoomItemSizeClickItem(CRoomItemSize* pSizeItem, const CMPoint& ptCentre, int nWidth, int nHeight);
+
+    bool m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const override;
+
+    CRoomItemSize* m_GetSizeItem() const { return m_pSizeItem; }
+
+private:
+    CRoomItemSize* m_pSizeItem;
+};
+
+// Places the area's first measure set and lays its lines out for the
+// screen (the selected object's end inset further), then appends a click item for its
+// width label and one for its height label (in that order), each sized by
+// the label's layout with the length in the unit flag's unit (1 metres) and
+// the caption the drawing shows. The selected object is the plan's selected
+// room item (null for none). Nothing for an area without measures.
+void AddMeasureLabelClickItems(CNamedArea& area, CClickList& list, CZORMapping* pMapping,
+                               CZORDrawTextMeasurer* pMeasurer, const CZORObject* pSelected, int nUnitFlag);

@@ -1,0 +1,93 @@
+#include "drawing/FixedMeasurer.h"
+#include "drawing/RecordingDrawing.h"
+
+#include "editing/MeasureClickItems.h"
+#include "items/RoomItemSize.h"
+#include "model/Measures.h"
+#include "model/NamedArea.h"
+#include "model/TestPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// A titled room of 4000 x 3000 at a tenth of a pixel per millimetre, its
+// measures anchored to its walls.
+class MeasureClickItemsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetScreenRect(CRect(0, 0, 1024, 768));
+        plan.m_Mapping.m_SetBaseScale(0.1);
+        pRoom = testplan::AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(),
+                                        {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)});
+        pArea = pRoom->m_GetFirstNamedArea();
+        pArea->m_AnchorMeasuresToWalls(&plan.m_Mapping, pArea->m_GetMeasures(), pArea->m_GetMeasures2());
+        pRoom->m_SetViewMode(1);
+    }
+
+    // The box the drawing drew after selecting the brush of the colour.
+    CRect DrawnBox(int nColour) const
+    {
+        const std::string brush = "brush " + std::to_string(nColour) + " 0 255";
+        const auto it = std::find(drawing.calls.begin(), drawing.calls.end(), brush);
+        CRect rc;
+        if (it != drawing.calls.end() && it + 1 != drawing.calls.end())
+            std::sscanf((it + 1)->c_str(), "rect %d %d %d %d", &rc.left, &rc.top, &rc.right, &rc.bottom);
+        return rc;
+    }
+
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    CRoom* pRoom = nullptr;
+    CNamedArea* pArea = nullptr;
+    FixedMeasurer measurer;
+    RecordingDrawing drawing{&plan.m_Mapping};
+    CClickList list;
+};
+
+TEST_F(MeasureClickItemsTest, LabelItemsLieOverTheBoxesTheDrawingDraws)
+{
+    // A caption wider than the box widens the label and its item.
+    pArea->m_GetMeasures()->m_GetFirstSizeItem()->m_SetName(CString(L"Longest wall run"));
+    AddMeasureLabelClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, 1);
+    pRoom->m_DrawTitleMeasures(drawing, &measurer, true, nullptr);
+    ASSERT_EQ(list.m_GetCount(), 2u);
+
+    struct Label {
+        int nColour;
+        CRoomItemSize* pSizeItem;
+    };
+    const Quorin::Measures& measures = *pArea->m_GetMeasures();
+    for (size_t i = 0; i < 2; ++i) {
+        const Label label = i == 0 ? Label{0x000080, measures.m_GetFirstSizeItem()}
+                                   : Label{0x800000, measures.m_GetSecondSizeItem()};
+        const CRect rcDrawn = DrawnBox(label.nColour);
+        ASSERT_FALSE(rcDrawn.IsRectNull()) << i;
+        const auto* pItem = dynamic_cast<const RoomItemSizeClickItem*>(list.m_GetAt(i));
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->m_GetSizeItem(), label.pSizeItem);
+        EXPECT_EQ(pItem->m_GetObject(), label.pSizeItem);
+        EXPECT_EQ(pItem->m_GetKind(), -1);
+
+        // The item's rectangle is the drawn box, give or take the pixel the
+        // odd width loses in halving.
+        const CRect rcItem = pItem->m_GetRect(plan.m_Mapping);
+        EXPECT_LE(std::abs(rcItem.left - rcDrawn.left), 1) << i;
+        EXPECT_LE(std::abs(rcItem.right - rcDrawn.right), 1) << i;
+        EXPECT_LE(std::abs(rcItem.top - rcDrawn.top), 1) << i;
+        EXPECT_LE(std::abs(rcItem.bottom - rcDrawn.bottom), 1) << i;
+
+        EXPECT_EQ(list.m_HitTest(plan.m_Mapping, rcDrawn.CenterPoint()), pItem) << i;
+        EXPECT_EQ(list.m_HitTest(plan.m_Mapping, CPoint(rcDrawn.left + 1, rcDrawn.top + 1)), pItem) << i;
+        EXPECT_EQ(list.m_HitTest(plan.m_Mapping, CPoint(rcDrawn.right + 3, rcDrawn.bottom + 3)), nullptr) << i;
+    }
+    EXPECT_GT(DrawnBox(0x000080).Width(), 16 * 6) << "the caption's width";
+    EXPECT_EQ(DrawnBox(0x800000).Width(), 45);
+}
+
+} // namespace
