@@ -24,6 +24,7 @@ class CClickList;
 class CHeatLossSection;
 class CPerimeterSection_Edit;
 class CPerimeterWall_Edit;
+class CItemMenu;
 class CRoomItem;
 class CZORDrawTextMeasurer;
 class CZORDrawing;
@@ -104,6 +105,9 @@ public:
     // Splits the heat-loss section at its middle (editing walls only).
     virtual void m_SplitSection(int nIndex);
     virtual void m_Update() {}
+    // The menu rows that split the section or undo a split (editing walls
+    // only).
+    virtual void m_AddSplitMenuItems(CItemMenu& /*menu*/, CHeatLossSection* /*pSection*/) {}
 
     CPerimeter* m_GetPerimeter() const { return m_pPerimeter; }
 
@@ -217,6 +221,9 @@ public:
     void m_SplitSection(int nIndex) override;
     // Section i goes and its neighbours close the gap.
     void m_UndoSplit(int nIndex);
+    // "Split" unless the wall follows a curve; "Undo split" while the wall
+    // has more than one section.
+    void m_AddSplitMenuItems(CItemMenu& menu, CHeatLossSection* pSection) override;
 
     // ---- the energy view, each over the heat-loss sections in order ----
     // The bands, coloured by the type each counts as.
