@@ -219,26 +219,34 @@ CArchive& CArchive::operator>>(double& d)
 
 void CArchive::WriteStringLength(uint32_t nLength, bool bWide)
 {
+    // Gathered first and written at once: every text of a plan has one.
+    unsigned char prefix[18];
+    size_t n = 0;
+    const auto put = [&](auto value) {
+        storeLittleEndian(prefix + n, value);
+        n += sizeof(value);
+    };
     if (bWide) {
-        m_WriteValue<uint8_t>(0xFF);
-        m_WriteValue<uint16_t>(0xFFFE);
+        put(uint8_t{0xFF});
+        put(uint16_t{0xFFFE});
     }
     if (nLength <= 0xFE) {
-        m_WriteValue<uint8_t>(static_cast<uint8_t>(nLength));
-        return;
+        put(static_cast<uint8_t>(nLength));
+    } else {
+        put(uint8_t{0xFF});
+        if (nLength <= 0xFFFD) {
+            put(static_cast<uint16_t>(nLength));
+        } else {
+            put(uint16_t{0xFFFF});
+            if (nLength != 0xFFFFFFFFu) {
+                put(nLength);
+            } else {
+                put(uint32_t{0xFFFFFFFFu});
+                put(uint64_t{nLength});
+            }
+        }
     }
-    m_WriteValue<uint8_t>(0xFF);
-    if (nLength <= 0xFFFD) {
-        m_WriteValue<uint16_t>(static_cast<uint16_t>(nLength));
-        return;
-    }
-    m_WriteValue<uint16_t>(0xFFFF);
-    if (nLength != 0xFFFFFFFFu) {
-        m_WriteValue<uint32_t>(nLength);
-        return;
-    }
-    m_WriteValue<uint32_t>(0xFFFFFFFFu);
-    m_WriteValue<uint64_t>(nLength);
+    m_WriteBytes(prefix, n);
 }
 
 uint32_t CArchive::ReadStringLength(int& nCharSize)
