@@ -27,6 +27,7 @@
 #include "model/PlanIds.h"
 #include "model/Wall.h"
 
+#include <algorithm>
 #include <ios>
 #include <numeric>
 #include <set>
@@ -485,16 +486,39 @@ CString CZORData::m_ApplyJsonOptions(const CJsonNode& root)
 
 // ---- duplicate ids ----
 
+namespace {
+
+// The first object whose id an earlier one in the list has, or null. Most
+// plans have none: sorted ids show that without a set of all of them.
+template<typename T>
+T* FirstDuplicateId(const std::vector<T*>& objects)
+{
+    std::vector<int32_t> ids;
+    ids.reserve(objects.size());
+    for (const T* pObject : objects)
+        ids.push_back(pObject->m_GetId());
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) == ids.end())
+        return nullptr;
+    std::set<int32_t> seen;
+    for (T* pObject : objects)
+        if (!seen.insert(pObject->m_GetId()).second)
+            return pObject;
+    return nullptr;
+}
+
+} // namespace
+
 CWall* CZORData::m_FindDuplicateWalls() const
 {
+    size_t nRooms = 0;
+    for (const auto& pFloor : m_Floors)
+        nRooms += static_cast<size_t>(pFloor->m_GetRoomCount());
     std::vector<CWall*> walls;
+    walls.reserve(4 * nRooms);
     for (const auto& pFloor : m_Floors)
         pFloor->m_CollectWalls(walls);
-    std::set<int32_t> seen;
-    for (CWall* pWall : walls)
-        if (!seen.insert(pWall->m_GetId()).second)
-            return pWall;
-    return nullptr;
+    return FirstDuplicateId(walls);
 }
 
 CRoom* CZORData::m_FindDuplicateRooms() const
@@ -502,11 +526,7 @@ CRoom* CZORData::m_FindDuplicateRooms() const
     std::vector<CRoom*> rooms;
     for (const auto& pFloor : m_Floors)
         pFloor->m_CollectRooms(rooms);
-    std::set<int32_t> seen;
-    for (CRoom* pRoom : rooms)
-        if (!seen.insert(pRoom->m_GetId()).second)
-            return pRoom;
-    return nullptr;
+    return FirstDuplicateId(rooms);
 }
 
 void CZORData::m_RenumberDuplicateWallIds()

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ios>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -40,23 +41,36 @@ bool isSurrogate(uint32_t u)
     return u >= 0xD800 && u <= 0xDFFF;
 }
 
-std::vector<uint16_t> toUtf16(const CString& text)
+// A character as UTF-16: one unit, or two beyond the 16-bit range.
+uint32_t utf16Point(wchar_t ch)
 {
-    std::vector<uint16_t> units;
-    units.reserve(text.imp.size());
+    const uint32_t cp = static_cast<uint32_t>(ch);
+    return (isSurrogate(cp) || cp > 0x10FFFF) ? kReplacement : cp;
+}
+
+size_t utf16Length(const CString& text)
+{
+    size_t n = text.imp.size();
+    for (wchar_t ch : text.imp)
+        n += utf16Point(ch) >= 0x10000 ? 1 : 0;
+    return n;
+}
+
+// Writes the text's UTF-16LE bytes, 2 * utf16Length(text) of them.
+void storeUtf16(const CString& text, unsigned char* out)
+{
     for (wchar_t ch : text.imp) {
-        uint32_t cp = static_cast<uint32_t>(ch);
-        if (isSurrogate(cp) || cp > 0x10FFFF)
-            cp = kReplacement;
+        uint32_t cp = utf16Point(ch);
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            units.push_back(static_cast<uint16_t>(0xD800 + (cp >> 10)));
-            units.push_back(static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
+            storeLittleEndian(out, static_cast<uint16_t>(0xD800 + (cp >> 10)));
+            storeLittleEndian(out + 2, static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
+            out += 4;
         } else {
-            units.push_back(static_cast<uint16_t>(cp));
+            storeLittleEndian(out, static_cast<uint16_t>(cp));
+            out += 2;
         }
     }
-    return units;
 }
 
 // Units that hold only a low byte (as older files stored every character)
@@ -88,6 +102,9 @@ CArchive::CArchive(CXFile* pFile, int nMode)
 {
     if (m_pFile)
         m_pFile->m_SeekToBegin();
+    // Only the memory file itself: a class made from it may read otherwise.
+    if (m_pFile && typeid(*m_pFile) == typeid(CXMemFile))
+        m_pMemFile = static_cast<CXMemFile*>(m_pFile);
 }
 
 CArchive::~CArchive()
@@ -105,6 +122,11 @@ CXFile& CArchive::m_File()
 void CArchive::m_WriteBytes(const void* pBuffer, uint64_t nCount)
 {
     const unsigned char* p = static_cast<const unsigned char*>(pBuffer);
+    if (m_pMemFile) {
+        if (nCount > 0)
+            std::memcpy(m_pMemFile->m_WriteInPlace(nCount), p, nCount);
+        return;
+    }
     while (nCount > 0) {
         const unsigned int piece = static_cast<unsigned int>(std::min<uint64_t>(nCount, 1u << 30));
         m_File().m_Write(p, piece);
@@ -116,6 +138,10 @@ void CArchive::m_WriteBytes(const void* pBuffer, uint64_t nCount)
 template<typename T>
 void CArchive::m_WriteValue(T value)
 {
+    if (m_pMemFile) {
+        storeLittleEndian(m_pMemFile->m_WriteInPlace(sizeof(T)), value);
+        return;
+    }
     unsigned char bytes[sizeof(T)];
     storeLittleEndian(bytes, value);
     m_File().m_Write(bytes, sizeof(T));
@@ -124,6 +150,10 @@ void CArchive::m_WriteValue(T value)
 template<typename T>
 T CArchive::m_ReadValue()
 {
+    if (m_pMemFile) {
+        if (const unsigned char* p = m_pMemFile->m_ReadInPlace(sizeof(T)))
+            return loadLittleEndian<T>(p);
+    }
     // The streams raise their own failure on a short read; a zeroed buffer
     // keeps any other stream from yielding indeterminate bytes.
     unsigned char bytes[sizeof(T)] = {};
@@ -189,26 +219,34 @@ CArchive& CArchive::operator>>(double& d)
 
 void CArchive::WriteStringLength(uint32_t nLength, bool bWide)
 {
+    // Gathered first and written at once: every text of a plan has one.
+    unsigned char prefix[18];
+    size_t n = 0;
+    const auto put = [&](auto value) {
+        storeLittleEndian(prefix + n, value);
+        n += sizeof(value);
+    };
     if (bWide) {
-        m_WriteValue<uint8_t>(0xFF);
-        m_WriteValue<uint16_t>(0xFFFE);
+        put(uint8_t{0xFF});
+        put(uint16_t{0xFFFE});
     }
     if (nLength <= 0xFE) {
-        m_WriteValue<uint8_t>(static_cast<uint8_t>(nLength));
-        return;
+        put(static_cast<uint8_t>(nLength));
+    } else {
+        put(uint8_t{0xFF});
+        if (nLength <= 0xFFFD) {
+            put(static_cast<uint16_t>(nLength));
+        } else {
+            put(uint16_t{0xFFFF});
+            if (nLength != 0xFFFFFFFFu) {
+                put(nLength);
+            } else {
+                put(uint32_t{0xFFFFFFFFu});
+                put(uint64_t{nLength});
+            }
+        }
     }
-    m_WriteValue<uint8_t>(0xFF);
-    if (nLength <= 0xFFFD) {
-        m_WriteValue<uint16_t>(static_cast<uint16_t>(nLength));
-        return;
-    }
-    m_WriteValue<uint16_t>(0xFFFF);
-    if (nLength != 0xFFFFFFFFu) {
-        m_WriteValue<uint32_t>(nLength);
-        return;
-    }
-    m_WriteValue<uint32_t>(0xFFFFFFFFu);
-    m_WriteValue<uint64_t>(nLength);
+    m_WriteBytes(prefix, n);
 }
 
 uint32_t CArchive::ReadStringLength(int& nCharSize)
@@ -235,13 +273,16 @@ uint32_t CArchive::ReadStringLength(int& nCharSize)
 
 CArchive& CArchive::operator<<(const CString& s)
 {
-    const std::vector<uint16_t> units = toUtf16(s);
-    WriteStringLength(static_cast<uint32_t>(units.size()), true);
-    if (units.empty())
+    const size_t nUnits = utf16Length(s);
+    WriteStringLength(static_cast<uint32_t>(nUnits), true);
+    if (nUnits == 0)
         return *this;
-    std::vector<unsigned char> bytes(units.size() * 2);
-    for (size_t i = 0; i < units.size(); ++i)
-        storeLittleEndian(bytes.data() + 2 * i, units[i]);
+    if (m_pMemFile) {
+        storeUtf16(s, m_pMemFile->m_WriteInPlace(2 * nUnits));
+        return *this;
+    }
+    std::vector<unsigned char> bytes(2 * nUnits);
+    storeUtf16(s, bytes.data());
     m_WriteBytes(bytes.data(), bytes.size());
     return *this;
 }
@@ -256,21 +297,27 @@ CArchive& CArchive::operator>>(CString& s)
     }
 
     const uint64_t nBytes = static_cast<uint64_t>(n) * static_cast<uint64_t>(nCharSize);
+    // In place from a memory file that holds them all; otherwise piece by
+    // piece, which raises where the bytes run out.
+    const unsigned char* pBytes = m_pMemFile ? m_pMemFile->m_ReadInPlace(nBytes) : nullptr;
     std::string bytes;
-    while (bytes.size() < nBytes) {
-        const uint64_t piece = std::min<uint64_t>(nBytes - bytes.size(), kReadPiece);
-        const size_t at = bytes.size();
-        bytes.resize(at + piece);
-        const unsigned int got = m_File().m_Read(bytes.data() + at, static_cast<unsigned int>(piece));
-        if (got < piece)
-            throw exceptionArchiveEOF();
+    if (!pBytes) {
+        while (bytes.size() < nBytes) {
+            const uint64_t piece = std::min<uint64_t>(nBytes - bytes.size(), kReadPiece);
+            const size_t at = bytes.size();
+            bytes.resize(at + piece);
+            const unsigned int got = m_File().m_Read(bytes.data() + at, static_cast<unsigned int>(piece));
+            if (got < piece)
+                throw exceptionArchiveEOF();
+        }
+        pBytes = reinterpret_cast<const unsigned char*>(bytes.data());
     }
 
     std::wstring text;
     if (nCharSize == 1)
-        text = Text::m_FromUtf8(bytes).imp;
+        text = Text::m_FromUtf8(std::string(reinterpret_cast<const char*>(pBytes), nBytes)).imp;
     else
-        text = fromUtf16(reinterpret_cast<const unsigned char*>(bytes.data()), n);
+        text = fromUtf16(pBytes, n);
 
     const size_t zero = text.find(L'\0');
     if (zero != std::wstring::npos)

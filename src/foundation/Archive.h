@@ -11,6 +11,7 @@
 
 class CString;
 class CXFile;
+class CXMemFile;
 
 // A string's bytes could not be read in full.
 class exceptionArchiveEOF : public std::exception {
@@ -79,4 +80,7 @@ private:
 
     int32_t m_nMode;
     CXFile* m_pFile;
+    // The file when it is a plain memory file: values are then read and
+    // written in place, without a stream call for each.
+    CXMemFile* m_pMemFile = nullptr;
 };

@@ -3,8 +3,8 @@
 #include "foundation/Text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -133,28 +133,20 @@ int64_t CXFile::m_GetBytesAvailable()
 
 // ---- CXMemFile ----
 
-CXMemFile::CXMemFile()
-    : m_pMemStream(std::make_unique<std::stringstream>(
-          std::ios_base::in | std::ios_base::out | std::ios_base::binary))
-{
-    m_pMemStream->exceptions(std::ios_base::badbit | std::ios_base::failbit | std::ios_base::eofbit);
-}
+CXMemFile::CXMemFile() = default;
 
 CXMemFile::~CXMemFile() = default;
 
 void CXMemFile::m_SeekToBegin()
 {
-    m_pMemStream->clear();
-    m_pMemStream->seekg(0, std::ios_base::beg);
+    m_bAtEnd = 0;
+    m_nReadPos = 0;
 }
 
 int64_t CXMemFile::m_GetLength()
 {
-    m_pMemStream->clear();
-    m_pMemStream->seekg(0, std::ios_base::end);
-    const std::streamoff written = m_pMemStream->tellg();
-    m_pMemStream->seekg(0, std::ios_base::beg);
-    const int64_t length = written < 0 ? 0 : static_cast<int64_t>(written);
+    m_SeekToBegin();
+    const int64_t length = static_cast<int64_t>(m_Bytes.size());
     return (m_bTerminated && length > 0) ? length - 1 : length;
 }
 
@@ -162,30 +154,25 @@ unsigned int CXMemFile::m_Read(void* buffer, unsigned int count)
 {
     if (count == 0)
         return 0;
-    // Straight from the buffer while the stream is good: whole plans are read
-    // four bytes at a time, and the stream's guard per read costs more than
-    // the copy. A short read then fails as the stream's own read does.
-    if (m_pMemStream->good()) {
-        const std::streamsize got =
-            m_pMemStream->rdbuf()->sgetn(static_cast<char*>(buffer), static_cast<std::streamsize>(count));
-        if (got != static_cast<std::streamsize>(count))
-            m_pMemStream->setstate(std::ios_base::eofbit | std::ios_base::failbit);
-        return static_cast<unsigned int>(got);
+    if (m_bAtEnd)
+        raiseFailure("Read from a memory file past its end");
+    const size_t got = std::min<size_t>(count, m_Bytes.size() - m_nReadPos);
+    if (got > 0)
+        std::memcpy(buffer, m_Bytes.data() + m_nReadPos, got);
+    m_nReadPos += got;
+    if (got != count) {
+        m_bAtEnd = 1;
+        raiseFailure("Read from a memory file past its end");
     }
-    m_pMemStream->read(static_cast<char*>(buffer), static_cast<std::streamsize>(count));
-    return static_cast<unsigned int>(m_pMemStream->gcount());
+    return count;
 }
 
 void CXMemFile::m_Write(const void* buffer, unsigned int count)
 {
+    // Appending works also after a read hit the end.
     if (count == 0)
         return;
-    // Straight to the buffer: a read that hit the end leaves the stream's
-    // flags failed, and appending must still work after it.
-    const std::streamsize put = m_pMemStream->rdbuf()->sputn(static_cast<const char*>(buffer),
-                                                             static_cast<std::streamsize>(count));
-    if (put != static_cast<std::streamsize>(count))
-        raiseFailure("Write to a memory file failed");
+    std::memcpy(m_WriteInPlace(count), buffer, count);
 }
 
 void CXMemFile::m_Flush()
@@ -198,28 +185,25 @@ void CXMemFile::m_Close()
 
 bool CXMemFile::m_IsEOF()
 {
-    return m_pMemStream->eof();
+    return m_bAtEnd != 0;
 }
 
 int64_t CXMemFile::m_GetBytesAvailable()
 {
-    const int64_t left = bytesAfterGetPosition(m_pMemStream->rdbuf());
-    return left > 0 ? left - 1 : 0;
+    const size_t left = m_Bytes.size() - m_nReadPos;
+    return left > 0 ? static_cast<int64_t>(left) - 1 : 0;
 }
 
 void CXMemFile::m_SetContents(const void* bytes, unsigned int count)
 {
-    // Writes append, so what was written before must go first.
-    m_pMemStream->str(std::string());
-    m_pMemStream->clear();
-    m_bTerminated = 0;
-    m_Write(bytes, count);
+    const unsigned char* p = static_cast<const unsigned char*>(bytes);
+    m_Bytes.assign(p, p + count);
+    m_SeekToBegin();
     m_AppendTerminator();
 }
 
 void CXMemFile::m_AppendTerminator()
 {
-    const char zero = 0;
-    m_Write(&zero, 1);
+    m_Bytes.push_back(0);
     m_bTerminated = 1;
 }

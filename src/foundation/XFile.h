@@ -2,7 +2,9 @@
 
 // Byte streams with one virtual interface: CXFile over a file on disk and
 // CXMemFile over a growable block of memory. CArchive reads and writes
-// through this interface only.
+// through this interface, and a memory file's bytes in place (a whole plan
+// is read four bytes at a time: a call through a stream for each costs
+// more than the copy).
 //
 // Failures are reported by raising std::ios_base::failure, never by return
 // values: an unopenable file, a read that cannot deliver the full count, a
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 class CXFile {
 public:
@@ -52,6 +55,10 @@ protected:
 // reads start at a separate read position. A memory file that holds a whole
 // archive ends with one extra zero byte (the terminator), which is not part
 // of the archive and is left out of the length and the bytes available.
+//
+// A read that runs past the end copies what is left, raises
+// std::ios_base::failure and leaves the file at its end (m_IsEOF) until it
+// is rewound: every further read raises too.
 class CXMemFile : public CXFile {
 public:
     CXMemFile();
@@ -76,7 +83,30 @@ public:
     // Appends one zero byte and marks the file terminated.
     void m_AppendTerminator();
 
+    // The next count bytes where they lie, the read position moved past
+    // them; null (nothing moved) when fewer are left or a read has failed,
+    // so that m_Read then reports it. The bytes stay valid until the next
+    // write.
+    const unsigned char* m_ReadInPlace(size_t count)
+    {
+        if (m_bAtEnd || m_Bytes.size() - m_nReadPos < count)
+            return nullptr;
+        const unsigned char* p = m_Bytes.data() + m_nReadPos;
+        m_nReadPos += count;
+        return p;
+    }
+    // Appends count bytes and answers where they lie, for the caller to fill.
+    unsigned char* m_WriteInPlace(size_t count)
+    {
+        const size_t at = m_Bytes.size();
+        m_Bytes.resize(at + count);
+        return m_Bytes.data() + at;
+    }
+
 protected:
-    std::unique_ptr<std::stringstream> m_pMemStream;
+    std::vector<unsigned char> m_Bytes;
+    size_t m_nReadPos = 0;
+    // A read ran past the end; cleared by rewinding.
+    int32_t m_bAtEnd = 0;
     int32_t m_bTerminated = 0;
 };

@@ -58,7 +58,7 @@ bool CRoomItemHyper::m_Save(CArchive& ar)
 void CRoomItemHyper::m_TakeTexts(const HyperItemHeader& record)
 {
     m_strMarkers = record.m_strMarkers;
-    if (record.m_strName.Find(CString(kUserPrefix)) == 0) {
+    if (record.m_strName.imp.starts_with(kUserPrefix)) {
         m_bUseCustomDescription = 1;
         m_strName = record.m_strName.Mid(kUserPrefixLength);
     } else {

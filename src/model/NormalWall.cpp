@@ -635,7 +635,7 @@ bool CNormalWall::m_Load(CArchive& ar, CRoom* pRoom, int nVersion)
     if (nVersion >= 4004) {
         CString strTag;
         ar >> strTag;
-        if (strTag != CString(L"<NW>")) {
+        if (strTag != L"<NW>") {
             if (pRoom != nullptr && pRoom->m_GetData() != nullptr)
                 pRoom->m_GetData()->m_AddErrorPath(CString(L"KnownLoadIssue-TestVarious-CorruptedNormalWall"), -1);
             return false;

@@ -23,6 +23,7 @@
 #include "model/SmallRecords.h"
 #include "model/ZORData.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -34,6 +35,10 @@ constexpr int kKindLegacyPattern = 35;
 constexpr int kKindLegacyShape = 34;
 constexpr int kKindLegacyA = 16;
 constexpr int kKindLegacyB = 30;
+
+// A room's walls and items are read into lists made this large at once;
+// a count from a damaged file reserves no more than this.
+constexpr int32_t kReservedPerRecord = 16;
 
 LoadResult Fail(const wchar_t* pszMessage, int32_t nCode)
 {
@@ -359,6 +364,7 @@ bool CRoom::m_LoadWalls(CArchive& ar, Factory* pFactory, int nVersion, int32_t& 
     ar >> nCount;
     if (nCount < 0)
         return false;
+    m_Walls.reserve(static_cast<size_t>(std::min(nCount, kReservedPerRecord)));
     for (int32_t i = 0; i < nCount; ++i) {
         std::unique_ptr<CNormalWall> pWall(pFactory->m_CreateNormalWall(this));
         if (!pWall)
@@ -498,11 +504,14 @@ LoadResult CRoom::m_LoadItems(CArchive& ar, CZORData* pData, Factory* pFactory, 
     if (m_IsSideOfHouse() && nCount > 0)
         return Fail(L"KnownLoadIssue-TestVarious-SideOfHouseContainsItems", -1);
     std::vector<int32_t> kinds;
+    kinds.reserve(static_cast<size_t>(std::clamp(nCount, 0, kReservedPerRecord)));
     for (int32_t i = 0; i < nCount; ++i) {
         int32_t nKind = 0;
         ar >> nKind;
         kinds.push_back(nKind);
     }
+    m_Items.reserve(m_Items.size() + kinds.size());
+    loaded.reserve(kinds.size());
     for (const int32_t nKind : kinds) {
         LoadRoomItem header;
         if (nKind == kKindLegacyPattern) {
