@@ -13,6 +13,7 @@
 #include "model/WallSectionsCalc.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
+#include "model/WallSection.h"
 
 #include <algorithm>
 
@@ -26,6 +27,49 @@ bool HasAttachedItemOn(const std::vector<std::unique_ptr<CRoomItem>>& items, con
     return std::any_of(items.begin(), items.end(), [pWall](const auto& pItem) {
         return pItem->m_IsWallItem() && pItem->m_GetWall() == pWall && pItem->m_GetAttachIndex() != -1;
     });
+}
+
+// What of a room item its recalculation reads.
+constexpr size_t kItemBytes = 128;
+constexpr size_t kCacheLine = 64;
+
+void Prefetch(const void* p, size_t nBytes)
+{
+    if (p == nullptr)
+        return;
+    for (size_t i = 0; i < nBytes; i += kCacheLine)
+        __builtin_prefetch(static_cast<const char*>(p) + i);
+}
+
+// On a large floor most of what a room's recalculation reads is no longer in
+// the processor's caches when the room's turn comes, and read one object
+// after the other it would be fetched one after the other: these ask for it
+// all at once. First the chain walls, which even an unchanged room reads.
+void PrefetchWalls(const CRoom& room)
+{
+    for (const auto& pWall : room.m_GetWalls())
+        Prefetch(pWall.get(), sizeof(CNormalWall));
+}
+
+// Then, once the room is to be recalculated, the walls' sections, the walls
+// of other rooms they lay against last time and those rooms, and the items.
+void PrefetchForRecalculation(const CRoom& room)
+{
+    for (const auto& pWall : room.m_GetWalls()) {
+        const CNormalWall* pNormal = pWall->m_GetNormalWall();
+        if (pNormal == nullptr)
+            continue;
+        for (int i = 0; i < pNormal->m_GetSectionCount(); ++i) {
+            const CWallSection* pSection = pNormal->m_GetSection(i);
+            Prefetch(pSection, sizeof(CWallSection));
+            if (const CWall* pOther = pSection->m_GetAdjoiningWall()) {
+                Prefetch(pOther, sizeof(CNormalWall));
+                Prefetch(pOther->m_GetRoom(), sizeof(CRoom));
+            }
+        }
+    }
+    for (const auto& pItem : room.m_GetItems())
+        Prefetch(pItem.get(), kItemBytes);
 }
 
 } // namespace
@@ -81,11 +125,13 @@ void CRoom::m_PrepareWalls()
 
 bool CRoom::m_RunRecalculation(CZORData* pData, CZORMapping* pMapping, bool bOnlyIfChanged)
 {
+    PrefetchWalls(*this);
     m_PrepareWalls();
     const int32_t nHash = m_GetShapeHash();
     if (bOnlyIfChanged && nHash == m_nShapeHash)
         return false;
     m_nShapeHash = nHash;
+    PrefetchForRecalculation(*this);
 
     std::unique_ptr<Factory> pFactory = pData != nullptr ? pData->m_CreateFactory() : nullptr;
     std::unique_ptr<Quorin::RoomCalculator> pCalculator =

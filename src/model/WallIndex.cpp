@@ -81,6 +81,16 @@ IndexBox Grown(const IndexBox& box, int64_t n)
                    box.max_corner().get<1>() + n);
 }
 
+// Whether two boxes meet, edges included (as bg::intersects), worked out
+// without branches: which of the entries near a room meet a wall's search
+// box follows no pattern the processor could learn on a large floor, and a
+// wrong guess costs more than the four comparisons.
+bool BoxesMeet(const IndexBox& a, const IndexBox& b)
+{
+    return (a.min_corner().get<0>() <= b.max_corner().get<0>()) & (b.min_corner().get<0>() <= a.max_corner().get<0>())
+         & (a.min_corner().get<1>() <= b.max_corner().get<1>()) & (b.min_corner().get<1>() <= a.max_corner().get<1>());
+}
+
 bool IsWithinRange(int64_t n)
 {
     return std::llabs(n) <= WallIndex::kMaxCoordinate;
@@ -164,6 +174,8 @@ struct WallIndex::Impl {
     uint64_t m_nNearGeneration = 0;
     IndexBox m_NearBox;
     std::vector<const Entry*> m_Near;
+    // Those of them that meet the searched wall's box, kept for the next.
+    std::vector<const Entry*> m_Meeting;
     // Kept between searches for its room.
     std::vector<const WallRecord*> m_Found;
     // The records of the walls in the tree, and the free places among them.
@@ -309,10 +321,18 @@ struct WallIndex::Impl {
             m_pNearRoom = pRoom;
             m_nNearGeneration = m_nGeneration;
         }
+        // Every entry is written and only those that meet the box and may
+        // run against the wall are kept: no branch on either test.
         const CMVector& v = wall.m_GetDirection();
+        m_Meeting.resize(m_Near.size());
+        size_t nMeeting = 0;
         for (const Entry* pEntry : m_Near) {
-            if (bg::intersects(pEntry->m_Box, box) && AreWallsOpposite(v, pEntry->m_vDirection))
-                found.push_back(&m_WallRecords[pEntry->m_nRecord]);
+            m_Meeting[nMeeting] = pEntry;
+            nMeeting += static_cast<size_t>(BoxesMeet(pEntry->m_Box, box) & MayWallsBeOpposite(v, pEntry->m_vDirection));
+        }
+        for (size_t i = 0; i < nMeeting; ++i) {
+            if (AreWallsOpposite(v, m_Meeting[i]->m_vDirection))
+                found.push_back(&m_WallRecords[m_Meeting[i]->m_nRecord]);
         }
         for (const WallRecord& record : m_Unplaced)
             found.push_back(&record);

@@ -56,13 +56,8 @@ int LastSectionThickness(const CNormalWall* pWall, int nInternal)
 
 bool AreWallsOpposite(const CMVector& vThis, const CMVector& vOther)
 {
-    // Every wall is compared with every wall of the floor after each edit:
-    // two non-zero directions at most a right angle apart are never within
-    // the (small) opposite tolerance, so skip the angles for them.
-    const bool bThisZero = vThis.x == 0 && vThis.y == 0;
-    const bool bOtherZero = vOther.x == 0 && vOther.y == 0;
-    if (!bThisZero && !bOtherZero
-        && static_cast<double>(vThis.x) * vOther.x + static_cast<double>(vThis.y) * vOther.y >= 0.0)
+    // Most walls compared are not opposite: skip the angles for them.
+    if (!MayWallsBeOpposite(vThis, vOther))
         return false;
     const bool bThisAxis = vThis.m_IsAxisAligned();
     const bool bOtherAxis = vOther.m_IsAxisAligned();

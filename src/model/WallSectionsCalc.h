@@ -36,6 +36,18 @@ struct SectionRange {
 // 5 degrees when neither is; one of each never.
 bool AreWallsOpposite(const CMVector& vThis, const CMVector& vOther);
 
+// False when AreWallsOpposite is sure to be false without its angles: two
+// non-zero directions at most a right angle apart are never within the
+// (small) opposite tolerance. Worked out without branches, for loops over
+// many walls whose outcomes follow no pattern.
+inline bool MayWallsBeOpposite(const CMVector& vThis, const CMVector& vOther)
+{
+    const bool bThisZero = (vThis.x == 0) & (vThis.y == 0);
+    const bool bOtherZero = (vOther.x == 0) & (vOther.y == 0);
+    const double dDot = static_cast<double>(vThis.x) * vOther.x + static_cast<double>(vThis.y) * vOther.y;
+    return bThisZero | bOtherZero | (dDot < 0.0);
+}
+
 // Whether the other wall runs against this one and its start lies within the
 // sum of their thicknesses from this wall's line.
 bool DoesWallLieAgainst(const CWall& wall, const CWall& other);

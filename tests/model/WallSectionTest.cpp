@@ -90,6 +90,28 @@ TEST(WallSectionCutting, OppositeDirections)
                                                                       << c.b.y;
 }
 
+// The quick test the neighbour search filters with never turns away a pair
+// that the full test accepts, zero directions included, and turns away
+// directions at most a right angle apart.
+TEST(WallSectionCutting, QuickOppositeTestKeepsEveryOppositePair)
+{
+    const CMVector directions[] = {
+        CMVector(1000, 0),     CMVector(-500, 0),     CMVector(0, 1000),      CMVector(0, -2000),
+        CMVector(0, 0),        Polar(10000, 30.0),    -Polar(10000, 33.0),    -Polar(10000, 36.0),
+        -Polar(10000, 1.0),    Polar(10000, 90.0),    CMVector(-1000, -1),    CMVector(1, -1000),
+    };
+    for (const CMVector& a : directions) {
+        for (const CMVector& b : directions) {
+            if (Quorin::AreWallsOpposite(a, b))
+                EXPECT_TRUE(Quorin::MayWallsBeOpposite(a, b)) << a.x << "," << a.y << " " << b.x << "," << b.y;
+        }
+    }
+    EXPECT_FALSE(Quorin::MayWallsBeOpposite(CMVector(1000, 0), CMVector(1000, 0)));
+    EXPECT_FALSE(Quorin::MayWallsBeOpposite(CMVector(1000, 0), CMVector(0, -1000)));
+    EXPECT_FALSE(Quorin::MayWallsBeOpposite(Polar(10000, 30.0), Polar(10000, 100.0)));
+    EXPECT_TRUE(Quorin::MayWallsBeOpposite(CMVector(1000, 0), CMVector(-1000, 1)));
+}
+
 TEST(WallSectionCutting, NeighbourCoversWholeWall)
 {
     const Ring a = Rect(0, 0, 4000, 3000);
