@@ -275,8 +275,12 @@ void SetScreenRect(const CRect& rc)
 
 bool IntersectsScreenRect(const CRect& rc)
 {
-    return rc.left <= g_rcScreen.right && rc.right >= g_rcScreen.left && rc.top <= g_rcScreen.bottom &&
-           rc.bottom >= g_rcScreen.top;
+    return RectsMeet(rc, g_rcScreen);
+}
+
+bool RectsMeet(const CRect& a, const CRect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
 int GetUIMetric(int nIndex)

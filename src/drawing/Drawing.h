@@ -205,6 +205,8 @@ CRect GetScreenRect();
 void SetScreenRect(const CRect& rc);
 // Touching edges count as overlap.
 bool IntersectsScreenRect(const CRect& rc);
+// The two rectangles share a point, edges included.
+bool RectsMeet(const CRect& a, const CRect& b);
 
 // Sizes of the user interface chosen once by the screen height (index 0 to
 // 14, outside that 0); the choice stays until ClearUIMetrics.

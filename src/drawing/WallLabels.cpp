@@ -73,12 +73,6 @@ void DrawLengthLabelsOf(CRoom& room, const std::vector<int32_t>& indices, bool b
     }
 }
 
-// The two rectangles share a point, edges included.
-bool Overlaps(const CRect& a, const CRect& b)
-{
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
 } // namespace
 
 CRect CWall::m_DrawLengthLabel(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
@@ -156,7 +150,7 @@ void CRoom::m_DrawAreasAndLabels(CZORDrawing& drawing, Quorin::IPlanInterface* p
 {
     if (!IntersectsScreenRect(m_rcScreen))
         return;
-    if (!rcClip.IsRectNull() && !Overlaps(rcClip, m_rcScreen))
+    if (!rcClip.IsRectNull() && !RectsMeet(rcClip, m_rcScreen))
         return;
     m_DrawAreas(pInterface, drawing, bExtensionView);
     if (m_IsSideOfHouse() || !(bSizeLabels || bLengthLabels || bOutOfScaleLabels))
