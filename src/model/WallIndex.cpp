@@ -6,9 +6,6 @@
 #include "model/WallSection.h"
 #include "model/WallSectionsCalc.h"
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +17,14 @@ namespace Quorin {
 
 namespace {
 
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
-
-// In 64 bits: the tree adds and multiplies coordinates.
-using IndexPoint = bg::model::point<int64_t, 2, bg::cs::cartesian>;
-using IndexBox = bg::model::box<IndexPoint>;
+// A search's bounds, in 64 bits: searches grow walls' bounds by sums of
+// thicknesses.
+struct IndexBox {
+    int64_t m_nLeft = 0;
+    int64_t m_nTop = 0;
+    int64_t m_nRight = 0;
+    int64_t m_nBottom = 0;
+};
 
 // Room for the rounding of the section cut's distances and offsets.
 constexpr int64_t kSlack = 16;
@@ -41,29 +40,32 @@ struct WallRecord {
     uint32_t m_nRing = 0;
 };
 
-// The tree holds only the bounds, the direction and where the wall's record
-// is: the less a search reads, the less it waits for memory on a large
-// floor. With the direction, the walls that do not run against the searched
-// wall are passed over without reading anything else of them.
+// A placed wall's bounds: its start and end, in the plan's 32 bits.
+struct WallBox {
+    int32_t m_nLeft = 0;
+    int32_t m_nTop = 0;
+    int32_t m_nRight = 0;
+    int32_t m_nBottom = 0;
+
+    IndexBox m_Widened() const { return IndexBox{m_nLeft, m_nTop, m_nRight, m_nBottom}; }
+    bool operator==(const WallBox&) const = default;
+};
+
+// A cell of the grid holds only the bounds, the direction and where the
+// wall's record is, in 32 bytes: the less a search reads, the less it waits
+// for memory on a large floor. With the direction, the walls that do not run
+// against the searched wall are passed over without reading anything else of
+// them.
 struct Entry {
-    IndexBox m_Box;
+    WallBox m_Box;
     CMVector m_vDirection;
     uint32_t m_nRecord = 0;
+    // The first column and row of the cells that hold the entry: a search
+    // over several cells takes it from one of them only.
+    uint16_t m_nColumn = 0;
+    uint16_t m_nRow = 0;
 };
-
-struct EntryBox {
-    using result_type = const IndexBox&;
-    const IndexBox& operator()(const Entry& e) const { return e.m_Box; }
-};
-
-struct EntrySame {
-    bool operator()(const Entry& a, const Entry& b) const
-    {
-        return a.m_nRecord == b.m_nRecord && bg::equals(a.m_Box, b.m_Box);
-    }
-};
-
-using Tree = bgi::rtree<Entry, bgi::quadratic<16>, EntryBox, EntrySame>;
+static_assert(sizeof(Entry) == 32);
 
 bool FloorOrder(const WallRecord* a, const WallRecord* b)
 {
@@ -72,23 +74,34 @@ bool FloorOrder(const WallRecord* a, const WallRecord* b)
 
 IndexBox MakeBox(int64_t nLeft, int64_t nTop, int64_t nRight, int64_t nBottom)
 {
-    return IndexBox(IndexPoint(nLeft, nTop), IndexPoint(nRight, nBottom));
+    return IndexBox{nLeft, nTop, nRight, nBottom};
 }
 
 IndexBox Grown(const IndexBox& box, int64_t n)
 {
-    return MakeBox(box.min_corner().get<0>() - n, box.min_corner().get<1>() - n, box.max_corner().get<0>() + n,
-                   box.max_corner().get<1>() + n);
+    return MakeBox(box.m_nLeft - n, box.m_nTop - n, box.m_nRight + n, box.m_nBottom + n);
 }
 
-// Whether two boxes meet, edges included (as bg::intersects), worked out
-// without branches: which of the entries near a room meet a wall's search
-// box follows no pattern the processor could learn on a large floor, and a
-// wrong guess costs more than the four comparisons.
-bool BoxesMeet(const IndexBox& a, const IndexBox& b)
+IndexBox Joined(const IndexBox& a, const IndexBox& b)
 {
-    return (a.min_corner().get<0>() <= b.max_corner().get<0>()) & (b.min_corner().get<0>() <= a.max_corner().get<0>())
-         & (a.min_corner().get<1>() <= b.max_corner().get<1>()) & (b.min_corner().get<1>() <= a.max_corner().get<1>());
+    return MakeBox(std::min(a.m_nLeft, b.m_nLeft), std::min(a.m_nTop, b.m_nTop), std::max(a.m_nRight, b.m_nRight),
+                   std::max(a.m_nBottom, b.m_nBottom));
+}
+
+bool Covers(const IndexBox& outer, const IndexBox& inner)
+{
+    return outer.m_nLeft <= inner.m_nLeft && outer.m_nTop <= inner.m_nTop && inner.m_nRight <= outer.m_nRight
+        && inner.m_nBottom <= outer.m_nBottom;
+}
+
+// Whether two boxes meet, edges included, worked out without branches:
+// which of the entries near a room meet a wall's search box follows no
+// pattern the processor could learn on a large floor, and a wrong guess
+// costs more than the four comparisons.
+bool BoxesMeet(const WallBox& a, const IndexBox& b)
+{
+    return (a.m_nLeft <= b.m_nRight) & (b.m_nLeft <= a.m_nRight) & (a.m_nTop <= b.m_nBottom)
+         & (b.m_nTop <= a.m_nBottom);
 }
 
 bool IsWithinRange(int64_t n)
@@ -149,6 +162,156 @@ bool IsSearchable(const CNormalWall& wall)
     return !v.m_IsZero() && IsWithinRange(s.x) && IsWithinRange(s.y) && IsWithinRange(v.x) && IsWithinRange(v.y);
 }
 
+// The entries in a grid of square cells over the bounds of the floor's walls
+// as they were at the last rebuild; an entry is held by every cell its box
+// meets. A search reads the few cells around its box, each a short run of
+// entries side by side, so its cost does not grow with the floor and it
+// takes no branch per entry. Positions beyond the grid fall in its border
+// cells: both an entry's cells and a search's are clamped the same way, so
+// boxes that meet still share a cell.
+class CellGrid {
+public:
+    // Sized for the entries, which it then holds.
+    void m_Build(std::vector<Entry>& entries)
+    {
+        m_Cells.clear();
+        IndexBox bounds{};
+        int64_t nExtent = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const IndexBox box = entries[i].m_Box.m_Widened();
+            bounds = i == 0 ? box : Joined(bounds, box);
+            nExtent += std::max(box.m_nRight - box.m_nLeft, box.m_nBottom - box.m_nTop);
+        }
+        const int64_t nCount = static_cast<int64_t>(entries.size());
+        const int64_t nWidth = bounds.m_nRight - bounds.m_nLeft + 1;
+        const int64_t nHeight = bounds.m_nBottom - bounds.m_nTop + 1;
+        // About a wall's length a side, and never more cells than twice the
+        // entries (a few walls far from the rest make the cells larger).
+        m_nCell = std::max<int64_t>(nCount > 0 ? nExtent / nCount : 1, 1);
+        const int64_t nLimit = 2 * nCount + 16;
+        const int64_t nMaxColumns = std::min<int64_t>(nLimit, std::numeric_limits<uint16_t>::max());
+        while (Columns(nWidth) > nMaxColumns || Columns(nHeight) > nMaxColumns
+               || Columns(nWidth) * Columns(nHeight) > nLimit)
+            m_nCell *= 2;
+        // A long wall lies in many cells; beyond some copies per entry the
+        // cells are made larger.
+        while (m_nCell < (int64_t{1} << 40) && m_Copies(entries, bounds) > 8 * nCount + 64)
+            m_nCell *= 2;
+        m_nLeft = bounds.m_nLeft;
+        m_nTop = bounds.m_nTop;
+        m_nColumns = static_cast<uint32_t>(Columns(nWidth));
+        m_nRows = static_cast<uint32_t>(Columns(nHeight));
+        m_Cells.assign(static_cast<size_t>(m_nColumns) * m_nRows, {});
+        // The cells' entries are allocated in the order of the cells, so
+        // that a search's cells along a row lie one after the other in
+        // memory; each keeps room for a few walls that move in.
+        std::vector<uint32_t> counts(m_Cells.size(), 0);
+        for (const Entry& entry : entries) {
+            const Span span = m_SpanOf(entry.m_Box.m_Widened());
+            for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y)
+                for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x)
+                    ++counts[y * m_nColumns + x];
+        }
+        for (size_t i = 0; i < m_Cells.size(); ++i)
+            m_Cells[i].reserve(counts[i] + 4);
+        for (Entry& entry : entries)
+            m_Insert(entry);
+    }
+
+    // Sets the entry's first cell.
+    void m_Insert(Entry& entry)
+    {
+        const Span span = m_SpanOf(entry.m_Box.m_Widened());
+        entry.m_nColumn = static_cast<uint16_t>(span.m_nColumn0);
+        entry.m_nRow = static_cast<uint16_t>(span.m_nRow0);
+        for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y)
+            for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x)
+                m_Cells[y * m_nColumns + x].push_back(entry);
+    }
+
+    void m_Remove(const Entry& entry)
+    {
+        const Span span = m_SpanOf(entry.m_Box.m_Widened());
+        for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y) {
+            for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x) {
+                std::vector<Entry>& cell = m_Cells[y * m_nColumns + x];
+                auto it = std::find_if(cell.begin(), cell.end(),
+                                       [&entry](const Entry& e) { return e.m_nRecord == entry.m_nRecord; });
+                if (it != cell.end()) {
+                    *it = cell.back();
+                    cell.pop_back();
+                }
+            }
+        }
+    }
+
+    // Appends every entry whose box meets the box, once each.
+    void m_Collect(const IndexBox& box, std::vector<const Entry*>& out) const
+    {
+        if (m_Cells.empty())
+            return;
+        const Span span = m_SpanOf(box);
+        for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y) {
+            for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x) {
+                const std::vector<Entry>& cell = m_Cells[y * m_nColumns + x];
+                size_t n = out.size();
+                out.resize(n + cell.size());
+                for (const Entry& entry : cell) {
+                    out[n] = &entry;
+                    n += static_cast<size_t>(BoxesMeet(entry.m_Box, box)
+                                             & (std::max<uint32_t>(entry.m_nColumn, span.m_nColumn0) == x)
+                                             & (std::max<uint32_t>(entry.m_nRow, span.m_nRow0) == y));
+                }
+                out.resize(n);
+            }
+        }
+    }
+
+private:
+    struct Span {
+        uint32_t m_nColumn0 = 0;
+        uint32_t m_nRow0 = 0;
+        uint32_t m_nColumn1 = 0;
+        uint32_t m_nRow1 = 0;
+    };
+
+    int64_t Columns(int64_t nLength) const { return (nLength + m_nCell - 1) / m_nCell; }
+
+    // Copies the entries would take in cells of the present size.
+    int64_t m_Copies(const std::vector<Entry>& entries, const IndexBox& bounds) const
+    {
+        int64_t nCopies = 0;
+        for (const Entry& entry : entries) {
+            const IndexBox box = entry.m_Box.m_Widened();
+            const int64_t nColumns = (box.m_nRight - bounds.m_nLeft) / m_nCell - (box.m_nLeft - bounds.m_nLeft) / m_nCell + 1;
+            const int64_t nRows = (box.m_nBottom - bounds.m_nTop) / m_nCell - (box.m_nTop - bounds.m_nTop) / m_nCell + 1;
+            nCopies += nColumns * nRows;
+        }
+        return nCopies;
+    }
+
+    static uint32_t Clamped(int64_t n, uint32_t nCount)
+    {
+        return static_cast<uint32_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(nCount) - 1));
+    }
+
+    // Division rounds towards zero, which keeps the order of positions and,
+    // with the clamp, puts everything left of the grid in its first column.
+    Span m_SpanOf(const IndexBox& box) const
+    {
+        return Span{Clamped((box.m_nLeft - m_nLeft) / m_nCell, m_nColumns),
+                    Clamped((box.m_nTop - m_nTop) / m_nCell, m_nRows),
+                    Clamped((box.m_nRight - m_nLeft) / m_nCell, m_nColumns),
+                    Clamped((box.m_nBottom - m_nTop) / m_nCell, m_nRows)};
+    }
+
+    int64_t m_nLeft = 0;
+    int64_t m_nTop = 0;
+    int64_t m_nCell = 1;
+    uint32_t m_nColumns = 0;
+    uint32_t m_nRows = 0;
+    std::vector<std::vector<Entry>> m_Cells;
+};
 } // namespace
 
 struct WallIndex::Impl {
@@ -161,7 +324,7 @@ struct WallIndex::Impl {
     const RoomList& m_Rooms;
     bool m_bBuilt = false;
     uint64_t m_nRevision = 0;
-    Tree m_Tree;
+    CellGrid m_Grid;
     std::unordered_map<const CRoom*, RoomRecord> m_Records;
     // The floor's rooms by their position in its list.
     std::vector<CRoom*> m_ByOrdinal;
@@ -169,7 +332,7 @@ struct WallIndex::Impl {
     // Changes whenever the entries change.
     uint64_t m_nGeneration = 0;
     // The entries near the room whose walls were searched last, where the
-    // tree holds them while the generation stays.
+    // grid holds them while the generation stays.
     const CRoom* m_pNearRoom = nullptr;
     uint64_t m_nNearGeneration = 0;
     IndexBox m_NearBox;
@@ -178,7 +341,7 @@ struct WallIndex::Impl {
     std::vector<const Entry*> m_Meeting;
     // Kept between searches for its room.
     std::vector<const WallRecord*> m_Found;
-    // The records of the walls in the tree, and the free places among them.
+    // The records of the walls in the grid, and the free places among them.
     std::vector<WallRecord> m_WallRecords;
     std::vector<uint32_t> m_FreeRecords;
     // Walls that every search takes (see the header).
@@ -225,8 +388,7 @@ struct WallIndex::Impl {
             if (!v.m_IsAxisAligned())
                 m_bOblique = true;
             Entry entry;
-            entry.m_Box = IndexBox(IndexPoint(std::min(s.x, e.x), std::min(s.y, e.y)),
-                                   IndexPoint(std::max(s.x, e.x), std::max(s.y, e.y)));
+            entry.m_Box = WallBox{std::min(s.x, e.x), std::min(s.y, e.y), std::max(s.x, e.x), std::max(s.y, e.y)};
             entry.m_vDirection = v;
             if (m_FreeRecords.empty()) {
                 entry.m_nRecord = static_cast<uint32_t>(m_WallRecords.size());
@@ -261,8 +423,7 @@ struct WallIndex::Impl {
             m_ByOrdinal.push_back(pRoom.get());
             m_Read(*pRoom, record, placed);
         }
-        // Loaded in one go, the tree is packed better than by insertions.
-        m_Tree = Tree(placed.begin(), placed.end());
+        m_Grid.m_Build(placed);
         m_nRevision = m_Rooms.m_GetRevision();
         m_bBuilt = true;
         ++m_nGeneration;
@@ -282,7 +443,7 @@ struct WallIndex::Impl {
             RoomRecord& record = m_Records.at(pRoom);
             record.m_bChanged = false;
             for (const Entry& entry : record.m_Placed) {
-                m_Tree.remove(entry);
+                m_Grid.m_Remove(entry);
                 m_FreeRecords.push_back(entry.m_nRecord);
             }
             record.m_Placed.clear();
@@ -291,7 +452,8 @@ struct WallIndex::Impl {
                              m_Unplaced.end());
             placed.clear();
             m_Read(*pRoom, record, placed);
-            m_Tree.insert(placed.begin(), placed.end());
+            for (Entry& entry : placed)
+                m_Grid.m_Insert(entry);
         }
         m_Changed.clear();
     }
@@ -305,19 +467,17 @@ struct WallIndex::Impl {
     {
         const CRoom* pRoom = wall.m_GetRoom();
         if (pRoom == nullptr || pRoom != m_pNearRoom || m_nNearGeneration != m_nGeneration
-            || !bg::covered_by(box, m_NearBox)) {
+            || !Covers(m_NearBox, box)) {
             m_NearBox = box;
             if (pRoom != nullptr) {
                 for (const auto& pWall : pRoom->m_GetWalls()) {
                     const CNormalWall* pNormal = pWall->m_GetNormalWall();
                     if (pNormal != nullptr && IsSearchable(*pNormal))
-                        bg::expand(m_NearBox, SearchBox(*pNormal, nInternal, nBound, nBound, m_nMaxLength));
+                        m_NearBox = Joined(m_NearBox, SearchBox(*pNormal, nInternal, nBound, nBound, m_nMaxLength));
                 }
             }
             m_Near.clear();
-            m_Tree.query(bgi::intersects(m_NearBox), boost::make_function_output_iterator([this](const Entry& e) {
-                             m_Near.push_back(&e);
-                         }));
+            m_Grid.m_Collect(m_NearBox, m_Near);
             m_pNearRoom = pRoom;
             m_nNearGeneration = m_nGeneration;
         }
@@ -340,8 +500,9 @@ struct WallIndex::Impl {
 
     void m_QueryAll(std::vector<const WallRecord*>& found) const
     {
-        for (const Entry& entry : m_Tree)
-            found.push_back(&m_WallRecords[entry.m_nRecord]);
+        for (const auto& [pRoom, record] : m_Records)
+            for (const Entry& entry : record.m_Placed)
+                found.push_back(&m_WallRecords[entry.m_nRecord]);
         for (const WallRecord& record : m_Unplaced)
             found.push_back(&record);
     }
@@ -427,7 +588,7 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
             if (it == d.m_Records.end())
                 continue;
             for (const Entry& entry : it->second.m_Placed)
-                boxes.push_back(entry.m_Box);
+                boxes.push_back(entry.m_Box.m_Widened());
         }
     }
     d.m_Sync();
@@ -440,7 +601,7 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
             continue;
         ordinals.push_back(it->second.m_nOrdinal);
         for (const Entry& entry : it->second.m_Placed) {
-            boxes.push_back(entry.m_Box);
+            boxes.push_back(entry.m_Box.m_Widened());
             nBound = std::max(nBound, d.m_ThicknessBound(*d.m_WallRecords[entry.m_nRecord].m_pWall, nInternal));
         }
         // The rooms of the walls they lie against now.
@@ -469,11 +630,11 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
         int64_t nReach = 3 * nBound + kSlack;
         if (d.m_bOblique)
             nReach += d.m_nMaxLength;
-        for (const IndexBox& box : boxes) {
-            d.m_Tree.query(bgi::intersects(Grown(box, nReach)),
-                           boost::make_function_output_iterator(
-                               [&d, &found](const Entry& e) { found.push_back(&d.m_WallRecords[e.m_nRecord]); }));
-        }
+        std::vector<const Entry*> near;
+        for (const IndexBox& box : boxes)
+            d.m_Grid.m_Collect(Grown(box, nReach), near);
+        for (const Entry* pEntry : near)
+            found.push_back(&d.m_WallRecords[pEntry->m_nRecord]);
         // Walls not placed by their bounds may lie against anything.
         for (const WallRecord& record : d.m_Unplaced)
             found.push_back(&record);

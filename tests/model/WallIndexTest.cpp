@@ -297,6 +297,15 @@ TEST(WallIndexSearch, FollowsEdits)
             pWall->m_MoveStartBy(CMVector(170, 90));
         f.RecalculateChecked();
 
+        // Two rooms carried together far beyond the floor, past where the
+        // index last found any wall, then back.
+        for (const CMVector& v : {CMVector(-90000, 60000), CMVector(90000, -60000)}) {
+            for (CRoom* pRoom : {rooms[1], rooms[2]})
+                for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+                    pWall->m_MoveStartBy(v);
+            f.RecalculateChecked();
+        }
+
         // One corner dragged: the walls on either side keep their old
         // directions until their room is recalculated.
         CNormalWall* pCorner = rooms[rooms.size() / 2]->m_GetChainWalls()[1];

@@ -102,8 +102,9 @@ TEST(WallSectionCutting, QuickOppositeTestKeepsEveryOppositePair)
     };
     for (const CMVector& a : directions) {
         for (const CMVector& b : directions) {
-            if (Quorin::AreWallsOpposite(a, b))
+            if (Quorin::AreWallsOpposite(a, b)) {
                 EXPECT_TRUE(Quorin::MayWallsBeOpposite(a, b)) << a.x << "," << a.y << " " << b.x << "," << b.y;
+            }
         }
     }
     EXPECT_FALSE(Quorin::MayWallsBeOpposite(CMVector(1000, 0), CMVector(1000, 0)));
