@@ -93,8 +93,9 @@ TEST_F(FloorDrawTest, StairsFromTheFloorBelowWithTheSelectionOfTheSelectedOne)
         const int nListCalls = nMark >= 0 ? nMark : static_cast<int>(drawing.calls.size());
         EXPECT_EQ(nListCalls > 0, c.bDrawn) << c.bExcept << c.bWithSelection << c.bSelected;
         EXPECT_EQ(nMark >= 0, c.bMarked) << c.bExcept << c.bWithSelection << c.bSelected;
-        if (nMark >= 0)
+        if (nMark >= 0) {
             EXPECT_EQ(drawing.calls.back().rfind("poly ", 0), 0u) << "an outline, not filled";
+        }
     }
     EXPECT_EQ(two.pGround->m_GetFloorEdit()->m_GetStairsCount(), 0) << "the stairs' own floor registers none";
 }
