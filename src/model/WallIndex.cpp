@@ -206,12 +206,10 @@ public:
         // that a search's cells along a row lie one after the other in
         // memory; each keeps room for a few walls that move in.
         std::vector<uint32_t> counts(m_Cells.size(), 0);
-        for (const Entry& entry : entries) {
-            const Span span = m_SpanOf(entry.m_Box.m_Widened());
-            for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y)
-                for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x)
-                    ++counts[y * m_nColumns + x];
-        }
+        for (const Entry& entry : entries)
+            m_ForEachCell(m_SpanOf(entry.m_Box.m_Widened()), [&counts](size_t nCell, uint32_t, uint32_t) {
+                ++counts[nCell];
+            });
         for (size_t i = 0; i < m_Cells.size(); ++i)
             m_Cells[i].reserve(counts[i] + 4);
         for (Entry& entry : entries)
@@ -224,25 +222,20 @@ public:
         const Span span = m_SpanOf(entry.m_Box.m_Widened());
         entry.m_nColumn = static_cast<uint16_t>(span.m_nColumn0);
         entry.m_nRow = static_cast<uint16_t>(span.m_nRow0);
-        for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y)
-            for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x)
-                m_Cells[y * m_nColumns + x].push_back(entry);
+        m_ForEachCell(span, [this, &entry](size_t nCell, uint32_t, uint32_t) { m_Cells[nCell].push_back(entry); });
     }
 
     void m_Remove(const Entry& entry)
     {
-        const Span span = m_SpanOf(entry.m_Box.m_Widened());
-        for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y) {
-            for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x) {
-                std::vector<Entry>& cell = m_Cells[y * m_nColumns + x];
-                auto it = std::find_if(cell.begin(), cell.end(),
-                                       [&entry](const Entry& e) { return e.m_nRecord == entry.m_nRecord; });
-                if (it != cell.end()) {
-                    *it = cell.back();
-                    cell.pop_back();
-                }
+        m_ForEachCell(m_SpanOf(entry.m_Box.m_Widened()), [this, &entry](size_t nCell, uint32_t, uint32_t) {
+            std::vector<Entry>& cell = m_Cells[nCell];
+            auto it = std::find_if(cell.begin(), cell.end(),
+                                   [&entry](const Entry& e) { return e.m_nRecord == entry.m_nRecord; });
+            if (it != cell.end()) {
+                *it = cell.back();
+                cell.pop_back();
             }
-        }
+        });
     }
 
     // Appends every entry whose box meets the box, once each.
@@ -251,20 +244,18 @@ public:
         if (m_Cells.empty())
             return;
         const Span span = m_SpanOf(box);
-        for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y) {
-            for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x) {
-                const std::vector<Entry>& cell = m_Cells[y * m_nColumns + x];
-                size_t n = out.size();
-                out.resize(n + cell.size());
-                for (const Entry& entry : cell) {
-                    out[n] = &entry;
-                    n += static_cast<size_t>(BoxesMeet(entry.m_Box, box)
-                                             & (std::max<uint32_t>(entry.m_nColumn, span.m_nColumn0) == x)
-                                             & (std::max<uint32_t>(entry.m_nRow, span.m_nRow0) == y));
-                }
-                out.resize(n);
+        m_ForEachCell(span, [this, &box, &span, &out](size_t nCell, uint32_t x, uint32_t y) {
+            const std::vector<Entry>& cell = m_Cells[nCell];
+            size_t n = out.size();
+            out.resize(n + cell.size());
+            for (const Entry& entry : cell) {
+                out[n] = &entry;
+                n += static_cast<size_t>(BoxesMeet(entry.m_Box, box)
+                                         & (std::max<uint32_t>(entry.m_nColumn, span.m_nColumn0) == x)
+                                         & (std::max<uint32_t>(entry.m_nRow, span.m_nRow0) == y));
             }
-        }
+            out.resize(n);
+        });
     }
 
 private:
@@ -274,6 +265,15 @@ private:
         uint32_t m_nColumn1 = 0;
         uint32_t m_nRow1 = 0;
     };
+
+    // Visits the cells of the span row by row: visit(cell's index, column, row).
+    template <class TVisit>
+    void m_ForEachCell(const Span& span, TVisit visit) const
+    {
+        for (uint32_t y = span.m_nRow0; y <= span.m_nRow1; ++y)
+            for (uint32_t x = span.m_nColumn0; x <= span.m_nColumn1; ++x)
+                visit(static_cast<size_t>(y) * m_nColumns + x, x, y);
+    }
 
     int64_t Columns(int64_t nLength) const { return (nLength + m_nCell - 1) / m_nCell; }
 
