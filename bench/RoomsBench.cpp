@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -31,6 +33,62 @@ void RecalculateFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * grid.nSide * grid.nSide);
 }
 BENCHMARK(RecalculateFloor)->Arg(25)->Arg(100)->Arg(400)->Arg(900)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The 900-room floor against the 100-room floor, measured in pairs: each
+// iteration times nine passes over the 100-room floor and one over the
+// 900-room floor back to back (the same number of rooms), each after an
+// untimed pass that brings it to the state the repeated passes above see,
+// the order turning every iteration. A shared machine changes speed over a
+// run; the ratios of the medians above then mix its states, where each pair
+// sees one. The counters are the medians of the pairs' ratios and of the
+// passes' times (ms).
+void RecalculateFloorPaired(benchmark::State& state)
+{
+    GridPlan small(100);
+    GridPlan large(900);
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](GridPlan& grid, int nPasses) {
+        grid.RecalculateAll();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < nPasses; ++i)
+            grid.RecalculateAll();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    // Per pass, in milliseconds.
+    std::vector<double> smalls;
+    std::vector<double> larges;
+    bool bLargeFirst = false;
+    for (auto _ : state) {
+        double dSmall = 0;
+        double dLarge = 0;
+        if (bLargeFirst) {
+            dLarge = timed(large, 1);
+            dSmall = timed(small, 9);
+        } else {
+            dSmall = timed(small, 9);
+            dLarge = timed(large, 1);
+        }
+        bLargeFirst = !bLargeFirst;
+        if (dSmall > 0)
+            ratios.push_back(9 * dLarge / dSmall);
+        smalls.push_back(dSmall * 1000 / 9);
+        larges.push_back(dLarge * 1000);
+    }
+    if (ratios.empty())
+        return;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ms100"] = Median(smalls);
+    state.counters["ms900"] = Median(larges);
+}
+BENCHMARK(RecalculateFloorPaired)->Unit(benchmark::kMillisecond);
 
 // One room in the middle of the floor moved by 10 mm (there and back in
 // turn), then it and its neighbours recalculated.
@@ -84,9 +142,24 @@ BENCHMARK(SaveAndLoadFloor)->Unit(benchmark::kMillisecond);
 // other work of a busy machine disturbs less).
 class RatioReporter : public benchreport::MedianReporter {
 public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        MedianReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool bMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const auto it = run.counters.find("ratio");
+            if (run.run_name.function_name == "RecalculateFloorPaired" && it != run.counters.end()
+                && (bMedian || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)))
+                m_dPairedRatio = it->second.value;
+        }
+    }
+
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        if (m_dPairedRatio > 0)
+            std::printf("\n900 rooms against 100 rooms in pairs (median of the pairs' ratios): x%5.2f\n",
+                        m_dPairedRatio);
         const auto it100 = m_Times.find("RecalculateFloor/100");
         if (it100 == m_Times.end() || it100->second.first <= 0 || it100->second.second <= 0)
             return;
@@ -101,6 +174,9 @@ public:
                         dCpu, dCpu / dCpu100);
         }
     }
+
+private:
+    double m_dPairedRatio = 0;
 };
 
 } // namespace
