@@ -12,7 +12,6 @@ class HeatLossSectionMeasurePointClickItem;
 class RoomItemSizeClickItem;
 
 namespace Quorin {
-struct KeyboardState;
 class IRoomItemExtender;
 class RoomItemEditor;
 class RoomItemDoorEditor;

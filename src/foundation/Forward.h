@@ -18,3 +18,8 @@ class CArea;
 class CPageStore;
 class CAction;
 class CActionQueue;
+class KeyboardInterpreter;
+
+namespace Quorin {
+struct KeyboardState;
+}

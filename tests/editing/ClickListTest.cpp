@@ -1,5 +1,5 @@
 #include "editing/ClickList.h"
-#include "editing/KeyboardState.h"
+#include "foundation/KeyboardState.h"
 #include "geometry/Mapping.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ public:
     bool m_OnKey(Quorin::IPlanInterface*, const Quorin::KeyboardState& key) override
     {
         ++*m_pCalls;
-        return key.m_cChar == m_cTakes;
+        return key.m_GetChar() == m_cTakes;
     }
 
 private:
@@ -94,12 +94,8 @@ TEST(ClickList, KeysAreOfferedFromTheTopDownUntilOneIsUsed)
     int nCalls = 0;
     list.m_Add(std::make_unique<KeyTaker>(1, L'a', &nCalls));
     list.m_Add(std::make_unique<KeyTaker>(2, L'b', &nCalls));
-    Quorin::KeyboardState key;
-    key.m_nKind = Quorin::KeyboardState::kCharacter;
-    key.m_cChar = L'b';
-    EXPECT_TRUE(list.m_OfferKey(nullptr, key));
+    EXPECT_TRUE(list.m_OfferKey(nullptr, KeyboardState(KeyboardState::kCharacter, u'b', 0)));
     EXPECT_EQ(nCalls, 1);
-    key.m_cChar = L'z';
-    EXPECT_FALSE(list.m_OfferKey(nullptr, key));
+    EXPECT_FALSE(list.m_OfferKey(nullptr, KeyboardState(KeyboardState::kCharacter, u'z', 0)));
     EXPECT_EQ(nCalls, 3);
 }
