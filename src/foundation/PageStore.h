@@ -1,11 +1,14 @@
 #pragma once
 
 // The embedded page descriptions of the user interface by name, as the UI
-// root hands them to page loading.
+// root hands them to page loading, and the keyboard shortcuts that pick a
+// button of an item palette.
 
 #include "foundation/CString.h"
+#include "foundation/KeyboardState.h"
 
 #include <map>
+#include <vector>
 
 class CUIRoot;
 
@@ -23,7 +26,21 @@ public:
     bool m_HasPage(const CString& strName) const;
     CUIRoot* m_GetUIRoot() const { return m_pUIRoot; }
 
+    // What the keys typed so far pick: the palette page and button
+    // ("tt_sub_basin/basin_small"), and whether the group's default row
+    // decided among several. One key picks its group's default; two keys
+    // pick a button; none, three or more, or keys no row names, pick nothing.
+    struct Shortcut {
+        CString strTarget;
+        bool bByDefault = false;
+    };
+    Shortcut m_FindShortcut(const std::vector<KeyboardState>& keys);
+    // The shortcut rows read so far: none before the first lookup.
+    size_t m_GetShortcutCount() const { return m_Shortcuts.size(); }
+
 private:
     CUIRoot* m_pUIRoot;
     const std::map<CString, CString>* m_pPages;
+    // Filled from the item-code table by the first lookup.
+    std::map<CString, CString> m_Shortcuts;
 };
