@@ -5,9 +5,13 @@
 // holds the posted actions, oldest first, and runs them one by one after the
 // event that posted them has been handled.
 
+#include "foundation/CString.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
+
+class IActionQueueHost;
 
 class CAction {
 public:
@@ -25,7 +29,17 @@ public:
     bool m_Execute(int nFrom);
     const Callback& m_GetCallback() const { return m_fnCallback; }
 
+    // ---- name, flag and posting a copy (ActionPost.cpp) ----
+    // Queues a new action with a copy of this one's callback; this action
+    // stays with its owner, so a menu row can be chosen again.
+    void m_PostCopy(IActionQueueHost& host) const;
+    const CString& m_GetName() const { return m_strName; }
+    bool m_GetFlag() const { return m_bFlag; }
+
 private:
+    // Empty and false after construction; nothing sets them yet.
+    CString m_strName;
+    bool m_bFlag = false;
     Callback m_fnCallback;
 };
 

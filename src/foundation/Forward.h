@@ -18,6 +18,7 @@ class CArea;
 class CPageStore;
 class CAction;
 class CActionQueue;
+class IActionQueueHost;
 class KeyboardInterpreter;
 
 namespace Quorin {
