@@ -10,6 +10,8 @@ class ClickItemHybrid;
 class CClickList;
 class HeatLossSectionMeasurePointClickItem;
 class RoomItemSizeClickItem;
+class PointerSpeed;
+class DoubleClickFilter;
 
 namespace Quorin {
 class IRoomItemExtender;
