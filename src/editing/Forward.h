@@ -10,8 +10,6 @@ class ClickItemHybrid;
 class CClickList;
 class HeatLossSectionMeasurePointClickItem;
 class RoomItemSizeClickItem;
-class PointerSpeed;
-class DoubleClickFilter;
 
 namespace Quorin {
 class IRoomItemExtender;
@@ -41,3 +39,6 @@ class RoomItemSinkButlerEditor;
 class RoomItemWorktopEditor;
 class RoomItemWorktop2Editor;
 }
+
+class PointerSpeed;
+class DoubleClickFilter;
