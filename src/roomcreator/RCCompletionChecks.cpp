@@ -65,6 +65,13 @@ CMPoint JoinOf(const CLine& a, const CLine& b)
     return a.m_IsParallel(b) ? b.m_ptStart : a.m_Intersection(b);
 }
 
+bool SharesCorner(const CLine& a, const CLine& b)
+{
+    const CMPoint aEnd = a.m_GetEndPoint();
+    const CMPoint bEnd = b.m_GetEndPoint();
+    return a.m_ptStart == b.m_ptStart || a.m_ptStart == bEnd || aEnd == b.m_ptStart || aEnd == bEnd;
+}
+
 } // namespace
 
 bool CRCCompletion::m_IsEndThicknessConsistent(const CRoomCreator_Edit& creator, CFloor* pFloor, const CMPoint& pt,
@@ -174,9 +181,9 @@ CString CRCCompletion::m_CheckCrossings(const std::vector<CMPoint>& outline, CFl
     };
     const std::vector<CRoom*> rooms = RoomsOf(pFloor);
     for (int b = 0; b < nCount; ++b) {
-        for (int c = b + 2; c < nCount; ++c) {
+        for (int c = b + 1; c < nCount; ++c) {
             // Edges that share a corner always touch.
-            if (b == 0 && c == nCount - 1)
+            if (SharesCorner(edge(b), edge(c)))
                 continue;
             CMPoint pt;
             if (edge(b).m_IntersectSegment(edge(c), pt, 1))
@@ -212,7 +219,9 @@ void CRCCompletion::m_BuildWallOutlines(const CRoomCreator_Edit& creator, int T)
         return line + Perpendicular(line.m_vDir, nSide);
     };
     for (size_t i = 1; i + 2 < points.size(); ++i) {
-        if (!points[i].bStartsWall)
+        // A wall of no length (the outline closed on its first corner) has
+        // no outline.
+        if (!points[i].bStartsWall || points[i].pt == points[i + 1].pt)
             continue;
         const CLine before = moved(points[i - 1].pt, points[i].pt);
         const CLine middle = moved(points[i].pt, points[i + 1].pt);
