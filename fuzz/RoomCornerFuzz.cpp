@@ -1,11 +1,11 @@
-// The readers of the room creator's corner texts over UTF-8 text: one
+// The readers of the room creator's corner texts, every byte a character: one
 // available corner, one chosen corner and a JSON list of chosen corners. A
 // text that reads must write a text that reads back the same; one that does
 // not read must leave the corner as it was and the list empty.
 
 #include "FuzzInput.h"
+#include "FuzzText.h"
 
-#include "foundation/Text.h"
 #include "roomcreator/RoomCreatorEdit.h"
 
 #include <string>
@@ -65,13 +65,7 @@ void CheckList(const CString& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    CString text;
-    const bool bText = fuzzinput::Answered([&] {
-        text = Text::m_FromUtf8(std::string(reinterpret_cast<const char*>(data), size));
-        return true;
-    });
-    if (!bText)
-        return 0;
+    const CString text = FuzzText(data, size);
     CheckAvailable(text);
     CheckChosen(text);
     CheckList(text);

@@ -141,27 +141,22 @@ CString CRCAvailableCorner::m_ToText() const
 bool CRCAvailableCorner::m_ReadFromJson(const CJsonNode& node)
 {
     CRCAvailableCorner read(*this);
-    for (const auto& pChild : node.m_Children) {
-        if (!RCText::IsLeaf(*pChild))
-            return false;
-        const CString& key = pChild->m_strName;
-        const CString& value = pChild->m_strValue;
-        bool bOk = false;
+    const bool bRead = RCText::ReadPairs(node, [&read](const CString& key, const CString& value) {
         if (key == L"section")
-            bOk = RCText::ReadInt(value, 0, 10000, read.m_nSection);
-        else if (key == L"chosen")
-            bOk = RCText::ReadFlag(value, read.m_bChosen);
-        else if (key == L"startingcorner")
-            bOk = RCText::ReadFlag(value, read.m_bStartingCorner);
-        else if (key == L"otherfloor")
-            bOk = RCText::ReadFlag(value, read.m_bOtherFloor);
-        else if (key == L"display")
-            bOk = RCText::ReadPoint(value, read.m_ptDisplay);
-        if (!bOk)
-            return false;
-    }
-    *this = read;
-    return true;
+            return RCText::ReadInt(value, 0, 10000, read.m_nSection);
+        if (key == L"chosen")
+            return RCText::ReadFlag(value, read.m_bChosen);
+        if (key == L"startingcorner")
+            return RCText::ReadFlag(value, read.m_bStartingCorner);
+        if (key == L"otherfloor")
+            return RCText::ReadFlag(value, read.m_bOtherFloor);
+        if (key == L"display")
+            return RCText::ReadPoint(value, read.m_ptDisplay);
+        return false;
+    });
+    if (bRead)
+        *this = read;
+    return bRead;
 }
 
 bool CRCAvailableCorner::m_ReadFromText(const CString& text)

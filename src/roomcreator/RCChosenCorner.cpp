@@ -1,13 +1,10 @@
 #include "roomcreator/RCChosenCorner.h"
 
+#include "roomcreator/RCGeometry.h"
+
 namespace {
 
-CMVector Perpendicular(const CMVector& v, int nLength)
-{
-    CMVector n;
-    n.m_MakePerpendicular(v, nLength);
-    return n;
-}
+using RCGeometry::Perpendicular;
 
 CMPoint Middle(const CMPoint& a, const CMPoint& b)
 {

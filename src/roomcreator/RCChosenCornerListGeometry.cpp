@@ -1,5 +1,7 @@
 #include "roomcreator/RCChosenCornerList.h"
 
+#include "roomcreator/RCGeometry.h"
+
 #include "geometry/Mapping.h"
 #include "geometry/RoomGuides.h"
 
@@ -8,12 +10,7 @@
 
 namespace {
 
-CMVector Perpendicular(const CMVector& v, int nLength)
-{
-    CMVector n;
-    n.m_MakePerpendicular(v, nLength);
-    return n;
-}
+using RCGeometry::Perpendicular;
 
 // Components of magnitude below 4 are noise of the integer geometry.
 CMVector WithoutSmallComponents(const CMVector& v)

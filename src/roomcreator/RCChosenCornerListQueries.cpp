@@ -5,7 +5,6 @@
 #include "foundation/Json.h"
 #include "geometry/Mapping.h"
 
-#include <algorithm>
 #include <memory>
 
 bool CRCChosenCornerList::m_IsOnOutline(const CMPoint& pt) const
@@ -48,22 +47,13 @@ std::vector<CRCChosenCornerList::WallAngle> CRCChosenCornerList::m_CollectWallAn
 
 CMRect CRCChosenCornerList::m_GetExtent() const
 {
-    CMRect rc;
-    bool bAny = false;
-    for (const CRCChosenCorner& c : m_Corners) {
-        if (!c.m_IsReal())
-            continue;
-        const CMPoint pt = c.m_GetPoint();
-        if (!bAny) {
-            rc = CMRect(pt, pt);
-            bAny = true;
-        } else {
-            rc.left = std::min(rc.left, pt.x);
-            rc.top = std::min(rc.top, pt.y);
-            rc.right = std::max(rc.right, pt.x);
-            rc.bottom = std::max(rc.bottom, pt.y);
-        }
-    }
+    const CRCChosenCorner* pFirst = m_GetFirstReal();
+    if (pFirst == nullptr)
+        return CMRect();
+    CMRect rc(pFirst->m_GetPoint(), pFirst->m_GetPoint());
+    for (const CRCChosenCorner& c : m_Corners)
+        if (c.m_IsReal())
+            rc.m_ExtendTo(c.m_GetPoint());
     return rc;
 }
 

@@ -44,40 +44,36 @@ CString CRCChosenCorner::m_ToText() const
 
 bool CRCChosenCorner::m_ReadFromJson(const CJsonNode& node)
 {
+    constexpr int kMax = RCText::kMaxCoordinate;
     CRCChosenCorner read(*this);
-    for (const auto& pChild : node.m_Children) {
-        if (!RCText::IsLeaf(*pChild))
-            return false;
-        const CString& key = pChild->m_strName;
-        const CString& value = pChild->m_strValue;
-        bool bOk = false;
+    const bool bRead = RCText::ReadPairs(node, [&read](const CString& key, const CString& value) {
         if (key == L"corner")
-            bOk = RCText::ReadPoint(value, read.m_ptCorner);
-        else if (key == L"inner")
-            bOk = RCText::ReadPoint(value, read.m_ptInner);
+            return RCText::ReadPoint(value, read.m_ptCorner);
+        if (key == L"inner")
+            return RCText::ReadPoint(value, read.m_ptInner);
         // The corner update works the outer points out again; reading the
         // key keeps the text's value until then.
-        else if (key == L"outer")
-            bOk = RCText::ReadPoint(value, read.m_ptOuter);
-        else if (key == L"orig")
-            bOk = RCText::ReadPoint(value, read.m_ptOrig);
-        else if (key == L"method")
-            bOk = RCText::ReadInt(value, 0, 10, read.m_nMethod);
-        else if (key == L"usersize")
-            bOk = RCText::ReadInt(value, -RCText::kMaxCoordinate, RCText::kMaxCoordinate, read.m_nUserSize);
-        else if (key == L"usertyped")
-            bOk = RCText::ReadFlag(value, read.m_bUserTyped);
-        else if (key == L"temp")
-            bOk = RCText::ReadFlag(value, read.m_bTemp);
-        else if (key == L"pot")
-            bOk = RCText::ReadFlag(value, read.m_bPot);
-        else if (key == L"snappedto")
-            bOk = RCText::ReadVector(value, read.m_vSnappedTo);
-        if (!bOk)
-            return false;
-    }
-    *this = read;
-    return true;
+        if (key == L"outer")
+            return RCText::ReadPoint(value, read.m_ptOuter);
+        if (key == L"orig")
+            return RCText::ReadPoint(value, read.m_ptOrig);
+        if (key == L"method")
+            return RCText::ReadInt(value, 0, 10, read.m_nMethod);
+        if (key == L"usersize")
+            return RCText::ReadInt(value, -kMax, kMax, read.m_nUserSize);
+        if (key == L"usertyped")
+            return RCText::ReadFlag(value, read.m_bUserTyped);
+        if (key == L"temp")
+            return RCText::ReadFlag(value, read.m_bTemp);
+        if (key == L"pot")
+            return RCText::ReadFlag(value, read.m_bPot);
+        if (key == L"snappedto")
+            return RCText::ReadVector(value, read.m_vSnappedTo);
+        return false;
+    });
+    if (bRead)
+        *this = read;
+    return bRead;
 }
 
 bool CRCChosenCorner::m_ReadFromText(const CString& text)

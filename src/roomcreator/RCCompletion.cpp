@@ -1,5 +1,7 @@
 #include "roomcreator/RCCompletion.h"
 
+#include "roomcreator/RCGeometry.h"
+
 #include "roomcreator/RCTurnPlan.h"
 #include "roomcreator/RoomCreatorEdit.h"
 
@@ -7,12 +9,7 @@
 
 namespace {
 
-CMVector Perpendicular(const CMVector& v, int nLength)
-{
-    CMVector n;
-    n.m_MakePerpendicular(v, nLength);
-    return n;
-}
+using RCGeometry::Perpendicular;
 
 CRCCompletionResult Result(bool bSuccess, const CString& strMessage)
 {

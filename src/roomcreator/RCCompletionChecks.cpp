@@ -1,5 +1,7 @@
 #include "roomcreator/RCCompletion.h"
 
+#include "roomcreator/RCGeometry.h"
+
 #include "roomcreator/RoomCreatorEdit.h"
 
 #include "model/Floor.h"
@@ -11,6 +13,8 @@
 #include <cmath>
 
 namespace {
+
+using RCGeometry::Perpendicular;
 
 // A wall reached at less than this angle to its own direction cannot end
 // the new room's wall.
@@ -49,13 +53,6 @@ bool HasMixedThickness(const CWall& wall)
         if (pNormal->m_GetSection(i)->m_GetThicknessOverride() != pNormal->m_GetSection(0)->m_GetThicknessOverride())
             return true;
     return false;
-}
-
-CMVector Perpendicular(const CMVector& v, int nLength)
-{
-    CMVector n;
-    n.m_MakePerpendicular(v, nLength);
-    return n;
 }
 
 // The crossing of two moved segments, or the second's start when they run

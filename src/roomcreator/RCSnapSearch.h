@@ -6,10 +6,7 @@
 
 #include "roomcreator/RCSnap.h"
 
-#include "geometry/MLine.h"
-
-#include <algorithm>
-#include <cmath>
+#include "roomcreator/RCGeometry.h"
 
 class CRCAvailableCorner;
 class CRCChosenCorner;
@@ -19,17 +16,8 @@ namespace RCSnapGeom {
 // Two directions within this angle are one.
 inline constexpr double kOrientationTolerance = 0.0873;
 
-// The difference of two angles around the circle.
-inline double AngleGap(double a, double b)
-{
-    const double d = std::fabs(NormaliseAngleTurn(a) - NormaliseAngleTurn(b));
-    return std::min(d, kGeomTwoPi - d);
-}
-
-inline CMPoint FootOn(const CLine& line, const CMPoint& pt)
-{
-    return line.m_GetPointAt(line.m_GetDistanceAlong(pt));
-}
+using RCGeometry::AngleGap;
+using RCGeometry::FootOn;
 
 } // namespace RCSnapGeom
 

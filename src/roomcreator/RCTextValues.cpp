@@ -95,9 +95,15 @@ std::unique_ptr<CJsonNode> ParseCornerText(const CString& text)
     return pObject;
 }
 
-bool IsLeaf(const CJsonNode& node)
+bool ReadPairs(const CJsonNode& node, const std::function<bool(const CString&, const CString&)>& read)
 {
-    return node.m_Children.empty() && node.m_bIsArray == 0;
+    for (const auto& pChild : node.m_Children) {
+        if (!pChild->m_Children.empty() || pChild->m_bIsArray != 0)
+            return false;
+        if (!read(pChild->m_strName, pChild->m_strValue))
+            return false;
+    }
+    return true;
 }
 
 CString FormatPoint(int x, int y)

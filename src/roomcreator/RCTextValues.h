@@ -7,6 +7,7 @@
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
 
+#include <functional>
 #include <memory>
 
 class CJsonNode;
@@ -30,8 +31,10 @@ bool ReadFlag(const CString& text, bool& bOut);
 // not read as exactly one object.
 std::unique_ptr<CJsonNode> ParseCornerText(const CString& text);
 
-// A leaf node: a named value without children.
-bool IsLeaf(const CJsonNode& node);
+// Hands each key/value child of the node to the reader, which answers
+// false for an unknown key or a value that does not read; false at the
+// first child that is no plain value or does not read.
+bool ReadPairs(const CJsonNode& node, const std::function<bool(const CString&, const CString&)>& read);
 
 CString FormatPoint(int x, int y);
 CString FormatFlag(bool b);

@@ -1,13 +1,10 @@
 #include "roomcreator/RCTurnPlan.h"
 
+#include "roomcreator/RCGeometry.h"
+
 namespace {
 
-CMVector Perpendicular(const CMVector& v, int nLength)
-{
-    CMVector n;
-    n.m_MakePerpendicular(v, nLength);
-    return n;
-}
+using RCGeometry::Perpendicular;
 
 // The default distance of the turn when the last point gives none.
 constexpr int kDefaultTurn = 1000;

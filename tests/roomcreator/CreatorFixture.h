@@ -61,12 +61,7 @@ public:
 
     CRoom* m_AddRoom(const std::vector<CMPoint>& points)
     {
-        CRoom* pRoom = pFloor->m_CreateRoom();
-        for (const CMPoint& pt : points)
-            pRoom->m_AppendWall(std::make_unique<CNormalWall>(pRoom, nullptr, nullptr))->m_SetStart(pt);
-        pRoom->m_LinkWalls();
-        for (const auto& pWall : pRoom->m_GetWalls())
-            pWall->m_GetNormalWall()->m_SetDirectionToNext();
+        CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, points);
         m_Rooms.push_back(pRoom);
         return pRoom;
     }
