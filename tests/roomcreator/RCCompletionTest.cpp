@@ -23,6 +23,10 @@ protected:
         bool bPositiveTurn = true;
         CLine lineMainFace = CLine(CMPoint(0, 0), CMPoint(4000, 0));
         CLine lineTrialInner;
+        CLine lineMainCentre = CLine(CMPoint(0, -50), CMPoint(4000, -50));
+        // The first corner marks the start of the used part of the main wall.
+        bool bFirstOnMainWall = false;
+        CMPoint ptSpanStart = CMPoint(-50000, -50000);
     };
 
     // A room far away whose wall stands in for the main wall.
@@ -39,11 +43,13 @@ protected:
             c.m_ChosenCorners.m_Append(Corner(&c, s.ptPotential.x, s.ptPotential.y));
             c.m_ChosenCorners.m_GetLast().m_bPot = true;
         }
+        c.m_ChosenCorners.m_GetAt(0).m_bOnMainWall = s.bFirstOnMainWall;
         c.m_ChosenCorners.m_UpdateVectorsToNext();
         c.m_bPositiveTurn = s.bPositiveTurn;
         c.m_lineMainFace = s.lineMainFace;
         c.m_lineTrialInner = s.lineTrialInner;
-        c.m_SpanStart.m_SetDisplayPoint(CMPoint(-50000, -50000));
+        c.m_lineMainCentre = s.lineMainCentre;
+        c.m_SpanStart.m_SetDisplayPoint(s.ptSpanStart);
         c.m_SpanEnd.m_SetDisplayPoint(CMPoint(-50000, -50000));
         return c.m_GetCompletion().m_Complete(c, mapping, pFloor, kThickness);
     }
@@ -99,6 +105,32 @@ TEST_F(Completion, Decisions)
     two.corners = {CMPoint(0, 0), CMPoint(0, 3000)};
     two.bPositiveTurn = false;
 
+    // Four or more corners without a main wall, ending on the first wall's
+    // line: nothing to add.
+    Setup inLine;
+    inLine.corners = {CMPoint(0, 0), CMPoint(3000, 0), CMPoint(3000, 2000), CMPoint(-1000, 2000),
+                      CMPoint(-1000, 50)};
+    // Four or more corners from the main wall's start: the last wall heads
+    // back to the main wall beyond the start and is met there.
+    Setup joins;
+    joins.corners = {CMPoint(0, 0), CMPoint(0, 3000), CMPoint(2000, 3000), CMPoint(2000, 1000), CMPoint(3000, 1000)};
+    joins.bPotential = true;
+    joins.ptPotential = CMPoint(3000, 500);
+    joins.bMainWall = true;
+    joins.bPositiveTurn = false;
+    joins.ptSpanStart = CMPoint(0, 0);
+    Setup noJoin = joins;
+    noJoin.ptSpanStart = CMPoint(-50000, -50000);
+    // The user marked the main wall's start with the first corner.
+    Setup userTwo;
+    userTwo.corners = {CMPoint(0, 0), CMPoint(3000, 0), CMPoint(3000, 2000)};
+    userTwo.bFirstOnMainWall = true;
+    userTwo.bPotential = true;
+    userTwo.ptPotential = CMPoint(2000, 2000);
+    Setup userInLine = userTwo;
+    userInLine.corners.push_back(CMPoint(1000, 50));
+    userInLine.bPotential = false;
+
     const struct {
         const char* pszName;
         const Setup& setup;
@@ -118,6 +150,20 @@ TEST_F(Completion, Decisions)
          "3000,0"},
         {"three, one corner", three, true, "Using the whole main wall. Add one new corner", "0,2000"},
         {"two", two, true, "Using the whole main wall. Two corners, create two more", "1000,3000 1000,0"},
+        {"four, in line with the first wall", inLine, true,
+         "Using the whole main wall. Four or more corners. In line with first wall", ""},
+        {"four, joining the main wall", joins, true,
+         "Using the whole main wall. Four or more corners. Not back on the main wall. Potential joins up with "
+         "main, add one corner",
+         "3000,0"},
+        {"four, not at a span end", noJoin, false,
+         "Using the whole main wall. Four or more corners. Not back on the main wall. Potential doesn't join up, "
+         "can't create",
+         ""},
+        {"user's start, two corners", userTwo, true,
+         "User defined start of main wall. Only two points, need one corner", "0,2000"},
+        {"user's start, in line with the first wall", userInLine, true,
+         "User defined start of main wall. Three or more points. In line with the first wall", ""},
     };
     for (const auto& c : cases) {
         const CRCCompletionResult result = m_Run(c.setup);
