@@ -78,6 +78,10 @@ TEST_F(CornerSearch, StagesInOrder)
     twoOffered.available = {CMPoint(5000, 3000), CMPoint(5050, 3000)};
     Setup first;
     first.corners = {CMPoint(0, 0)};
+    // On another floor the first wall runs square to the main direction,
+    // here (0, -1) for a free start without one.
+    Setup upper = first;
+    upper.bMainFloor = false;
 
     const struct {
         const char* pszName;
@@ -100,6 +104,8 @@ TEST_F(CornerSearch, StagesInOrder)
         {"first wall too short", first, CMPoint(-300, 40), "-500,0", 0},
         {"first wall to the right", first, CMPoint(300, 40), "-500,0", 0},
         {"first wall long enough", first, CMPoint(-2000, 40), "-2000,0", 0},
+        {"upper floor, first wall too short", upper, CMPoint(40, -300), "0,-500", 0},
+        {"upper floor, first wall long enough", upper, CMPoint(40, -2000), "0,-2000", 0},
     };
     for (const auto& c : cases) {
         const CRCSnap snap = m_Run(c.setup, c.ptPointer);
