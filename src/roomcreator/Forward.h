@@ -4,3 +4,16 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 struct FireplaceLayout;
+class CRoomCreator_Edit;
+struct RoomCreatorHooks;
+struct RCOrientation;
+class CRCCorner;
+class CRCAvailableCorner;
+class CRCChosenCorner;
+class CRCChosenCornerList;
+struct RCClosingInputs;
+class CRCSnap;
+struct RCOrientationMatch;
+class CRCCompletion;
+struct CRCCompletionResult;
+class CRCTurnPlan;

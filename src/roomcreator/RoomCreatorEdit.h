@@ -1,0 +1,131 @@
+#pragma once
+
+// The room creator's state: everything the tool that draws a new room
+// corner by corner keeps between events (the drawn corners, the corners
+// offered on existing walls, the main wall the room is built against and
+// its lines, the trial closing lines, the snaps), and the few queries of
+// the creator that its corner search and completion ask.
+//
+// The creator's behaviour (pointer, keys, drawing, pages) calls back into
+// it through the hooks, which the interface fills.
+
+#include "roomcreator/RCAvailableCorner.h"
+#include "roomcreator/RCChosenCornerList.h"
+#include "roomcreator/RCSnap.h"
+
+#include "geometry/MPolygon.h"
+#include "model/ZORObject.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CFloor;
+class CRCCompletion;
+class CRoomItem;
+class CWall;
+class CWallSection;
+class CZORMapping;
+
+// The calls from the corners back into the creator.
+struct RoomCreatorHooks {
+    // Takes back the last chosen corner when it lies at the point (then
+    // recomputes); answers whether a corner was taken back.
+    std::function<bool(const CMPoint&)> m_TakeBackCornerAt;
+    // The creator's release handling at a plan point, screen point and
+    // click kind.
+    std::function<void(const CMPoint&, const CPoint&, int)> m_ReleaseAt;
+    // Recomputes the creator's state after a corner was read into the list.
+    std::function<void()> m_Recompute;
+};
+
+// A room orientation: an angle in radians and where it came from (1 the
+// default, 2 the main wall, 4 a slanted wall).
+struct RCOrientation {
+    double dAngle = 0.0;
+    int32_t nSource = 0;
+};
+
+class CRoomCreator_Edit : public CZORObject {
+public:
+    CRoomCreator_Edit(CFloor* pFloor, CWall* pMainWall, CRoomItem* pItem, int32_t nMainWallOffset, bool bDocked,
+                      int32_t nInternalThickness);
+    ~CRoomCreator_Edit() override;
+
+    CRoomCreator_Edit(const CRoomCreator_Edit&) = delete;
+    CRoomCreator_Edit& operator=(const CRoomCreator_Edit&) = delete;
+
+    const RoomCreatorHooks& m_GetHooks() const { return m_Hooks; }
+    RoomCreatorHooks& m_GetHooks() { return m_Hooks; }
+
+    // -1 with fewer than two corners in the list; else which span end the
+    // first corner lies at within the thickness (0 start, 1 end, -1 none).
+    int m_GetSpanEndNear(int nThickness) const;
+    // The perimeter section of an existing wall that the wall leaving the
+    // last placed corner runs along; null when there is none.
+    CWallSection* m_GetAttachSection(CZORMapping& mapping) const;
+    // True with at most one real corner, else the completion's test of the
+    // last corner.
+    bool m_IsLastCornerValid(CZORMapping& mapping, int nThickness) const;
+
+    // The inputs of the list's closing direction from this state.
+    RCClosingInputs m_GetClosingInputs(int nThickness) const;
+
+    CRCCompletion& m_GetCompletion() { return *m_pCompletion; }
+
+    // ---- state ----
+    CRCChosenCornerList m_ChosenCorners;
+    std::vector<CRCAvailableCorner> m_AvailableCorners;
+    CRCAvailableCorner m_SpanStart;
+    CRCAvailableCorner m_SpanEnd;
+    CFloor* m_pFloor = nullptr;
+    CRoomItem* m_pItem = nullptr;
+    CWall* m_pMainWall = nullptr;
+    int32_t m_nMainWallOffset = 0;
+    CMPolygon m_MainWallBand;
+    CLine m_lineMainFace;
+    CLine m_lineMainCentre;
+    CLine m_lineMainOtherFace;
+    std::vector<RCOrientation> m_Orientations;
+    std::vector<CMPolygon> m_TrialOutlines;
+    std::vector<CRCSnap> m_SnapHistory;
+    CMPoint m_ptDragger;
+    CMPoint m_ptPointer;
+    CMPoint m_ptSearchFrom;
+    // The current snap carries a guide line: the corner search's guide flag.
+    bool m_bSnapHasLine = false;
+    int32_t m_nCurrentWallLength = 0;
+    bool m_bSnappedToOtherCorner = false;
+    CMPoint m_ptSnappedCorner;
+    CLine m_lineTrial;
+    CLine m_lineTrialInner;
+    CLine m_lineTrialOuter;
+    CMRect m_rcTrialBounds;
+    bool m_bPositiveTurn = true;
+    bool m_bCopyMode = false;
+    int32_t m_nPressKind = 0;
+    bool m_bChanged = false;
+    bool m_bExplodeArmed = true;
+    bool m_bShowHint = true;
+    bool m_bPreviewAnimated = false;
+    bool m_bExploded = false;
+    bool m_bGrabberAnimated = false;
+    bool m_bCanClose = true;
+    bool m_bDocked = false;
+    CRect m_rcMainGrabber;
+    CRect m_rcReverseGrabber;
+    CRect m_rcDraggerHandle;
+    double m_dPreviewPhase = 0.0;
+    double m_dPreviewAlpha = 0.0;
+    double m_dDraggerScale = 1.0;
+    double m_dExplode = 0.0;
+    double m_dGrabberScale = 1.0;
+    CRCSnap m_Snap;
+    CRCSnap m_LastSnap;
+    std::unique_ptr<CZORMapping> m_pSavedMapping;
+    bool m_bLastCornerValid = false;
+
+private:
+    std::unique_ptr<CRCCompletion> m_pCompletion;
+    RoomCreatorHooks m_Hooks;
+};
