@@ -134,7 +134,6 @@ void DrawItem(cairo_t* pContext, CZORMapping& mapping, CRoomItem& item, const CM
         return;
     CZORDrawTextMeasurerCairo measurer;
     pList->m_Layout(&mapping, &measurer, true);
-    if (getenv("PICTUREPACK_DEBUG")) fprintf(stderr, "%d items: %ls\n", pList->m_GetCount(), pList->m_Dump().c_str());
     pList->m_Draw(drawing, kStrokeColour, false, 0, false, 0);
 }
 
@@ -205,6 +204,12 @@ bool RenderItemPicture(cairo_t* pContext, const PictureEntry& entry, std::string
     mapping.m_SetOrigin(CMPoint((rcShown.left + rcShown.right) / 2, (rcShown.top + rcShown.bottom) / 2));
     mapping.m_SetOffset(CPoint(entry.m_nWidth / 2, entry.m_nHeight / 2));
     SetScreenRect(CRect(0, 0, entry.m_nWidth, entry.m_nHeight));
+    // "mirror=1" shows the item the other way round, as the reversed
+    // pictures do.
+    if (entry.m_GetInt("mirror", 0) != 0) {
+        cairo_translate(pContext, entry.m_nWidth, 0);
+        cairo_scale(pContext, -1, 1);
+    }
     DrawItem(pContext, mapping, *pItem, rcWall);
     SetScreenRect(rcScreen);
     return true;
