@@ -189,6 +189,13 @@ TEST_F(PicturePack, HoldsEveryListedPictureInOrderAsAPngOfItsSize)
     }
 }
 
+TEST(PictureList, EveryPictureIsDrawnFromASourceOfItsOwn)
+{
+    // No picture is left as the generator's placeholder tile.
+    for (const Listed& entry : ReadList())
+        EXPECT_TRUE(entry.source == "svg" || entry.source == "item") << entry.name << ": " << entry.source;
+}
+
 TEST_F(PicturePack, SizesThePagesRelyOnAreKept)
 {
     struct Size {

@@ -121,10 +121,39 @@ std::unique_ptr<CRoomItem> MakeItem(CWall& wall, const PictureEntry& entry, std:
     return pItem;
 }
 
+// The picture's colours: black lines in the stroke colour and, for items in
+// a wall opening, the room's fill (black without a room) in white, the
+// floor the opening leads onto.
+class PictureDrawing : public CZORDrawCairo {
+public:
+    PictureDrawing(cairo_t* pContext, CZORMapping* pMapping, bool bWhiteRoom)
+        : CZORDrawCairo(pContext, pMapping, nullptr, 14)
+        , m_bWhiteRoom(bWhiteRoom)
+    {
+    }
+    void m_SelectPen(const CZORDrawItemPen& pen) override
+    {
+        CZORDrawItemPen shown(pen);
+        if (pen.m_GetColour() == 0)
+            shown = CZORDrawItemPen(kStrokeColour, pen.m_GetWidth(), pen.m_GetStyle());
+        CZORDrawCairo::m_SelectPen(shown);
+    }
+    void m_SelectBrush(const FillStyle& brush) override
+    {
+        if (m_bWhiteRoom && brush.m_GetColour() == 0)
+            CZORDrawCairo::m_SelectBrush(FillStyle(brush.m_GetStyle(), 0xFFFFFF, brush.m_GetAlpha()));
+        else
+            CZORDrawCairo::m_SelectBrush(brush);
+    }
+
+private:
+    bool m_bWhiteRoom;
+};
+
 // Draws the wall stretch and the item's display list with the mapping.
-void DrawItem(cairo_t* pContext, CZORMapping& mapping, CRoomItem& item, const CMRect& rcWall)
+void DrawItem(cairo_t* pContext, CZORMapping& mapping, CRoomItem& item, const CMRect& rcWall, bool bWallItem)
 {
-    CZORDrawCairo drawing(pContext, &mapping, nullptr, 14);
+    PictureDrawing drawing(pContext, &mapping, bWallItem);
     if (!rcWall.m_IsRectNull()) {
         const CRect rc = mapping.m_WorldToScreenRect(rcWall);
         drawing.m_FillRectColour(rc, kStrokeColour, 255);
@@ -175,7 +204,8 @@ bool RenderItemPicture(cairo_t* pContext, const PictureEntry& entry, std::string
     mapping.m_SetOffset(CPoint(kScratchSize / 2, kScratchSize / 2));
     cairo_surface_t* pScratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScratchSize, kScratchSize);
     cairo_t* pScratchContext = cairo_create(pScratch);
-    DrawItem(pScratchContext, mapping, *pItem, CMRect());
+    const bool bWall = SitsInTheWall(entry.m_GetInt("kind", -1));
+    DrawItem(pScratchContext, mapping, *pItem, CMRect(), bWall);
     cairo_destroy(pScratchContext);
     CRect rcInk;
     const bool bDrew = InkBounds(pScratch, rcInk);
@@ -189,10 +219,9 @@ bool RenderItemPicture(cairo_t* pContext, const PictureEntry& entry, std::string
 
     // The wall reaches a little beyond the item on both sides.
     CMRect rcWall;
-    const bool bWall = SitsInTheWall(entry.m_GetInt("kind", -1));
     CMRect rcShown = rcItem;
     if (bWall) {
-        const int nMore = std::max(150, (rcItem.right - rcItem.left) / 6);
+        const int nMore = std::max(100, (rcItem.right - rcItem.left) / 8);
         rcWall = CMRect(rcItem.left - nMore, -kWallThickness, rcItem.right + nMore, 0);
         rcShown = CMRect(std::min(rcItem.left, rcWall.left), std::min(rcItem.top, rcWall.top),
                          std::max(rcItem.right, rcWall.right), std::max(rcItem.bottom, rcWall.bottom));
@@ -210,7 +239,7 @@ bool RenderItemPicture(cairo_t* pContext, const PictureEntry& entry, std::string
         cairo_translate(pContext, entry.m_nWidth, 0);
         cairo_scale(pContext, -1, 1);
     }
-    DrawItem(pContext, mapping, *pItem, rcWall);
+    DrawItem(pContext, mapping, *pItem, rcWall, bWall);
     SetScreenRect(rcScreen);
     return true;
 }
