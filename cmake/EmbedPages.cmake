@@ -7,6 +7,8 @@
 # PREFIX names the two symbols (<PREFIX> and <PREFIX>Count); it defaults to
 # kEmbeddedPages.
 
+include("${CMAKE_CURRENT_LIST_DIR}/EmbedCommon.cmake")
+
 if(NOT DEFINED PREFIX)
   set(PREFIX kEmbeddedPages)
 endif()
@@ -22,10 +24,8 @@ foreach(page IN LISTS pages)
   if(NOT name MATCHES "^[A-Za-z0-9_/]+$")
     message(FATAL_ERROR "${PAGE_DIR}/${page}: a page name holds only letters, digits, \"_\" and \"/\"")
   endif()
-  file(READ "${PAGE_DIR}/${page}" bytes HEX)
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
-  # A terminating zero keeps every array non-empty; it is not counted.
-  string(APPEND arrays "const unsigned char kPage${index}[] = {${bytes}0x00};\n")
+  embed_bytes_array(array "${PAGE_DIR}/${page}" "kPage${index}")
+  string(APPEND arrays "${array}")
   string(APPEND entries "    {L\"${name}\", kPage${index}, sizeof(kPage${index}) - 1},\n")
   math(EXPR index "${index} + 1")
 endforeach()
@@ -41,11 +41,4 @@ string(APPEND text "extern const EmbeddedPage ${PREFIX}[];\nextern const size_t 
 string(APPEND text "const EmbeddedPage ${PREFIX}[] = {\n${entries}};\n\n")
 string(APPEND text "const size_t ${PREFIX}Count = ${index};\n")
 
-# Rewrite only on change, so that an unchanged page set compiles nothing.
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-  if(old STREQUAL text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${text}")
+write_if_changed("${OUTPUT}" "${text}")
