@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -121,22 +122,27 @@ std::unique_ptr<CRoomItem> MakeItem(CWall& wall, const PictureEntry& entry, std:
     return pItem;
 }
 
-// The picture's colours: black lines in the stroke colour and, for items in
+// The picture's colours: black lines and texts in the line colour and, for items in
 // a wall opening, the room's fill (black without a room) in white, the
 // floor the opening leads onto.
 class PictureDrawing : public CZORDrawCairo {
 public:
-    PictureDrawing(cairo_t* pContext, CZORMapping* pMapping, bool bWhiteRoom)
+    PictureDrawing(cairo_t* pContext, CZORMapping* pMapping, bool bWhiteRoom, int nLineColour)
         : CZORDrawCairo(pContext, pMapping, nullptr, 14)
         , m_bWhiteRoom(bWhiteRoom)
+        , m_nLineColour(nLineColour)
     {
     }
     void m_SelectPen(const CZORDrawItemPen& pen) override
     {
         CZORDrawItemPen shown(pen);
         if (pen.m_GetColour() == 0)
-            shown = CZORDrawItemPen(kStrokeColour, pen.m_GetWidth(), pen.m_GetStyle());
+            shown = CZORDrawItemPen(m_nLineColour, pen.m_GetWidth(), pen.m_GetStyle());
         CZORDrawCairo::m_SelectPen(shown);
+    }
+    void m_SetTextAlign(int nColour, int nAlign) override
+    {
+        CZORDrawCairo::m_SetTextAlign(nColour == 0 ? m_nLineColour : nColour, nAlign);
     }
     void m_SelectBrush(const FillStyle& brush) override
     {
@@ -148,12 +154,25 @@ public:
 
 private:
     bool m_bWhiteRoom;
+    int m_nLineColour;
 };
 
-// Draws the wall stretch and the item's display list with the mapping.
-void DrawItem(cairo_t* pContext, CZORMapping& mapping, CRoomItem& item, const CMRect& rcWall, bool bWallItem)
+// The lines' colour: the stroke colour, or the entry's "accent" (RRGGBB)
+// as the energy items have it; as a drawing colour, 0x00BBGGRR.
+int LineColour(const PictureEntry& entry)
 {
-    PictureDrawing drawing(pContext, &mapping, bWallItem);
+    const std::string strAccent = entry.m_Get("accent");
+    if (strAccent.size() != 6)
+        return kStrokeColour;
+    const long n = std::strtol(strAccent.c_str(), nullptr, 16);
+    return static_cast<int>(((n >> 16) & 0xFF) | (n & 0xFF00) | ((n & 0xFF) << 16));
+}
+
+// Draws the wall stretch and the item's display list with the mapping.
+void DrawItem(cairo_t* pContext, CZORMapping& mapping, CRoomItem& item, const CMRect& rcWall, bool bWallItem,
+              int nLineColour = kStrokeColour)
+{
+    PictureDrawing drawing(pContext, &mapping, bWallItem, nLineColour);
     if (!rcWall.m_IsRectNull()) {
         const CRect rc = mapping.m_WorldToScreenRect(rcWall);
         drawing.m_FillRectColour(rc, kStrokeColour, 255);
@@ -163,7 +182,7 @@ void DrawItem(cairo_t* pContext, CZORMapping& mapping, CRoomItem& item, const CM
         return;
     CZORDrawTextMeasurerCairo measurer;
     pList->m_Layout(&mapping, &measurer, true);
-    pList->m_Draw(drawing, kStrokeColour, false, 0, false, 0);
+    pList->m_Draw(drawing, nLineColour, false, 0, false, 0);
 }
 
 // The pixels the drawing touched, or false when it drew nothing.
@@ -229,17 +248,19 @@ bool RenderItemPicture(cairo_t* pContext, const PictureEntry& entry, std::string
     const double dWidth = std::max(1, rcShown.right - rcShown.left);
     const double dHeight = std::max(1, rcShown.bottom - rcShown.top);
     const double dScale = std::min((entry.m_nWidth - 2.0 * kMargin) / dWidth, (entry.m_nHeight - 2.0 * kMargin) / dHeight);
-    mapping.m_SetBaseScale(std::min(dScale, CZORMapping::kMaxBaseScale));
+    // The mapping's scale has a ceiling; a small item is enlarged the rest
+    // of the way by the context, its lines with it.
+    const double dMappingScale = std::min(dScale, CZORMapping::kMaxBaseScale);
+    const double dEnlarge = dScale / dMappingScale;
+    mapping.m_SetBaseScale(dMappingScale);
     mapping.m_SetOrigin(CMPoint((rcShown.left + rcShown.right) / 2, (rcShown.top + rcShown.bottom) / 2));
-    mapping.m_SetOffset(CPoint(entry.m_nWidth / 2, entry.m_nHeight / 2));
+    mapping.m_SetOffset(CPoint(0, 0));
     SetScreenRect(CRect(0, 0, entry.m_nWidth, entry.m_nHeight));
+    cairo_translate(pContext, entry.m_nWidth / 2.0, entry.m_nHeight / 2.0);
     // "mirror=1" shows the item the other way round, as the reversed
     // pictures do.
-    if (entry.m_GetInt("mirror", 0) != 0) {
-        cairo_translate(pContext, entry.m_nWidth, 0);
-        cairo_scale(pContext, -1, 1);
-    }
-    DrawItem(pContext, mapping, *pItem, rcWall, bWall);
+    cairo_scale(pContext, entry.m_GetInt("mirror", 0) != 0 ? -dEnlarge : dEnlarge, dEnlarge);
+    DrawItem(pContext, mapping, *pItem, rcWall, bWall, LineColour(entry));
     SetScreenRect(rcScreen);
     return true;
 }

@@ -5,7 +5,8 @@
 //   svg FILE                    an SVG file of the picture folder's svg/
 //   item PAGE/ELEMENT key=value...   a palette entry, drawn from the item's
 //                               own display list (kind, sub, symbol, flags,
-//                               and the properties the palette hands over)
+//                               the properties the palette hands over, and
+//                               mirror=1 or accent=RRGGBB for the picture)
 //   tile                        a plain placeholder tile
 // Blank lines and lines starting with "#" are skipped; a value holding a
 // blank is written in double quotes.
