@@ -51,9 +51,18 @@ public:
     int32_t m_GetThicknessAt(int, int, int) const override { return kWallThickness; }
 };
 
+// Doors, windows, garage doors, fireplaces and radiators are shown with a
+// stretch of their wall.
 bool SitsInTheWall(int nKind)
 {
-    return nKind == ItemKind::kDoor || nKind == 0 || nKind == 7 || nKind == 2;
+    return nKind == ItemKind::kDoor || nKind == 0 || nKind == 1 || nKind == 7 || nKind == 2;
+}
+
+// Openings show the floor they lead onto, which the plan fills with the
+// room's colour.
+bool IsAnOpening(int nKind)
+{
+    return nKind == ItemKind::kDoor || nKind == 0 || nKind == 7;
 }
 
 int32_t CupboardDoorKind(const std::string& strDoor)
@@ -74,6 +83,7 @@ void ApplyProperties(CRoomItem& item, const PictureEntry& entry)
     if (auto* pFireplace = dynamic_cast<CRoomItemFireplace*>(&item)) {
         pFireplace->m_SetChimney(entry.m_GetInt("chimney", 1) != 0);
         pFireplace->m_SetHearth(entry.m_GetInt("hearth", 1) != 0);
+        pFireplace->m_SetBreastWidth(entry.m_GetInt("breast", 0));
     }
     if (auto* pBifold = dynamic_cast<RoomItemDoorBifold*>(&item)) {
         pBifold->m_SetLeftPanels(entry.m_GetInt("leftPanels", 2));
@@ -117,6 +127,9 @@ std::unique_ptr<CRoomItem> MakeItem(CWall& wall, const PictureEntry& entry, std:
     if (!strSymbol.IsEmpty())
         pItem->m_SetSymbolName(strSymbol);
     pItem->m_SetDefaultSize();
+    // A size of the picture's own where the default one is made for a room.
+    pItem->m_SetWidth(entry.m_GetInt("width", pItem->m_GetWidth()));
+    pItem->m_SetDepth(entry.m_GetInt("depth", pItem->m_GetDepth()));
     pItem->m_SetWallPos(20000);
     ApplyProperties(*pItem, entry);
     return pItem;
@@ -169,10 +182,10 @@ int LineColour(const PictureEntry& entry)
 }
 
 // Draws the wall stretch and the item's display list with the mapping.
-void DrawItem(cairo_t* pContext, CZORMapping& mapping, CRoomItem& item, const CMRect& rcWall, bool bWallItem,
+void DrawItem(cairo_t* pContext, CZORMapping& mapping, CRoomItem& item, const CMRect& rcWall, bool bOpening,
               int nLineColour = kStrokeColour)
 {
-    PictureDrawing drawing(pContext, &mapping, bWallItem, nLineColour);
+    PictureDrawing drawing(pContext, &mapping, bOpening, nLineColour);
     if (!rcWall.m_IsRectNull()) {
         const CRect rc = mapping.m_WorldToScreenRect(rcWall);
         drawing.m_FillRectColour(rc, kStrokeColour, 255);
@@ -224,7 +237,8 @@ bool RenderItemPicture(cairo_t* pContext, const PictureEntry& entry, std::string
     cairo_surface_t* pScratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScratchSize, kScratchSize);
     cairo_t* pScratchContext = cairo_create(pScratch);
     const bool bWall = SitsInTheWall(entry.m_GetInt("kind", -1));
-    DrawItem(pScratchContext, mapping, *pItem, CMRect(), bWall);
+    const bool bOpening = IsAnOpening(entry.m_GetInt("kind", -1));
+    DrawItem(pScratchContext, mapping, *pItem, CMRect(), bOpening);
     cairo_destroy(pScratchContext);
     CRect rcInk;
     const bool bDrew = InkBounds(pScratch, rcInk);
@@ -260,7 +274,7 @@ bool RenderItemPicture(cairo_t* pContext, const PictureEntry& entry, std::string
     // "mirror=1" shows the item the other way round, as the reversed
     // pictures do.
     cairo_scale(pContext, entry.m_GetInt("mirror", 0) != 0 ? -dEnlarge : dEnlarge, dEnlarge);
-    DrawItem(pContext, mapping, *pItem, rcWall, bWall, LineColour(entry));
+    DrawItem(pContext, mapping, *pItem, rcWall, bOpening, LineColour(entry));
     SetScreenRect(rcScreen);
     return true;
 }

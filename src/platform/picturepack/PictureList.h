@@ -6,7 +6,8 @@
 //   item PAGE/ELEMENT key=value...   a palette entry, drawn from the item's
 //                               own display list (kind, sub, symbol, flags,
 //                               the properties the palette hands over, and
-//                               mirror=1 or accent=RRGGBB for the picture)
+//                               for the picture mirror=1, accent=RRGGBB and
+//                               width, depth, breast in millimetres)
 //   tile                        a plain placeholder tile
 // Blank lines and lines starting with "#" are skipped; a value holding a
 // blank is written in double quotes.
