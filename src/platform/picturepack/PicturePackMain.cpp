@@ -37,13 +37,16 @@ bool WriteIfChanged(const std::string& strPath, const std::string& text)
     if (ReadFile(strPath, old) && old == text)
         return true;
     const std::string strTemp = strPath + ".tmp";
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(strPath).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
     {
         std::ofstream out(strTemp, std::ios::binary | std::ios::trunc);
         out << text;
         if (!out.flush())
             return false;
     }
-    std::error_code error;
     std::filesystem::rename(strTemp, strPath, error);
     return !error;
 }
