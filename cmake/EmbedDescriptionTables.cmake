@@ -4,6 +4,8 @@
 #
 # Run as: cmake -DTABLE_DIR=<folder> -DOUTPUT=<source> -P EmbedDescriptionTables.cmake
 
+include("${CMAKE_CURRENT_LIST_DIR}/EmbedCommon.cmake")
+
 file(GLOB tables "${TABLE_DIR}/*.txt")
 list(SORT tables)
 
@@ -12,10 +14,8 @@ set(entries "")
 set(index 0)
 foreach(table IN LISTS tables)
   get_filename_component(key "${table}" NAME_WE)
-  file(READ "${table}" bytes HEX)
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
-  # A terminating zero keeps every array non-empty; it is not counted.
-  string(APPEND arrays "const unsigned char kTable${index}[] = {${bytes}0x00};\n")
+  embed_bytes_array(array "${table}" "kTable${index}")
+  string(APPEND arrays "${array}")
   string(APPEND entries "    {\"${key}\", kTable${index}, sizeof(kTable${index}) - 1},\n")
   math(EXPR index "${index} + 1")
 endforeach()
@@ -26,11 +26,4 @@ string(APPEND text "namespace {\n\n${arrays}\n} // namespace\n\n")
 string(APPEND text "const DescriptionTableData kDescriptionTableData[] = {\n${entries}};\n\n")
 string(APPEND text "const size_t kDescriptionTableDataCount = ${index};\n")
 
-# Rewrite only on change, so that an unchanged table set compiles nothing.
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-  if(old STREQUAL text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${text}")
+write_if_changed("${OUTPUT}" "${text}")

@@ -15,6 +15,7 @@ PACKAGES=(
   libpolyclipping-dev
   libcairo2-dev
   libpango1.0-dev
+  librsvg2-dev
   fonts-liberation
   fonts-dejavu-core
 )

@@ -2,6 +2,7 @@
 
 #include "foundation/ItemCodeTable.h"
 #include "foundation/Text.h"
+#include "foundation/EmbeddedPages.h"
 
 CString CPageStore::m_GetPageText(const CString& strName) const
 {
@@ -48,4 +49,10 @@ CPageStore::Shortcut CPageStore::m_FindShortcut(const std::vector<KeyboardState>
             return {pEntry->second, true};
     }
     return {};
+}
+
+void CPageStore::m_EnsureGeneratedData()
+{
+    if (m_pPages && m_pPages->empty())
+        InsertEmbeddedPages(*m_pPages, kEmbeddedPages, kEmbeddedPagesCount);
 }

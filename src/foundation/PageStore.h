@@ -15,7 +15,7 @@ class CUIRoot;
 class CPageStore {
 public:
     // Neither is owned; a null table holds no pages.
-    CPageStore(CUIRoot* pUIRoot, const std::map<CString, CString>* pPages)
+    CPageStore(CUIRoot* pUIRoot, std::map<CString, CString>* pPages)
         : m_pUIRoot(pUIRoot)
         , m_pPages(pPages)
     {
@@ -24,6 +24,10 @@ public:
     // The page text stored under the exact name, or the empty text.
     CString m_GetPageText(const CString& strName) const;
     bool m_HasPage(const CString& strName) const;
+    // Enters the pages built into the program when the table is empty;
+    // otherwise, or without a table, nothing. Only inserts: the first text
+    // for a name stays.
+    void m_EnsureGeneratedData();
     CUIRoot* m_GetUIRoot() const { return m_pUIRoot; }
 
     // What the keys typed so far pick: the palette page and button
@@ -40,7 +44,7 @@ public:
 
 private:
     CUIRoot* m_pUIRoot;
-    const std::map<CString, CString>* m_pPages;
+    std::map<CString, CString>* m_pPages;
     // Filled from the item-code table by the first lookup.
     std::map<CString, CString> m_Shortcuts;
 };

@@ -1,16 +1,18 @@
 #pragma once
 
 // The root of the user interface. So far it holds only what page loading
-// needs of it: the store of embedded page descriptions.
+// needs of it: the store of embedded page descriptions, which it fills with
+// the pages built into the program when it is made.
 
 #include "foundation/PageStore.h"
 
 class CUIRoot {
 public:
     // The page table is not owned.
-    explicit CUIRoot(const std::map<CString, CString>* pPages)
+    explicit CUIRoot(std::map<CString, CString>* pPages)
         : m_pageStore(this, pPages)
     {
+        m_pageStore.m_EnsureGeneratedData();
     }
     CUIRoot(const CUIRoot&) = delete;
     CUIRoot& operator=(const CUIRoot&) = delete;

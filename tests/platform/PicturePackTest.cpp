@@ -1,0 +1,311 @@
+// The picture pack built into the program: its text and byte format, the
+// pictures against their list, every picture the program names being in
+// it, and a contact sheet of all of them for a person to look at.
+
+#include "documents/XmlDocument.h"
+#include "drawing/Drawing.h"
+#include "foundation/Archive.h"
+#include "foundation/Text.h"
+#include "foundation/XFile.h"
+#include "geometry/Mapping.h"
+#include "platform/cairo/DrawCairo.h"
+#include "platform/generated/GeneratedDataIpad.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PackEntry {
+    CString name;
+    std::vector<unsigned char> data;
+};
+
+struct Listed {
+    std::string name;
+    int width = 0, height = 0;
+    std::string source;
+};
+
+// The pack as the images check reads it: the tag buffer decoded, then the
+// count and the entries read with the archive's formats. False when an
+// entry ends early; nLeft is what follows the last entry.
+bool DecodePack(const CString& text, std::vector<PackEntry>& entries, int64_t& nLeft)
+{
+    CXmlDocument doc(text);
+    CXMemFile file;
+    if (!doc.m_Tag2File(file, CString()))
+        return false;
+    CArchive ar(&file, 1);
+    unsigned int nCount = 0;
+    try {
+        ar >> nCount;
+        for (unsigned int i = 0; i < nCount; ++i) {
+            PackEntry entry;
+            unsigned int nSize = 0;
+            ar >> entry.name >> nSize;
+            entry.data.resize(nSize);
+            if (nSize != 0 && ar.Read(entry.data.data(), nSize) != nSize)
+                return false;
+            entries.push_back(std::move(entry));
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    nLeft = ar.GetBytesAvailable();
+    return true;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Listed> ReadList()
+{
+    std::vector<Listed> list;
+    std::istringstream in(ReadFile(QUORIN_SOURCE_DIR "/ui/pictures/pictures.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        Listed entry;
+        std::string size;
+        if (!(words >> entry.name) || entry.name[0] == '#')
+            continue;
+        words >> size >> entry.source;
+        entry.width = std::stoi(size);
+        entry.height = std::stoi(size.substr(size.find('x') + 1));
+        list.push_back(entry);
+    }
+    return list;
+}
+
+std::string Narrow(const CString& text)
+{
+    return Text::m_ToUtf8(text);
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+uint32_t BigEndian(const std::vector<unsigned char>& data, size_t at)
+{
+    return (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) | (uint32_t(data[at + 2]) << 8) | data[at + 3];
+}
+
+class PicturePack : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_text = new CString(CGeneratedData_ipad().m_GetImagePackText());
+        s_entries = new std::vector<PackEntry>();
+        s_bDecoded = DecodePack(*s_text, *s_entries, s_nLeft);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_text;
+        delete s_entries;
+    }
+
+    static CString* s_text;
+    static std::vector<PackEntry>* s_entries;
+    static bool s_bDecoded;
+    static int64_t s_nLeft;
+};
+
+CString* PicturePack::s_text = nullptr;
+std::vector<PackEntry>* PicturePack::s_entries = nullptr;
+bool PicturePack::s_bDecoded = false;
+int64_t PicturePack::s_nLeft = -1;
+
+} // namespace
+
+TEST_F(PicturePack, TextIsAnUncompressedTagBufferAndTheOtherPacksAreEmpty)
+{
+    ASSERT_GT(s_text->GetLength(), 8);
+    EXPECT_EQ(s_text->imp.substr(0, 8), L"09999999");
+    // Base64 fills to a whole number of four-character groups.
+    EXPECT_EQ((s_text->GetLength() - 8) % 4, 0);
+    EXPECT_EQ(s_text->imp.find_first_not_of(
+                  L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=", 8),
+              std::wstring::npos);
+    // Joined anew at each call, always the same.
+    EXPECT_EQ(CGeneratedData_ipad().m_GetImagePackText(), *s_text);
+
+    CGeneratedData_ipad data;
+    const CGeneratedDataBase& base = data;
+    EXPECT_TRUE(base.m_GetPackText2().IsEmpty());
+    EXPECT_TRUE(base.m_GetPackText3().IsEmpty());
+    EXPECT_TRUE(base.m_GetPackText4().IsEmpty());
+}
+
+TEST_F(PicturePack, BytesStartWithTheCountAndAWideArchiveName)
+{
+    CXmlDocument doc(*s_text);
+    ASSERT_GT(doc.m_Tag2Buffer(CString()), 8u);
+    const std::vector<unsigned char>& bytes = doc.m_GetBuffer();
+    // 345 little-endian, then 0xFF 0xFE 0xFF, 17 characters, "s" "e" in UTF-16LE.
+    const std::vector<unsigned char> start = {0x59, 0x01, 0, 0, 0xFF, 0xFE, 0xFF, 17, 's', 0, 'e', 0};
+    EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 12), start);
+}
+
+TEST_F(PicturePack, HoldsEveryListedPictureInOrderAsAPngOfItsSize)
+{
+    ASSERT_TRUE(s_bDecoded);
+    EXPECT_EQ(s_nLeft, 0) << "bytes after the last entry";
+    const std::vector<Listed> list = ReadList();
+    ASSERT_EQ(list.size(), 345u);
+    ASSERT_EQ(s_entries->size(), 345u);
+    EXPECT_EQ(Narrow(s_entries->front().name), "seperator_1px.png");
+
+    std::set<std::string> names;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const PackEntry& entry = (*s_entries)[i];
+        SCOPED_TRACE(list[i].name);
+        EXPECT_EQ(Narrow(entry.name), list[i].name);
+        EXPECT_TRUE(names.insert(Lower(Narrow(entry.name))).second) << "the name differs from another only by case";
+        ASSERT_GE(entry.data.size(), 24u);
+        EXPECT_EQ(std::vector<unsigned char>(entry.data.begin(), entry.data.begin() + 8),
+                  (std::vector<unsigned char>{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}));
+        EXPECT_EQ(BigEndian(entry.data, 16), uint32_t(list[i].width));
+        EXPECT_EQ(BigEndian(entry.data, 20), uint32_t(list[i].height));
+    }
+}
+
+TEST(PictureList, EveryPictureIsDrawnFromASourceOfItsOwn)
+{
+    // No picture is left as the generator's placeholder tile.
+    for (const Listed& entry : ReadList())
+        EXPECT_TRUE(entry.source == "svg" || entry.source == "item") << entry.name << ": " << entry.source;
+}
+
+TEST_F(PicturePack, SizesThePagesRelyOnAreKept)
+{
+    struct Size {
+        const char* name;
+        uint32_t width, height;
+    };
+    const Size sizes[] = {{"bt_separator.png", 1, 48}, {"spacer.png", 8, 48},        {"cancel.png", 48, 48},
+                          {"BigHelp.png", 64, 64},     {"bg_saving.png", 354, 142},  {"bt_floortext.png", 35, 12},
+                          {"add_room_background.png", 140, 60}};
+    for (const Size& size : sizes) {
+        const auto it = std::find_if(s_entries->begin(), s_entries->end(),
+                                     [&](const PackEntry& entry) { return Narrow(entry.name) == size.name; });
+        ASSERT_NE(it, s_entries->end()) << size.name;
+        EXPECT_EQ(BigEndian(it->data, 16), size.width) << size.name;
+        EXPECT_EQ(BigEndian(it->data, 20), size.height) << size.name;
+    }
+    // Labels of tick boxes start 17 pixels in.
+    for (const char* name : {"TickboxTicked.png", "TickboxUnticked.png", "RadioSelected.png", "RadioUnselected.png"}) {
+        const auto it = std::find_if(s_entries->begin(), s_entries->end(),
+                                     [&](const PackEntry& entry) { return Narrow(entry.name) == name; });
+        ASSERT_NE(it, s_entries->end()) << name;
+        EXPECT_LE(BigEndian(it->data, 16), 16u) << name;
+    }
+}
+
+TEST_F(PicturePack, EveryPictureTheProgramNamesIsInIt)
+{
+    std::set<std::string> packed;
+    for (const PackEntry& entry : *s_entries)
+        packed.insert(Lower(Narrow(entry.name)));
+
+    // ".png" names written in the code, and the pictures the pages show.
+    const std::regex literal("\"([A-Za-z0-9_.-]+\\.png)\"");
+    const std::regex source("(?:Source|ImageSource)\\s*=\\s*[\"']([^\"']+\\.png)[\"']", std::regex::icase);
+    std::set<std::string> named;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(QUORIN_SOURCE_DIR)) {
+        const std::string ext = file.path().extension().string();
+        const bool bCode = ext == ".cpp" || ext == ".h";
+        if (!bCode && ext != ".xaml")
+            continue;
+        const std::string text = ReadFile(file.path());
+        const std::regex& pattern = bCode ? literal : source;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+            named.insert((*it)[1].str());
+    }
+    for (const std::string& name : named)
+        EXPECT_EQ(packed.count(Lower(name)), 1u) << name << " is named but not in the pack";
+}
+
+TEST_F(PicturePack, ContactSheet)
+{
+    // Every picture at its size with its name beneath, in rows.
+    constexpr int kSheetWidth = 1400, kCell = 150, kGap = 8, kLabel = 14;
+    struct Placed {
+        cairo_surface_t* pSurface;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    int x = kGap, y = kGap, nRowHeight = 0;
+    for (const PackEntry& entry : *s_entries) {
+        struct Reader {
+            const std::vector<unsigned char>* pData;
+            size_t at;
+        } reader{&entry.data, 0};
+        cairo_surface_t* pSurface = cairo_image_surface_create_from_png_stream(
+            [](void* pClosure, unsigned char* pOut, unsigned int nLength) {
+                auto* r = static_cast<Reader*>(pClosure);
+                if (r->pData->size() - r->at < nLength)
+                    return CAIRO_STATUS_READ_ERROR;
+                std::copy_n(r->pData->data() + r->at, nLength, pOut);
+                r->at += nLength;
+                return CAIRO_STATUS_SUCCESS;
+            },
+            &reader);
+        ASSERT_EQ(cairo_surface_status(pSurface), CAIRO_STATUS_SUCCESS) << Narrow(entry.name);
+        const int w = std::max(kCell, cairo_image_surface_get_width(pSurface));
+        if (x + w > kSheetWidth) {
+            x = kGap;
+            y += nRowHeight + kGap;
+            nRowHeight = 0;
+        }
+        placed.push_back({pSurface, x, y});
+        nRowHeight = std::max(nRowHeight, cairo_image_surface_get_height(pSurface) + kLabel);
+        x += w + kGap;
+    }
+    const int nHeight = y + nRowHeight + kGap;
+
+    cairo_surface_t* pSheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetWidth, nHeight);
+    cairo_t* pContext = cairo_create(pSheet);
+    // A light grey ground, so that white fills show.
+    cairo_set_source_rgb(pContext, 0.85, 0.85, 0.85);
+    cairo_paint(pContext);
+    SetScreenRect(CRect(0, 0, kSheetWidth, nHeight));
+    CZORMapping mapping;
+    {
+        CZORDrawCairo drawing(pContext, &mapping, nullptr, 14);
+        drawing.m_SetFontSize(10, 0);
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const int w = cairo_image_surface_get_width(placed[i].pSurface);
+            const int h = cairo_image_surface_get_height(placed[i].pSurface);
+            drawing.m_PaintSurface(placed[i].pSurface, w, h, CRect(placed[i].x, placed[i].y, placed[i].x + w,
+                                                                      placed[i].y + h), 1.0);
+            drawing.m_TextOutD(CDPoint(placed[i].x, placed[i].y + h + 1), (*s_entries)[i].name);
+            cairo_surface_destroy(placed[i].pSurface);
+        }
+    }
+    SetScreenRect(CRect(0, 0, 1024, 768));
+    std::filesystem::create_directories(QUORIN_RENDER_DIR);
+    EXPECT_EQ(cairo_surface_write_to_png(pSheet, QUORIN_RENDER_DIR "/picture-contact-sheet.png"),
+              CAIRO_STATUS_SUCCESS);
+    cairo_destroy(pContext);
+    cairo_surface_destroy(pSheet);
+}
