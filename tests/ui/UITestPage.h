@@ -9,7 +9,11 @@
 #include "documents/MarkupNode.h"
 #include "drawing/RecordingDrawing.h"
 #include "editing/ClickList.h"
+#include "ui/UIEltBorder.h"
+#include "ui/UIEltCanvas.h"
+#include "ui/UIEltGrid.h"
 #include "ui/UIEltObject.h"
+#include "ui/UIEltStackPanel.h"
 #include "ui/UILayout.h"
 #include "ui/UIMain.h"
 
@@ -35,7 +39,12 @@ using ElementMaker = std::function<std::unique_ptr<CUIEltObject>(UIEltContainer*
 inline std::map<CString, ElementMaker>& TestElementMakers()
 {
     static std::map<CString, ElementMaker> s_makers{
-        {CString(L"Box"), [](UIEltContainer*) { return std::make_unique<TestBox>(); }}};
+        {CString(L"Box"), [](UIEltContainer*) { return std::make_unique<TestBox>(); }},
+        {CString(L"Grid"), [](UIEltContainer*) { return std::make_unique<CUIEltGrid>(); }},
+        {CString(L"StackPanel"), [](UIEltContainer*) { return std::make_unique<CUIEltStackPanel>(); }},
+        {CString(L"Canvas"), [](UIEltContainer*) { return std::make_unique<CUIEltCanvas>(); }},
+        {CString(L"Border"), [](UIEltContainer*) { return std::make_unique<CUIEltBorder>(); }},
+    };
     return s_makers;
 }
 
