@@ -117,7 +117,7 @@ TEST(UIEltObject, UnknownTagsDropTheirSubtree)
 {
     TestPage page;
     page.load(L"<Page><Box Name='root'><Unknown Name='u'><Box Name='lost'/></Unknown>"
-              L"<Box.Unknown><Box Name='lost2'/></Box.Unknown>text<Box Name='kept'/></Box></Page>");
+              L"<Box.Unknown><Box Name='lost2'/></Box.Unknown><Box Name='kept'/></Box></Page>");
     EXPECT_EQ(page.find(L"lost"), nullptr);
     EXPECT_EQ(page.find(L"lost2"), nullptr);
     EXPECT_EQ(page.find(L"root")->m_GetChildCount(), 1);

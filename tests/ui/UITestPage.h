@@ -9,7 +9,15 @@
 #include "documents/MarkupNode.h"
 #include "drawing/RecordingDrawing.h"
 #include "editing/ClickList.h"
+#include "drawing/Picture.h"
 #include "ui/UIEltBorder.h"
+#include "ui/UIEltCheckBox.h"
+#include "ui/UIEltEllipse.h"
+#include "ui/UIEltImage.h"
+#include "ui/UIEltTextBlock.h"
+#include "ui/UIEltTextBoxBase.h"
+#include "ui/UIEltTextHyperlink.h"
+#include "ui/UIEltTextHyperlinkInner.h"
 #include "ui/UIEltCanvas.h"
 #include "ui/UIEltGrid.h"
 #include "ui/UIEltObject.h"
@@ -33,6 +41,30 @@ public:
     CSize m_szContent;
 };
 
+// A text box over an in-memory field: it records what the element asks of
+// the field, and a test types into it through m_OnEditDone.
+class MemoryTextBox : public CUIEltTextBoxBase {
+public:
+    MemoryTextBox() = default;
+    MemoryTextBox(const MemoryTextBox&) = default;
+    std::unique_ptr<CUIEltObject> m_Clone() const override { return std::make_unique<MemoryTextBox>(*this); }
+    CString m_GetEditText() const override { return field; }
+    void m_SetEditText(const CString& text) override
+    {
+        field = text;
+        asked.push_back("set " + Text::m_ToUtf8(text));
+    }
+    void m_EndEdit() override { asked.push_back("end"); }
+    void m_ShowEdit() override
+    {
+        m_bEditing = true;
+        asked.push_back(m_GetCasing() == L"Upper" ? "show upper" : "show");
+    }
+
+    CString field;
+    std::vector<std::string> asked;
+};
+
 using ElementMaker = std::function<std::unique_ptr<CUIEltObject>(UIEltContainer* pParent)>;
 
 // Every kind the tests know, by tag; the tests of the kinds add theirs.
@@ -44,6 +76,19 @@ inline std::map<CString, ElementMaker>& TestElementMakers()
         {CString(L"StackPanel"), [](UIEltContainer*) { return std::make_unique<CUIEltStackPanel>(); }},
         {CString(L"Canvas"), [](UIEltContainer*) { return std::make_unique<CUIEltCanvas>(); }},
         {CString(L"Border"), [](UIEltContainer*) { return std::make_unique<CUIEltBorder>(); }},
+        {CString(L"TextBlock"), [](UIEltContainer*) { return std::make_unique<CUIEltTextBlock>(); }},
+        {CString(L"Hyperlink"), [](UIEltContainer*) { return std::make_unique<CUIEltTextHyperlink>(); }},
+        {CString(L"[text]"),
+         [](UIEltContainer* pParent) -> std::unique_ptr<CUIEltObject> {
+             if (pParent && pParent->m_IsHyperlink())
+                 return std::make_unique<CUIEltTextHyperlinkInner>();
+             return std::make_unique<CUIEltPlainText>();
+         }},
+        {CString(L"CheckBox"), [](UIEltContainer*) { return std::make_unique<CUIEltCheckBox>(); }},
+        {CString(L"Image"), [](UIEltContainer*) { return std::make_unique<CUIEltImage>(); }},
+        {CString(L"Rectangle"), [](UIEltContainer*) { return std::make_unique<CUIEltRectangle>(); }},
+        {CString(L"Ellipse"), [](UIEltContainer*) { return std::make_unique<CUIEltEllipse>(); }},
+        {CString(L"TextBox"), [](UIEltContainer*) { return std::make_unique<MemoryTextBox>(); }},
     };
     return s_makers;
 }
@@ -121,8 +166,38 @@ inline std::unique_ptr<ClickItem> TestPage::m_CreateClickItem(CUIEltObject* pEle
     return std::make_unique<TestEltClickItem>(this, pElement);
 }
 
+// Pictures of fixed sizes by name; any other name is missing.
+class SizedPictures : public CPNGCreator {
+public:
+    class Picture : public CZORPNG {
+    public:
+        Picture(const CString& name, CSize size)
+            : CZORPNG(name)
+        {
+            m_SetSize(size.cx, size.cy);
+        }
+        void m_Draw(Quorin::IDrawing&, const CRect&, bool, bool) override {}
+    };
+    explicit SizedPictures(std::map<std::wstring, CSize> sizes)
+        : m_sizes(std::move(sizes))
+    {
+    }
+    std::unique_ptr<CZORPNG> m_CreatePNG(const CString& name) override
+    {
+        const auto it = m_sizes.find(name.imp);
+        return it == m_sizes.end() ? nullptr : std::make_unique<Picture>(name, it->second);
+    }
+
+private:
+    std::map<std::wstring, CSize> m_sizes;
+};
+
 class UIRecordingDrawing : public RecordingDrawing {
 public:
+    explicit UIRecordingDrawing(CPNGStore* pStore = nullptr)
+        : RecordingDrawing(nullptr, pStore)
+    {
+    }
     void m_GradientRect(const CRect& r, int c1, int c2) override
     {
         calls.push_back("gradrect " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
