@@ -83,16 +83,10 @@ CUIEltObject* UIEltContainer::m_FindElement(const CString& strName)
     return nullptr;
 }
 
-namespace {
-
-// Sums of outside numbers stay far from the integer's limits.
-int addPixels(int a, int b)
+int UIEltContainer::m_AddPixels(long long a, long long b)
 {
-    constexpr long long kLimit = 1000000000;
-    return static_cast<int>(std::clamp(static_cast<long long>(a) + b, -kLimit, kLimit));
+    return static_cast<int>(std::clamp(a + b, static_cast<long long>(-kMaxLayout), static_cast<long long>(kMaxLayout)));
 }
-
-} // namespace
 
 CSize UIEltContainer::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeasurer, bool bStore, bool bRecurse)
 {
@@ -107,8 +101,8 @@ CSize UIEltContainer::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMea
         for (const auto& pChild : m_Children) {
             const CSize sz = pChild->m_Measure(pPNGStore, pMeasurer, true, true);
             const CString orientation = m_GetOrientation();
-            w = orientation == L"Horizontal" ? addPixels(w, sz.cx) : std::max(w, sz.cx);
-            h = orientation == L"Vertical" ? addPixels(h, sz.cy) : std::max(h, sz.cy);
+            w = orientation == L"Horizontal" ? m_AddPixels(w, sz.cx) : std::max(w, sz.cx);
+            h = orientation == L"Vertical" ? m_AddPixels(h, sz.cy) : std::max(h, sz.cy);
         }
     }
     CSize content;
@@ -131,8 +125,8 @@ CSize UIEltContainer::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMea
         if (content.cy != 0)
             h = content.cy;
     }
-    w = addPixels(w, m_nMargin[kLeft] + m_nMargin[kRight]);
-    h = addPixels(h, m_nMargin[kTop] + m_nMargin[kBottom]);
+    w = m_AddPixels(w, m_nMargin[kLeft] + m_nMargin[kRight]);
+    h = m_AddPixels(h, m_nMargin[kTop] + m_nMargin[kBottom]);
     if (bStore)
         m_szMeasured = CSize(w, h);
     return CSize(w, h);
@@ -159,17 +153,17 @@ void UIEltContainer::m_PlaceByAlignment(const CRect& rcInner)
     } else {
         const CString alignment = m_GetHorizontalAlignment();
         if (alignment == L"Center") {
-            m_rc.left = (rcInner.left + rcInner.right) / 2 - w / 2;
-            m_rc.right = m_rc.left + w;
+            m_rc.left = m_AddPixels((rcInner.left + rcInner.right) / 2, -(w / 2));
+            m_rc.right = m_AddPixels(m_rc.left, w);
         } else if (alignment == L"Stretch") {
             m_rc.left = rcInner.left;
             m_rc.right = rcInner.right;
         } else if (alignment == L"Left") {
             m_rc.left = rcInner.left;
-            m_rc.right = m_rc.left + w;
+            m_rc.right = m_AddPixels(m_rc.left, w);
         } else if (alignment == L"Right") {
             m_rc.right = rcInner.right;
-            m_rc.left = m_rc.right - w;
+            m_rc.left = m_AddPixels(m_rc.right, -static_cast<long long>(w));
         }
     }
     if (rcInner.Height() < h) {
@@ -178,17 +172,17 @@ void UIEltContainer::m_PlaceByAlignment(const CRect& rcInner)
     } else {
         const CString alignment = m_GetVerticalAlignment();
         if (alignment == L"Center") {
-            m_rc.top = (rcInner.top + rcInner.bottom) / 2 - h / 2;
-            m_rc.bottom = m_rc.top + h;
+            m_rc.top = m_AddPixels((rcInner.top + rcInner.bottom) / 2, -(h / 2));
+            m_rc.bottom = m_AddPixels(m_rc.top, h);
         } else if (alignment == L"Stretch") {
             m_rc.top = rcInner.top;
             m_rc.bottom = rcInner.bottom;
         } else if (alignment == L"Top") {
             m_rc.top = rcInner.top;
-            m_rc.bottom = m_rc.top + h;
+            m_rc.bottom = m_AddPixels(m_rc.top, h);
         } else if (alignment == L"Bottom") {
             m_rc.bottom = rcInner.bottom;
-            m_rc.top = m_rc.bottom - h;
+            m_rc.top = m_AddPixels(m_rc.bottom, -static_cast<long long>(h));
         }
     }
 }
@@ -205,12 +199,12 @@ CRect UIEltContainer::m_ArrangeBase(const CRect& rcAvailable, bool bPlace, bool 
         const CString left = m_GetAttribute(CString(L"Canvas.Left"));
         const CString top = m_GetAttribute(CString(L"Canvas.Top"));
         if (!left.IsEmpty()) {
-            m_rc.left = rcAvailable.left + m_ReadPixels(left);
-            m_rc.right = m_rc.left + m_szMeasured.cx;
+            m_rc.left = m_AddPixels(rcAvailable.left, m_ReadPixels(left));
+            m_rc.right = m_AddPixels(m_rc.left, m_szMeasured.cx);
         }
         if (!top.IsEmpty()) {
-            m_rc.top = rcAvailable.top + m_ReadPixels(top);
-            m_rc.bottom = m_rc.top + m_szMeasured.cy;
+            m_rc.top = m_AddPixels(rcAvailable.top, m_ReadPixels(top));
+            m_rc.bottom = m_AddPixels(m_rc.top, m_szMeasured.cy);
         }
         if (left.IsEmpty() && top.IsEmpty())
             m_PlaceByAlignment(inner);

@@ -33,6 +33,9 @@ public:
     // Page texts are outside input: pixel numbers read from them are kept
     // within this bound, so no layout sum overflows.
     static constexpr int kMaxPixels = 100000;
+    // Layout sums (sizes and positions) are held within this bound, so that
+    // adding two of them or a rectangle's edges never overflows.
+    static constexpr int kMaxLayout = 100000000;
 
     UIEltContainer();
     explicit UIEltContainer(const CString& strName);
@@ -110,6 +113,8 @@ public:
 
     // A pixel number of a page text, kept within +-kMaxPixels.
     static int m_ReadPixels(const CString& strValue);
+    // a + b held within +-kMaxLayout.
+    static int m_AddPixels(long long a, long long b);
 
 protected:
     // The arrange steps after the inner rectangle: place and recurse.

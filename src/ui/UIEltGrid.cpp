@@ -97,7 +97,7 @@ CSize CUIEltGrid::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeasure
     for (int r = 0; r < m_GetRowCount(); ++r) {
         CSize row;
         for (int c = 0; c < m_GetColumnCount(); ++c) {
-            row.cx = std::min(row.cx + m_GetCell(r, c).m_nWidth, 1000000000);
+            row.cx = m_AddPixels(row.cx, m_GetCell(r, c).m_nWidth);
             row.cy = std::max(row.cy, m_GetCell(r, c).m_nHeight);
         }
         const CString height = sizeText(m_Rows[static_cast<size_t>(r)].m_strHeight);
@@ -110,7 +110,7 @@ CSize CUIEltGrid::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeasure
     for (int c = 0; c < m_GetColumnCount(); ++c) {
         CSize column;
         for (int r = 0; r < m_GetRowCount(); ++r) {
-            column.cy = std::min(column.cy + m_GetCell(r, c).m_nHeight, 1000000000);
+            column.cy = m_AddPixels(column.cy, m_GetCell(r, c).m_nHeight);
             column.cx = std::max(column.cx, m_GetCell(r, c).m_nWidth);
         }
         const CString width = sizeText(m_Columns[static_cast<size_t>(c)].m_strWidth);
@@ -119,9 +119,8 @@ CSize CUIEltGrid::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeasure
         m_ColumnSizes.push_back(column);
         sumWidths += column.cx;
     }
-    const auto limit = [](long long v) { return static_cast<int>(std::min(v, 1000000000LL)); };
-    m_szMeasured = CSize(limit(std::max<long long>(own.cx, sumWidths) + m_nMargin[kLeft] + m_nMargin[kRight]),
-                         limit(std::max<long long>(own.cy, sumHeights) + m_nMargin[kTop] + m_nMargin[kBottom]));
+    m_szMeasured = CSize(m_AddPixels(std::max<long long>(own.cx, sumWidths), m_nMargin[kLeft] + m_nMargin[kRight]),
+                         m_AddPixels(std::max<long long>(own.cy, sumHeights), m_nMargin[kTop] + m_nMargin[kBottom]));
     return m_szMeasured;
 }
 
@@ -156,7 +155,7 @@ void CUIEltGrid::m_Share(int nLength, int nDesired, const std::vector<CString>& 
         if (weight == 0)
             continue;
         const long long share = i + 1 == n ? nLength - fixedTotal - given : weight * unit;
-        result[i] = static_cast<int>(share);
+        result[i] = m_AddPixels(share, 0);
         given += share;
     }
 }
@@ -185,10 +184,11 @@ CRect CUIEltGrid::m_Arrange(UIEltContainer*, const CRect& rcAvailable, bool, boo
     for (size_t r = 0; r < m_Rows.size(); ++r) {
         int x = m_rc.left;
         for (size_t c = 0; c < m_Columns.size(); ++c) {
-            m_Cells[r * m_Columns.size() + c].m_rc = CRect(x, y, x + columnWidths[c], y + rowHeights[r]);
-            x += columnWidths[c];
+            m_Cells[r * m_Columns.size() + c].m_rc =
+                CRect(x, y, m_AddPixels(x, columnWidths[c]), m_AddPixels(y, rowHeights[r]));
+            x = m_AddPixels(x, columnWidths[c]);
         }
-        y += rowHeights[r];
+        y = m_AddPixels(y, rowHeights[r]);
     }
     for (const auto& pChild : m_Children) {
         CRect rcChild = m_rc;
@@ -198,7 +198,7 @@ CRect CUIEltGrid::m_Arrange(UIEltContainer*, const CRect& rcAvailable, bool, boo
             rcChild = m_GetCell(row, column).m_rc;
             const int last = std::min(m_GetColumnCount() - 1, column + std::max(pChild->m_GetGridColumnSpan(), 1) - 1);
             for (int c = column + 1; c <= last; ++c)
-                rcChild.right += columnWidths[static_cast<size_t>(c)];
+                rcChild.right = m_AddPixels(rcChild.right, columnWidths[static_cast<size_t>(c)]);
         }
         pChild->m_Arrange(this, rcChild, true, true, pPNGStore, nDPI);
     }

@@ -14,11 +14,13 @@ CRect CUIEltStackPanel::m_Arrange(UIEltContainer*, const CRect& rcAvailable, boo
             continue;
         const CSize sz = pChild->m_GetMeasuredSize();
         if (bHorizontal) {
-            pChild->m_Arrange(this, CRect(at, m_rc.top, at + sz.cx, m_rc.bottom), true, true, pPNGStore, nDPI);
-            at = pChild->m_GetRectValue().right + 1 + pChild->m_GetMargin(kRight);
+            pChild->m_Arrange(this, CRect(at, m_rc.top, m_AddPixels(at, sz.cx), m_rc.bottom), true, true, pPNGStore,
+                              nDPI);
+            at = m_AddPixels(pChild->m_GetRectValue().right, 1 + pChild->m_GetMargin(kRight));
         } else {
-            pChild->m_Arrange(this, CRect(m_rc.left, at, m_rc.right, at + sz.cy), true, true, pPNGStore, nDPI);
-            at = pChild->m_GetRectValue().bottom + 1;
+            pChild->m_Arrange(this, CRect(m_rc.left, at, m_rc.right, m_AddPixels(at, sz.cy)), true, true, pPNGStore,
+                              nDPI);
+            at = m_AddPixels(pChild->m_GetRectValue().bottom, 1);
         }
     }
     return result;

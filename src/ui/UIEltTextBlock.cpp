@@ -9,12 +9,12 @@ CSize CUIEltTextBlock::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMe
         if (bRecurse) {
             for (const auto& pChild : m_Children) {
                 const CSize child = pChild->m_Measure(pPNGStore, pMeasurer, true, true);
-                sz.cx = std::min(sz.cx + child.cx, 1000000000);
+                sz.cx = m_AddPixels(sz.cx, child.cx);
                 sz.cy = child.cy;
             }
         }
-        sz.cx += m_nMargin[kLeft] + m_nMargin[kRight];
-        sz.cy += m_nMargin[kTop] + m_nMargin[kBottom];
+        sz.cx = m_AddPixels(sz.cx, m_nMargin[kLeft] + m_nMargin[kRight]);
+        sz.cy = m_AddPixels(sz.cy, m_nMargin[kTop] + m_nMargin[kBottom]);
     }
     if (bStore)
         m_szMeasured = sz;
@@ -30,8 +30,9 @@ CRect CUIEltTextBlock::m_Arrange(UIEltContainer*, const CRect& rcAvailable, bool
     int x = m_rc.left;
     for (const auto& pChild : m_Children) {
         const CSize sz = pChild->m_GetMeasuredSize();
-        pChild->m_Arrange(this, CRect(x, m_rc.top, x + sz.cx, m_rc.top + sz.cy), true, true, pPNGStore, nDPI);
-        x = pChild->m_GetRectValue().right + 1;
+        pChild->m_Arrange(this, CRect(x, m_rc.top, m_AddPixels(x, sz.cx), m_AddPixels(m_rc.top, sz.cy)), true, true,
+                          pPNGStore, nDPI);
+        x = m_AddPixels(pChild->m_GetRectValue().right, 1);
     }
     return result;
 }

@@ -197,6 +197,21 @@ TEST(UIEltObject, AttachedGroupIsOwnedNeverClonedAndClosedWithTheSubtree)
     EXPECT_EQ(pBtn->m_GetAttachedGroup(), nullptr);
 }
 
+TEST(UIEltObject, APageDrawsItsTreeAfterDimmingWhenModal)
+{
+    TestPage page;
+    page.load(L"<Page><Box Name='e' Background='White' Canvas.Left='5' Canvas.Top='5' Width='10' Height='10'/>"
+              L"<Box Name='gone' Background='Black' Visibility='Collapsed'/></Page>");
+    page.layout(CRect(0, 0, 100, 100));
+    UIRecordingDrawing modal;
+    page.m_Draw(modal, nullptr, true, false, false, 72);
+    EXPECT_EQ(modal.calls, (std::vector<std::string>{"fillrect 0 0 1024 768 0 50", "fillrect 5 5 15 15 16777215 255"}));
+    UIRecordingDrawing plain;
+    page.m_GetLayout()->m_SetVisibility(CString(L"Collapsed"));
+    page.m_Draw(plain, nullptr, false, false, false, 72);
+    EXPECT_TRUE(plain.calls.empty());
+}
+
 TEST(UIEltObject, CloneCopiesTheSubtree)
 {
     TestPage page;
