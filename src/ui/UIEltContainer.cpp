@@ -1,5 +1,6 @@
 #include "ui/UIEltContainer.h"
 
+#include "documents/MarkupNode.h"
 #include "editing/ClickList.h"
 #include "foundation/Text.h"
 #include "ui/UIEltObject.h"
@@ -143,48 +144,37 @@ CRect UIEltContainer::m_Arrange(UIEltContainer*, const CRect& rcAvailable, bool 
     return m_ArrangeBase(rcAvailable, bPlace, bRecurse, pPNGStore, nDPI);
 }
 
+namespace {
+
+// One axis of the alignment: the span lo..hi of the given size within the
+// inner span, by "Center", "Stretch" or the axis's start or end word; any
+// other word leaves it as it is. A too small inner span is taken whole.
+void placeSpan(int nInnerLo, int nInnerHi, int nSize, const CString& alignment, const wchar_t* pStart,
+               const wchar_t* pEnd, int& lo, int& hi)
+{
+    if (nInnerHi - nInnerLo < nSize || alignment == L"Stretch") {
+        lo = nInnerLo;
+        hi = nInnerHi;
+    } else if (alignment == L"Center") {
+        lo = UIEltContainer::m_AddPixels((nInnerLo + nInnerHi) / 2, -(nSize / 2));
+        hi = UIEltContainer::m_AddPixels(lo, nSize);
+    } else if (alignment == pStart) {
+        lo = nInnerLo;
+        hi = UIEltContainer::m_AddPixels(lo, nSize);
+    } else if (alignment == pEnd) {
+        hi = nInnerHi;
+        lo = UIEltContainer::m_AddPixels(hi, -static_cast<long long>(nSize));
+    }
+}
+
+} // namespace
+
 void UIEltContainer::m_PlaceByAlignment(const CRect& rcInner)
 {
-    const int w = m_szMeasured.cx;
-    const int h = m_szMeasured.cy;
-    if (rcInner.Width() < w) {
-        m_rc.left = rcInner.left;
-        m_rc.right = rcInner.right;
-    } else {
-        const CString alignment = m_GetHorizontalAlignment();
-        if (alignment == L"Center") {
-            m_rc.left = m_AddPixels((rcInner.left + rcInner.right) / 2, -(w / 2));
-            m_rc.right = m_AddPixels(m_rc.left, w);
-        } else if (alignment == L"Stretch") {
-            m_rc.left = rcInner.left;
-            m_rc.right = rcInner.right;
-        } else if (alignment == L"Left") {
-            m_rc.left = rcInner.left;
-            m_rc.right = m_AddPixels(m_rc.left, w);
-        } else if (alignment == L"Right") {
-            m_rc.right = rcInner.right;
-            m_rc.left = m_AddPixels(m_rc.right, -static_cast<long long>(w));
-        }
-    }
-    if (rcInner.Height() < h) {
-        m_rc.top = rcInner.top;
-        m_rc.bottom = rcInner.bottom;
-    } else {
-        const CString alignment = m_GetVerticalAlignment();
-        if (alignment == L"Center") {
-            m_rc.top = m_AddPixels((rcInner.top + rcInner.bottom) / 2, -(h / 2));
-            m_rc.bottom = m_AddPixels(m_rc.top, h);
-        } else if (alignment == L"Stretch") {
-            m_rc.top = rcInner.top;
-            m_rc.bottom = rcInner.bottom;
-        } else if (alignment == L"Top") {
-            m_rc.top = rcInner.top;
-            m_rc.bottom = m_AddPixels(m_rc.top, h);
-        } else if (alignment == L"Bottom") {
-            m_rc.bottom = rcInner.bottom;
-            m_rc.top = m_AddPixels(m_rc.bottom, -static_cast<long long>(h));
-        }
-    }
+    placeSpan(rcInner.left, rcInner.right, m_szMeasured.cx, m_GetHorizontalAlignment(), L"Left", L"Right", m_rc.left,
+              m_rc.right);
+    placeSpan(rcInner.top, rcInner.bottom, m_szMeasured.cy, m_GetVerticalAlignment(), L"Top", L"Bottom", m_rc.top,
+              m_rc.bottom);
 }
 
 CRect UIEltContainer::m_ArrangeBase(const CRect& rcAvailable, bool bPlace, bool bRecurse, CPNGStore* pPNGStore,
@@ -384,4 +374,24 @@ UIEltContainer* UIEltContainer::m_FindParentOf(const CUIEltObject* pElement)
         if (UIEltContainer* pFound = pChild->m_FindParentOf(pElement))
             return pFound;
     return nullptr;
+}
+
+bool UIEltContainer::m_IsLoaded(const MarkupNode& child, bool bEPCMode)
+{
+    const CString tag = child.m_GetAttribute(CString(L"Tag"));
+    if (tag.Find(CString(L"debugonly")) >= 0)
+        return false;
+    return bEPCMode || tag.Find(CString(L"epconly")) < 0;
+}
+
+void UIEltContainer::m_LoadChildElement(CUIRoot* pUIRoot, const MarkupNode& child, CUIMain* pPage, bool bEPCMode)
+{
+    const CString name = child.m_GetAttribute(CString(L"Name"));
+    std::unique_ptr<CUIEltObject> pElement =
+        pPage ? pPage->m_CreateElement(pUIRoot, this, nullptr, child.m_strName, name) : nullptr;
+    if (!pElement)
+        return;
+    pElement->m_SetName(name);
+    pElement->m_Load(pUIRoot, child, pPage, bEPCMode);
+    m_Children.push_back(std::move(pElement));
 }

@@ -117,6 +117,12 @@ public:
     static int m_AddPixels(long long a, long long b);
 
 protected:
+    // Whether a child node is built: never one whose Tag marks it debug-only,
+    // one marked energy-survey-only only in that mode.
+    static bool m_IsLoaded(const MarkupNode& child, bool bEPCMode);
+    // Asks the page for the child node's element, names and loads it, and
+    // appends it; a tag the page does not know is dropped with its subtree.
+    void m_LoadChildElement(CUIRoot* pUIRoot, const MarkupNode& child, CUIMain* pPage, bool bEPCMode);
     // The arrange steps after the inner rectangle: place and recurse.
     CRect m_ArrangeBase(const CRect& rcAvailable, bool bPlace, bool bRecurse, CPNGStore* pPNGStore, int nDPI);
     // Adds the click items of an element of the page (the children pass).

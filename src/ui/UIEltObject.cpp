@@ -62,20 +62,12 @@ CString CUIEltObject::m_GetAttribute(const CString& strName) const
 
 // ---- loading ----
 
-bool CUIEltObject::m_LoadsChild(const MarkupNode& child, bool bEPCMode) const
-{
-    const CString tag = child.m_GetAttribute(CString(L"Tag"));
-    if (tag.Find(CString(L"debugonly")) >= 0)
-        return false;
-    return bEPCMode || tag.Find(CString(L"epconly")) < 0;
-}
-
 void CUIEltObject::m_Load(CUIRoot* pUIRoot, const MarkupNode& node, CUIMain* pPage, bool bEPCMode)
 {
     m_Attributes = node.m_Attributes;
     const CString propertyPrefix = node.m_strName + L".";
     for (const auto& pChild : node.m_Children) {
-        if (!m_LoadsChild(*pChild, bEPCMode))
+        if (!m_IsLoaded(*pChild, bEPCMode))
             continue;
         if (Text::m_StartsWith(pChild->m_strName, propertyPrefix)) {
             const CString property = pChild->m_strName.Mid(propertyPrefix.size());
@@ -83,14 +75,7 @@ void CUIEltObject::m_Load(CUIRoot* pUIRoot, const MarkupNode& node, CUIMain* pPa
                 UIBrush::m_Read(m_background, *pChild);
             continue;
         }
-        const CString name = pChild->m_GetAttribute(CString(L"Name"));
-        std::unique_ptr<CUIEltObject> pElement =
-            pPage ? pPage->m_CreateElement(pUIRoot, this, nullptr, pChild->m_strName, name) : nullptr;
-        if (!pElement)
-            continue;
-        pElement->m_SetName(name);
-        pElement->m_Load(pUIRoot, *pChild, pPage, bEPCMode);
-        m_Children.push_back(std::move(pElement));
+        m_LoadChildElement(pUIRoot, *pChild, pPage, bEPCMode);
     }
     for (const auto& pChild : node.m_Children)
         if (Text::m_StartsWith(pChild->m_strName, propertyPrefix))

@@ -126,7 +126,6 @@ protected:
     // The Tag list's own entries (key, shortcut, DropShadow,
     // KeepAttachedOpen, Clickable).
     void m_ReadTag(const CString& strTag);
-    bool m_LoadsChild(const MarkupNode& child, bool bEPCMode) const;
 
     std::map<CString, CString> m_Attributes;
     CString m_strHorizontalAlignment;

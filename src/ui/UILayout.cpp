@@ -28,19 +28,9 @@ void UILayout::m_LoadText(CUIRoot* pUIRoot, CUIMain* pPage, const CString& strTe
 
 void UILayout::m_Load(CUIRoot* pUIRoot, const MarkupNode& node, CUIMain* pPage, bool bEPCMode)
 {
-    for (const auto& pChild : node.m_Children) {
-        const CString tag = pChild->m_GetAttribute(CString(L"Tag"));
-        if (tag.Find(CString(L"debugonly")) >= 0 || (!bEPCMode && tag.Find(CString(L"epconly")) >= 0))
-            continue;
-        const CString name = pChild->m_GetAttribute(CString(L"Name"));
-        std::unique_ptr<CUIEltObject> pElement =
-            pPage ? pPage->m_CreateElement(pUIRoot, this, nullptr, pChild->m_strName, name) : nullptr;
-        if (!pElement)
-            continue;
-        pElement->m_SetName(name);
-        pElement->m_Load(pUIRoot, *pChild, pPage, bEPCMode);
-        m_Children.push_back(std::move(pElement));
-    }
+    for (const auto& pChild : node.m_Children)
+        if (m_IsLoaded(*pChild, bEPCMode))
+            m_LoadChildElement(pUIRoot, *pChild, pPage, bEPCMode);
 }
 
 CSize UILayout::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeasurer, bool bStore, bool bRecurse)
