@@ -1,0 +1,50 @@
+#include "ui/UIEltTextBlock.h"
+
+#include <algorithm>
+
+CSize CUIEltTextBlock::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeasurer, bool bStore, bool bRecurse)
+{
+    CSize sz;
+    if (!m_IsCollapsed()) {
+        if (bRecurse) {
+            for (const auto& pChild : m_Children) {
+                const CSize child = pChild->m_Measure(pPNGStore, pMeasurer, true, true);
+                sz.cx = m_AddPixels(sz.cx, child.cx);
+                sz.cy = child.cy;
+            }
+        }
+        sz.cx = m_AddPixels(sz.cx, m_nMargin[kLeft] + m_nMargin[kRight]);
+        sz.cy = m_AddPixels(sz.cy, m_nMargin[kTop] + m_nMargin[kBottom]);
+    }
+    if (bStore)
+        m_szMeasured = sz;
+    return sz;
+}
+
+CRect CUIEltTextBlock::m_Arrange(UIEltContainer*, const CRect& rcAvailable, bool, bool bRecurse,
+                                 CPNGStore* pPNGStore, int nDPI)
+{
+    const CRect result = m_ArrangeBase(rcAvailable, true, false, pPNGStore, nDPI);
+    if (!bRecurse || !m_IsVisible())
+        return result;
+    int x = m_rc.left;
+    for (const auto& pChild : m_Children) {
+        const CSize sz = pChild->m_GetMeasuredSize();
+        pChild->m_Arrange(this, CRect(x, m_rc.top, m_AddPixels(x, sz.cx), m_AddPixels(m_rc.top, sz.cy)), true, true,
+                          pPNGStore, nDPI);
+        x = m_AddPixels(pChild->m_GetRectValue().right, 1);
+    }
+    return result;
+}
+
+CString CUIEltTextBlock::m_GetTextOf() const
+{
+    return m_Children.size() == 1 ? m_Children.front()->m_GetTextOf() : m_strText;
+}
+
+void CUIEltTextBlock::m_SetText(const CString& text)
+{
+    m_strText = text;
+    if (m_Children.size() == 1)
+        m_Children.front()->m_SetPlainText(text);
+}

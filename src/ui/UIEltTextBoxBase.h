@@ -1,0 +1,60 @@
+#pragma once
+
+// The portable half of "TextBox": it draws the white box and its frame and
+// keeps the element's attributes; a native field of the platform does the
+// typing through the four platform operations. The element's text is its
+// "Text" attribute; the field holds the text being typed.
+
+#include "ui/UIEltObject.h"
+
+class CUIEltTextBoxBase : public CUIEltObject {
+public:
+    CUIEltTextBoxBase() = default;
+    CUIEltTextBoxBase(const CUIEltTextBoxBase&) = default;
+
+    void m_CollectTextBoxes(std::vector<CUIEltTextBoxBase*>& textBoxes) override { textBoxes.push_back(this); }
+    bool m_SetAttribute(const CString& strName, const CString& strValue) override;
+    // Places the element as every element is placed; the native field
+    // goes where it lands.
+    CRect m_Arrange(UIEltContainer* pParent, const CRect& rcAvailable, bool bPlace, bool bRecurse,
+                    CPNGStore* pPNGStore, int nDPI) override;
+    CUIEltTextBoxBase* m_AsTextBox() override { return this; }
+    // Ends the typing and answers whether the page accepts its texts.
+    bool m_NotifyPage(CZORInterface* pInterface, CUIMain* pPage) override;
+    CString m_GetDisplayText() const override { return m_GetEditText(); }
+    void m_DrawSelf(Quorin::IDrawing& drawing, CUIMain* pPage, UIEltContainer* pParent,
+                    CZORInterface* pInterface) override;
+    // Stores the text; the field is given it only when it holds another.
+    void m_SetText(const CString& text) override;
+
+    // ---- the platform's field ----
+    virtual CString m_GetEditText() const = 0;
+    virtual void m_SetEditText(const CString& text) = 0;
+    virtual void m_EndEdit() = 0;
+    // Shows the field over the field rectangle (upper-casing its input when
+    // the casing is "Upper") and sets the editing flag.
+    virtual void m_ShowEdit() = 0;
+
+    // Typing ended with the text: the casing is applied, then it is stored.
+    // The front dialog hears of it through the interface's UI root, which
+    // joins with the interface.
+    void m_OnEditDone(CZORInterface* pInterface, const CString& text);
+    // "Upper" upper-cases the whole text, "FirstUpper" its first character.
+    static CString m_ApplyCasing(const CString& strCasing, const CString& text);
+
+    const CString& m_GetCasing() const { return m_strCasing; }
+    const CString& m_GetWrapping() const { return m_strWrapping; }
+    int m_GetFrameThickness() const { return m_nFrameThickness; }
+    std::uint32_t m_GetBorderColour() const { return m_nFrameColour; }
+    void m_SetBorderColour(std::uint32_t nColour) { m_nFrameColour = nColour; }
+    bool m_IsEditing() const { return m_bEditing; }
+    const CRect& m_GetFieldRect() const { return m_rcField; }
+
+protected:
+    CString m_strCasing;
+    CString m_strWrapping;
+    int m_nFrameThickness = 1;
+    std::uint32_t m_nFrameColour = 0;
+    bool m_bEditing = false;
+    CRect m_rcField;
+};
