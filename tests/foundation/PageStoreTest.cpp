@@ -17,7 +17,7 @@ KeyboardState Char(char16_t c)
 
 TEST(PageStore, PagesAreFoundByTheirExactName)
 {
-    const std::map<CString, CString> pages{{L"tt_main", L"<Page/>"}};
+    std::map<CString, CString> pages{{L"tt_main", L"<Page/>"}};
     const CPageStore store(nullptr, &pages);
     EXPECT_EQ(store.m_GetPageText(L"tt_main"), CString(L"<Page/>"));
     EXPECT_EQ(store.m_GetPageText(L"TT_MAIN"), CString());
