@@ -69,6 +69,9 @@ public:
     // otherwise the text is appended (the file is created when missing).
     // Curly single quotes become spaces in the path and "'" in the text.
     static bool m_WriteTextFile(const CString& path, const CString& text, bool replace);
+    // Replaces the file's contents with the text as UTF-8, readable by the
+    // user alone (mode 0600), through a temporary file in its folder.
+    static bool m_WritePrivateTextFile(const CString& path, const CString& text);
 
     // Names of the folder's entries matching pattern: "", "*.*" or "*."
     // take all (with "." and ".."); "*.ext" takes names ending ".ext" in

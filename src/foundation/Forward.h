@@ -17,4 +17,3 @@ struct FileSystemEntry;
 class CArea;
 class CPageStore;
 class CAction;
-class CActionQueue;
