@@ -53,13 +53,8 @@ int32_t ImagesFolder::m_StoredHash(const CString& strFolder)
 {
     CString text = FileSystem::m_ReadTextFile(HashPath(strFolder));
     text.TrimRight();
-    if (Text::m_StartsWith(text, CString(L"0x"))) {
-        try {
-            return static_cast<int32_t>(std::stoul(text.imp.substr(2), nullptr, 16));
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
+    if (Text::m_StartsWith(text, CString(L"0x")))
+        return Text::m_HexString2Int(text.imp);
     return Text::m_String2Int(text);
 }
 
