@@ -11,7 +11,9 @@
 CZORBaseApp::CZORBaseApp(std::unique_ptr<CQuorinObjectFactory> pFactory)
     : m_pFactory(std::move(pFactory))
 {
-    FileSystem::m_FolderExists(FileSystem::m_GetAppDataFolder(), true);
+    // Nothing is made before the platform has set the base folder.
+    if (!FileSystem::m_GetAppSupportFolder().IsEmpty())
+        FileSystem::m_FolderExists(FileSystem::m_GetAppDataFolder(), true);
 }
 
 CZORBaseApp::~CZORBaseApp() = default;

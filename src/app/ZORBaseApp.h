@@ -25,7 +25,8 @@ class CZORTimer;
 class CZORBaseApp : public Quorin::IAppHost {
 public:
     // Takes the factory over and makes the data folder when it is missing
-    // (one level, the user's alone); a failure is not reported.
+    // (one level, the user's alone; nothing while the platform has set no
+    // base folder); a failure is not reported.
     explicit CZORBaseApp(std::unique_ptr<CQuorinObjectFactory> pFactory);
     ~CZORBaseApp() override;
 

@@ -132,6 +132,8 @@ public:
     // value holding a line end, is refused: the old value stays.
     bool m_SetStoredValue(const CString& strKey, const CString& strValue);
     void m_SaveStoredValues();
+    // The file's text: key=value CR LF for each value that is not empty.
+    CString m_GetStoredValuesText() const;
     void m_ParseStoredValues(const CString& strText);
     bool m_AreSettingsLoaded() const { return m_bSettingsLoaded; }
     const std::map<CString, CString>& m_GetStoredValues() const { return m_mapStoredValues; }

@@ -56,14 +56,19 @@ void CZORBaseApp_Edit::m_ParseStoredValues(const CString& strText)
     }
 }
 
-void CZORBaseApp_Edit::m_SaveStoredValues()
+CString CZORBaseApp_Edit::m_GetStoredValuesText() const
 {
     CString text;
     for (const auto& [key, value] : m_mapStoredValues) {
         if (!value.IsEmpty())
             text += key + L"=" + value + L"\r\n";
     }
-    m_SaveSettings(text);
+    return text;
+}
+
+void CZORBaseApp_Edit::m_SaveStoredValues()
+{
+    m_SaveSettings(m_GetStoredValuesText());
 }
 
 void CZORBaseApp_Edit::m_SaveSettings(const CString& strText)

@@ -29,6 +29,8 @@ public:
     static void m_SetDocumentsFolder(const CString& folder);
     static CString m_GetDocumentsFolder();
     static void m_SetAppSupportFolder(const CString& folder);
+    // The base folder the platform set; empty until then.
+    static CString m_GetAppSupportFolder() { return s_strAppSupportFolder; }
     static CString m_GetAppDataFolder();  // application support + "/AppData"
     static CString m_GetAppDataPrefix();  // the application data folder + "/"
     static CString m_GetOfflineFolder();  // the application data folder + "/offline/"

@@ -17,8 +17,7 @@ void AppFixture::SetUp()
     std::string pattern = (std::filesystem::temp_directory_path() / "quorin-app-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_base = pattern;
-    m_strOldBase = FileSystem::m_GetAppDataFolder();
-    m_strOldBase = m_strOldBase.Left(static_cast<int>(m_strOldBase.GetLength()) - 8); // without "/AppData"
+    m_strOldBase = FileSystem::m_GetAppSupportFolder();
     FileSystem::m_SetAppSupportFolder(Text::m_FromUtf8(m_base.string()));
     m_pApp = m_MakeApp();
 }

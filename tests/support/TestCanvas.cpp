@@ -37,14 +37,19 @@ void TestCanvas::paint(CZORBaseApp_Edit& app, const std::function<void(CZORDrawi
     app.m_SetProcessingActions(bWas);
 }
 
-int TestCanvas::pixel(int x, int y) const
+int PixelAt(cairo_surface_t* pSurface, int x, int y)
 {
-    cairo_surface_flush(m_pSurface);
-    const unsigned char* data = cairo_image_surface_get_data(m_pSurface);
-    const int stride = cairo_image_surface_get_stride(m_pSurface);
+    cairo_surface_flush(pSurface);
+    const unsigned char* data = cairo_image_surface_get_data(pSurface);
+    const int stride = cairo_image_surface_get_stride(pSurface);
     const auto argb = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
     const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
     return r | (g << 8) | (b << 16);
+}
+
+int TestCanvas::pixel(int x, int y) const
+{
+    return PixelAt(m_pSurface, x, y);
 }
 
 void TestCanvas::write(const char* pszSuffix) const

@@ -19,6 +19,9 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace testsupport {
 
+// The pixel of an image surface as a drawing colour, 0x00BBGGRR.
+int PixelAt(cairo_surface_t* pSurface, int x, int y);
+
 class TestCanvas {
 public:
     TestCanvas(int nWidth, int nHeight);
