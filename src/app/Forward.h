@@ -3,4 +3,23 @@
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
 
+class CActionQueue;
+class CGeneratedDataBase;
+class CQuorinObjectFactory;
+class CZORAnimation;
 class CZORBaseApp;
+class CZORBaseApp_Edit;
+class CZORInterface;
+class CZORTimer;
+class CZORTimerAnimation;
+class EditorViews;
+class ImagesFolder;
+class RedrawFlags;
+struct ConnectionStatus;
+
+namespace Quorin {
+class CallingApp;
+class EditorMainView;
+class EditorOverlayView;
+class EditorView;
+}

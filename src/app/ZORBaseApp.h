@@ -1,63 +1,104 @@
 #pragma once
 
-// The application object: settings, the energy-survey switch and the
-// platform services that the portable code reaches through it.
+// The application object: settings, the energy-survey switch, the factory,
+// the embedded page table and the platform services that the portable code
+// reaches through it. The platform derives from the editing application
+// (CZORBaseApp_Edit) and fills the operations left to it.
 
-#include "foundation/Action.h"
 #include "foundation/CString.h"
+#include "geometry/UITypes.h"
 
 #include "drawing/Forward.h"
+#include "model/AppHost.h"
 #include "model/Forward.h"
 
-#include <functional>
+#include <cstdint>
+#include <map>
 #include <memory>
 
+class CQuorinObjectFactory;
 class CUIFactory;
-class CZORInstanceData_Edit;
+class CZORBaseApp_Edit;
+class CZORInterface;
+class CZORTimer;
 
-class CZORBaseApp {
+class CZORBaseApp : public Quorin::IAppHost {
 public:
-    CZORBaseApp() = default;
-    virtual ~CZORBaseApp() = default;
+    // Takes the factory over and makes the data folder when it is missing
+    // (one level, the user's alone; nothing while the platform has set no
+    // base folder); a failure is not reported.
+    explicit CZORBaseApp(std::unique_ptr<CQuorinObjectFactory> pFactory);
+    ~CZORBaseApp() override;
 
-    CZORBaseApp(const CZORBaseApp&) = delete;
-    CZORBaseApp& operator=(const CZORBaseApp&) = delete;
+    // ---- virtual operations ----
+    virtual CZORBaseApp_Edit* m_GetEditApp() { return nullptr; }
+    virtual CZORInstanceData* getInstanceData() { return nullptr; }
+    virtual CZORInterface* m_GetInterface() { return nullptr; }
+    // The platform invalidates these rectangles of the drawing view and of
+    // its overlay.
+    virtual void m_InvalidateMainRect(const CRect& /*rect*/) {}
+    virtual void m_InvalidateOverlayRect(const CRect& /*rect*/) {}
+    // The platform calls the interface's m_OnTimerFired with the timer's id
+    // after its interval; stopping forgets a pending call.
+    virtual void m_StartTimer(CZORTimer* /*pTimer*/) {}
+    virtual void m_StopTimer(CZORTimer* /*pTimer*/) {}
+    virtual void m_RestartTimer(CZORTimer* /*pTimer*/) {}
+    virtual void m_SendToCallingApp(const CString& /*strApp*/, const CString& /*strSchemeSuffix*/,
+                                    const CString& /*strKey*/, const CString& /*strValue*/)
+    {
+    }
+    // The interface of a new instance; none in the base.
+    virtual std::unique_ptr<CZORInterface> m_CreateInterface(CZORInstanceData_Edit* pInstance, CPNGStore* pPNGStore,
+                                                             CUIFactory* pUIFactory, CZORSymbolList* pSymbols);
+    virtual CZORInstanceData* m_CreateInstance() { return nullptr; }
+    virtual void m_InitInstance() {}
+    virtual void m_EnsureInstance() {}
+    // The data folder followed by "/"; the offline folder in it, with "/".
+    virtual CString m_GetDataFolder();
+    virtual CString m_GetOfflineFolder();
+    // User settings by section and key; the base answers the default.
+    int m_GetSettingInt(const CString& strSection, const CString& strKey, int nDefault) override;
+    virtual CString m_GetSettingString(const CString& strSection, const CString& strKey, const CString& strDefault);
+    bool m_GetSettingBool(const CString& strSection, const CString& strKey, bool bDefault) override;
+    // A monotonic clock in milliseconds.
+    virtual uint64_t m_GetTickCount() = 0;
+    virtual void m_BeginBusy() = 0;
+    virtual void m_EndBusy() = 0;
+    virtual CPNGStore* m_GetPNGStore() { return nullptr; }
+    virtual bool m_UseDockedMenus() { return false; }
+    // Shows an error text; the answer is the button chosen. The base shows
+    // nothing.
+    virtual int m_ShowErrorText(const CString& /*strText*/, int /*nFlag*/) { return 0; }
 
-    // The settings readers: the stored value of the key in the section, or the default.
-    virtual int m_GetSettingInt(const CString& strSection, const CString& strKey, int nDefault) = 0;
-    virtual bool m_GetSettingBool(const CString& strSection, const CString& strKey, bool bDefault) = 0;
-    virtual bool m_IsEPCEnabled() = 0;
+    // The interface is always the application's own kind.
+    std::unique_ptr<Quorin::IPlanInterface> m_CreatePlanInterface(CZORInstanceData_Edit* pInstance,
+                                                                  CPNGStore* pPNGStore, CUIFactory* pUIFactory,
+                                                                  CZORSymbolList* pSymbols) final;
 
-    // The application's symbol-name list; none in the base.
-    virtual CZORSymbolList* m_GetSymbolNames() { return nullptr; }
-    // The central interface of a new document instance, made with the
-    // instance's picture store, UI factory and the symbol-name list; none in
-    // the base.
-    virtual std::unique_ptr<Quorin::IPlanInterface> m_CreateFactoryObject(CZORInstanceData_Edit* pInstance,
-                                                                           CPNGStore* pPNGStore,
-                                                                           CUIFactory* pUIFactory,
-                                                                           CZORSymbolList* pSymbols);
+    // ---- energy-survey mode ----
+    bool m_IsEPCEnabled() override { return m_bEPCEnabled; }
+    void m_SetEPCEnabled(bool b) { m_bEPCEnabled = b; }
 
-    // Shows a message about loading a plan. The plan view shows no such
-    // messages: the loader keeps the text for its callers instead.
-    virtual int m_ShowLoadMessage(const CString& /*strText*/, int /*nFlag*/) { return 0; }
+    // The extension of plan archive files, without the dot.
+    static CString m_GetPlanExtension() { return CString(L"zor"); }
 
     // The error log "errorlog.txt" in the data folder. Each entry is CR LF
     // CR LF, the local time as "%Y%m%d %H:%M:%S", CR LF and the message.
     static CString m_GetErrorLogPath();
     static void m_LogError(const CString& strMessage);
 
-    // ---- posted actions ----
-    // The callback runs after the current event, when the queue is
-    // processed; never at once.
-    void m_PostAction(std::function<void()> fnCallback);
-    // Runs the queued actions in order, those they post included, until the
-    // queue is empty. A callback that leads back here does not run the queue
-    // again.
-    void m_ProcessActionQueue();
-    bool m_HasPostedActions() const { return m_ActionQueue.m_HasActions(); }
+    CQuorinObjectFactory* m_GetFactory() const { return m_pFactory.get(); }
+    // The embedded page table, filled by the first UI root's page store.
+    std::map<CString, CString>* m_GetPages() { return &m_mapPages; }
+
+protected:
+    // The change waiting to become an undo step (see the update).
+    CString m_strPendingUndo;
+    // Set while actions run, and by the platform while it paints.
+    bool m_bProcessingActions = false;
 
 private:
-    CActionQueue m_ActionQueue;
-    bool m_bProcessingActions = false;
+    std::unique_ptr<CQuorinObjectFactory> m_pFactory;
+    std::map<CString, CString> m_mapPages;
+    bool m_bEPCEnabled = false;
 };

@@ -20,4 +20,17 @@ public:
     // the stream holds a truncated archive. The stream-mode flag changes
     // nothing in the bytes.
     bool m_SavePlan(CArchive& ar, bool bStreamMode);
+
+    // ---- the application (ZORDataEditApp.cpp) ----
+    // On the first call only, however often the document is reset: the
+    // application loads its description contents.
+    void m_NotifyAppOnce();
+    bool m_AreContentsLoaded() const { return m_bContentsLoaded; }
+    // After a plan was opened: the current floor's current room is made
+    // current again without showing its selection, and the floors are
+    // recalculated; the document remembers that this was done.
+    void m_SelectCurrentRoomQuietly();
+
+private:
+    bool m_bContentsLoaded = false;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
 // Deferred work. A CAction wraps a callback bound to its object and
-// arguments, so that it can be owned, queued and run later; the action queue
-// holds the posted actions, oldest first, and runs them one by one after the
-// event that posted them has been handled.
+// arguments, so that it can be owned, queued and run later (the
+// application's action queue runs the posted ones after the event that
+// posted them has been handled).
 
 #include "foundation/CString.h"
 
-#include <deque>
+
 #include <functional>
 #include <memory>
 
@@ -41,20 +41,4 @@ private:
     CString m_strName;
     bool m_bFlag = false;
     Callback m_fnCallback;
-};
-
-class CActionQueue {
-public:
-    CActionQueue() = default;
-    CActionQueue(const CActionQueue&) = delete;
-    CActionQueue& operator=(const CActionQueue&) = delete;
-
-    bool m_HasActions() const { return !m_Actions.empty(); }
-    void m_Append(std::unique_ptr<CAction> pAction);
-    // Takes the oldest action out and runs it; actions it posts join the back
-    // of the queue. Nothing happens on an empty queue.
-    void m_RunNext();
-
-private:
-    std::deque<std::unique_ptr<CAction>> m_Actions;
 };

@@ -125,13 +125,15 @@ public:
     bool write(const char* data, size_t count) { return ok() && writeAll(m_fd.get(), data, count); }
 
     // Gives the file the destination's permissions (those of a new file
-    // when there is none), flushes it to disk and renames it into place.
-    bool commit()
+    // when there is none, or the user's alone when asked), flushes it to
+    // disk and renames it into place.
+    bool commit(bool bPrivate = false)
     {
         if (!ok())
             return false;
         struct stat st {};
-        const mode_t mode = ::stat(m_destination.c_str(), &st) == 0 ? (st.st_mode & 07777) : newFileMode();
+        const mode_t mode = bPrivate ? 0600
+                                     : ::stat(m_destination.c_str(), &st) == 0 ? (st.st_mode & 07777) : newFileMode();
         if (::fchmod(m_fd.get(), mode) != 0 || ::fsync(m_fd.get()) != 0 || !m_fd.close())
             return false;
         if (::rename(m_temporary.c_str(), m_destination.c_str()) != 0)
@@ -421,6 +423,13 @@ bool FileSystem::m_WriteTextFile(const CString& path, const CString& text, bool 
     if (out.get() < 0)
         return false;
     return writeAll(out.get(), bytes.data(), bytes.size()) && out.close();
+}
+
+bool FileSystem::m_WritePrivateTextFile(const CString& path, const CString& text)
+{
+    ReplacingFile file(nativePath(path));
+    const std::string bytes = Text::m_ToUtf8(text.imp);
+    return file.write(bytes.data(), bytes.size()) && file.commit(true);
 }
 
 void FileSystem::m_ListFiles(const CString& folder, const CString& pattern, std::vector<CString>& list)

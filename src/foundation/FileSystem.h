@@ -29,6 +29,8 @@ public:
     static void m_SetDocumentsFolder(const CString& folder);
     static CString m_GetDocumentsFolder();
     static void m_SetAppSupportFolder(const CString& folder);
+    // The base folder the platform set; empty until then.
+    static CString m_GetAppSupportFolder() { return s_strAppSupportFolder; }
     static CString m_GetAppDataFolder();  // application support + "/AppData"
     static CString m_GetAppDataPrefix();  // the application data folder + "/"
     static CString m_GetOfflineFolder();  // the application data folder + "/offline/"
@@ -69,6 +71,9 @@ public:
     // otherwise the text is appended (the file is created when missing).
     // Curly single quotes become spaces in the path and "'" in the text.
     static bool m_WriteTextFile(const CString& path, const CString& text, bool replace);
+    // Replaces the file's contents with the text as UTF-8, readable by the
+    // user alone (mode 0600), through a temporary file in its folder.
+    static bool m_WritePrivateTextFile(const CString& path, const CString& text);
 
     // Names of the folder's entries matching pattern: "", "*.*" or "*."
     // take all (with "." and ".."); "*.ext" takes names ending ".ext" in

@@ -1,7 +1,7 @@
 #pragma once
 
 // The folder listing the portable file helpers use; the platform layer
-// supplies it (a POSIX listing on Linux).
+// supplies it (FileSystemLinux::m_ListEntries on Linux).
 
 #include <vector>
 

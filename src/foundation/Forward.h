@@ -17,10 +17,10 @@ struct FileSystemEntry;
 class CArea;
 class CPageStore;
 class CAction;
-class CActionQueue;
 class IActionQueueHost;
 class KeyboardInterpreter;
 
 namespace Quorin {
 struct KeyboardState;
 }
+

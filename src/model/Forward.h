@@ -43,6 +43,7 @@ namespace Quorin {
 class Measures;
 class RoomCalculator;
 class IPlanInterface;
+class IAppHost;
 }
 
 // Wall sections and corner markers of chain walls.

@@ -1,6 +1,6 @@
 #include "model/InstanceData.h"
 
-#include "app/ZORBaseApp.h"
+#include "model/AppHost.h"
 #include "geometry/Mapping.h"
 #include "model/PlanInterface.h"
 
@@ -11,7 +11,7 @@ ViewState::~ViewState()
     m_pReference = nullptr;
 }
 
-CZORInstanceData::CZORInstanceData(CZORBaseApp* pApp, std::unique_ptr<CZORMapping> pMapping)
+CZORInstanceData::CZORInstanceData(Quorin::IAppHost* pApp, std::unique_ptr<CZORMapping> pMapping)
     : m_pApp(pApp)
     , m_pViewState(std::make_unique<ViewState>())
     , m_pMapping(std::move(pMapping))
@@ -32,16 +32,18 @@ void CZORInstanceData::m_ResetViewState()
     m_pViewState = std::make_unique<ViewState>();
 }
 
-CZORInstanceData_Edit::CZORInstanceData_Edit(CZORBaseApp* pApp, CPNGStore* pPNGStore, CUIFactory* pUIFactory,
+CZORInstanceData_Edit::CZORInstanceData_Edit(Quorin::IAppHost* pApp, CPNGStore* pPNGStore, CUIFactory* pUIFactory,
                                              void* /*pPlatform*/, std::unique_ptr<CZORMapping> pMapping)
     : CZORInstanceData(pApp, std::move(pMapping))
 {
     if (pApp != nullptr)
-        m_pInterface = pApp->m_CreateFactoryObject(this, pPNGStore, pUIFactory, pApp->m_GetSymbolNames());
+        m_pInterface = pApp->m_CreatePlanInterface(this, pPNGStore, pUIFactory, pApp->m_GetSymbolNames());
+    m_SetDocumentReady(m_pInterface != nullptr);
 }
 
 CZORInstanceData_Edit::~CZORInstanceData_Edit()
 {
+    m_ClearDocumentReady();
     m_pInterface.reset();
 }
 

@@ -13,11 +13,11 @@
 
 class CPNGStore;
 class CUIFactory;
-class CZORBaseApp;
 class CZORInterface;
 class CZORMapping;
 
 namespace Quorin {
+class IAppHost;
 class IPlanInterface;
 }
 
@@ -53,7 +53,7 @@ private:
 class CZORInstanceData {
 public:
     // Takes ownership of the mapping.
-    CZORInstanceData(CZORBaseApp* pApp, std::unique_ptr<CZORMapping> pMapping);
+    CZORInstanceData(Quorin::IAppHost* pApp, std::unique_ptr<CZORMapping> pMapping);
     virtual ~CZORInstanceData();
 
     CZORInstanceData(const CZORInstanceData&) = delete;
@@ -65,16 +65,21 @@ public:
     // The central interface as the plan model sees it (none in the base).
     virtual Quorin::IPlanInterface* m_GetPlanInterface() const { return nullptr; }
 
-    CZORBaseApp* m_GetApp() const { return m_pApp; }
+    Quorin::IAppHost* m_GetApp() const { return m_pApp; }
     ViewState* m_GetViewState() const { return m_pViewState.get(); }
     CZORMapping* m_GetMapping() const { return m_pMapping.get(); }
     // A view state with its defaults replaces the old one.
     void m_ResetViewState();
+    // Whether the instance is alive: the application runs actions and
+    // updates only while it is.
     int32_t m_IsDocumentReady() const { return m_bDocumentReady; }
     void m_ClearDocumentReady() { m_bDocumentReady = 0; }
 
+protected:
+    void m_SetDocumentReady(bool bReady) { m_bDocumentReady = bReady ? 1 : 0; }
+
 private:
-    CZORBaseApp* m_pApp;
+    Quorin::IAppHost* m_pApp;
     std::unique_ptr<ViewState> m_pViewState;
     std::unique_ptr<CZORMapping> m_pMapping;
     int32_t m_bDocumentReady = 0;
@@ -85,8 +90,9 @@ private:
 // document is reached.
 class CZORInstanceData_Edit : public CZORInstanceData {
 public:
-    // The platform object is not kept.
-    CZORInstanceData_Edit(CZORBaseApp* pApp, CPNGStore* pPNGStore, CUIFactory* pUIFactory, void* pPlatform,
+    // The platform object is not kept. The instance is alive only once its
+    // interface exists.
+    CZORInstanceData_Edit(Quorin::IAppHost* pApp, CPNGStore* pPNGStore, CUIFactory* pUIFactory, void* pPlatform,
                           std::unique_ptr<CZORMapping> pMapping);
     // The interface goes first.
     ~CZORInstanceData_Edit() override;

@@ -1,6 +1,6 @@
 #include "model/PerimeterWall.h"
 
-#include "app/ZORBaseApp.h"
+#include "model/AppHost.h"
 #include "foundation/Archive.h"
 #include "geometry/MPoint.h"
 #include "items/RoomItem.h"
@@ -492,7 +492,7 @@ void CPerimeterWall_Edit::m_RelayoutSectionsLater()
 {
     CFloor* pFloor = m_pPerimeter != nullptr ? m_pPerimeter->m_GetFloor() : nullptr;
     CZORData* pData = pFloor != nullptr ? pFloor->m_GetData() : nullptr;
-    CZORBaseApp* pApp = pData != nullptr ? pData->m_GetApp() : nullptr;
+    Quorin::IAppHost* pApp = pData != nullptr ? pData->m_GetApp() : nullptr;
     int nIndex = -1;
     for (int i = 0; m_pPerimeter != nullptr && i < m_pPerimeter->m_GetWallCount(); ++i) {
         if (m_pPerimeter->m_GetWall(i) == this)

@@ -2,7 +2,7 @@
 
 #include "items/RoomItemRadiator.h"
 
-#include "app/ZORBaseApp.h"
+#include "model/AppHost.h"
 #include "geometry/Mapping.h"
 #include "foundation/TextTrace.h"
 #include "geometry/UITypes.h"
@@ -317,7 +317,7 @@ void CZORData::m_AddDefaultRoom(bool bFlag)
 
 void CZORData::m_ReadDisplaySettings()
 {
-    CZORBaseApp* pApp = m_GetApp();
+    Quorin::IAppHost* pApp = m_GetApp();
     if (!pApp)
         return;
     const CString section(L"Settings");
@@ -344,7 +344,7 @@ void CZORData::m_SetShowFloorTitles(int n)
 
 void CZORData::m_RefreshEPCMode()
 {
-    CZORBaseApp* pApp = m_GetApp();
+    Quorin::IAppHost* pApp = m_GetApp();
     m_nEPCMode = (pApp && pApp->m_IsEPCEnabled()) ? 1 : 0;
 }
 

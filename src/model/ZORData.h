@@ -28,7 +28,6 @@ class CRect;
 class CWall;
 class CXFile;
 class CRoomItem;
-class CZORBaseApp;
 class CZORInterface;
 class CZORMapping;
 // The editing build's plan root, which answers m_GetDataEdit.
@@ -49,7 +48,7 @@ public:
     // ---- virtual operations ----
     virtual CZORData_Edit* m_GetDataEdit() { return nullptr; }
     virtual CZORInstanceData* m_GetInstanceData() = 0;
-    virtual CZORBaseApp* m_GetApp() = 0;
+    virtual Quorin::IAppHost* m_GetApp() = 0;
     virtual ViewState* m_GetViewState() = 0;
     virtual CZORMapping* m_GetMapping() = 0;
     virtual CZORInterface* m_GetInterface() { return nullptr; }
@@ -248,6 +247,15 @@ public:
     void m_SetDocumentPath(const CString& s) { m_strDocumentPath = s; }
     int m_GetOpenAsCopy() const { return m_bOpenAsCopy; }
     void m_SetOpenAsCopy(int n) { m_bOpenAsCopy = n; }
+    // The hold count: document operations raise and lower it in pairs, and
+    // no undo step is written while it is above zero.
+    bool m_IsHeld() const { return m_nHoldCount > 0; }
+    void m_Hold() { ++m_nHoldCount; }
+    void m_Release()
+    {
+        if (m_nHoldCount > 0)
+            --m_nHoldCount;
+    }
 
     // ---- load and save reports ----
     // Puts the text, "(index)" when the index is 0 or more, and "." when the
@@ -400,6 +408,7 @@ private:
     CString m_strCallingScheme;
     std::vector<CString> m_CustomAreaNames;
     std::vector<LoadResult> m_LoadIssues;
+    int32_t m_nHoldCount = 0;
 
     int m_IndexOfFloor(const CFloor* pFloor) const;
     int m_IndexOfFirstMainFloor() const;

@@ -4,7 +4,7 @@
 
 #include "model/ZORData.h"
 
-#include "app/ZORBaseApp.h"
+#include "model/AppHost.h"
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
@@ -134,7 +134,7 @@ void CZORData::m_ShowLoadMessage(const CString& strText)
 {
     m_strLastLoadMessage = strText;
     m_AdjustMessageCount(true);
-    if (CZORBaseApp* pApp = m_GetApp())
+    if (Quorin::IAppHost* pApp = m_GetApp())
         pApp->m_ShowLoadMessage(strText, 0);
     m_AdjustMessageCount(false);
 }

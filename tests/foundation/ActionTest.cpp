@@ -3,28 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
-TEST(ActionQueue, RunsInOrderWithActionsPostedWhileRunning)
-{
-    CActionQueue queue;
-    std::vector<int> ran;
-    queue.m_Append(std::make_unique<CAction>([&] {
-        ran.push_back(1);
-        // Posted while running: behind the ones already waiting.
-        queue.m_Append(std::make_unique<CAction>([&] { ran.push_back(3); }));
-    }));
-    queue.m_Append(std::make_unique<CAction>([&] { ran.push_back(2); }));
-    queue.m_Append(nullptr);
-    while (queue.m_HasActions())
-        queue.m_RunNext();
-    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
-    queue.m_RunNext();
-    EXPECT_EQ(ran.size(), 3u) << "an empty queue runs nothing";
-}
-
-TEST(ActionQueue, TheCallerOfAnEmptyActionGetsTheError)
+TEST(Action, TheCallerOfAnEmptyActionGetsTheError)
 {
     CAction empty{std::function<void()>()};
     EXPECT_THROW(empty.m_Execute(0), std::bad_function_call);

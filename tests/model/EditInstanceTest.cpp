@@ -28,7 +28,7 @@ public:
 class App : public TestApp {
 public:
     CZORSymbolList* m_GetSymbolNames() override { return &m_Symbols; }
-    std::unique_ptr<Quorin::IPlanInterface> m_CreateFactoryObject(CZORInstanceData_Edit* pInstance, CPNGStore*,
+    std::unique_ptr<Quorin::IPlanInterface> m_CreatePlanInterface(CZORInstanceData_Edit* pInstance, CPNGStore*,
                                                                    CUIFactory*, CZORSymbolList* pSymbols) override
     {
         m_pInstance = pInstance;
@@ -58,10 +58,12 @@ TEST(EditInstance, TheApplicationMakesTheInterfaceThatLeadsToThePlan)
     }
     EXPECT_TRUE(app.m_bDestroyed);
 
-    // An application that makes no interface leaves the instance without a plan.
+    // An application that makes no interface leaves the instance without a
+    // plan, and not alive.
     TestApp plain;
     CZORInstanceData_Edit instance(&plain, nullptr, nullptr, nullptr, std::make_unique<CZORMapping>());
     EXPECT_EQ(instance.getdata(), nullptr);
+    EXPECT_EQ(instance.m_IsDocumentReady(), 0);
 }
 
 TEST(EditInstance, FloorTitleIsDrawnByTheEditingBuilderAndNotDescribed)

@@ -375,7 +375,7 @@ TEST(PerimeterRelayout, PostedRelayoutRunsOnlyOnItsOwnPerimeter)
     PerimeterFloor f;
     CRoom* pRoom = f.m_Room({{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
     f.m_Recalculate();
-    CZORBaseApp* pApp = f.plan.m_GetApp();
+    TestApp* pApp = &f.plan.m_App;
 
     // Posted, nothing happens before the queue runs; then the sections are
     // tidied and laid out.

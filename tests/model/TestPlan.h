@@ -4,7 +4,6 @@
 // a factory that makes rooms with titled areas and chain walls whose item
 // creator makes doors, and hooks that count room checks.
 
-#include "app/ZORBaseApp.h"
 #include "drawing/MappingEdit.h"
 #include "drawing/ZORSymbol.h"
 #include "editing/WallEditor.h"
@@ -13,6 +12,7 @@
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
+#include "model/AppHost.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
@@ -25,6 +25,7 @@
 #include "model/RoomCalculator.h"
 #include "survey/HeatLoss.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,7 +95,9 @@ public:
     }
 };
 
-class TestApp : public CZORBaseApp {
+// The application as the plan model sees it: settings from a table and
+// posted actions kept until a test runs them.
+class TestApp : public Quorin::IAppHost {
 public:
     std::map<std::wstring, int> m_Settings;
     bool m_bEPC = false;
@@ -108,6 +111,19 @@ public:
         return m_GetSettingInt(s, key, def ? 1 : 0) != 0;
     }
     bool m_IsEPCEnabled() override { return m_bEPC; }
+    void m_PostAction(std::function<void()> fnCallback) override { m_Posted.push_back(std::move(fnCallback)); }
+    bool m_HasPostedActions() const { return !m_Posted.empty(); }
+    // Runs the posted actions, those they post included.
+    void m_ProcessActionQueue()
+    {
+        while (!m_Posted.empty()) {
+            std::function<void()> fnNext = std::move(m_Posted.front());
+            m_Posted.pop_front();
+            fnNext();
+        }
+    }
+
+    std::deque<std::function<void()>> m_Posted;
 };
 
 // The plan root is the base given, so that the document tests can use the
@@ -122,7 +138,7 @@ public:
     ~TestPlanOf() override { this->m_DeleteFloors(); }
 
     CZORInstanceData* m_GetInstanceData() override { return nullptr; }
-    CZORBaseApp* m_GetApp() override { return &m_App; }
+    Quorin::IAppHost* m_GetApp() override { return &m_App; }
     ViewState* m_GetViewState() override { return &m_View; }
     CZORMapping* m_GetMapping() override { return m_pMappingOverride ? m_pMappingOverride : &m_Mapping; }
     CRoomItem* m_GetCompass() override { return nullptr; }

@@ -7,6 +7,7 @@
 #include "drawing/Drawing.h"
 #include "geometry/Mapping.h"
 #include "platform/cairo/DrawCairo.h"
+#include "support/TestCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +50,7 @@ protected:
     virtual CSize m_GetCanvasSize() const { return CSize(kSize, kSize); }
 
     // The pixel as a drawing colour, 0x00BBGGRR.
-    int pixel(int x, int y)
-    {
-        cairo_surface_flush(m_pSurface);
-        const unsigned char* data = cairo_image_surface_get_data(m_pSurface);
-        const int stride = cairo_image_surface_get_stride(m_pSurface);
-        const auto argb = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
-        const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-        return r | (g << 8) | (b << 16);
-    }
+    int pixel(int x, int y) { return testsupport::PixelAt(m_pSurface, x, y); }
     static int red(int c) { return c & 0xFF; }
     static int green(int c) { return (c >> 8) & 0xFF; }
     static int blue(int c) { return (c >> 16) & 0xFF; }

@@ -160,7 +160,7 @@ TEST(HeatLossEnergyView, NumberPadSetsTheLengthOfASection)
     pWall->m_SplitSection(0);
     pWall->m_SplitSection(1);
     ASSERT_EQ(Sections(*pWall), (SectionList{{0, 3000, 0}, {3000, 4500, 0}, {4500, 0, 0}}));
-    CZORBaseApp* pApp = e.plan.m_GetApp();
+    testplan::TestApp* pApp = &e.plan.m_App;
 
     // 2000 for the last of three: it starts 2000 before the end, and the
     // second ends there.

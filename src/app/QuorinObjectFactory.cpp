@@ -1,0 +1,30 @@
+#include "app/QuorinObjectFactory.h"
+
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
+#include "drawing/MappingEdit.h"
+#include "model/InstanceData.h"
+
+std::unique_ptr<CZORInstanceData_Edit> CQuorinObjectFactory::m_CreateInstanceData(CZORBaseApp_Edit* pApp)
+{
+    return std::make_unique<CZORInstanceData_Edit>(pApp, pApp->m_GetPNGStore(), m_CreateUIFactory(), nullptr,
+                                                   std::make_unique<CZORMapping_Edit>());
+}
+
+std::unique_ptr<CZORInterface> CQuorinObjectFactory::m_CreateInterface(CZORBaseApp_Edit* pApp,
+                                                                       CZORInstanceData_Edit* pInstance,
+                                                                       CPNGStore* pPNGStore, CUIFactory* pUIFactory,
+                                                                       CZORSymbolList* pSymbols,
+                                                                       const std::map<CString, CString>* pPages)
+{
+    auto pInterface = std::make_unique<CZORInterface>(pApp, pInstance, pPNGStore, pUIFactory, pPages);
+    pInterface->m_SetDocument(m_CreateDocument(pInterface.get(), pSymbols));
+    return pInterface;
+}
+
+std::unique_ptr<CZORData_Edit> CQuorinObjectFactory::m_CreateDocument(CZORInterface* /*pInterface*/,
+                                                                      CZORSymbolList* /*pSymbols*/)
+{
+    return nullptr;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// Makes the per-document objects of the platform: the instance data with
+// its mapping and element factory, and the central interface with its plan
+// document. The application owns it; a platform derives from it to install
+// its own kinds.
+
+#include "foundation/CString.h"
+
+#include "drawing/Forward.h"
+#include "model/Forward.h"
+
+#include <map>
+#include <memory>
+
+class CUIFactory;
+class CZORBaseApp_Edit;
+class CZORData_Edit;
+class CZORInterface;
+
+class CQuorinObjectFactory {
+public:
+    CQuorinObjectFactory() = default;
+    virtual ~CQuorinObjectFactory() = default;
+
+    CQuorinObjectFactory(const CQuorinObjectFactory&) = delete;
+    CQuorinObjectFactory& operator=(const CQuorinObjectFactory&) = delete;
+
+    // A new editing instance for the application; the instance asks the
+    // application for its interface while it is made.
+    virtual std::unique_ptr<CZORInstanceData_Edit> m_CreateInstanceData(CZORBaseApp_Edit* pApp);
+    // The central interface of the instance, with its plan document.
+    virtual std::unique_ptr<CZORInterface> m_CreateInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance,
+                                                             CPNGStore* pPNGStore, CUIFactory* pUIFactory,
+                                                             CZORSymbolList* pSymbols,
+                                                             const std::map<CString, CString>* pPages);
+    // The plan document the interface owns; none in the base.
+    virtual std::unique_ptr<CZORData_Edit> m_CreateDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols);
+    // The element factory of a new instance; none in the base.
+    virtual CUIFactory* m_CreateUIFactory() { return nullptr; }
+};

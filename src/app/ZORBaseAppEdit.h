@@ -1,0 +1,178 @@
+#pragma once
+
+// The application as it edits plans: it owns the instance (and through it
+// the central interface), the action queue, the description contents, the
+// picture store, the editor views, the current calling-application request,
+// the stored values of "settings.txt" and the generated data. Every event
+// ends in m_Update: the posted actions run, then the pending undo step is
+// written and the views are updated.
+
+#include "app/ZORBaseApp.h"
+
+#include "foundation/Action.h"
+
+#include "drawing/DrawingTypes.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class CActionQueue;
+class CContents;
+class CGeneratedDataBase;
+class CPageCache;
+class CZORData_Edit;
+class EditorViews;
+
+namespace Quorin {
+class CallingApp;
+}
+
+// The connection state of the web service; the web bridge fills it.
+struct ConnectionStatus {
+    int m_nState = 0;
+};
+
+class CZORBaseApp_Edit : public CZORBaseApp {
+public:
+    // Takes the factory, the picture store and the generated data over.
+    CZORBaseApp_Edit(std::unique_ptr<CQuorinObjectFactory> pFactory, std::unique_ptr<CPNGStore> pPNGStore,
+                     std::unique_ptr<CGeneratedDataBase> pGeneratedData);
+    // Marks the instance not alive before it goes, so nothing runs on it.
+    ~CZORBaseApp_Edit() override;
+
+    // ---- virtual operations ----
+    CZORBaseApp_Edit* m_GetEditApp() override { return this; }
+    CZORInstanceData* getInstanceData() override;
+    CZORInterface* m_GetInterface() override;
+    std::unique_ptr<CZORInterface> m_CreateInterface(CZORInstanceData_Edit* pInstance, CPNGStore* pPNGStore,
+                                                     CUIFactory* pUIFactory, CZORSymbolList* pSymbols) override;
+    CZORInstanceData* m_CreateInstance() override;
+    void m_InitInstance() override;
+    void m_EnsureInstance() override;
+    CPNGStore* m_GetPNGStore() override { return m_pPNGStore.get(); }
+    // Shown with one OK button and logged unchanged.
+    int m_ShowErrorText(const CString& strText, int nFlag) override;
+    virtual CContents* m_GetContents() { return m_pContents.get(); }
+    // Checks the images folder against the picture pack (see ImagesFolder).
+    virtual bool m_UnpackImages(const CString& strFolder) = 0;
+    // Makes the description contents when there are none.
+    void m_LoadContents() override;
+    virtual int m_GetDPI() { return 0; }
+    virtual void m_CancelZORView() = 0;
+    virtual void m_SaveAndContinue() = 0;
+    virtual void m_SaveAndFinish() = 0;
+    virtual void m_LocalSave(const CString& strText) = 0;
+    virtual void m_BrowserCommand(const CString& /*strCommand*/) {}
+    virtual CString m_NewGUID() = 0;
+    virtual void m_PrepareCallingAppReply(const CString& /*strScheme*/, const CString& /*strKey*/,
+                                          const CString& /*strValue*/)
+    {
+    }
+    virtual void m_OnOpenOther(bool /*bFlag*/) {}
+    // The local time as "yyyyMMddHHmmss".
+    virtual CString m_GetTimestamp() = 0;
+    virtual bool m_CanRunActions() { return true; }
+    // The platform calls m_Update after a zero delay.
+    virtual void m_ScheduleActionQueue() = 0;
+    virtual void m_SaveUndoIfChanged(CZORInterface* pInterface);
+    // Shows the text with the buttons (0: OK; 4: "No" and "Yes") and runs
+    // the chosen button's action; the answer is the button chosen.
+    virtual int m_MessageBox(const CString& /*strText*/, int /*nButtons*/, std::unique_ptr<CAction> /*pAction1*/,
+                             std::unique_ptr<CAction> /*pAction2*/)
+    {
+        return 0;
+    }
+    virtual CPageCache* m_GetPageCache() = 0;
+    virtual std::unique_ptr<CZORDrawTextMeasurer> m_CreateTextMeasurer() { return nullptr; }
+    // A failure report of saving or loading: shown with one OK button and
+    // logged unchanged; the close flag is logged, the program does not quit.
+    virtual void m_ReportError(const CString& strMessage, const CString& strActionWord, bool bClose);
+    virtual bool m_CanSaveUndo(const CString& /*strName*/) { return true; }
+    virtual bool m_UsesAutoSave() { return true; }
+    virtual void m_LoadSettings();
+    virtual void m_SaveSettings(const CString& strText);
+    virtual void m_SetSettingInt(const CString& strSection, const CString& strKey, int nValue) = 0;
+    virtual void m_SetSettingString(const CString& strSection, const CString& strKey, const CString& strValue) = 0;
+    virtual void m_SetSettingBool(const CString& strSection, const CString& strKey, bool bValue) = 0;
+
+    // ---- the instance ----
+    // True when actions may run, the instance exists and is alive.
+    bool m_IsDocumentReady();
+    CZORData_Edit* m_GetData();
+    Quorin::CallingApp* m_GetCallingApp() const { return m_pCallingApp.get(); }
+    EditorViews* m_GetEditorViews() const { return m_pEditor.get(); }
+    CGeneratedDataBase* m_GetGeneratedData() const { return m_pGeneratedData.get(); }
+    // The data folder, "/" and "images".
+    CString m_GetImagesFolder();
+
+    // ---- actions and the update ----
+    // Wraps the callback in an action and queues it.
+    void m_PostAction(std::function<void()> fnCallback) override;
+    // Queues the action and asks the platform to come back for the queue.
+    void m_QueueAction(std::unique_ptr<CAction> pAction);
+    bool m_HasPostedActions() const;
+    // Runs the queued actions, those they post included, unless the
+    // instance is not ready or the queue is already running (or a paint).
+    void m_ProcessActionQueue();
+    bool m_IsProcessingActions() const { return m_bProcessingActions; }
+    // The platform holds the guard set while it paints.
+    void m_SetProcessingActions(bool b) { m_bProcessingActions = b; }
+    // Actions, the pending undo step, then the views.
+    void m_Update();
+    void m_PrepareUpdate();
+    void m_UpdateViews();
+    const CString& m_GetPendingUndo() const { return m_strPendingUndo; }
+    void m_SetPendingUndo(const CString& strName) { m_strPendingUndo = strName; }
+
+    // ---- stored values ("settings.txt") ----
+    CString m_GetSettingsPath();
+    CString m_GetStoredValue(const CString& strKey) const;
+    // In memory only. A key that is empty, holds "=" or a line end, or a
+    // value holding a line end, is refused: the old value stays.
+    bool m_SetStoredValue(const CString& strKey, const CString& strValue);
+    void m_SaveStoredValues();
+    // The file's text: key=value CR LF for each value that is not empty.
+    CString m_GetStoredValuesText() const;
+    void m_ParseStoredValues(const CString& strText);
+    bool m_AreSettingsLoaded() const { return m_bSettingsLoaded; }
+    const std::map<CString, CString>& m_GetStoredValues() const { return m_mapStoredValues; }
+
+    // ---- start-screen state ----
+    bool m_IsWorkingOffline() const { return m_bWorkingOffline; }
+    void m_SetWorkingOffline(bool b) { m_bWorkingOffline = b; }
+    bool m_GetStartDialogFlag() const { return m_bStartDialogFlag; }
+    void m_SetStartDialogFlag(bool b) { m_bStartDialogFlag = b; }
+    bool m_GetStartMode() const { return m_bStartMode; }
+    void m_SetStartMode(bool b) { m_bStartMode = b; }
+    const CString& m_GetUserID() const { return m_strUserID; }
+    void m_SetUserID(const CString& s) { m_strUserID = s; }
+    const CString& m_GetInitialWUVO() const { return m_strInitialWUVO; }
+    void m_SetInitialWUVO(const CString& s) { m_strInitialWUVO = s; }
+    const CString& m_GetUserEmail() const { return m_strUserEmail; }
+    void m_SetUserEmail(const CString& s) { m_strUserEmail = s; }
+    ConnectionStatus* m_GetConnectionStatus() { return &m_ConnectionStatus; }
+
+    // Whether the images folder was checked in this process (all
+    // application objects share it).
+    static bool m_WereImagesChecked();
+
+private:
+    std::unique_ptr<CZORInstanceData_Edit> m_pInstanceData;
+    std::unique_ptr<CActionQueue> m_pActionQueue;
+    std::unique_ptr<CContents> m_pContents;
+    std::unique_ptr<CPNGStore> m_pPNGStore;
+    std::unique_ptr<EditorViews> m_pEditor;
+    std::unique_ptr<Quorin::CallingApp> m_pCallingApp;
+    bool m_bFirstUpdateDone = false;
+    ConnectionStatus m_ConnectionStatus;
+    bool m_bWorkingOffline = true;
+    bool m_bStartDialogFlag = false;
+    bool m_bStartMode = true;
+    CString m_strUserID;
+    CString m_strInitialWUVO;
+    CString m_strUserEmail;
+    std::map<CString, CString> m_mapStoredValues;
+    bool m_bSettingsLoaded = false;
+    std::unique_ptr<CGeneratedDataBase> m_pGeneratedData;
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+// The test platform's application: every platform slot of the editing
+// application, headless. Time is the manual clock; timers and the action
+// queue's update are calls scheduled on it. User settings live in memory,
+// message boxes answer from a script and are recorded, GUIDs count up.
+
+#include "TestClock.h"
+
+#include "app/GeneratedDataBase.h"
+#include "app/ZORBaseAppEdit.h"
+#include "drawing/ZORSymbol.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CZORDrawTextMeasurer;
+
+namespace testsupport {
+
+class TestApp : public CZORBaseApp_Edit {
+public:
+    // With the test platform's factory (its interface and document) and the
+    // generated data given (an empty picture pack when none).
+    explicit TestApp(std::unique_ptr<CGeneratedDataBase> pGeneratedData = nullptr);
+    ~TestApp() override;
+
+    TestClock clock;
+
+    // ---- message boxes ----
+    struct Message {
+        CString strText;
+        int nButtons = 0;
+    };
+    std::vector<Message> messages;
+    // The buttons the next boxes answer, first first; 0 (the first button)
+    // when the script is empty.
+    std::deque<int> messageAnswers;
+
+    // ---- what the platform was asked ----
+    std::vector<CString> browserCommands;
+    std::vector<CString> localSaves;
+    std::vector<CRect> invalidatedMain;
+    std::vector<CRect> invalidatedOverlay;
+    int nUnpackCalls = 0;
+    int nBusy = 0;
+    int nCancelViews = 0;
+    int nSaveAndContinue = 0;
+    int nSaveAndFinish = 0;
+    int nScheduledUpdates = 0;
+    // The user settings, under section + "/" + key.
+    std::map<CString, CString> settings;
+    // Whether a new text measurer measures with Pango (the platform's) or
+    // with a fixed metric of 6 pixels a character, 10 high.
+    bool bPangoMeasurer = false;
+    CZORSymbolList symbols;
+
+    // Paints with the guard held, as the platform does: no action runs
+    // during the call.
+    template<class F>
+    void m_Paint(F&& fnPaint)
+    {
+        m_SetProcessingActions(true);
+        fnPaint();
+        m_SetProcessingActions(false);
+    }
+
+    // ---- the platform slots ----
+    uint64_t m_GetTickCount() override { return clock.now(); }
+    void m_BeginBusy() override { ++nBusy; }
+    void m_EndBusy() override { --nBusy; }
+    void m_InvalidateMainRect(const CRect& rect) override { invalidatedMain.push_back(rect); }
+    void m_InvalidateOverlayRect(const CRect& rect) override { invalidatedOverlay.push_back(rect); }
+    void m_StartTimer(CZORTimer* pTimer) override;
+    void m_StopTimer(CZORTimer* pTimer) override;
+    void m_RestartTimer(CZORTimer* pTimer) override { m_StartTimer(pTimer); }
+    CZORSymbolList* m_GetSymbolNames() override { return &symbols; }
+    int m_GetSettingInt(const CString& strSection, const CString& strKey, int nDefault) override;
+    CString m_GetSettingString(const CString& strSection, const CString& strKey, const CString& strDefault) override;
+    bool m_GetSettingBool(const CString& strSection, const CString& strKey, bool bDefault) override;
+    void m_SetSettingInt(const CString& strSection, const CString& strKey, int nValue) override;
+    void m_SetSettingString(const CString& strSection, const CString& strKey, const CString& strValue) override;
+    void m_SetSettingBool(const CString& strSection, const CString& strKey, bool bValue) override;
+    bool m_UnpackImages(const CString& strFolder) override;
+    void m_CancelZORView() override { ++nCancelViews; }
+    void m_SaveAndContinue() override { ++nSaveAndContinue; }
+    void m_SaveAndFinish() override { ++nSaveAndFinish; }
+    void m_LocalSave(const CString& strText) override { localSaves.push_back(strText); }
+    void m_BrowserCommand(const CString& strCommand) override { browserCommands.push_back(strCommand); }
+    CString m_NewGUID() override;
+    CString m_GetTimestamp() override;
+    void m_ScheduleActionQueue() override;
+    int m_MessageBox(const CString& strText, int nButtons, std::unique_ptr<CAction> pAction1,
+                     std::unique_ptr<CAction> pAction2) override;
+    CPageCache* m_GetPageCache() override { return m_pPageCache.get(); }
+    std::unique_ptr<CZORDrawTextMeasurer> m_CreateTextMeasurer() override;
+    int m_GetDPI() override { return 72; }
+
+private:
+    std::unique_ptr<CPageCache> m_pPageCache;
+    int m_nGUIDs = 0;
+};
+
+} // namespace testsupport

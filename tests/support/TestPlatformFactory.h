@@ -1,0 +1,15 @@
+#pragma once
+
+// The test platform's object factory: the central interface with a
+// TestDocument.
+
+#include "app/QuorinObjectFactory.h"
+
+namespace testsupport {
+
+class TestPlatformFactory : public CQuorinObjectFactory {
+public:
+    std::unique_ptr<CZORData_Edit> m_CreateDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols) override;
+};
+
+} // namespace testsupport
