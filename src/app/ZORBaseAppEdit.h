@@ -7,6 +7,7 @@
 // ends in m_Update: the posted actions run, then the pending undo step is
 // written and the views are updated.
 
+#include "foundation/ActionQueueHost.h"
 #include "app/ZORBaseApp.h"
 
 #include "foundation/Action.h"
@@ -33,7 +34,7 @@ struct ConnectionStatus {
     int m_nState = 0;
 };
 
-class CZORBaseApp_Edit : public CZORBaseApp {
+class CZORBaseApp_Edit : public CZORBaseApp, public IActionQueueHost {
 public:
     // Takes the factory, the picture store and the generated data over.
     CZORBaseApp_Edit(std::unique_ptr<CQuorinObjectFactory> pFactory, std::unique_ptr<CPNGStore> pPNGStore,
@@ -110,7 +111,7 @@ public:
     // Wraps the callback in an action and queues it.
     void m_PostAction(std::function<void()> fnCallback) override;
     // Queues the action and asks the platform to come back for the queue.
-    void m_QueueAction(std::unique_ptr<CAction> pAction);
+    void m_QueueAction(std::unique_ptr<CAction> pAction) override;
     bool m_HasPostedActions() const;
     // Runs the queued actions, those they post included, unless the
     // instance is not ready or the queue is already running (or a paint).

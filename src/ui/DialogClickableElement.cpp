@@ -1,13 +1,14 @@
 #include "ui/DialogClickableElement.h"
 
-#include "app/ZORBaseApp.h"
+#include "foundation/Action.h"
+#include "foundation/ActionQueueHost.h"
 
 namespace Quorin {
 
-void DialogClickableElement::m_Press(CZORBaseApp* pApp)
+void DialogClickableElement::m_Press(IActionQueueHost* pQueue)
 {
-    if (pApp && m_pAction && m_IsEnabled())
-        pApp->m_PostAction(m_pAction->m_GetCallback());
+    if (pQueue && m_pAction && m_IsEnabled())
+        m_pAction->m_PostCopy(*pQueue);
 }
 
 } // namespace Quorin

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-class CZORBaseApp;
+class IActionQueueHost;
 
 namespace Quorin {
 
@@ -30,7 +30,7 @@ public:
 
     // The test's answer; enabled without one.
     bool m_IsEnabled() const override { return !m_fnEnabled || m_fnEnabled(); }
-    void m_Press(CZORBaseApp* pApp);
+    void m_Press(IActionQueueHost* pQueue);
     const CString& m_GetKey() const { return m_strKey; }
 
 private:

@@ -1,38 +1,13 @@
-#include "foundation/Action.h"
-#include "foundation/ActionQueueHost.h"
+#include "foundation/ManualActionQueue.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-namespace {
-
-// The application's side: a queue that runs when asked.
-class QueueHost : public IActionQueueHost {
-public:
-    void m_QueueAction(std::unique_ptr<CAction> pAction) override
-    {
-        ++m_nQueued;
-        m_queue.m_Append(std::move(pAction));
-    }
-    void m_RunAll()
-    {
-        while (m_queue.m_HasActions())
-            m_queue.m_RunNext();
-    }
-
-    int m_nQueued = 0;
-
-private:
-    CActionQueue m_queue;
-};
-
-} // namespace
-
 TEST(ActionPost, PostingTwiceQueuesTwoCopiesThatRunLaterInOrder)
 {
-    QueueHost host;
+    ManualActionQueue host;
     std::vector<int> ran;
     int nNext = 0;
     const CAction row([&] { ran.push_back(++nNext); });

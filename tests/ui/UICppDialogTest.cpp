@@ -1,6 +1,6 @@
 #include "ui/UITestPage.h"
 
-#include "app/ZORBaseApp.h"
+#include "foundation/ManualActionQueue.h"
 #include "drawing/FixedMeasurer.h"
 #include "ui/DialogTextBox.h"
 #include "ui/DialogTextButton.h"
@@ -9,14 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The little of an application a dialog's buttons need: the action queue.
-class QueueApp : public CZORBaseApp {
-public:
-    int m_GetSettingInt(const CString&, const CString&, int nDefault) override { return nDefault; }
-    bool m_GetSettingBool(const CString&, const CString&, bool bDefault) override { return bDefault; }
-    bool m_IsEPCEnabled() override { return false; }
-};
 
 class PointerDialog : public Quorin::UICppDialog {
 public:
@@ -93,18 +85,18 @@ TEST(UICppDialog, PressPostsACopyOfTheActionUnlessDisabled)
 {
     bool bEnabled = true;
     GroupNamesDialog d(&bEnabled);
-    QueueApp app;
+    ManualActionQueue app;
     d.button(L"OK").m_Press(&app);
     EXPECT_EQ(d.okRuns, 0);
-    app.m_ProcessActionQueue();
+    app.m_RunAll();
     EXPECT_EQ(d.okRuns, 1);
     // The action is the button's still: it can be pressed again.
     d.button(L"OK").m_Press(&app);
-    app.m_ProcessActionQueue();
+    app.m_RunAll();
     EXPECT_EQ(d.okRuns, 2);
     bEnabled = false;
     d.button(L"OK").m_Press(&app);
-    EXPECT_FALSE(app.m_HasPostedActions());
+    EXPECT_FALSE(app.m_HasActions());
     EXPECT_EQ(d.button(L"OK").m_GetKey(), L"Enter");
     EXPECT_EQ(d.button(L"Cancel").m_GetKey(), L"Esc");
 }
