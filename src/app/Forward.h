@@ -4,3 +4,7 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CZORBaseApp;
+
+namespace Quorin {
+class CallingApp;
+}

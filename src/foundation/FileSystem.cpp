@@ -423,6 +423,11 @@ bool FileSystem::m_WriteTextFile(const CString& path, const CString& text, bool 
     return writeAll(out.get(), bytes.data(), bytes.size()) && out.close();
 }
 
+bool FileSystem::m_ReplaceFileBytes(const CString& path, const unsigned char* bytes, size_t count)
+{
+    return replaceFileContents(nativePath(path), std::string(reinterpret_cast<const char*>(bytes), count));
+}
+
 void FileSystem::m_ListFiles(const CString& folder, const CString& pattern, std::vector<CString>& list)
 {
     const bool all = pattern.IsEmpty() || pattern == L"*.*" || pattern == L"*.";

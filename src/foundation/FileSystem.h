@@ -12,6 +12,7 @@
 
 #include "foundation/CString.h"
 
+#include <cstddef>
 #include <vector>
 
 class CArchive;
@@ -69,6 +70,9 @@ public:
     // otherwise the text is appended (the file is created when missing).
     // Curly single quotes become spaces in the path and "'" in the text.
     static bool m_WriteTextFile(const CString& path, const CString& text, bool replace);
+    // Replaces the file's contents by the bytes (created when missing),
+    // through a temporary file flushed and renamed into place.
+    static bool m_ReplaceFileBytes(const CString& path, const unsigned char* bytes, size_t count);
 
     // Names of the folder's entries matching pattern: "", "*.*" or "*."
     // take all (with "." and ".."); "*.ext" takes names ending ".ext" in
