@@ -59,6 +59,9 @@ public:
     void m_OpenDeferred(const CString& strMode, const CString& strOption, const CString& strText);
     bool m_LoadFromStream(const CString& strName, CXFile& stream, bool bSilent);
     bool m_OpenText(const CString& strName, const CString& strText);
+    // The text of a container file: its "zorfile" buffer, else the whole
+    // text as one buffer, loaded under the name.
+    bool m_OpenContainerText(const CString& strName, const CString& strText, bool bSilent);
     void m_ApplyEditRequest(const CString& strRequest);
     void m_ApplyRequestAddress(const CString& strRequest);
     // Closes the open document (through the interface when there is one).

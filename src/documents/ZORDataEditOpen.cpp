@@ -115,6 +115,17 @@ bool CZORData_Edit::m_LoadFromStream(const CString& strName, CXFile& stream, boo
     return bLoaded;
 }
 
+bool CZORData_Edit::m_OpenContainerText(const CString& strName, const CString& strText, bool bSilent)
+{
+    CXmlDocument document(strText);
+    CXMemFile file;
+    // A container holds the buffer in its "zorfile" element; a file that is
+    // one bare buffer is read whole.
+    if (document.m_Tag2File(file, CString(L"zorfile")) || document.m_Tag2File(file, CString()))
+        return m_LoadFromStream(strName, file, bSilent);
+    return false;
+}
+
 bool CZORData_Edit::m_OpenText(const CString& strName, const CString& strText)
 {
     CString strBuffer = strText;
@@ -271,13 +282,7 @@ bool CZORData_Edit::m_Open(const CString& strPath, bool bSilent)
     const CString strExtension = FileSystem::m_GetExtension(strPath);
     bool bOpened = false;
     if (IsContainerExtension(strExtension)) {
-        const CString strText = FileSystem::m_ReadTextFile(strPath);
-        CXmlDocument document(strText);
-        CXMemFile file;
-        // A container holds the buffer in its "zorfile" element; a file
-        // that is one bare buffer is read whole.
-        if (document.m_Tag2File(file, CString(L"zorfile")) || document.m_Tag2File(file, CString()))
-            bOpened = m_LoadFromStream(strPath, file, bSilent);
+        bOpened = m_OpenContainerText(strPath, FileSystem::m_ReadTextFile(strPath), bSilent);
     } else if (m_strPendingText.Find(CString(kRequestMark)) >= 0) {
         return m_ServeOpenRequest(strPath, bSilent);
     }
