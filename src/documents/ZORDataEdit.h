@@ -66,6 +66,11 @@ public:
     void m_ApplyRequestAddress(const CString& strRequest);
     // Closes the open document (through the interface when there is one).
     void m_CloseIfOpen();
+    // Opens a plan of the offline folder by its bare name, only one the
+    // folder lists; the path is remembered as the plan's offline file.
+    void m_OpenOfflinePlan(const CString& strName);
+    const CString& m_GetOfflinePath() const { return m_strOfflinePath; }
+    void m_SetOfflinePath(const CString& s) { m_strOfflinePath = s; }
     // Whether a calling application of the name may call: "etech",
     // "appraisal" or a configured identifier, compared exactly.
     bool m_IsAcceptedAppName(const CString& strName);
@@ -100,6 +105,7 @@ private:
 
     Quorin::IDocumentHost* m_pHost = nullptr;
     CString m_strPendingText;
+    CString m_strOfflinePath;
     int32_t m_nSaveSuspendCount = 0;
     // ---- end of opening and saving ----
 };

@@ -327,6 +327,29 @@ bool CZORData_Edit::m_OpenFile(const CString& strName, const CString& strText)
     return bOpened;
 }
 
+void CZORData_Edit::m_OpenOfflinePlan(const CString& strName)
+{
+    const CString strFolder = FileSystem::m_GetOfflineFolder();
+    bool bListed = false;
+    for (const CString& name : FileSystem::m_ListFiles(strFolder, CString(L"*.*")))
+        bListed = bListed || (name == strName && name != L"." && name != L"..");
+    if (!bListed) {
+        // A name from elsewhere never reaches a path.
+        if (m_pHost != nullptr)
+            m_pHost->m_ShowErrorText(
+                CString(L"Could not load ZOR file.\r\n\r\nThe plan is not in the offline folder."), 0);
+        return;
+    }
+    const CString strPath = FileSystem::m_JoinPath(strFolder, strName);
+    m_SetOfflinePath(strPath);
+    m_Open(strPath, false);
+    if (m_pHost != nullptr) {
+        m_pHost->m_ResetView();
+        m_pHost->m_RefreshClickItemsAndRedraw();
+        m_pHost->m_RedrawAll();
+    }
+}
+
 // ---- deferred opening ----
 
 int CZORData_Edit::m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool bMarkChanged)
