@@ -6,3 +6,9 @@
 class CXmlDocument;
 using CXmlWriter = CXmlDocument;
 class MarkupNode;
+class ExportViewGuard;
+class SummaryLines;
+
+namespace Quorin {
+class IDocumentHost;
+}
