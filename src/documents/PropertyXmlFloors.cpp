@@ -14,6 +14,7 @@
 #include "survey/HeatLoss.h"
 #include "survey/RoomDescription.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -141,9 +142,9 @@ void WriteRoomEpcElement(const CRoom& room, CXmlWriter& writer)
     if (nStandard + nLow > 0) {
         writer.m_OpenElement(CString(L"LIGHTING"));
         if (nStandard > 0)
-            writer.m_WriteElement(CString(L"STD"), Text::m_Format(L"%d", nStandard));
+            writer.m_WriteElement(CString(L"STD"), CString(std::to_wstring(nStandard)));
         if (nLow > 0)
-            writer.m_WriteElement(CString(L"LOW"), Text::m_Format(L"%d", nLow));
+            writer.m_WriteElement(CString(L"LOW"), CString(std::to_wstring(nLow)));
         writer.m_CloseElement(CString(L"LIGHTING"));
     }
     writer.m_WriteElement(CString(L"WALLSIZES"), room.m_GetWallLengthsText());
@@ -152,7 +153,7 @@ void WriteRoomEpcElement(const CRoom& room, CXmlWriter& writer)
 
 void WriteRoomElement(const CRoom& room, CXmlWriter& writer, const CString& strPosition, bool bEPC)
 {
-    writer.m_OpenElement(Quoted(L"ROOM id", Text::m_Int2String(room.m_GetId())));
+    writer.m_OpenElement(Quoted(L"ROOM id", CString(std::to_wstring(room.m_GetId()))));
     const CString strDescription = room.m_GetDescription();
     if (!strDescription.IsEmpty())
         writer.m_WriteElement(CString(L"PREROOM"), strDescription + L" to:");
@@ -163,8 +164,8 @@ void WriteRoomElement(const CRoom& room, CXmlWriter& writer, const CString& strP
 
     const CNamedArea* pArea = room.m_GetFirstNamedArea();
     if (pArea != nullptr) {
-        CString strType = Text::m_Format(L"%2d", static_cast<int>(pArea->m_GetKind()));
-        writer.m_WriteElement(CString(L"ROOMTYPE"), strType.TrimLeftSpaces());
+        // "%2d" without its leading blanks.
+        writer.m_WriteElement(CString(L"ROOMTYPE"), CString(std::to_wstring(pArea->m_GetKind())));
         const CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem();
         if (pTitle != nullptr)
             WriteBraceList(writer, CString(L"CUSTOMROOMTYPE"), pTitle->m_GetVisibleCustomDescription(),
@@ -240,7 +241,8 @@ void WriteFloorElement(CXmlWriter& writer, CZORMapping* pMapping, CFloor& floor,
     for (CRoom* pRoom : floor.m_GetRoomsInOrder()) {
         if (pRoom->m_IsExternalRoom())
             continue;
-        WriteRoomElement(*pRoom, writer, Text::m_Format(L"%d/%d", nPosition, pRoom->m_GetIndexOnFloor()), bEPC);
+        const std::wstring position = std::to_wstring(nPosition) + L"/" + std::to_wstring(pRoom->m_GetIndexOnFloor());
+        WriteRoomElement(*pRoom, writer, CString(position), bEPC);
     }
     if (bEPC)
         WriteFloorEpcElement(writer, floor, pMapping);

@@ -4,6 +4,8 @@
 
 #include "foundation/Text.h"
 
+#include <string>
+
 namespace {
 
 // Takes the next attribute name and the "=" after it. False at the end of
@@ -187,15 +189,19 @@ void CXmlDocument::m_CloseElement(const CString& name)
 void CXmlDocument::m_WriteElement(const CString& name, const CString& text)
 {
     const CString value = withoutForbiddenXmlChars(text);
-    if (value.IsEmpty())
+    if (value.IsEmpty()) {
         m_AppendLine(L"<" + name + L" />");
-    else
-        m_AppendLine(L"<" + name + L">" + Text::m_ConvertHtmlEntities(value, true) + L"</" + name + L">");
+        return;
+    }
+    // Most values hold none of the characters the entities replace.
+    const bool bPlain = value.imp.find_first_of(L"&<>\u00a3\u00bc\u00bd\u00be") == std::wstring::npos;
+    m_AppendLine(L"<" + name + L">" + (bPlain ? value : Text::m_ConvertHtmlEntities(value, true)) + L"</" + name +
+                 L">");
 }
 
 void CXmlDocument::m_WriteElementInt(const CString& name, int value)
 {
-    m_AppendLine(L"<" + name + L">" + Text::m_Int2String(value) + L"</" + name + L">");
+    m_AppendLine(L"<" + name + L">" + CString(std::to_wstring(value)) + L"</" + name + L">");
 }
 
 int32_t CXmlDocument::m_ParseTree()
