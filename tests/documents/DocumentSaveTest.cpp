@@ -250,6 +250,19 @@ TEST(DocumentSave, LocalSaveNames)
     EXPECT_NE(f.plan.m_LocalSave(offline, false, true), L"");
     EXPECT_FALSE(std::filesystem::exists(f.folder / "AppData" / "x -- 12 High Street Bath $ 1-2-3-4.etech"));
 
+    // No folder: beside the plan file, by default in "ZOR Documents" of the
+    // user's documents folder; an old "C:\" counts as none.
+    f.host.m_Caller = Quorin::CallingApp();
+    FileSystem::m_SetDocumentsFolder(Wide(f.folder / "Documents"));
+    std::filesystem::create_directory(f.folder / "Documents");
+    f.plan.m_SetDocumentsFolder(CString(L"C:\\"));
+    ASSERT_EQ(f.plan.m_LocalSave(CString(), false, false), L"");
+    FileSystem::m_SetDocumentsFolder(CString());
+    EXPECT_TRUE(std::filesystem::exists(f.folder / "Documents" / "ZOR Documents" / "12 High Street Bath.zorxml"));
+    EXPECT_EQ(std::filesystem::status(f.folder / "Documents" / "ZOR Documents").permissions(),
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(f.plan.m_GetDocumentsFolder(), L"C:\\");
+
     // No document: nothing written, no error.
     Fixture none;
     EXPECT_EQ(none.plan.m_LocalSave(offline, false, true), L"");
