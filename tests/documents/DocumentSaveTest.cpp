@@ -278,6 +278,15 @@ TEST(DocumentSave, UnwritableTargetKeepsTheOldFile)
     EXPECT_TRUE(Text::m_StartsWith(result, CString(L"Could not write "))) << Narrow(result);
     EXPECT_GE(result.Find(CString(L"\r\nCZORData::m_LocalSave()")), 0);
 
+    // A target that cannot be replaced (here a folder of that name) stays
+    // as it was, and no temporary file is left beside it.
+    const std::filesystem::path taken = f.folder / "taken";
+    std::filesystem::create_directories(taken / "12 High Street Bath.zorxml");
+    std::ofstream(taken / "12 High Street Bath.zorxml" / "inside") << "old";
+    EXPECT_NE(f.plan.m_LocalSave(Wide(taken), false, false), L"");
+    EXPECT_EQ(ReadFile(taken / "12 High Street Bath.zorxml" / "inside"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(taken), std::filesystem::directory_iterator()), 1);
+
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop the superuser";
     const std::filesystem::path locked = f.folder / "locked";
