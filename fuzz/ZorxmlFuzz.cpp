@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         fakehost::Host host;
-        host.m_Caller.m_ParseRequest(CString(L"new?") + text);
+        host.m_NewRequest(CString(L"new?") + text);
         Document plan;
         plan.m_SetHost(&host);
         fuzzinput::Answered([&] {

@@ -15,12 +15,12 @@ void CallingApp::m_ParseRequest(const CString& strRequest)
     const CString& body = parts.second;
     m_strVerb = parts.first;
     m_strAppName = Text::m_GetTagValue(body, CString(L"appname"));
-    m_strPropertyID = Text::m_GetTagValue(body, CString(L"propertyid"));
+    m_strPropertyId = Text::m_GetTagValue(body, CString(L"propertyid"));
     m_strCallingScheme = Text::m_GetTagValue(body, CString(L"callingscheme"));
     if (m_strVerb == L"upload")
-        m_strUploadID = Text::m_GetTagValue(body, CString(L"id"));
+        m_strId = Text::m_GetTagValue(body, CString(L"id"));
     if (m_strVerb == L"edit")
-        m_strQuorinID = Text::m_GetTagValue(body, CString(L"quorinid"));
+        m_strQuorinId = Text::m_GetTagValue(body, CString(L"quorinid"));
 }
 
 CString CallingApp::m_GetAppShortName() const

@@ -64,8 +64,6 @@ public:
     bool m_OpenContainerText(const CString& strName, const CString& strText, bool bSilent);
     void m_ApplyEditRequest(const CString& strRequest);
     void m_ApplyRequestAddress(const CString& strRequest);
-    // Closes the open document (through the interface when there is one).
-    void m_CloseIfOpen();
     // Opens a plan of the offline folder by its bare name, only one the
     // folder lists; the path is remembered as the plan's offline file.
     void m_OpenOfflinePlan(const CString& strName);
@@ -90,6 +88,8 @@ public:
     void m_ReportUndoSaveFailure();
 
 private:
+    // Closes the open document (through the host when there is one).
+    void m_CloseOpenDocument();
     // The file name part of the web-service id: "0-0-0-0"-like, else empty.
     CString m_GetSafeWebId() const;
     // The document GUID in its 8-4-4-4-12 form; a new one is made first

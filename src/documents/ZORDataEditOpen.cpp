@@ -61,7 +61,7 @@ bool CZORData_Edit::m_IsAcceptedAppName(const CString& strName)
     return false;
 }
 
-void CZORData_Edit::m_CloseIfOpen()
+void CZORData_Edit::m_CloseOpenDocument()
 {
     if (!m_IsDocumentOpen())
         return;
@@ -91,7 +91,7 @@ void CZORData_Edit::m_AfterOpen(bool bOpened)
 
 bool CZORData_Edit::m_LoadFromStream(const CString& strName, CXFile& stream, bool bSilent)
 {
-    m_CloseIfOpen();
+    m_CloseOpenDocument();
     CString strError;
     {
         stream.m_SeekToBegin();
@@ -278,7 +278,7 @@ bool CZORData_Edit::m_Open(const CString& strPath, bool bSilent)
 {
     if (m_pHost != nullptr)
         m_pHost->m_EnsureSettingsLoaded();
-    m_CloseIfOpen();
+    m_CloseOpenDocument();
     const CString strExtension = FileSystem::m_GetExtension(strPath);
     bool bOpened = false;
     if (IsContainerExtension(strExtension)) {

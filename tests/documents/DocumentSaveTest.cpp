@@ -73,7 +73,7 @@ TEST(DocumentContainer, ProbeOfTheContainerText)
     // name is the source.
     const std::string plain = Narrow(f.plan.getZORXML(true, false, false));
     EXPECT_EQ(plain.substr(plain.size() - 9), "</main>\r\n");
-    f.host.m_Caller.m_SetAppName(CString(L"etech"));
+    f.host.m_GetCallingApp().m_SetAppName(CString(L"etech"));
     EXPECT_GE(f.plan.getZORXML(true, true, false).Find(CString(L"\r\n<source>etech</source>\r\n")), 0);
 }
 
@@ -233,7 +233,7 @@ TEST(DocumentSave, LocalSaveNames)
 
     // A calling application's files: the property's previous file goes once
     // the new one is in place.
-    f.host.m_Caller.m_ParseRequest(CString(L"open?<appname>etech</appname><propertyid>P1</propertyid>"));
+    f.host.m_NewRequest(CString(L"open?<appname>etech</appname><propertyid>P1</propertyid>"));
     f.plan.m_SetWebServiceId(CString(L"1-2-3-4"));
     std::ofstream(f.m_Offline() / "P1 -- old $ 9-9-9-9.etech") << "old";
     std::ofstream(f.m_Offline() / "P10 -- other.etech") << "other";
@@ -246,13 +246,13 @@ TEST(DocumentSave, LocalSaveNames)
     EXPECT_TRUE(std::filesystem::exists(f.m_Offline() / "P1 -- 12 High Street Bath $ 1-2-3-4.etech"));
 
     // A property id that could leave the folder is refused.
-    f.host.m_Caller.m_SetPropertyID(CString(L"../../x"));
+    f.host.m_GetCallingApp().m_SetPropertyID(CString(L"../../x"));
     EXPECT_NE(f.plan.m_LocalSave(offline, false, true), L"");
     EXPECT_FALSE(std::filesystem::exists(f.folder / "AppData" / "x -- 12 High Street Bath $ 1-2-3-4.etech"));
 
     // No folder: beside the plan file, by default in "ZOR Documents" of the
     // user's documents folder; an old "C:\" counts as none.
-    f.host.m_Caller = Quorin::CallingApp();
+    f.host.m_NewRequest(CString());
     FileSystem::m_SetDocumentsFolder(Wide(f.folder / "Documents"));
     std::filesystem::create_directory(f.folder / "Documents");
     f.plan.m_SetDocumentsFolder(CString(L"C:\\"));

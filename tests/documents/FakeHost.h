@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,14 @@ public:
         return it == m_Stored.end() ? CString() : CString(it->second);
     }
     std::vector<CString> m_GetConfiguredAppNames() override { return {CString(L"uk.example.surveypro")}; }
-    Quorin::CallingApp& m_GetCallingApp() override { return m_Caller; }
+    Quorin::CallingApp& m_GetCallingApp() override { return *m_pCaller; }
+    // A fresh request, as the application makes after every reply.
+    Quorin::CallingApp& m_NewRequest(const CString& strRequest)
+    {
+        m_pCaller = std::make_unique<Quorin::CallingApp>();
+        m_pCaller->m_ParseRequest(strRequest);
+        return *m_pCaller;
+    }
     void m_SendCallingAppReply(const CString& strKey, const CString& strYourId, const CString&, const CString&,
                                const CString& strResult) override
     {
@@ -78,7 +86,7 @@ public:
         }
     }
 
-    Quorin::CallingApp m_Caller;
+    std::unique_ptr<Quorin::CallingApp> m_pCaller = std::make_unique<Quorin::CallingApp>();
     std::map<std::wstring, std::wstring> m_Stored{{L"CountryCode", L"GB"}};
     bool m_bEPC = false;
     std::vector<std::function<void()>> m_Actions;
