@@ -4,10 +4,9 @@
 // buffer beside zlib's own compress2 and base64 of the same bytes. Targets:
 // save plus load within 10 ms; the tag buffer within 1.2 times the other.
 
-#include "FuzzPlan.h"
+#include "ThreeFloorPlan.h"
 
 #include "documents/XmlDocument.h"
-#include "items/ItemKinds.h"
 #include "foundation/Archive.h"
 #include "foundation/Base64.h"
 #include "foundation/XFile.h"
@@ -19,47 +18,10 @@
 
 namespace {
 
-// The fuzz targets' document: its factory makes every item kind for real.
-using Document = fuzzplan::Plan;
-
-constexpr int kFloors = 3;
-constexpr int kSide = 10;
-constexpr int kRoomSize = 3000;
-constexpr int kWall = 100;
-
-void AddItem(Factory& factory, CRoom* pRoom, int nWall, int32_t nKind, const CMPoint& pt)
-{
-    CWall* pWall = pRoom->m_GetWall(nWall);
-    std::unique_ptr<CRoomItem> pItem = factory.m_CreateItem(nKind, 0, CString(), pWall, pt);
-    pItem->m_SetRoom(pRoom);
-    pItem->m_SetWall(pWall);
-    pItem->m_SetWidth(900);
-    pRoom->m_AppendItem(std::move(pItem));
-}
-
-// Each floor a square of adjoining rectangular rooms, recalculated.
-void BuildPlan(Document& plan)
-{
-    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
-    for (int f = 0; f < kFloors; ++f) {
-        CFloor* pFloor = plan.m_AddFloor();
-        const int step = kRoomSize + kWall;
-        for (int row = 0; row < kSide; ++row)
-            for (int col = 0; col < kSide; ++col) {
-                const int l = col * step;
-                const int t = row * step;
-                // The factory's walls carry the item creator that makes
-                // every kind.
-                CRoom* pRoom = pFloor->m_AddNewRoom();
-                pRoom->m_MakeSquare(&plan, &plan.m_Mapping, CMPoint(l, t), CMVector(kRoomSize, 0));
-                AddItem(*pFactory, pRoom, 0, ItemKind::kDoor, CMPoint(l + kRoomSize / 2, t));
-                AddItem(*pFactory, pRoom, 2, ItemKind::kWindow, CMPoint(l + kRoomSize / 2, t + kRoomSize));
-                AddItem(*pFactory, pRoom, 1, ItemKind::kRadiator, CMPoint(l + kRoomSize, t + kRoomSize / 2));
-                pRoom->m_Recalculate(&plan, &plan.m_Mapping);
-            }
-    }
-    plan.m_SetCurrentFloor(plan.m_GetFloor(0));
-}
+using Document = threefloor::Document;
+using threefloor::BuildPlan;
+using threefloor::kFloors;
+using threefloor::kSide;
 
 std::vector<unsigned char> Contents(CXMemFile& file)
 {

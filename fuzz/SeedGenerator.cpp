@@ -8,6 +8,7 @@
 #include "FuzzInput.h"
 #include "FuzzPlan.h"
 
+#include "documents/XmlDocument.h"
 #include "foundation/Text.h"
 #include "items/RoomItemCompass.h"
 #include "items/RoomItemSimple.h"
@@ -287,6 +288,27 @@ void PlanSeeds()
                                         })));
 }
 
+// Document containers: the container of a whole plan, the plan's bare
+// buffer, and a calling application's request that starts from the plan.
+void ZorxmlSeeds()
+{
+    Floor f;
+    BuildFourRooms(f);
+    f.plan.m_SetAddress(CString(L"1 Seed Street\r\nBath"));
+    f.plan.m_SetPostcode(CString(L"BA1 1AA"));
+    f.plan.m_SetDocumentOpen(1);
+    const std::string container = Text::m_ToUtf8(f.plan.getZORXML(true, true, false));
+    Write("zorxml", "container", Bytes(container.begin(), container.end()));
+    const Bytes whole = fuzzinput::Saved("plan", [&](CArchive& ar) { return f.plan.m_SavePlan(ar, false); });
+    const std::string buffer = Text::m_ToUtf8(CXmlDocument::m_Buffer2Tag(whole.data(), whole.size(), true));
+    Write("zorxml", "bare-buffer", Bytes(buffer.begin(), buffer.end()));
+    const std::string request = "<copyfrom>" + buffer +
+                                "</copyfrom><appname>etech</appname><propertyid>P1</propertyid>"
+                                "<address>1 Seed Street//Bath</address><postcode>BA1 1AA</postcode>"
+                                "<greendeal>0</greendeal>";
+    Write("zorxml", "request-copyfrom", Bytes(request.begin(), request.end()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -299,5 +321,6 @@ int main(int argc, char** argv)
     RecordSeeds();
     OtherSeeds();
     PlanSeeds();
+    ZorxmlSeeds();
     return 0;
 }

@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   zlib1g-dev
+  libxml2-dev
   libboost-dev
   libpolyclipping-dev
   libcairo2-dev

@@ -18,7 +18,6 @@ class RedrawFlags;
 struct ConnectionStatus;
 
 namespace Quorin {
-class CallingApp;
 class EditorMainView;
 class EditorOverlayView;
 class EditorView;

@@ -1,7 +1,7 @@
 #include "app/ZORBaseAppEdit.h"
 
 #include "app/ActionQueue.h"
-#include "app/CallingApp.h"
+#include "documents/CallingApp.h"
 #include "app/EditorViews.h"
 #include "app/GeneratedDataBase.h"
 #include "app/QuorinObjectFactory.h"

@@ -6,3 +6,10 @@
 class CXmlDocument;
 using CXmlWriter = CXmlDocument;
 class MarkupNode;
+class ExportViewGuard;
+class SummaryLines;
+
+namespace Quorin {
+class CallingApp;
+class IDocumentHost;
+}

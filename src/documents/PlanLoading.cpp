@@ -9,7 +9,6 @@
 
 #include "model/ZORData.h"
 
-#include "documents/XmlDocument.h"
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Json.h"
@@ -661,15 +660,6 @@ CString CZORData::m_LoadFromFileObject(CXFile& file, const CString& strPath, boo
     file.m_SeekToBegin();
     CArchive ar(&file, 1);
     return m_LoadPlan(ar, strPath, bQuiet, false);
-}
-
-bool CZORData::m_OpenDocument(const CString& strText)
-{
-    CXmlDocument document(strText);
-    CXMemFile file;
-    if (!document.m_Tag2File(file, CString()))
-        return false;
-    return m_LoadFromFileObject(file, CString(), true).IsEmpty();
 }
 
 bool CZORData::m_LoadUndoSnapshot(CXFile& file, bool bUndo)

@@ -4,6 +4,8 @@
 
 #include "foundation/Text.h"
 
+#include <string>
+
 namespace {
 
 // Takes the next attribute name and the "=" after it. False at the end of
@@ -18,6 +20,44 @@ bool takeAttributeName(CString& rest, CString& name)
         return false;
     rest = rest.Mid(1);
     return true;
+}
+
+// A character XML 1.0 allows in a document: tab, LF, CR, and everything from
+// U+0020 up except the surrogates, U+FFFE and U+FFFF.
+bool isXmlChar(uint32_t c)
+{
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0A || c == 0x0D;
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return false;
+    if (c == 0xFFFE || c == 0xFFFF)
+        return false;
+    return c <= 0x10FFFF;
+}
+
+// The text with every character XML 1.0 forbids dropped, so that any parser
+// reads what is written. A high surrogate followed by a low one (a text that
+// came through UTF-16) stands for one character and is kept as that
+// character; a surrogate on its own is dropped.
+CString withoutForbiddenXmlChars(const CString& text)
+{
+    const std::wstring& in = text.imp;
+    std::wstring out;
+    out.reserve(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        const uint32_t c = static_cast<uint32_t>(in[i]);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < in.size()) {
+            const uint32_t low = static_cast<uint32_t>(in[i + 1]);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                out += static_cast<wchar_t>(0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        if (isXmlChar(c))
+            out += in[i];
+    }
+    return CString(out);
 }
 
 } // namespace
@@ -140,20 +180,28 @@ void CXmlDocument::m_OpenElement(const CString& tagText)
 
 void CXmlDocument::m_CloseElement(const CString& name)
 {
-    m_AppendLine(L"</" + name + L">");
+    // Callers may hand back the tag text they opened with; an end tag holds
+    // the element's name only.
+    const int blank = name.Find(L' ');
+    m_AppendLine(L"</" + (blank < 0 ? name : name.LeftChars(blank)) + L">");
 }
 
-void CXmlDocument::m_WriteElement(const CString& name, const CString& value)
+void CXmlDocument::m_WriteElement(const CString& name, const CString& text)
 {
-    if (value.IsEmpty())
+    const CString value = withoutForbiddenXmlChars(text);
+    if (value.IsEmpty()) {
         m_AppendLine(L"<" + name + L" />");
-    else
-        m_AppendLine(L"<" + name + L">" + Text::m_ConvertHtmlEntities(value, true) + L"</" + name + L">");
+        return;
+    }
+    // Most values hold none of the characters the entities replace.
+    const bool bPlain = value.imp.find_first_of(L"&<>\u00a3\u00bc\u00bd\u00be") == std::wstring::npos;
+    m_AppendLine(L"<" + name + L">" + (bPlain ? value : Text::m_ConvertHtmlEntities(value, true)) + L"</" + name +
+                 L">");
 }
 
 void CXmlDocument::m_WriteElementInt(const CString& name, int value)
 {
-    m_AppendLine(L"<" + name + L">" + Text::m_Int2String(value) + L"</" + name + L">");
+    m_AppendLine(L"<" + name + L">" + CString(std::to_wstring(value)) + L"</" + name + L">");
 }
 
 int32_t CXmlDocument::m_ParseTree()

@@ -81,9 +81,13 @@ public:
 
     // "<" + tag text + ">": the caller puts any attributes into the tag text.
     void m_OpenElement(const CString& tagText);
+    // "</name>": of a tag text with attributes only the name before the
+    // first blank is written.
     void m_CloseElement(const CString& name);
     // "<name>value</name>" with "&", "<", ">" and a few special characters
-    // written as entities; "<name />" for an empty value.
+    // written as entities; "<name />" for an empty value. Characters XML 1.0
+    // forbids (C0 controls other than tab, LF and CR, lone surrogates,
+    // U+FFFE, U+FFFF) are dropped from the value first.
     void m_WriteElement(const CString& name, const CString& value);
     void m_WriteElementInt(const CString& name, int value);
 

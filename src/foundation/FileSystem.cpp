@@ -432,6 +432,11 @@ bool FileSystem::m_WritePrivateTextFile(const CString& path, const CString& text
     return file.write(bytes.data(), bytes.size()) && file.commit(true);
 }
 
+bool FileSystem::m_ReplaceFileBytes(const CString& path, const unsigned char* bytes, size_t count)
+{
+    return replaceFileContents(nativePath(path), std::string(reinterpret_cast<const char*>(bytes), count));
+}
+
 void FileSystem::m_ListFiles(const CString& folder, const CString& pattern, std::vector<CString>& list)
 {
     const bool all = pattern.IsEmpty() || pattern == L"*.*" || pattern == L"*.";

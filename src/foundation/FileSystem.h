@@ -12,6 +12,7 @@
 
 #include "foundation/CString.h"
 
+#include <cstddef>
 #include <vector>
 
 class CArchive;
@@ -74,6 +75,9 @@ public:
     // Replaces the file's contents with the text as UTF-8, readable by the
     // user alone (mode 0600), through a temporary file in its folder.
     static bool m_WritePrivateTextFile(const CString& path, const CString& text);
+    // Replaces the file's contents by the bytes (created when missing),
+    // through a temporary file flushed and renamed into place.
+    static bool m_ReplaceFileBytes(const CString& path, const unsigned char* bytes, size_t count);
 
     // Names of the folder's entries matching pattern: "", "*.*" or "*."
     // take all (with "." and ".."); "*.ext" takes names ending ".ext" in

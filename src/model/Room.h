@@ -125,6 +125,8 @@ public:
     // nothing is stored.
     CString m_GetName() const;
     CString m_GetDescription() const;
+    // The name the user typed; empty when the name is generated.
+    const CString& m_GetUserText() const { return m_strName; }
     const CString& m_GetDetailsText() const { return m_strDetails; }
     int32_t m_GetSkipFlag() const { return 0; }
     int m_GetInternalWallThickness() const;

@@ -80,7 +80,12 @@ public:
     virtual bool m_CanSaveUndo() { return m_nSavingState == 0 && m_nLoadingState == 0; }
     virtual void m_OnStartup() {}
     virtual bool m_Open(const CString& /*strText*/, bool /*bFlag*/) { return false; }
-    virtual bool m_OpenFile(const CString& /*strPath*/) { return false; }
+    virtual bool m_OpenFile(const CString& /*strName*/, const CString& /*strText*/) { return false; }
+    // The deferred open of a document text: 1 when posted, 0 when refused.
+    virtual int m_OpenDocument(const CString& /*strText*/, bool /*bOpenAsCopy*/, bool /*bMarkChanged*/)
+    {
+        return 0;
+    }
     virtual void m_AddRoom(CRoom* pRoom, bool bFlag, bool bEntrance);
     virtual void m_AddDefaultRoom(bool bFlag);
     virtual std::unique_ptr<Factory> m_CreateFactory() = 0;
@@ -302,9 +307,6 @@ public:
     static CString m_PlanNameFromPath(const CString& strPath);
     bool m_LoadFile(const CString& strPath, bool bQuiet);
     CString m_LoadFromFileObject(CXFile& file, const CString& strPath, bool bQuiet);
-    // A plan document's text: the compressed buffer inside it, read as a
-    // plan archive.
-    bool m_OpenDocument(const CString& strText);
     bool m_LoadUndoSnapshot(CXFile& file, bool bUndo);
     void m_RestoreUndo(CXFile& file);
     void m_ReportFileLoadFailure();

@@ -5,7 +5,7 @@
 #include "support/AppFixture.h"
 #include "support/TestDocument.h"
 
-#include "app/CallingApp.h"
+#include "documents/CallingApp.h"
 #include "app/EditorViews.h"
 #include "app/ZORInterface.h"
 #include "app/ZORTimer.h"

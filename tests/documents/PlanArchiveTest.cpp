@@ -456,9 +456,9 @@ TEST(PlanLoadingEntryPoints, FilesDocumentsAndUndoSnapshots)
     archive.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
     const CString text = CString(L"<ZOR>") + CXmlDocument::m_File2Tag(archive) + CString(L"</ZOR>");
     Document opened;
-    EXPECT_TRUE(opened.m_OpenDocument(text));
+    EXPECT_TRUE(opened.m_OpenText(CString(), text));
     EXPECT_EQ(opened.m_GetTown().imp, L"Bath");
-    EXPECT_FALSE(opened.m_OpenDocument(CString(L"<ZOR>not a buffer</ZOR>")));
+    EXPECT_FALSE(opened.m_OpenText(CString(), CString(L"<ZOR>not a buffer</ZOR>")));
 
     // An undo snapshot keeps the plan's name; a damaged one says so.
     Document restored;

@@ -77,6 +77,40 @@ TEST(XmlWriter, WritesOneCrLfLinePerCall)
                                L"</PROPERTY>\r\n");
 }
 
+// Every character XML 1.0 forbids is dropped from text values, and nothing
+// else: a value of forbidden characters only is empty.
+TEST(XmlWriter, DropsCharactersXmlForbids)
+{
+    struct Case {
+        std::wstring value;
+        const wchar_t* line;
+    };
+    const Case cases[] = {
+        {std::wstring(L"a\x01" L"b\x07" L"c\x1F"), L"<V>abc</V>"},
+        {std::wstring(L"tab\tlf\ncr\r"), L"<V>tab\tlf\ncr\r</V>"},
+        {std::wstring(L"x\uFFFEy\uFFFF"), L"<V>xy</V>"},
+        {std::wstring(1, wchar_t(0xD800)) + L"lone" + std::wstring(1, wchar_t(0xDC00)), L"<V>lone</V>"},
+        // A pair from UTF-16 stands for one character, U+1F600.
+        {std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}, L"<V>\U0001F600</V>"},
+        {std::wstring(L"\u00e9\u00bd"), L"<V>\u00e9&amp;#189;</V>"},
+        {std::wstring(1, wchar_t(0x110000)), L"<V />"},
+        {std::wstring(L"\x02\x03"), L"<V />"},
+    };
+    for (const Case& c : cases) {
+        CXmlWriter xml;
+        xml.m_WriteElement(L"V", CString(c.value));
+        EXPECT_EQ(xml.m_GetText(), CString(c.line) + L"\r\n") << narrow(xml.m_GetText());
+    }
+}
+
+TEST(XmlWriter, EndTagOfAnAttributedStartTagHoldsTheName)
+{
+    CXmlWriter xml;
+    xml.m_OpenElement(L"FLOOR id=\"3\"");
+    xml.m_CloseElement(L"FLOOR id=\"3\"");
+    EXPECT_EQ(xml.m_GetText(), L"<FLOOR id=\"3\">\r\n</FLOOR>\r\n");
+}
+
 TEST(XmlAttributes, MarkupAttributeLists)
 {
     struct Case {
