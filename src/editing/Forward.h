@@ -3,16 +3,10 @@
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
 
-class ClickItem;
-class ClickItemPixels;
-class ClickItemMetric;
-class ClickItemHybrid;
-class CClickList;
 class HeatLossSectionMeasurePointClickItem;
 class RoomItemSizeClickItem;
 
 namespace Quorin {
-struct KeyboardState;
 class IRoomItemExtender;
 class RoomItemEditor;
 class RoomItemDoorEditor;

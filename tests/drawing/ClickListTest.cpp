@@ -1,5 +1,5 @@
-#include "editing/ClickList.h"
-#include "editing/KeyboardState.h"
+#include "drawing/ClickList.h"
+#include "drawing/KeyboardState.h"
 #include "geometry/Mapping.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "editing/ClickList.h"
+#include "drawing/ClickList.h"
 
-#include "editing/KeyboardState.h"
+#include "drawing/KeyboardState.h"
 #include "geometry/Mapping.h"
 
 bool ClickItemPixels::m_IsInRect(const CZORMapping& /*mapping*/, const CPoint& ptView, const CMPoint& /*ptPlan*/) const
