@@ -7,12 +7,9 @@ class HeatLossSectionMeasurePointClickItem;
 class RoomItemSizeClickItem;
 
 namespace Quorin {
-class IRoomItemExtender;
 class RoomItemEditor;
 class RoomItemDoorEditor;
-class IWallExtender;
 class WallEditor;
-class WallItemCreator;
 class EditorWallItemCreator;
 class EditorNormalWallItemCreator;
 class EditorExtraWallItemCreator;

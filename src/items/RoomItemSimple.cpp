@@ -2,11 +2,11 @@
 
 #include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
 #include "geometry/DrawTransform.h"
 #include "items/ItemSize.h"
+#include "items/RoomItemExtender.h"
 #include "survey/EPCWindowGlazingCount.h"
 #include "survey/ItemDescription.h"
 

@@ -2,12 +2,12 @@
 
 #include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
 #include "items/ItemIds.h"
 #include "items/ItemSize.h"
+#include "items/RoomItemExtender.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"

@@ -43,6 +43,8 @@ namespace Quorin {
 class Measures;
 class RoomCalculator;
 class IPlanInterface;
+class IWallExtender;
+class WallItemCreator;
 }
 
 // Wall sections and corner markers of chain walls.

@@ -1,7 +1,6 @@
 #include "model/NamedArea.h"
 
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
@@ -9,6 +8,7 @@
 #include "geometry/MLine.h"
 #include "geometry/UITypes.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
@@ -647,6 +647,6 @@ void RefreshAreaTitle(CNamedArea* pArea, CZORData* pData, CZORMapping* pMapping,
         pTitle->m_SetUserPlaced(0);
         pTitle->m_InvalidateDrawing();
     }
-    if (Quorin::RoomItemEditor* pEditor = pTitle->m_GetEditor())
+    if (Quorin::IRoomItemEditor* pEditor = pTitle->m_GetEditor())
         pEditor->m_Relayout(*pTitle, pData, pMapping, pDrawing, bFlag, true);
 }
