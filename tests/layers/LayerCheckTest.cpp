@@ -37,9 +37,11 @@ void WriteFile(const fs::path& path, const std::string& text)
 }
 
 // The figures the order is held to: include lines into a higher folder, and
-// folders that include each other.
+// folders that include each other. The include lines are held where they
+// stand now, on the way to their target.
+constexpr std::size_t kTargetUpwardIncludes = 40;
 constexpr std::size_t kMostUpwardIncludes = 112;
-constexpr std::size_t kMostMutualPairs = 6;
+constexpr std::size_t kMostMutualPairs = 5;
 
 // The application core; it and the UI layers above it are reached from
 // below only through host interfaces.
@@ -87,15 +89,23 @@ TEST(Layers, FiguresMeetTheirTargets)
         else
             intoApp.push_back(include.where);
     }
-    std::cout << "upward include lines: " << result.upward.size() << " (at most " << kMostUpwardIncludes << ")\n"
-              << "folder pairs that include each other: " << result.mutualPairs.size() << " (at most "
-              << kMostMutualPairs << ")\n"
+    // The pending include makes its two folders a pair that includes each
+    // other; it is counted apart until it goes.
+    const std::string pendingPair = kPendingFrom + " <-> " + kApplicationFolder;
+    std::vector<std::string> pairs;
+    for (const auto& pair : result.mutualPairs) {
+        if (pair != pendingPair || pending.empty())
+            pairs.push_back(pair);
+    }
+    std::cout << "upward include lines: " << result.upward.size() << " (target at most " << kTargetUpwardIncludes
+              << "), " << pending.size() << " of them of " << kPendingHeader << ", which is being replaced\n"
+              << "folder pairs that include each other: " << result.mutualPairs.size() << " (target at most "
+              << kMostMutualPairs << " besides " << pendingPair << ")\n"
               << Joined(result.mutualPairs) << "includes from below " << kApplicationFolder
-              << " into it or above: " << intoApp.size() + pending.size() << ", of which " << pending.size()
-              << " of " << kPendingHeader << ", which is being replaced\n";
+              << " into it or above, besides those of " << kPendingHeader << ": " << intoApp.size() << "\n";
 
     EXPECT_LE(result.upward.size(), kMostUpwardIncludes);
-    EXPECT_LE(result.mutualPairs.size(), kMostMutualPairs) << Joined(result.mutualPairs);
+    EXPECT_LE(pairs.size(), kMostMutualPairs) << Joined(pairs);
     EXPECT_TRUE(intoApp.empty()) << "includes from below " << kApplicationFolder << " into it or above:\n"
                                  << Joined(intoApp);
 }
