@@ -9,8 +9,6 @@
 #include "items/RoomItemExtender.h"
 #include "model/Floor.h"
 #include "model/ZORData.h"
-#include "survey/EPCWindowGlazingCount.h"
-#include "survey/ItemDescription.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include "items/RoomItemTitle.h"
 
-#include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
@@ -12,8 +11,6 @@
 #include "items/RoomItemExtender.h"
 #include "model/Floor.h"
 #include "model/ZORData.h"
-#include "survey/EPCWindowGlazingCount.h"
-#include "survey/ItemDescription.h"
 
 #include <algorithm>
 #include <cstdint>

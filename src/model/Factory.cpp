@@ -2,7 +2,6 @@
 
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
-#include "items/RoomItem.h"
 #include "items/RoomItemTitle.h"
 #include "model/Wall.h"
 #include "model/WallItemCreator.h"

@@ -3,7 +3,6 @@
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
-#include "items/RoomItem.h"
 #include "items/RoomItemStairs.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"

@@ -18,7 +18,6 @@
 #include "model/WallSectionsCalc.h"
 #include "model/ZORData.h"
 #include "survey/EPCTotals.h"
-#include "survey/HeatLossInfo.h"
 #include "survey/RoomDescription.h"
 
 #include <cmath>

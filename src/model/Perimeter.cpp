@@ -8,7 +8,6 @@
 #include "model/NormalWall.h"
 #include "model/PerimeterWall.h"
 #include "model/ZORData.h"
-#include "survey/HeatLoss.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 #include "model/Room.h"
 
 #include "drawing/Drawing.h"
-#include "items/RoomItem.h"
 #include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"

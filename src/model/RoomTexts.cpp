@@ -6,7 +6,6 @@
 
 #include "foundation/Json.h"
 #include "foundation/Text.h"
-#include "items/RoomItem.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemTitle.h"
 #include "model/NamedArea.h"

@@ -5,7 +5,6 @@
 #include "foundation/CString.h"
 #include "geometry/MPolygon.h"
 #include "geometry/UITypes.h"
-#include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/PlanIds.h"
