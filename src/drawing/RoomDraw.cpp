@@ -153,6 +153,14 @@ uint32_t CRoom::m_GetKindFillColour(int nShownPart) const
     return kNoPartColour;
 }
 
+// ---- area titles ----
+
+void CRoom::m_RefreshVisibleAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
+{
+    if (IntersectsScreenRect(m_rcScreen))
+        m_RefreshAreaTitleDrawings(pData, pMapping, pDrawing, bFlag);
+}
+
 // ---- fills ----
 
 void CRoom::m_FillOutline(CZORDrawing& drawing, int nFillColour, int nPenColour)

@@ -5,7 +5,6 @@
 
 #include "model/Room.h"
 
-#include "drawing/Drawing.h"
 #include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"
@@ -289,12 +288,6 @@ void CRoom::m_RefreshAreaTitleDrawings(CZORData* pData, CZORMapping* pMapping, C
         return;
     for (const auto& pArea : m_NamedAreas)
         RefreshAreaTitle(pArea.get(), pData, pMapping, pDrawing, bFlag);
-}
-
-void CRoom::m_RefreshVisibleAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
-{
-    if (IntersectsScreenRect(m_rcScreen))
-        m_RefreshAreaTitleDrawings(pData, pMapping, pDrawing, bFlag);
 }
 
 void CRoom::m_CalcSizeLabelRects(CZORMapping* pMapping, int nInternal, int nExternal)
