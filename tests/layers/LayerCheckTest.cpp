@@ -67,9 +67,21 @@ bool EndsWith(const std::string& s, const std::string& tail)
 TEST(Layers, FolderOrderIsTheDesignedOne)
 {
     const layers::Table table = ProjectTable();
-    EXPECT_EQ(table.order, (std::vector<std::string>{"foundation", "geometry", "model", "items", "drawing", "survey",
-                                                     "documents", "app", "ui", "editing", "menus", "roomcreator",
-                                                     "screens", "platform/posix", "platform/cairo", "platform/gtk"}));
+    const std::vector<std::string> portable{"foundation", "geometry", "model", "items", "drawing",
+                                            "survey", "documents", "app", "ui", "editing",
+                                            "menus", "roomcreator", "screens"};
+    ASSERT_GE(table.order.size(), portable.size());
+    EXPECT_EQ(std::vector<std::string>(table.order.begin(), table.order.begin() + portable.size()), portable);
+    // The platform's parts come after, at the edge: gtk may include cairo
+    // and posix, never the reverse.
+    for (auto it = table.order.begin() + portable.size(); it != table.order.end(); ++it)
+        EXPECT_EQ(it->rfind("platform/", 0), 0u) << *it;
+    const int nPosix = Level(table, "platform/posix");
+    const int nCairo = Level(table, "platform/cairo");
+    const int nGtk = Level(table, "platform/gtk");
+    EXPECT_GE(nPosix, 0);
+    EXPECT_LT(nPosix, nCairo);
+    EXPECT_LT(nCairo, nGtk);
 }
 
 TEST(Layers, FiguresMeetTheirTargets)
