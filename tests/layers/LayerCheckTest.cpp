@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -109,8 +110,14 @@ TEST(Layers, FiguresMeetTheirTargets)
         if (pair != pendingPair || pending.empty())
             pairs.push_back(pair);
     }
+    std::map<std::string, int> perPair;
+    for (const auto& include : result.upward)
+        ++perPair[include.from + " -> " + include.to];
     std::cout << "upward include lines: " << result.upward.size() << " (target at most " << kTargetUpwardIncludes
-              << "), " << pending.size() << " of them of " << kPendingHeader << ", which is being replaced\n"
+              << "), " << pending.size() << " of them of " << kPendingHeader << ", which is being replaced\n";
+    for (const auto& [pair, count] : perPair)
+        std::cout << "  " << pair << ": " << count << "\n";
+    std::cout
               << "folder pairs that include each other: " << result.mutualPairs.size() << " (target at most "
               << kMostMutualPairs << " besides " << pendingPair << ")\n"
               << Joined(result.mutualPairs) << "includes from below " << kApplicationFolder
