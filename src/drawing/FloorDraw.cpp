@@ -4,8 +4,8 @@
 // ones.
 
 #include "drawing/Drawing.h"
-#include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemStairs.h"
 #include "items/RoomItemTitle.h"
 #include "model/Floor.h"
@@ -53,7 +53,7 @@ std::vector<CRoom*> FirstRoomTwice(const RoomList& list)
 }
 
 // The title's editor while the plan shows floor titles, else null.
-Quorin::RoomItemEditor* ShownTitleEditor(CRoomItem* pTitle, CZORData* pData)
+Quorin::IRoomItemEditor* ShownTitleEditor(CRoomItem* pTitle, CZORData* pData)
 {
     if (pTitle == nullptr || pData == nullptr || pData->m_GetShowFloorTitles() == 0)
         return nullptr;
@@ -191,13 +191,13 @@ void CFloor_Edit::m_PrepareRoomPreviews(Quorin::IPlanInterface* pInterface, CZOR
 
 void CFloor_Edit::m_DrawTitle(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, bool bFlag)
 {
-    if (Quorin::RoomItemEditor* pEditor = ShownTitleEditor(m_pTitleItem.get(), m_pData))
+    if (Quorin::IRoomItemEditor* pEditor = ShownTitleEditor(m_pTitleItem.get(), m_pData))
         pEditor->m_DrawItem(*m_pTitleItem, drawing, pInterface, bFlag, true, 0);
 }
 
 void CFloor_Edit::m_DrawTitleGhost(CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
 {
-    if (Quorin::RoomItemEditor* pEditor = ShownTitleEditor(m_pTitleItem.get(), m_pData))
+    if (Quorin::IRoomItemEditor* pEditor = ShownTitleEditor(m_pTitleItem.get(), m_pData))
         pEditor->m_DrawGhost(*m_pTitleItem, m_pData, pMapping, pDrawing, bFlag, true);
 }
 

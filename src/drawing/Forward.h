@@ -14,6 +14,14 @@ class CZORSymbol;
 // The application's symbol-name list (drawing/ZORSymbol.h).
 using CZORSymbolList = std::vector<std::unique_ptr<CZORSymbol>>;
 
+// The click list and its item bases: screen-space objects that every
+// folder above makes.
+class ClickItem;
+class ClickItemPixels;
+class ClickItemMetric;
+class ClickItemHybrid;
+class CClickList;
+
 namespace Quorin {
 class ItemMetaDraw;
 class ItemMetaDrawGeneral;

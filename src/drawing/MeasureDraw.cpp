@@ -5,8 +5,8 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/Label.h"
-#include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemTitle.h"
 #include "model/Measures.h"
 #include "model/NamedArea.h"
@@ -200,7 +200,7 @@ void CNamedArea::m_DrawTitle(Quorin::IPlanInterface* pInterface, CZORDrawing& dr
 {
     if (m_pTitleItem == nullptr)
         return;
-    if (Quorin::RoomItemEditor* pEditor = m_pTitleItem->m_GetEditor())
+    if (Quorin::IRoomItemEditor* pEditor = m_pTitleItem->m_GetEditor())
         pEditor->m_DrawItem(*m_pTitleItem, drawing, pInterface, bExtensionView, true, 0);
 }
 

@@ -1,11 +1,11 @@
 #include "drawing/MetaDraw.h"
 
 #include "drawing/Drawing.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/MPolygon.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemExtender.h"
 
 #include <algorithm>
 #include <exception>
@@ -338,6 +338,14 @@ int CMetaDraw::m_ResolveColour(const CZORMapping* pMapping, int nCode, int nFore
             return pExtender->m_GetItemColour(*m_pOwner, pMapping, nCode, m_bSelected, m_bHighlighted, b, a, c);
     }
     return ResolveSpecialColour(nCode, nForeground, 0);
+}
+
+// An extender without colours of its own resolves only the codes every
+// drawing knows.
+int Quorin::IRoomItemExtender::m_GetItemColour(const CRoomItem&, const CZORMapping*, int nCode, bool, bool, bool,
+                                               int, int) const
+{
+    return ResolveSpecialColour(nCode, 0, 0);
 }
 
 void CMetaDraw::m_UpdateBounds(const CZORMapping* pMapping)

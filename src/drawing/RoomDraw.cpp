@@ -4,18 +4,18 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/PlanMarks.h"
-#include "editing/RoomItemEditor.h"
-#include "editing/WallEditor.h"
 #include "geometry/Curves.h"
 #include "geometry/Mapping.h"
 #include "geometry/MPolygon.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
 #include "model/ExtraWall.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/PlanInterface.h"
 #include "model/Room.h"
+#include "model/WallExtender.h"
 
 #include <algorithm>
 #include <array>
@@ -81,9 +81,10 @@ void SetWallBrushAndPen(CZORDrawing& drawing, const CRoom& room, int nBrushColou
 
 bool HasDragRange(const CWall& wall)
 {
-    Quorin::WallEditor* pEditor = wall.m_GetEditor();
-    const Quorin::WallNormalEditor* pNormal = pEditor != nullptr ? pEditor->m_AsNormalWallEditor() : nullptr;
-    return pNormal != nullptr && pNormal->m_HasDragRange();
+    const Quorin::IWallExtender* pExtender = wall.m_GetExtender();
+    int nStart = 0;
+    int nEnd = 0;
+    return pExtender != nullptr && pExtender->m_GetDragRange(nStart, nEnd);
 }
 
 void DrawChainWalls(CRoom& room, CZORDrawing& drawing, int nBrushColour, int nPenColour, bool bSkipDragged)
@@ -150,6 +151,14 @@ uint32_t CRoom::m_GetKindFillColour(int nShownPart) const
             return nShownPart == part.m_nPart || nShownPart == kAllParts ? PaletteEntry(part.m_nPaletteIndex) : kWhite;
     }
     return kNoPartColour;
+}
+
+// ---- area titles ----
+
+void CRoom::m_RefreshVisibleAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
+{
+    if (IntersectsScreenRect(m_rcScreen))
+        m_RefreshAreaTitleDrawings(pData, pMapping, pDrawing, bFlag);
 }
 
 // ---- fills ----
@@ -252,7 +261,7 @@ void CRoom::m_DrawWorktops(Quorin::IPlanInterface* pInterface, CZORDrawing& draw
     const CRoomItem* pTracked = TrackedItem(pInterface);
     std::vector<CMPolygon> outlines;
     for (const auto& pItem : m_Items) {
-        Quorin::RoomItemEditor* pEditor = pItem->m_GetEditor();
+        Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor();
         bool bVisible = false;
         if (pItem.get() == pTracked || pEditor == nullptr || !pEditor->m_DrawWorktop(*pItem, drawing, bVisible)
             || !bVisible)
@@ -281,7 +290,7 @@ void CRoom::m_DrawItems(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing
     const bool bExtensionView = IsExtensionView(pInterface);
     const CRoomItem* pTracked = TrackedItem(pInterface);
     for (const auto& pItem : m_Items) {
-        Quorin::RoomItemEditor* pEditor = pItem->m_GetEditor();
+        Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor();
         if (pItem.get() == pTracked || pEditor == nullptr)
             continue;
         // A worktop's editor has drawn it again.
@@ -296,7 +305,7 @@ void CRoom::m_DrawItemsForEnergy(Quorin::IPlanInterface* pInterface, CZORDrawing
 {
     const bool bCounted = m_IsCountedRoom();
     for (const auto& pItem : m_Items) {
-        if (Quorin::RoomItemEditor* pEditor = pItem->m_GetEditor())
+        if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
             pEditor->m_DrawInBuildingPartView(*pItem, pInterface, drawing, bCounted);
     }
 }

@@ -5,7 +5,6 @@
 #include "drawing/Drawing.h"
 #include "drawing/MetaDraw.h"
 #include "drawing/PlanMarks.h"
-#include "editing/WallEditor.h"
 #include "geometry/Curves.h"
 #include "geometry/Mapping.h"
 #include "geometry/MPolygon.h"
@@ -13,6 +12,7 @@
 #include "model/InstanceData.h"
 #include "model/NormalWall.h"
 #include "model/PlanInterface.h"
+#include "model/WallExtender.h"
 #include "model/ZORData.h"
 
 #include <algorithm>
@@ -61,10 +61,11 @@ CZORMapping* MappingOr(CZORMapping* pMapping, const CZORDrawing& drawing)
     return pMapping != nullptr ? pMapping : drawing.m_GetMapping();
 }
 
-const Quorin::WallNormalEditor* NormalEditorOf(const CWall& wall)
+// The stretch a tracker is dragging, when the wall's editor holds one.
+bool DragRangeOf(const CWall& wall, int& nStart, int& nEnd)
 {
-    Quorin::WallEditor* pEditor = wall.m_GetEditor();
-    return pEditor != nullptr ? pEditor->m_AsNormalWallEditor() : nullptr;
+    const Quorin::IWallExtender* pExtender = wall.m_GetExtender();
+    return pExtender != nullptr && pExtender->m_GetDragRange(nStart, nEnd);
 }
 
 void DrawList(CMetaDraw& list, CZORDrawing& drawing, int nColour, bool bExtensionView, int nShownPart)
@@ -133,9 +134,10 @@ void CWall::m_Draw(CZORDrawing& drawing, CZORMapping* pMapping)
     if (pMapping == nullptr)
         return;
     CLine line = m_GetLine();
-    const Quorin::WallNormalEditor* pEditor = NormalEditorOf(*this);
-    if (pEditor != nullptr && pEditor->m_HasDragRange())
-        line = CLine(m_GetPointAt(pEditor->m_GetDragRangeStart()), m_GetPointAt(pEditor->m_GetDragRangeEnd()));
+    int nDragStart = 0;
+    int nDragEnd = 0;
+    if (DragRangeOf(*this, nDragStart, nDragEnd))
+        line = CLine(m_GetPointAt(nDragStart), m_GetPointAt(nDragEnd));
     if (!drawing.m_IsVisible(m_GetLineScreenRect(pMapping, line)))
         return;
 

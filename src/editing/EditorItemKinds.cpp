@@ -33,6 +33,7 @@
 #include "items/RoomItemStairsCurved.h"
 #include "items/RoomItemStairsNormal.h"
 #include "items/RoomItemStairsSpiral.h"
+#include "items/RoomItemTitle.h"
 #include "items/RoomItemWindow.h"
 #include "survey/EPCWindowGlazingCountWindow.h"
 #include "survey/ItemDescription.h"
@@ -231,6 +232,12 @@ const EditorItemClassRow* FindEditorItemClass(ItemClass cls)
             return &row;
     }
     return nullptr;
+}
+
+std::unique_ptr<CRoomItemTitleFloor> MakeEditorFloorTitle(CFloor* pFloor)
+{
+    return std::make_unique<CRoomItemTitleFloor>(pFloor, new RoomItemEditor(), new ItemMetaDrawEditor(),
+                                                 new RoomItemTitleFloorDescription());
 }
 
 } // namespace Quorin

@@ -3,21 +3,13 @@
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
 
-class ClickItem;
-class ClickItemPixels;
-class ClickItemMetric;
-class ClickItemHybrid;
-class CClickList;
 class HeatLossSectionMeasurePointClickItem;
 class RoomItemSizeClickItem;
 
 namespace Quorin {
-class IRoomItemExtender;
 class RoomItemEditor;
 class RoomItemDoorEditor;
-class IWallExtender;
 class WallEditor;
-class WallItemCreator;
 class EditorWallItemCreator;
 class EditorNormalWallItemCreator;
 class EditorExtraWallItemCreator;

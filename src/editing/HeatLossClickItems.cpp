@@ -1,6 +1,8 @@
 #include "editing/HeatLossClickItems.h"
 
 #include "geometry/Mapping.h"
+#include "model/Perimeter.h"
+#include "model/PerimeterWall.h"
 #include "survey/HeatLoss.h"
 
 #include <memory>
@@ -34,4 +36,23 @@ bool HeatLossSectionMeasurePointClickItem::m_IsForHeatLossSection(const CHeatLos
 void CHeatLossSection_Edit::m_AddClickItems(CClickList& list)
 {
     list.m_Add(std::make_unique<HeatLossSectionMeasurePointClickItem>(this, m_GetLabelRect()));
+}
+
+// The perimeter's and its walls' click items are the heat-loss sections'
+// own: they are made here, with the click items, so that the plan model
+// links without them.
+void CPerimeterWall_Edit::m_AddClickItems(CClickList& list)
+{
+    for (const auto& pSection : m_HeatLossSections) {
+        if (CHeatLossSection_Edit* pEdit = pSection->m_GetEdit())
+            pEdit->m_AddClickItems(list);
+    }
+}
+
+void CPerimeter_Edit::m_AddClickItems(CClickList& list)
+{
+    for (const auto& pWall : m_Walls) {
+        if (CPerimeterWall_Edit* pEdit = pWall->m_GetEditWall())
+            pEdit->m_AddClickItems(list);
+    }
 }

@@ -3,7 +3,7 @@
 // The click items of the energy view: one over the length label of every
 // heat-loss section.
 
-#include "editing/ClickList.h"
+#include "drawing/ClickList.h"
 
 class CHeatLossSection_Edit;
 

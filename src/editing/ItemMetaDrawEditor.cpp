@@ -1,10 +1,10 @@
 #include "editing/ItemMetaDrawEditor.h"
 
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/CString.h"
 #include "geometry/DrawTransform.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
 
 namespace Quorin {
 
@@ -13,7 +13,7 @@ namespace {
 // The editor's drawing of an item without a symbol, then its minimum box.
 void DrawByEditor(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList, bool bInWall)
 {
-    RoomItemEditor* pEditor = item.m_GetEditor();
+    IRoomItemEditor* pEditor = item.m_GetEditor();
     if (bInWall) {
         if (pEditor != nullptr)
             pEditor->m_DrawInWall(item, pContext, pList);

@@ -4,7 +4,7 @@
 // size labels, each over the box the measure drawing draws for it, so that
 // a press lands on the label the user sees.
 
-#include "editing/ClickList.h"
+#include "drawing/ClickList.h"
 
 class CNamedArea;
 class CRoomItemSize;

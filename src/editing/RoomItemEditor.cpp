@@ -9,12 +9,6 @@
 
 namespace Quorin {
 
-int IRoomItemExtender::m_GetItemColour(const CRoomItem&, const CZORMapping*, int nCode, bool, bool, bool, int,
-                                       int) const
-{
-    return ResolveSpecialColour(nCode, 0, 0);
-}
-
 RoomItemEditor::RoomItemEditor(int32_t nDefaultSize, int32_t nDefaultSizeA, int32_t nDefaultSizeB)
     : m_nDefaultSize(nDefaultSize)
     , m_nDefaultSizeA(nDefaultSizeA)

@@ -1,30 +1,21 @@
 #pragma once
 
-// The editing behaviour every wall carries. A wall owns its extender; the
-// wall editor is the extender the editing build's factory hands to a wall,
-// one kind for chain walls and one for extra walls.
+// The editing behaviour every wall carries. A wall owns its extender
+// (model/WallExtender.h); the wall editor is the extender the editing
+// build's factory hands to a wall, one kind for chain walls and one for
+// extra walls.
 
-#include "geometry/MLine.h"
-#include "model/Forward.h"
+#include "model/WallExtender.h"
 
 namespace Quorin {
 
-class WallEditor;
 class WallNormalEditor;
-
-// The wall's editing behaviour, owned by the wall.
-class IWallExtender {
-public:
-    virtual ~IWallExtender() = default;
-    virtual WallEditor* m_AsWallEditor() { return nullptr; }
-};
 
 class WallEditor : public IWallExtender {
 public:
     WallEditor() = default;
     ~WallEditor() override;
 
-    WallEditor* m_AsWallEditor() override { return this; }
     virtual WallNormalEditor* m_AsNormalWallEditor() { return nullptr; }
 };
 
@@ -45,6 +36,12 @@ public:
     bool m_HasDragRange() const { return m_nDragRangeStart != 0 || m_nDragRangeEnd != 0; }
     int m_GetDragRangeStart() const { return m_nDragRangeStart; }
     int m_GetDragRangeEnd() const { return m_nDragRangeEnd; }
+    bool m_GetDragRange(int& nStart, int& nEnd) const override
+    {
+        nStart = m_nDragRangeStart;
+        nEnd = m_nDragRangeEnd;
+        return m_HasDragRange();
+    }
 
 private:
     int m_nDragRangeStart = 0;
@@ -58,11 +55,3 @@ public:
 };
 
 } // namespace Quorin
-
-// The out-of-scale flags of two walls after a drag moved an end of each: a
-// wall that holds a typed length (and no size-entered flag) is out of scale
-// when that length and the drawn length of its line differ by more than 400.
-// Answers the first wall's flag in the low byte, the second's in the next;
-// a null wall contributes 0.
-int WallDragOutOfScaleFlags(const CNormalWall* pFirst, const CNormalWall* pSecond, const CLine& lineFirst,
-                            const CLine& lineSecond);

@@ -62,8 +62,11 @@ struct ItemKindRow;
 struct CStairwell;
 struct StairsLayout;
 struct TreadLayout;
+struct FireplaceLayout;
 
 namespace Quorin {
+class IRoomItemExtender;
+class IRoomItemEditor;
 class ItemSize;
 class ItemSizeDefault;
 class ItemSizeDoorSingle;

@@ -8,12 +8,12 @@
 #include "drawing/ItemMetaDraw.h"
 #include "geometry/Mapping.h"
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Text.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/UITypes.h"
 #include "items/ItemIds.h"
 #include "items/ItemSize.h"
+#include "items/RoomItemExtender.h"
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
@@ -100,7 +100,7 @@ void CRoomItem::m_SetMetaDrawAlt(CMetaDraw* pList)
     m_pMetaDrawAlt.reset(pList);
 }
 
-Quorin::RoomItemEditor* CRoomItem::m_GetEditor() const
+Quorin::IRoomItemEditor* CRoomItem::m_GetEditor() const
 {
     return m_pEditor ? m_pEditor->m_AsRoomItemEditor() : nullptr;
 }

@@ -13,7 +13,6 @@
 #include "model/ZORObject.h"
 
 #include "drawing/Forward.h"
-#include "editing/Forward.h"
 #include "foundation/Forward.h"
 #include "items/Forward.h"
 #include "model/Forward.h"
@@ -140,7 +139,7 @@ public:
     int32_t m_GetKindAllowance() const { return m_nKindAllowance; }
 
     // ---- operations with a rule ----
-    Quorin::RoomItemEditor* m_GetEditor() const;
+    Quorin::IRoomItemEditor* m_GetEditor() const;
     CNamedArea* m_GetNamedArea() const;
     CString m_GetDescriptionKind() const;
     bool m_ShowsDescription() const;

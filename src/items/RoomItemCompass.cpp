@@ -2,15 +2,13 @@
 
 #include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "geometry/DrawTransform.h"
 #include "items/ItemIds.h"
 #include "items/ItemSize.h"
+#include "items/RoomItemExtender.h"
 #include "model/Floor.h"
 #include "model/ZORData.h"
-#include "survey/EPCWindowGlazingCount.h"
-#include "survey/ItemDescription.h"
 
 namespace {
 

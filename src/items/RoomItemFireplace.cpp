@@ -5,9 +5,9 @@
 #include "foundation/Text.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/MPointArith.h"
+#include "items/FireplaceLayout.h"
 #include "model/PropertySummary.h"
 #include "model/ZORData.h"
-#include "roomcreator/FireplaceLayout.h"
 #include "survey/EPCTotals.h"
 
 #include <cstdint>

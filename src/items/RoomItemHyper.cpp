@@ -1,14 +1,11 @@
 #include "items/RoomItemHyper.h"
 
-#include "drawing/ItemMetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "items/ItemIds.h"
 #include "items/ItemSize.h"
+#include "items/RoomItemExtender.h"
 #include "model/RoomItemHeaders.h"
 #include "model/ZORData.h"
-#include "survey/EPCWindowGlazingCount.h"
-#include "survey/ItemDescription.h"
 
 namespace {
 

@@ -1,14 +1,11 @@
 #include "items/RoomItemSimple.h"
 
-#include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
 #include "geometry/DrawTransform.h"
 #include "items/ItemSize.h"
-#include "survey/EPCWindowGlazingCount.h"
-#include "survey/ItemDescription.h"
+#include "items/RoomItemExtender.h"
 
 namespace {
 

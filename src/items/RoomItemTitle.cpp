@@ -1,19 +1,16 @@
 #include "items/RoomItemTitle.h"
 
-#include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
 #include "items/ItemIds.h"
 #include "items/ItemSize.h"
+#include "items/RoomItemExtender.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/ZORData.h"
-#include "survey/EPCWindowGlazingCount.h"
-#include "survey/ItemDescription.h"
 
 #include <algorithm>
 #include <cstdint>

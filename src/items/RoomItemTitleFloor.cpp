@@ -3,17 +3,14 @@
 
 #include "items/RoomItemTitle.h"
 
-#include "drawing/ItemMetaDraw.h"
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
 #include "geometry/DrawTransform.h"
 #include "items/ItemSize.h"
+#include "items/RoomItemExtender.h"
 #include "model/Floor.h"
 #include "model/ZORData.h"
-#include "survey/EPCWindowGlazingCount.h"
-#include "survey/ItemDescription.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,6 @@
 #include "model/ExtraWall.h"
 
 #include "drawing/MetaDraw.h"
-#include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "geometry/DrawTransform.h"
@@ -10,6 +8,8 @@
 #include "items/RoomItem.h"
 #include "model/PlanIds.h"
 #include "model/Room.h"
+#include "model/WallExtender.h"
+#include "model/WallItemCreator.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "model/Factory.h"
 
-#include "editing/WallItemCreator.h"
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
-#include "items/RoomItem.h"
+#include "items/RoomItemTitle.h"
 #include "model/Wall.h"
+#include "model/WallItemCreator.h"
 #include "model/RoomCalculator.h"
 
 Factory::~Factory() = default;
@@ -28,6 +28,11 @@ std::unique_ptr<CRoomItem> Factory::m_CreateItem(int nKind, int nSubType, const 
     if (pItem)
         pItem->m_SetWallPos(nOffset);
     return pItem;
+}
+
+std::unique_ptr<CRoomItemTitleFloor> Factory::m_CreateTitleFloor(CFloor* pFloor)
+{
+    return std::make_unique<CRoomItemTitleFloor>(pFloor, nullptr, nullptr, nullptr);
 }
 
 std::unique_ptr<Quorin::RoomCalculator> Factory::m_CreateRoomCalculator()

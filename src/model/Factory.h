@@ -16,6 +16,7 @@ class CMPoint;
 class CRoomItem;
 class CRoomItemHyper;
 class CRoomItemTitleRoom;
+class CRoomItemTitleFloor;
 class CString;
 
 namespace Quorin {
@@ -41,6 +42,9 @@ public:
     virtual std::unique_ptr<CRoomItem> m_CreateItem(int nKind, int nSubType, const CString& strText, CWall* pWall,
                                                     const CMPoint& pt);
     virtual std::unique_ptr<CRoomItemTitleRoom> m_CreateTitleRoom(CNamedArea* pArea) = 0;
+    // The floor's title item: here the plain one, without editor, display-
+    // list builder or description; the editing build makes it with its own.
+    virtual std::unique_ptr<CRoomItemTitleFloor> m_CreateTitleFloor(CFloor* pFloor);
     virtual std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom* pRoom, int nSectionCode) = 0;
     // These three answer a new object that the caller owns and deletes.
     virtual Quorin::Measures* m_CreateItemSize() = 0;

@@ -1,11 +1,8 @@
 #include "model/Floor.h"
 
-#include "editing/ItemMetaDrawEditor.h"
-#include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
-#include "items/RoomItem.h"
 #include "items/RoomItemStairs.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
@@ -18,7 +15,6 @@
 #include "model/WallIndex.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
-#include "survey/ItemDescriptionKinds.h"
 
 #include <algorithm>
 
@@ -771,11 +767,9 @@ void CFloor_Edit::m_AddRoomsToPerimeter(CPerimeter* pPerimeter)
 
 void CFloor_Edit::m_CreateTitleItem()
 {
-    // The floor title's own editor belongs to the title editing; until it
-    // exists the plain editor stands in.
-    m_pTitleItem = std::make_unique<CRoomItemTitleFloor>(this, new Quorin::RoomItemEditor(),
-                                                         new Quorin::ItemMetaDrawEditor(),
-                                                         new Quorin::RoomItemTitleFloorDescription());
+    // The plan's factory makes the title with the parts of its build.
+    if (std::unique_ptr<Factory> pFactory = m_pData != nullptr ? m_pData->m_CreateFactory() : nullptr)
+        m_pTitleItem = pFactory->m_CreateTitleFloor(this);
 }
 
 bool CFloor_Edit::m_Save(CArchive& ar)

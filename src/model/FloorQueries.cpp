@@ -1,5 +1,6 @@
-// CFloor, part: queries over all the floor's rooms: areas, counts and texts,
-// the energy-survey totals, the room wall check, rays cast against walls or
+// CFloor, part: queries over all the floor's rooms: areas, counts and texts
+// (the energy-survey totals and the external rooms' descriptions are with
+// the survey, in survey/RoomSurveyTexts.cpp), the room wall check, rays cast against walls or
 // the rooms' rectangle, the nearest wall, walls lined up with a point,
 // crossings and the wall-position search.
 
@@ -17,9 +18,6 @@
 #include "model/Wall.h"
 #include "model/WallSectionsCalc.h"
 #include "model/ZORData.h"
-#include "survey/EPCTotals.h"
-#include "survey/HeatLossInfo.h"
-#include "survey/RoomDescription.h"
 
 #include <cmath>
 #include <cstdint>
@@ -162,25 +160,6 @@ std::vector<std::pair<CString, int64_t>> CFloor::m_GetAreaGroupTotals(CZORData* 
     return totals;
 }
 
-void CFloor::m_FillTotals(CZORMapping* pMapping, EPCTotals& totals)
-{
-    totals.m_SetFloorArea(m_GetTotalArea(-1));
-    totals.m_SetRoomInRoofArea(m_GetRoomInRoofArea(-1));
-    totals.m_SetAverageHeight(m_GetAverageHeight(-1));
-    // The lengths come from a heat-loss perimeter, made one first when it is
-    // not.
-    if (const CPerimeter* pPerimeter = m_GetPerimeter(pMapping, true, 1)) {
-        totals.m_SetHeatLossPerimeter(pPerimeter->m_GetHeatLossLength(pMapping, -1));
-        totals.m_SetUHCorrAltWallLength(pPerimeter->m_GetUnheatedCorridorLength(pMapping, -1));
-        totals.m_SetGlazedPerimeter(pPerimeter->m_GetGlazedLength(-1));
-        totals.m_SetPartyWallLength(pPerimeter->m_GetSectionLength(-1, HLT_PARTYWALL, false));
-    }
-    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        if (pRoom->m_AddEPCCounts(pMapping, totals))
-            totals.m_AddBathShowerRoom();
-    }
-}
-
 int CFloor::m_CountBedrooms() const
 {
     int n = 0;
@@ -220,16 +199,6 @@ CString CFloor::m_GetRoomFingerprints() const
     CString strText;
     for (const CRoom* pRoom : m_Rooms.m_GetRooms())
         strText += pRoom->m_GetShapeFingerprintText();
-    return strText;
-}
-
-CString CFloor::m_GetExternalDescriptions() const
-{
-    CString strText;
-    for (const CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        if (pRoom->m_IsExternalRoom())
-            strText += BuildRoomDescription(*pRoom);
-    }
     return strText;
 }
 

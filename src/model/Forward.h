@@ -44,6 +44,8 @@ class Measures;
 class RoomCalculator;
 class IPlanInterface;
 class IAppHost;
+class IWallExtender;
+class WallItemCreator;
 }
 
 // Wall sections and corner markers of chain walls.

@@ -1,15 +1,13 @@
 #include "model/NamedArea.h"
 
 #include "drawing/MetaDraw.h"
-#include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/Text.h"
 #include "geometry/MLine.h"
 #include "geometry/UITypes.h"
-#include "items/RoomItem.h"
-#include "items/RoomItemHyper.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
@@ -647,6 +645,6 @@ void RefreshAreaTitle(CNamedArea* pArea, CZORData* pData, CZORMapping* pMapping,
         pTitle->m_SetUserPlaced(0);
         pTitle->m_InvalidateDrawing();
     }
-    if (Quorin::RoomItemEditor* pEditor = pTitle->m_GetEditor())
+    if (Quorin::IRoomItemEditor* pEditor = pTitle->m_GetEditor())
         pEditor->m_Relayout(*pTitle, pData, pMapping, pDrawing, bFlag, true);
 }

@@ -5,8 +5,6 @@
 
 #include "model/NormalWall.h"
 
-#include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "geometry/Curves.h"
@@ -17,6 +15,8 @@
 #include "model/PlanIds.h"
 #include "model/Room.h"
 #include "model/RoomList.h"
+#include "model/WallExtender.h"
+#include "model/WallItemCreator.h"
 #include "model/ZORData.h"
 
 #include <algorithm>

@@ -341,3 +341,11 @@ private:
     std::vector<std::unique_ptr<CWallSection>> m_Sections;
     std::vector<CHeatLossInfo> m_HeatLossInfos;
 };
+
+// The out-of-scale flags of two walls after a drag moved an end of each: a
+// wall that holds a typed length (and no size-entered flag) is out of scale
+// when that length and the drawn length of its line differ by more than 400.
+// Answers the first wall's flag in the low byte, the second's in the next;
+// a null wall contributes 0.
+int WallDragOutOfScaleFlags(const CNormalWall* pFirst, const CNormalWall* pSecond, const CLine& lineFirst,
+                            const CLine& lineSecond);

@@ -2,7 +2,7 @@
 // item ends and corners, the walls an item puts in, spans and drag ranges,
 // section points, the wall-position search, snapping to the adjoining wall,
 // copying a room from the neighbouring floor and starting a room beside the
-// wall.
+// wall; the out-of-scale flags after a drag.
 
 #include "model/NormalWall.h"
 
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -415,4 +416,27 @@ std::vector<CMPolygon> CNormalWall::m_CreateRoomBeside(CZORData* pData, CRoom* p
         pFloor->m_RefreshWallIndexes(pMapping);
     }
     return pNewRoom->m_GetWallOutlines();
+}
+
+namespace {
+
+// How far a typed length and a drawn length may differ before the wall no
+// longer counts as drawn to scale.
+constexpr int kOutOfScaleTolerance = 400;
+
+int OutOfScaleFlag(const CNormalWall* pWall, const CLine& line)
+{
+    if (pWall == nullptr || pWall->m_GetEnteredLength() <= 0 || pWall->m_IsSizeEntered())
+        return 0;
+    const long long nDrawn = line.m_vDir.m_GetLength();
+    const long long nDiff = std::llabs(static_cast<long long>(pWall->m_GetEnteredLength()) - nDrawn);
+    return nDiff > kOutOfScaleTolerance ? 1 : 0;
+}
+
+} // namespace
+
+int WallDragOutOfScaleFlags(const CNormalWall* pFirst, const CNormalWall* pSecond, const CLine& lineFirst,
+                            const CLine& lineSecond)
+{
+    return OutOfScaleFlag(pFirst, lineFirst) | (OutOfScaleFlag(pSecond, lineSecond) << 8);
 }

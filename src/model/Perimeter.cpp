@@ -8,7 +8,6 @@
 #include "model/NormalWall.h"
 #include "model/PerimeterWall.h"
 #include "model/ZORData.h"
-#include "survey/HeatLoss.h"
 
 #include <algorithm>
 
@@ -424,11 +423,6 @@ void CPerimeter_Edit::m_DrawHeatLossSections(CZORDrawing& drawing, Quorin::IPlan
         [&](CPerimeterWall_Edit& wall) { wall.m_DrawHeatLossSections(drawing, pInterface, pMapping); });
 }
 
-void CPerimeter_Edit::m_DrawSectionLengths(CZORDrawing& drawing)
-{
-    m_ForEachEditWall([&](CPerimeterWall_Edit& wall) { wall.m_DrawSectionLengths(drawing); });
-}
-
 void CPerimeter_Edit::m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
                                            int32_t nShownExtension)
 {
@@ -442,9 +436,4 @@ void CPerimeter_Edit::m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, 
     m_ForEachEditWall([&](CPerimeterWall_Edit& wall) {
         wall.m_LayoutHeatLossLabels(pMapping, nUnits, pMeasurer, nShownExtension, rcBounds);
     });
-}
-
-void CPerimeter_Edit::m_AddClickItems(CClickList& list)
-{
-    m_ForEachEditWall([&](CPerimeterWall_Edit& wall) { wall.m_AddClickItems(list); });
 }

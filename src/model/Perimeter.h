@@ -179,10 +179,12 @@ public:
 
     // ---- the energy view: each pass visits the walls in order ----
     void m_DrawHeatLossSections(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping);
+    // Defined with the drawing (drawing/PerimeterDraw.cpp).
     void m_DrawSectionLengths(CZORDrawing& drawing);
     void m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int32_t nShownExtension);
     void m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
                                 int32_t nShownExtension, const CRect& rcBounds);
+    // Defined with the click items it makes (editing/HeatLossClickItems.cpp).
     void m_AddClickItems(CClickList& list);
 
 private:

@@ -578,12 +578,6 @@ void CPerimeterWall_Edit::m_DrawHeatLossSections(CZORDrawing& drawing, Quorin::I
                        [&](CHeatLossSection_Edit& section) { section.m_Draw(drawing, pInterface, pMapping); });
 }
 
-void CPerimeterWall_Edit::m_DrawSectionLengths(CZORDrawing& drawing)
-{
-    for (const auto& pSection : m_Sections)
-        pSection->m_DrawLength(drawing);
-}
-
 void CPerimeterWall_Edit::m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
                                                int32_t nShownExtension)
 {
@@ -598,9 +592,4 @@ void CPerimeterWall_Edit::m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUni
     ForEachEditSection(m_HeatLossSections, [&](CHeatLossSection_Edit& section) {
         section.m_SetLabelRect(section.m_LayoutLabel(pMapping, nUnits, pMeasurer, nShownExtension, rcBounds));
     });
-}
-
-void CPerimeterWall_Edit::m_AddClickItems(CClickList& list)
-{
-    ForEachEditSection(m_HeatLossSections, [&](CHeatLossSection_Edit& section) { section.m_AddClickItems(list); });
 }

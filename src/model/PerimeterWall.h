@@ -105,9 +105,6 @@ public:
     // Splits the heat-loss section at its middle (editing walls only).
     virtual void m_SplitSection(int nIndex);
     virtual void m_Update() {}
-    // The menu rows that split the section or undo a split (editing walls
-    // only).
-    virtual void m_AddSplitMenuItems(CItemMenu& /*menu*/, CHeatLossSection* /*pSection*/) {}
 
     CPerimeter* m_GetPerimeter() const { return m_pPerimeter; }
 
@@ -221,21 +218,23 @@ public:
     void m_SplitSection(int nIndex) override;
     // Section i goes and its neighbours close the gap.
     void m_UndoSplit(int nIndex);
-    // "Split" unless the wall follows a curve; "Undo split" while the wall
-    // has more than one section.
-    void m_AddSplitMenuItems(CItemMenu& menu, CHeatLossSection* pSection) override;
+    // The menu rows that split the section or undo a split: "Split" unless
+    // the wall follows a curve; "Undo split" while the wall has more than
+    // one section. Defined with the menus, which the plan model only names.
+    void m_AddSplitMenuItems(CItemMenu& menu, CHeatLossSection* pSection);
 
     // ---- the energy view, each over the heat-loss sections in order ----
     // The bands, coloured by the type each counts as.
     void m_DrawHeatLossSections(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping);
     // The length of every perimeter section (not heat-loss section) beside
-    // its wall.
+    // its wall; defined with the drawing (drawing/PerimeterDraw.cpp).
     void m_DrawSectionLengths(CZORDrawing& drawing);
     void m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int32_t nShownExtension);
     // Lays out and stores every section's label box, kept inside the
     // bounds.
     void m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
                                 int32_t nShownExtension, const CRect& rcBounds);
+    // Defined with the click items it makes (editing/HeatLossClickItems.cpp).
     void m_AddClickItems(CClickList& list);
 
 private:

@@ -10,7 +10,6 @@
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "geometry/MPoint.h"
-#include "items/RoomItem.h"
 #include "items/RoomItemHyper.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"

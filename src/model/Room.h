@@ -614,7 +614,8 @@ public:
     // Every item but the one being dragged draws its preview form.
     void m_DrawItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, CZORDrawing* pDrawing);
     // Every area title is laid out again (not for a side of the house); the
-    // second only while the room's screen rectangle meets the screen.
+    // second only while the room's screen rectangle meets the screen
+    // (defined with the drawing, drawing/RoomDraw.cpp).
     void m_RefreshAreaTitleDrawings(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag);
     void m_RefreshVisibleAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag);
     // The size-label boxes of the walls of the label list.

@@ -5,9 +5,7 @@
 
 #include "model/Room.h"
 
-#include "drawing/Drawing.h"
-#include "editing/RoomItemEditor.h"
-#include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
@@ -127,7 +125,7 @@ void CRoom::m_RotateQuarter(int nDirection)
         pExtra->m_DropDisplayList();
     }
     for (const auto& pItem : m_Items) {
-        if (Quorin::RoomItemEditor* pEditor = pItem->m_GetEditor())
+        if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
             pEditor->m_RotateQuarter(*pItem, bClockwise);
     }
 }
@@ -279,7 +277,7 @@ void CRoom::m_DrawItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pM
     for (const auto& pItem : m_Items) {
         if (pItem.get() == pTracked)
             continue;
-        if (Quorin::RoomItemEditor* pEditor = pItem->m_GetEditor())
+        if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
             pEditor->m_DrawGhost(*pItem, pData, pMapping, pDrawing, bExtensionView, true);
     }
 }
@@ -290,12 +288,6 @@ void CRoom::m_RefreshAreaTitleDrawings(CZORData* pData, CZORMapping* pMapping, C
         return;
     for (const auto& pArea : m_NamedAreas)
         RefreshAreaTitle(pArea.get(), pData, pMapping, pDrawing, bFlag);
-}
-
-void CRoom::m_RefreshVisibleAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
-{
-    if (IntersectsScreenRect(m_rcScreen))
-        m_RefreshAreaTitleDrawings(pData, pMapping, pDrawing, bFlag);
 }
 
 void CRoom::m_CalcSizeLabelRects(CZORMapping* pMapping, int nInternal, int nExternal)
@@ -331,7 +323,7 @@ void CRoom::m_DrawEnergyItems(CZORMapping* pMapping, CZORData* pData, CZORDrawin
     for (const auto& pItem : m_Items) {
         if (!pItem->m_HasOptionBit1())
             continue;
-        if (Quorin::RoomItemEditor* pEditor = pItem->m_GetEditor())
+        if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
             pEditor->m_DrawGhost(*pItem, pData, pMapping, pDrawing, true, true);
     }
 }

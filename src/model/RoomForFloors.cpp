@@ -2,7 +2,6 @@
 
 #include "model/Room.h"
 
-#include "items/RoomItem.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
 #include "model/Floor.h"

@@ -5,7 +5,6 @@
 #include "model/Room.h"
 
 #include "geometry/Mapping.h"
-#include "items/RoomItem.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"

@@ -1,17 +1,16 @@
 #include "model/Wall.h"
 
 #include "geometry/Mapping.h"
-#include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "geometry/MPolygon.h"
 #include "geometry/UITypes.h"
-#include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/PlanIds.h"
 #include "model/Room.h"
+#include "model/WallExtender.h"
+#include "model/WallItemCreator.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,11 +53,6 @@ void CWall::m_NoteMoved() const
 {
     if (CFloor* pFloor = m_pRoom != nullptr ? m_pRoom->m_GetFloor() : nullptr)
         pFloor->m_NoteWallsChanged(m_pRoom);
-}
-
-Quorin::WallEditor* CWall::m_GetEditor() const
-{
-    return m_pExtender ? m_pExtender->m_AsWallEditor() : nullptr;
 }
 
 int CWall::m_GetProjectedOffset(const CMPoint& pt) const

@@ -15,7 +15,6 @@
 #include "model/ZORObject.h"
 
 #include "drawing/Forward.h"
-#include "editing/Forward.h"
 #include "foundation/Forward.h"
 #include "geometry/Forward.h"
 #include "items/Forward.h"
@@ -59,7 +58,7 @@ public:
     CWall(const CWall&) = delete;
     CWall& operator=(const CWall&) = delete;
 
-    Quorin::WallEditor* m_GetEditor() const;
+    Quorin::IWallExtender* m_GetExtender() const { return m_pExtender.get(); }
     Quorin::WallItemCreator* m_GetItemCreator() const { return m_pItemCreator.get(); }
     CRoom* m_GetRoom() const { return m_pRoom; }
     void m_SetId(int32_t nId) { m_nId = nId; }

@@ -3,7 +3,6 @@
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
 
-struct FireplaceLayout;
 class CRoomCreator_Edit;
 struct RoomCreatorHooks;
 struct RCOrientation;

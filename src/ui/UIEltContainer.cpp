@@ -1,7 +1,7 @@
 #include "ui/UIEltContainer.h"
 
 #include "documents/MarkupNode.h"
-#include "editing/ClickList.h"
+#include "drawing/ClickList.h"
 #include "foundation/Text.h"
 #include "ui/UIEltObject.h"
 #include "ui/UIGroup.h"

@@ -1,7 +1,7 @@
 #include "ui/UIMain.h"
 
 #include "drawing/Drawing.h"
-#include "editing/ClickList.h"
+#include "drawing/ClickList.h"
 #include "ui/UIEltObject.h"
 #include "ui/UILayout.h"
 

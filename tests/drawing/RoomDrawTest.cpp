@@ -170,7 +170,7 @@ TEST_F(RoomDrawTest, StraightJointIsWipedAndThePenComesBack)
 TEST_F(RoomDrawTest, WallWithADragRangeIsLeftToItsTracker)
 {
     CRoom* pRoom = EditedRoom(kRect);
-    auto* pEditor = pRoom->m_GetWall(0)->m_GetEditor()->m_AsNormalWallEditor();
+    auto* pEditor = dynamic_cast<Quorin::WallNormalEditor*>(pRoom->m_GetWall(0)->m_GetExtender());
     ASSERT_NE(pEditor, nullptr);
     pEditor->m_SetDragRange(1000, 3000);
     pRoom->m_DrawWalls(drawing, 0x000000, 0x000000);

@@ -3,7 +3,7 @@
 // size, the door in its front wall, the record, and the cupboard room.
 
 #include "editing/EditorItemKinds.h"
-#include "editing/WallItemCreator.h"
+#include "editing/EditorWallItemCreator.h"
 #include "items/RoomItemCupboard.h"
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemTestSupport.h"

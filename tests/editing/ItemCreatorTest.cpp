@@ -7,7 +7,7 @@
 #include "editing/EditorItemKinds.h"
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
-#include "editing/WallItemCreator.h"
+#include "editing/EditorWallItemCreator.h"
 #include "geometry/DrawTransform.h"
 #include "items/RoomItemTestSupport.h"
 #include "model/ExtraWall.h"

@@ -7,7 +7,7 @@
 #include "drawing/MetaDraw.h"
 #include "drawing/ZORSymbol.h"
 #include "editing/FittingEditors.h"
-#include "editing/WallItemCreator.h"
+#include "editing/EditorWallItemCreator.h"
 #include "items/ItemKinds.h"
 #include "items/RoomItemBathroom.h"
 #include "items/RoomItemKitchen.h"

@@ -7,7 +7,7 @@
 #include "foundation/XFile.h"
 #include "items/RoomItem.h"
 #include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
+#include "model/WallItemCreator.h"
 #include "model/RoomItemHeaders.h"
 #include "model/Wall.h"
 

@@ -4,7 +4,7 @@
 // editing build's creators, and stairs made by their kind number through
 // the plan's factory, as a loaded plan makes them.
 
-#include "editing/WallItemCreator.h"
+#include "editing/EditorWallItemCreator.h"
 #include "items/RoomItemStairs.h"
 #include "items/RoomItemTestSupport.h"
 #include "model/RoomItemHeaders.h"

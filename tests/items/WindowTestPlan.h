@@ -7,7 +7,7 @@
 
 #include "editing/EditorItemKinds.h"
 #include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
+#include "editing/EditorWallItemCreator.h"
 #include "items/RoomItemWindow.h"
 #include "model/ExtraWall.h"
 #include "model/TestPlan.h"

@@ -66,6 +66,17 @@ std::string ReadFile(const fs::path& path)
 
 } // namespace
 
+std::string FolderOf(const std::string& path, const std::vector<std::string>& order)
+{
+    std::string best;
+    for (const auto& folder : order) {
+        if (folder.size() > best.size() && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0
+            && path[folder.size()] == '/')
+            best = folder;
+    }
+    return best.empty() ? FirstComponent(path) : best;
+}
+
 Table ReadTable(std::istream& in)
 {
     Table table;
@@ -106,9 +117,10 @@ Result CheckIncludes(const fs::path& srcRoot, const Table& table)
 
     Result result;
     std::set<std::pair<std::string, std::string>> used;
+    std::set<std::pair<std::string, std::string>> edges;
     for (const auto& file : SourceFiles(srcRoot)) {
         const std::string rel = fs::relative(file, srcRoot).generic_string();
-        const std::string from = FirstComponent(rel);
+        const std::string from = FolderOf(rel, table.order);
         if (from.empty())
             continue;
         std::istringstream in(ReadFile(file));
@@ -119,17 +131,21 @@ Result CheckIncludes(const fs::path& srcRoot, const Table& table)
             if (line.find("include") == std::string::npos || !std::regex_search(line, m, include))
                 continue;
             const std::string header = m[1];
-            const std::string to = FirstComponent(header);
             // A header named without a folder is beside the including file.
-            if (to.empty() || to == from)
+            if (FirstComponent(header).empty())
+                continue;
+            const std::string to = FolderOf(header, table.order);
+            if (to == from)
                 continue;
             const std::string where = rel + ":" + std::to_string(lineNo) + ": ";
             if (level(from) < 0 || level(to) < 0) {
                 result.violations.push_back(where + header + " (a folder the table does not list)");
                 continue;
             }
+            edges.insert({from, to});
             if (level(to) < level(from))
                 continue;
+            result.upward.push_back({from, to, where + header});
             bool allowed = false;
             if (const auto it = table.allowed.find(from); it != table.allowed.end()) {
                 for (const auto& pattern : it->second) {
@@ -142,6 +158,10 @@ Result CheckIncludes(const fs::path& srcRoot, const Table& table)
             if (!allowed)
                 result.violations.push_back(where + header);
         }
+    }
+    for (const auto& [from, to] : edges) {
+        if (level(from) < level(to) && edges.count({to, from}) != 0)
+            result.mutualPairs.push_back(from + " <-> " + to);
     }
     for (const auto& [folder, patterns] : table.allowed) {
         for (const auto& pattern : patterns) {

@@ -25,12 +25,29 @@ struct Table {
 
 Table ReadTable(std::istream& in);
 
+// An include between two folders of the order.
+struct Include {
+    std::string from;
+    std::string to;
+    // "file:line: header"
+    std::string where;
+};
+
 struct Result {
     // "file:line: text" for each include against the order.
     std::vector<std::string> violations;
     // "folder -> header" allowances that no include uses.
     std::vector<std::string> unusedAllowances;
+    // Every include into a higher folder, allowed or not.
+    std::vector<Include> upward;
+    // "lower <-> higher" for each two folders that include each other.
+    std::vector<std::string> mutualPairs;
 };
+
+// The folder of the order a path lies in: the longest entry that is the
+// path's leading folders ("platform/gtk" for "platform/gtk/Window.h"), else
+// the path's first folder; empty for a path without one.
+std::string FolderOf(const std::string& path, const std::vector<std::string>& order);
 
 Result CheckIncludes(const std::filesystem::path& srcRoot, const Table& table);
 

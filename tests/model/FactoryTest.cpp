@@ -1,6 +1,6 @@
 #include "TestPlan.h"
 
-#include "editing/WallItemCreator.h"
+#include "model/WallItemCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "TestPlan.h"
 
-#include "editing/WallItemCreator.h"
+#include "model/WallItemCreator.h"
 #include "model/NormalWall.h"
 #include "model/WallSection.h"
 

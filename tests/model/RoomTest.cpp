@@ -5,7 +5,7 @@
 #include "TestPlan.h"
 
 #include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
+#include "model/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/XFile.h"

@@ -6,8 +6,9 @@
 
 #include "drawing/MappingEdit.h"
 #include "drawing/ZORSymbol.h"
+#include "editing/EditorItemKinds.h"
 #include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
+#include "model/WallItemCreator.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemTitle.h"
@@ -78,6 +79,11 @@ public:
     std::unique_ptr<CRoomItemTitleRoom> m_CreateTitleRoom(CNamedArea* pArea) override
     {
         return std::make_unique<CRoomItemTitleRoom>(pArea, nullptr, nullptr, nullptr);
+    }
+    // The floor title as the editing build makes it.
+    std::unique_ptr<CRoomItemTitleFloor> m_CreateTitleFloor(CFloor* pFloor) override
+    {
+        return Quorin::MakeEditorFloorTitle(pFloor);
     }
     std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom*, int) override { return nullptr; }
     Quorin::Measures* m_CreateItemSize() override { return nullptr; }

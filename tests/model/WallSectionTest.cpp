@@ -2,7 +2,7 @@
 
 #include "TestPlan.h"
 #include "geometry/Mapping.h"
-#include "editing/WallItemCreator.h"
+#include "model/WallItemCreator.h"
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
 #include "geometry/Curves.h"

@@ -5,7 +5,7 @@
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
+#include "model/WallItemCreator.h"
 #include "foundation/XFile.h"
 #include "model/ExtraWall.h"
 #include "model/NormalWall.h"

@@ -8,7 +8,7 @@
 
 #include "documents/MarkupNode.h"
 #include "drawing/RecordingDrawing.h"
-#include "editing/ClickList.h"
+#include "drawing/ClickList.h"
 #include "drawing/Picture.h"
 #include "ui/UIEltBorder.h"
 #include "ui/UIEltCheckBox.h"

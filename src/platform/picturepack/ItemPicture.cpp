@@ -9,7 +9,7 @@
 #include "drawing/MetaDraw.h"
 #include "editing/EditorItemKinds.h"
 #include "editing/WallEditor.h"
-#include "editing/WallItemCreator.h"
+#include "editing/EditorWallItemCreator.h"
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
 #include "items/ItemKinds.h"

@@ -2,7 +2,7 @@
 // hearth drawn at 500, the breast widened to hold its side walls and a 600
 // opening, and sizes from damaged records kept in range.
 
-#include "roomcreator/FireplaceLayout.h"
+#include "items/FireplaceLayout.h"
 
 #include "foundation/CString.h"
 

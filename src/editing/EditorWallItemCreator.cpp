@@ -1,18 +1,10 @@
-#include "editing/WallItemCreator.h"
+#include "editing/EditorWallItemCreator.h"
 
 #include "editing/EditorItemKinds.h"
 #include "items/RoomItem.h"
 #include "model/Wall.h"
 
 namespace Quorin {
-
-WallItemCreator::~WallItemCreator() = default;
-
-std::unique_ptr<CRoomItem> WallItemCreator::m_CreateItemOfClass(ItemClass /*cls*/, CWall* /*pWall*/,
-                                                                const ItemMakeArgs& /*args*/)
-{
-    return nullptr;
-}
 
 EditorWallItemCreator::~EditorWallItemCreator() = default;
 

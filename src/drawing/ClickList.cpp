@@ -1,4 +1,4 @@
-#include "editing/ClickList.h"
+#include "drawing/ClickList.h"
 
 #include "foundation/KeyboardState.h"
 #include "geometry/Mapping.h"

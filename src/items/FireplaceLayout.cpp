@@ -1,4 +1,4 @@
-#include "roomcreator/FireplaceLayout.h"
+#include "items/FireplaceLayout.h"
 
 #include "geometry/MPointArith.h"
 
