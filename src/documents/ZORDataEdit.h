@@ -20,4 +20,12 @@ public:
     // the stream holds a truncated archive. The stream-mode flag changes
     // nothing in the bytes.
     bool m_SavePlan(CArchive& ar, bool bStreamMode);
+
+    // ---- rooms removed and item editors told (ZORDataEditRooms.cpp) ----
+    // After rooms were removed from the floor: no current room, the wall
+    // sections merged, every room recalculated, the extent computed again,
+    // the floors recalculated, then the toolbars and the view refreshed.
+    void m_OnRoomsChanged(CFloor* pFloor) override;
+    // Every floor's item editors hear that the radiator display changed.
+    void m_NotifyItemEditors();
 };

@@ -91,6 +91,9 @@ public:
     // rectangle; answers 0.
     virtual int32_t m_Relayout(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
                                bool bPlace, bool bFlag);
+    // The radiator display setting was switched; only the radiator's editor
+    // acts on it.
+    virtual void m_OnRadiator(CRoomItem& item) { (void)item; }
 
 protected:
     int32_t m_nDefaultSize = 0;
