@@ -319,6 +319,14 @@ protected:
     // parts (the title item) so that nothing points into a deleted object.
     void m_DestroyContents();
 
+    // The nearest wall the room search finds over every room, each room
+    // asked for one nearer than the best so far, and its distance (-1 for
+    // none); the wall is null when the limit is below that distance.
+    using RoomWallSearch = std::pair<CWall*, int32_t> (CRoom::*)(const CZORMapping*, const CMPoint&, int,
+                                                                 const CWall*, int, int) const;
+    std::pair<CWall*, int32_t> m_FindNearestOverRooms(RoomWallSearch search, CZORMapping* pMapping,
+                                                      const CMPoint& pt, int nMode, int nLimit);
+
 private:
     void m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping);
     LoadResult m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, int32_t& nCurrentRoom);

@@ -23,8 +23,6 @@ constexpr int kSearchBoxGrowth = 100;
 constexpr int kNearbyWallDistance = 4000;
 // The kind of a nearby-wall entry that gives a slanted wall's angle.
 constexpr int kSlantedWallEntry = 4;
-// The nearest-wall searches start from here.
-constexpr int32_t kNoDistanceYet = 99999999;
 
 CMRect SearchBoxOf(const CLine& line)
 {
@@ -151,18 +149,7 @@ CWall* CFloor_Edit::m_FindWallCrossing(const CLine& line) const
 std::pair<CWall*, int32_t> CFloor_Edit::m_FindNearestWallOrExtra(CZORMapping* pMapping, const CMPoint& pt, int nMode,
                                                                  int nLimit)
 {
-    CWall* pBest = nullptr;
-    int32_t nBest = kNoDistanceYet;
-    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        const auto found = pRoom->m_FindNearestWall(pMapping, pt, nMode, nullptr, 0, nBest);
-        if (found.first != nullptr) {
-            pBest = found.first;
-            nBest = found.second;
-        }
-    }
-    if (pBest == nullptr)
-        return {nullptr, -1};
-    return {nLimit < nBest ? nullptr : pBest, nBest};
+    return m_FindNearestOverRooms(&CRoom::m_FindNearestWall, pMapping, pt, nMode, nLimit);
 }
 
 std::pair<std::vector<WallAndIndex>, std::vector<std::pair<int, double>>> CFloor_Edit::m_GetNearbyWallInfo(
