@@ -1,6 +1,5 @@
-#include "CairoCanvas.h"
+#include "CairoEnergyCanvas.h"
 
-#include "model/PerimeterPlan.h"
 #include "model/StubInterface.h"
 
 namespace {
@@ -17,24 +16,15 @@ public:
     CRect m_GetViewRect() override { return CRect(0, 0, 800, 700); }
 };
 
-// A 6000 x 3000 room of building part 0 at a tenth of a pixel per
-// millimetre with the plan's origin at (100, 100): the room covers (100,
-// 100) to (700, 400), its 200 mm outside walls and heat-loss bands the 20
-// pixels outside it. Below it, from (100, 500) to (300, 650), a 2 m by
-// 1.5 m external room, which counts for nothing.
-class CairoFloorEnergy : public CairoCanvas {
+// The energy canvas's room and below it, from (100, 500) to (300, 650), a
+// 2 m by 1.5 m external room, which counts for nothing.
+class CairoFloorEnergy : public CairoEnergyCanvas {
 protected:
     CSize m_GetCanvasSize() const override { return CSize(800, 700); }
 
     void SetUp() override
     {
-        CairoCanvas::SetUp();
-        m_pDrawing = std::make_unique<CZORDrawCairo>(m_pContext, &m_mapping, nullptr, 1);
-        for (CZORMapping* pMapping : {&m_mapping, &plan.m_Mapping}) {
-            pMapping->m_SetBaseScale(0.1);
-            pMapping->m_SetOffset(CPoint(100, 100));
-        }
-        pRoom = f.m_Room({{0, 0}, {6000, 0}, {6000, 3000}, {0, 3000}});
+        CairoEnergyCanvas::SetUp();
         pPatio = f.m_Room({{0, 4000}, {2000, 4000}, {2000, 5500}, {0, 5500}});
         pPatio->m_SetExternalRoom(true);
         f.m_Recalculate();
@@ -48,12 +38,8 @@ protected:
         pFloor->m_DrawEnergyView(*m_pDrawing, &measurer, &iface);
     }
 
-    testplan::PerimeterFloor f;
-    testplan::TestPlan& plan = f.plan;
     CFloor_Edit* pFloor = f.pFloor->m_GetFloorEdit();
     ViewInterface iface{&plan};
-    CZORDrawTextMeasurerCairo measurer;
-    CRoom* pRoom = nullptr;
     CRoom* pPatio = nullptr;
 };
 
