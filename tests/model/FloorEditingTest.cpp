@@ -4,6 +4,7 @@
 #include "items/RoomItemTitle.h"
 #include "model/NamedArea.h"
 #include "model/OppositeWallSnap.h"
+#include "model/WallSection.h"
 
 #include <gtest/gtest.h>
 
@@ -437,4 +438,42 @@ TEST(FloorSnapping, WallsCrossedAndNear)
     const auto far = f.floor.m_GetNearbyWallInfo(nullptr, CMPoint(-5000, -5000));
     EXPECT_TRUE(far.first.empty());
     EXPECT_TRUE(far.second.empty());
+}
+
+TEST(FloorRooms, APreviewBesideAWallLeavesTheFloorAsItWas)
+{
+    EditedFloor f;
+    CRoom* pRoom = f.m_Rect(f.pGround, 0, 0, 4000, 3000);
+    const std::vector<CMPoint> starts = StartsOf(*pRoom);
+    CNormalWall* pRight = ChainWall(pRoom, 1);
+
+    const auto [outlines, rcBounds] =
+        EditedFloor::Edit(f.pGround).m_PreviewRoomBeside(pRight, 1500, &f.plan.m_Mapping, 100);
+    EXPECT_EQ(outlines.size(), 4u) << "one outline for each wall of the square";
+    // A 3 m square standing against the right wall, one wall thickness out.
+    EXPECT_GE(rcBounds.left, 4000);
+    EXPECT_GE(rcBounds.right, 7000);
+    EXPECT_EQ(f.pGround->m_GetRoomCount(), 1);
+    EXPECT_EQ(StartsOf(*pRoom), starts);
+    for (int i = 0; i < pRight->m_GetSectionCount(); ++i)
+        EXPECT_EQ(pRight->m_GetSection(i)->m_GetAdjoiningWall(), nullptr) << "the wall faces outside again";
+}
+
+TEST(FloorRooms, ARoomLikeAModelTakesItsKindAndInheritsItsHeight)
+{
+    EditedFloor f;
+    CRoom* pModel = f.m_Rect(f.pGround, 0, 0, 4000, 3000);
+    pModel->m_SetExternalRoom(true);
+    pModel->m_SetCeilingHeight(2500);
+    const CRoom::CornerList corners = {{{5000, 0}, 3000}, {{8000, 0}, 2000}, {{8000, 2000}, 3000}, {{5000, 2000}, 2000}};
+
+    CRoom* pRoom = EditedFloor::Edit(f.pGround).m_AddRoomLike(pModel, &f.plan.m_Mapping, corners);
+    ASSERT_NE(pRoom, nullptr);
+    EXPECT_TRUE(pRoom->m_IsExternalRoom());
+    EXPECT_EQ(pRoom->m_GetStoredCeilingHeight(), -2500);
+    EXPECT_EQ(StartsOf(*pRoom), (std::vector<CMPoint>{{5000, 0}, {8000, 0}, {8000, 2000}, {5000, 2000}}));
+
+    CRoom* pPlain = EditedFloor::Edit(f.pGround).m_AddRoomLike(nullptr, &f.plan.m_Mapping, corners);
+    EXPECT_FALSE(pPlain->m_IsExternalRoom());
+    EXPECT_EQ(pPlain->m_GetStoredCeilingHeight(), 0);
 }
