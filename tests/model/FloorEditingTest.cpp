@@ -477,3 +477,16 @@ TEST(FloorRooms, ARoomLikeAModelTakesItsKindAndInheritsItsHeight)
     EXPECT_FALSE(pPlain->m_IsExternalRoom());
     EXPECT_EQ(pPlain->m_GetStoredCeilingHeight(), 0);
 }
+
+TEST(FloorOverrides, ProblemsShownAndTheTrackerLayerRefreshed)
+{
+    EditedFloor f;
+    CFloor_Edit& floor = EditedFloor::Edit(f.pGround);
+    f.iface.calls.clear();
+    floor.CFloor_Edit::m_ReportProblem(CString(L"Wall too short"));
+    EXPECT_EQ(f.iface.calls, Calls{"ShowMessage Wall too short"});
+
+    f.iface.calls.clear();
+    EXPECT_EQ(floor.m_GetExternalWallThickness(false, nullptr), 200);
+    EXPECT_EQ(f.iface.calls, Calls{"RefreshTrackerLayer"});
+}
