@@ -122,4 +122,13 @@ private:
     CString m_strOfflinePath;
     int32_t m_nSaveSuspendCount = 0;
     // ---- end of opening and saving ----
+
+public:
+    // ---- rooms removed and item editors told (ZORDataEditRooms.cpp) ----
+    // After rooms were removed from the floor: no current room, the wall
+    // sections merged, every room recalculated, the extent computed again,
+    // the floors recalculated, then the toolbars and the view refreshed.
+    void m_OnRoomsChanged(CFloor* pFloor) override;
+    // Every floor's item editors hear that the radiator display changed.
+    void m_NotifyItemEditors();
 };

@@ -25,6 +25,7 @@
 #include "editing/FittingEditors.h"
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
+#include "editing/RoomItemRadiatorEditor.h"
 #include "editing/RoomItemWindowEditors.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemFireplace.h"
@@ -71,8 +72,8 @@ std::unique_ptr<CRoomItem> MakeStairsCurved(CWall* pWall, CRoom* pRoom, const It
                                                    new ItemMetaDrawGeneral(), nullptr);
 }
 
-// The fireplace and the radiator are edited with the plain item editor
-// until their own editors exist.
+// The fireplace is edited with the plain item editor until its own editor
+// exists.
 std::unique_ptr<CRoomItem> MakeFireplace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
     auto pDescription =
@@ -89,7 +90,7 @@ std::unique_ptr<CRoomItem> MakeRadiator(CWall* pWall, CRoom* pRoom, const ItemMa
 {
     auto pDescription = new RoomItemRadiatorDescription(std::make_unique<SubTypeDescriptionRadiator>(),
                                                         std::make_unique<DescriptionAutoMarkerRadiator>());
-    auto pItem = std::make_unique<CRoomItemRadiator>(pRoom, args.m_nSubType, new RoomItemEditor(),
+    auto pItem = std::make_unique<CRoomItemRadiator>(pRoom, args.m_nSubType, new RoomItemRadiatorEditor(),
                                                      new ItemMetaDrawEditor(), pDescription);
     pItem->m_SetWall(pWall);
     return pItem;

@@ -30,6 +30,7 @@ class RoomItemSinkEditor;
 class RoomItemSinkButlerEditor;
 class RoomItemWorktopEditor;
 class RoomItemWorktop2Editor;
+class RoomItemRadiatorEditor;
 }
 
 class PointerSpeed;

@@ -46,6 +46,9 @@ public:
     // Lays the item out again; answers 0.
     virtual int32_t m_Relayout(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
                                bool bPlace, bool bFlag) = 0;
+    // The radiator display setting was switched; only the radiator's editor
+    // acts on it.
+    virtual void m_OnRadiator(CRoomItem& item) { (void)item; }
 };
 
 } // namespace Quorin

@@ -183,6 +183,12 @@ CZORInterface* CFloor::m_GetInterface() const
     return m_pData->m_GetInterface();
 }
 
+Quorin::IPlanInterface* CFloor::m_GetPlanInterface() const
+{
+    CZORInstanceData* pInstance = m_pData != nullptr ? m_pData->m_GetInstanceData() : nullptr;
+    return pInstance != nullptr ? pInstance->m_GetPlanInterface() : nullptr;
+}
+
 int CFloor::m_GetRoomIndex(const CRoom* pRoom) const
 {
     return pRoom ? m_Rooms.m_IndexOfId(pRoom->m_GetId()) : -1;

@@ -21,12 +21,14 @@ class CArchive;
 class CJsonNode;
 class CLine;
 class CMPoint;
+class CMPolygon;
 class CMVector;
 class CRect;
 class CRoomItem;
 class CWall;
 class CRoomItemStairs;
 class CRoomItemTitleFloor;
+class CZORDrawTextMeasurer;
 class CZORInterface;
 class CZORMapping;
 
@@ -34,6 +36,7 @@ class CZORDrawing;
 class EPCTotals;
 
 namespace Quorin {
+class IOppositeWallSnap;
 class IPlanInterface;
 class RoomCalculator;
 class WallIndex;
@@ -78,6 +81,9 @@ public:
     // to find out whether the floor is still there.
     std::weak_ptr<const int> m_GetLifeToken() const { return m_pLifeToken; }
     CZORInterface* m_GetInterface() const;
+    // The central interface as the plan model sees it; null while the plan
+    // is not edited.
+    Quorin::IPlanInterface* m_GetPlanInterface() const;
     int m_GetRoomCount() const { return m_Rooms.m_GetCount(); }
     // Callers check the count first.
     CRoom* m_GetFirstRoom() const { return m_Rooms.m_GetAt(0); }
@@ -313,6 +319,14 @@ protected:
     // parts (the title item) so that nothing points into a deleted object.
     void m_DestroyContents();
 
+    // The nearest wall the room search finds over every room, each room
+    // asked for one nearer than the best so far, and its distance (-1 for
+    // none); the wall is null when the limit is below that distance.
+    using RoomWallSearch = std::pair<CWall*, int32_t> (CRoom::*)(const CZORMapping*, const CMPoint&, int,
+                                                                 const CWall*, int, int) const;
+    std::pair<CWall*, int32_t> m_FindNearestOverRooms(RoomWallSearch search, CZORMapping* pMapping,
+                                                      const CMPoint& pt, int nMode, int nLimit);
+
 private:
     void m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping);
     LoadResult m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, int32_t& nCurrentRoom);
@@ -401,6 +415,130 @@ public:
     void m_DrawFloorItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, const CRoomItem* pExcept,
                           bool bWithSelection, bool bFlag);
 
+    // ---- energy-survey view (drawing/FloorEnergyDraw.cpp) ----
+    // The rooms in their building-part colours, the counted rooms outlined,
+    // the heat-loss bands, the items' marks, the areas, the title, then the
+    // section lengths and the heat-loss labels. A floor without a perimeter
+    // yet gets no bands, lengths or labels: the overlay builds it.
+    void m_DrawEnergyView(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::IPlanInterface* pInterface);
+    // The overlay of that view: the perimeter built when missing, the
+    // counted rooms' extra walls and labels, every room's energy items and
+    // area titles, the title's preview, the heat-loss labels laid out for the
+    // visible rectangle, then the interface's overlay passes.
+    void m_DrawEnergyOverlay(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
+                             Quorin::IPlanInterface* pInterface, int nUnits);
+
+    // ==== editing commands (FloorEditCommands.cpp) ====
+    // The commands end by asking the interface for a redraw; none records
+    // an undo step: the menu, pad, dialog or creator calling one does,
+    // after a change.
+
+    // ---- the floor title ----
+    // The title goes back to its automatic place.
+    void m_ResetTitlePosition();
+    // A non-empty text names the floor and closes the dialogs; an empty one
+    // only clears the title's name and sub-type text, the dialog staying.
+    void m_SetFloorName(const CString& strName);
+    void m_ShowFloorNames();
+
+    // ---- going to the floor above or below ----
+    // The floor shown, or null: nothing happens on a floor without rooms,
+    // and at the top (bottom) the page for a new floor there is shown.
+    CFloor* m_GoUp();
+    CFloor* m_GoDown();
+
+    // ---- rooms ----
+    // Closes the open menu, deletes the room and lets the plan refresh
+    // itself; false (nothing deleted) for a room the floor does not hold.
+    bool m_DeleteRoom(CRoom* pRoom);
+    void m_RemoveRoom(CRoom* pRoom);
+    // Copies the neighbour floor's copyable rooms onto this floor, the last
+    // copy becoming the current room; answers how many were copied.
+    int m_CopyRoomsFromNeighbour();
+    bool m_CanCopyRoomsFromNeighbour();
+    // The floor's rooms that are neither external rooms nor hollow-walled.
+    static std::vector<CRoom*> m_GetCopyableRooms(CFloor* pFloor);
+    // A new room with copies of the source's chain walls; after the first
+    // room it inherits the ceiling height of the room before it.
+    CRoom* m_CopyRoom(CZORMapping* pMapping, const CRoom& source);
+    // A 2 m square external room, outside the square area, at the point.
+    CRoom* m_AddExternalRoom(CZORMapping* pMapping, const CMPoint& pt);
+    // A new room built from the corners (a start point and an entered
+    // length each); a model room gives its external flag and, inherited,
+    // its ceiling height.
+    CRoom* m_AddRoomLike(const CRoom* pModel, CZORMapping* pMapping, const std::vector<std::pair<CMPoint, int32_t>>& corners);
+    // The outline polygons and the bounds of the room the wall would start
+    // beside itself, made in a room that is removed again.
+    std::pair<std::vector<CMPolygon>, CMRect> m_PreviewRoomBeside(CNormalWall* pWall, int nOffset,
+                                                                   CZORMapping* pMapping, int nThickness);
+
+    // ---- the sides of the house ----
+    void m_DescribeHouseSide(Quorin::IPlanInterface* pInterface, const CString& strName);
+    void m_ShowDescribeOutside();
+
+    // ---- the energy-survey totals list ----
+    // While the view shows one building part (4: the choice of parts), the
+    // main hyper list gets the totals rows of that part. The rows' actions
+    // do nothing once this floor is gone.
+    void m_GetTotalsText();
+    void m_AddBuildingPartRow(int nPart);
+    // An empty text: the whole floor's totals; else those of the building
+    // part whose number the text is.
+    void m_ShowTotalsDialog(const CString& strPart);
+
+    // ---- extent and ceiling heights ----
+    // The cached extent computed again after rooms were removed, with the
+    // compass on the main floor.
+    CMRect m_RecomputeExtent(CZORMapping* pMapping);
+    // At most five (height, rooms) pairs, smallest height first: the heights
+    // of most rooms when there are more.
+    std::vector<std::pair<int32_t, int32_t>> m_GetCommonHeights() const;
+    // Rooms without a height inherit this one.
+    void m_SetDefaultHeight(int32_t nHeight);
+    // Every room item's editor hears that the radiator display changed.
+    void m_NotifyItemEditors();
+
+    // ---- snapping for the trackers and the room creator (FloorEditSnapping.cpp) ----
+    // The line moved onto the nearest wall of another room running the
+    // other way within the tolerance; the flag tells whether it snapped
+    // (the wall before the given one then starts on the new line).
+    std::pair<CLine, bool> m_SnapLineToOppositeWall(const CLine& line, CRoom* pExcept, CWall* pWall, int nTolerance);
+    // The first wall of another room near the line that the tracker accepts
+    // as opposite snaps the line; else the line as it is.
+    CLine m_SnapCornerToOppositeWall(Quorin::IOppositeWallSnap& tracker, const CRoom* pExcept, CWall* pWall,
+                                     CWall* pOther, const CLine& line);
+    // The point moved onto wall starts near it (both coordinates in near
+    // mode, else x or y as asked) in the first room that has one; that
+    // room's last wall taken, or null.
+    std::pair<CWall*, CMPoint> m_SnapToWallStarts(const CWall* pExcept, CMPoint pt, int nTolerance, bool bSnapX,
+                                                 bool bSnapY, bool bNearMode);
+    CWall* m_FindWallCrossing(const CLine& line) const;
+    std::pair<CWall*, int32_t> m_FindNearestWallOrExtra(CZORMapping* pMapping, const CMPoint& pt, int nMode,
+                                                        int nLimit);
+    // The outside sections of the walls of the other rooms whose lines lie
+    // within 4 m of the point, and the angles of those that are slanted
+    // (each as (4, angle)).
+    std::pair<std::vector<WallAndIndex>, std::vector<std::pair<int, double>>> m_GetNearbyWallInfo(
+        const CRoom* pExcept, const CMPoint& pt) const;
+    // The room creator's passes over every room's chain walls.
+    void m_CollectUnmatchedSections(std::vector<WallAndIndex>& list, const std::vector<CMPoint>& points) const;
+    void m_CollectUnmatchedSectionsNear(std::vector<WallAndIndex>& list, const std::vector<CMPoint>& points,
+                                        const CMPoint& pt, int nDistance) const;
+    void m_CollectOutsideEnds(std::vector<CMPoint>& points) const;
+    void m_CollectOutsideEndsNear(std::vector<CMPoint>& points, const CMPoint& pt, int nDistance) const;
+
+    // ---- the editing floor's overrides ----
+    // The base's thickness; the tracker layer redrawn while click items exist.
+    int m_GetExternalWallThickness(bool bFlag, CPerimeter* pPerimeter) override;
+    // The room hyper list's frame reset, then the base's recalculation.
+    void m_RecalculateRooms(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bCountedOnly) override;
+    // Shown in the application's message box.
+    void m_ReportProblem(const CString& strText) override;
+
 protected:
     std::unique_ptr<CRoomItemTitleFloor> m_pTitleItem;
+
+private:
+    // The floor the plan goes to: above, or below (bBelow).
+    CFloor* m_GoTo(bool bBelow);
 };

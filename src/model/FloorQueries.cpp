@@ -325,10 +325,16 @@ CMRect CFloor::m_GetRoomsRect(const CRoom* pExcept)
 
 std::pair<CWall*, int32_t> CFloor::m_FindNearestWall(CZORMapping* pMapping, const CMPoint& pt, int nMode, int nLimit)
 {
+    return m_FindNearestOverRooms(&CRoom::m_FindNearestChainWallWithin, pMapping, pt, nMode, nLimit);
+}
+
+std::pair<CWall*, int32_t> CFloor::m_FindNearestOverRooms(RoomWallSearch search, CZORMapping* pMapping,
+                                                          const CMPoint& pt, int nMode, int nLimit)
+{
     CWall* pBest = nullptr;
     int32_t nBest = kNearestStart;
     for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        const auto found = pRoom->m_FindNearestChainWallWithin(pMapping, pt, nMode, nullptr, 0, nBest);
+        const auto found = (pRoom->*search)(pMapping, pt, nMode, nullptr, 0, nBest);
         if (found.first != nullptr) {
             pBest = found.first;
             nBest = found.second;

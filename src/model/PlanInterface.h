@@ -12,6 +12,8 @@
 #include "geometry/UITypes.h"
 #include "foundation/CString.h"
 
+#include <functional>
+
 class CClickList;
 class CRoomItem;
 class CZORDrawing;
@@ -68,6 +70,44 @@ public:
     virtual void m_ClosePlanMenu() {}
     virtual void m_UpdateToolbars() {}
     virtual void m_RedrawAll() {}
+
+    // ---- what the floor's commands ask (the base does nothing) ----
+    // Closes the pages of the dialogs group, empties the click list, forgets
+    // the selection and empties both hyper lists.
+    virtual void m_DeselectAll() {}
+    // Closes every page of the dialogs group.
+    virtual void m_CloseDialogPages() {}
+    // Deletes the document's open menu and resets the click list's hover and
+    // press state.
+    virtual void m_CloseMenu() {}
+    // The room creator: whether one is open, and closing it.
+    virtual bool m_HasRoomCreator() { return false; }
+    virtual void m_CloseRoomCreator() {}
+    // When the click list holds click items, the tracker layer of the main
+    // editor view is marked for redraw.
+    virtual void m_RefreshTrackerLayer() {}
+    // The room hyper list's frame is computed again at its next preparation.
+    virtual void m_ResetRoomHyperListRect() {}
+    // A message box with the text and no buttons.
+    virtual void m_ShowMessage(const CString& /*strText*/) {}
+    // The item's description editing; an empty group name takes the item's
+    // own description kind.
+    virtual void m_ShowItemDescription(CRoomItem* /*pItem*/, const CString& /*strGroupName*/) {}
+    // Pages shown in the dialogs group: the floor names (with the floor's
+    // name), a new floor (direction 0 above, 1 below), the outside
+    // description, the energy totals of the floor or of one building part of
+    // it, and the wall construction of a building part.
+    virtual void m_ShowFloorNames(const CString& /*strName*/) {}
+    virtual void m_ShowNewFloor(int /*nDirection*/) {}
+    virtual void m_ShowDescribeOutside() {}
+    virtual void m_ShowFloorTotals(CFloor* /*pFloor*/) {}
+    virtual void m_ShowExtensionTotals(int /*nPart*/, CFloor* /*pFloor*/) {}
+    virtual void m_ShowEPCConstruction(int /*nPart*/) {}
+    // The main hyper list: its four display settings, a title row, and a row
+    // whose owned action runs the callback when the row is chosen.
+    virtual void m_SetMainHyperListStyle(int /*nPosition*/, int /*nFrameMode*/, int /*nEmphasis*/, int /*nExtra*/) {}
+    virtual void m_AddHyperTitle(const CString& /*strText*/) {}
+    virtual void m_AddHyperActionRow(const CString& /*strText*/, std::function<void()> /*fnAction*/) {}
 };
 
 } // namespace Quorin

@@ -92,6 +92,9 @@ public:
     virtual void m_SetInternalWallThickness(int nThickness);
     virtual void m_SetExternalWallThickness(int nThickness);
     virtual void m_OnCheckRoom(CRoom* /*pRoom*/, CZORMapping* /*pMapping*/) {}
+    // Rooms were removed from the floor: the editable document tidies the
+    // floor and the view; the base does nothing.
+    virtual void m_OnRoomsChanged(CFloor* /*pFloor*/) {}
     virtual void m_ReportProblem(const CString& strText);
 
     // ---- floors ----

@@ -209,3 +209,18 @@ TEST_F(FloorDrawTest, HoverHintOnlyWhileShownWithATextAndASelectedItem)
 }
 
 } // namespace
+
+TEST_F(FloorDrawTest, GreyWinsOverDimmedAndTheExceptedRoomIsLeftOut)
+{
+    two.pHall->m_SetColour(0x30C090);
+    two.pHall->m_Recalculate(&two.plan, &two.plan.m_Mapping);
+    two.pHall->m_UpdateScreenRect(&two.plan.m_Mapping);
+    CFloor_Edit* pGround = two.pGround->m_GetFloorEdit();
+    const std::string grey = "brush " + std::to_string(0xC0C0C0) + " 0 255";
+
+    pGround->m_DrawRoomFills(drawing, nullptr, true, true);
+    EXPECT_EQ(std::count(drawing.calls.begin(), drawing.calls.end(), grey), 1);
+    drawing.calls.clear();
+    pGround->m_DrawRoomFills(drawing, two.pHall, true, true);
+    EXPECT_TRUE(drawing.calls.empty());
+}

@@ -1,7 +1,6 @@
-#include "CairoCanvas.h"
+#include "CairoEnergyCanvas.h"
 
 #include "geometry/Curves.h"
-#include "model/PerimeterPlan.h"
 #include "model/StubInterface.h"
 
 namespace {
@@ -9,23 +8,14 @@ namespace {
 constexpr int kRoomFill = 0xD0F0FF;
 constexpr int kGrey = 0xD7D7D7;
 
-// A 6000 x 3000 room of building part 0 in the energy view, at a tenth of a
-// pixel per millimetre with the plan's origin at (100, 100): the room covers
-// (100, 100) to (700, 400), its perimeter bands lie 20 pixels outside it.
-class CairoPerimeter : public CairoCanvas {
+// The energy canvas's room, in its own colour.
+class CairoPerimeter : public CairoEnergyCanvas {
 protected:
     CSize m_GetCanvasSize() const override { return CSize(800, 500); }
 
     void SetUp() override
     {
-        CairoCanvas::SetUp();
-        // Lengths in metres.
-        m_pDrawing = std::make_unique<CZORDrawCairo>(m_pContext, &m_mapping, nullptr, 1);
-        for (CZORMapping* pMapping : {&m_mapping, &plan.m_Mapping}) {
-            pMapping->m_SetBaseScale(0.1);
-            pMapping->m_SetOffset(CPoint(100, 100));
-        }
-        pRoom = f.m_Room({{0, 0}, {6000, 0}, {6000, 3000}, {0, 3000}});
+        CairoEnergyCanvas::SetUp();
         pRoom->m_SetColour(kRoomFill);
     }
 
@@ -74,11 +64,7 @@ protected:
         return CountPixels(rc, [](int c) { return red(c) > 200 && green(c) > 200 && blue(c) > 200; });
     }
 
-    testplan::PerimeterFloor f;
-    testplan::TestPlan& plan = f.plan;
     testplan::StubInterface iface{&plan};
-    CZORDrawTextMeasurerCairo measurer;
-    CRoom* pRoom = nullptr;
     CPerimeter_Edit* pPerimeter = nullptr;
 };
 

@@ -1,0 +1,37 @@
+// The editable document's refresh after rooms left a floor, and the radiator
+// display switch handed to every floor's item editors.
+
+#include "documents/ZORDataEdit.h"
+
+#include "model/Floor.h"
+#include "model/InstanceData.h"
+#include "model/PlanInterface.h"
+#include "model/RoomCalculator.h"
+
+void CZORData_Edit::m_OnRoomsChanged(CFloor* pFloor)
+{
+    if (pFloor == nullptr)
+        return;
+    CZORMapping* pMapping = m_GetMapping();
+    pFloor->m_SetCurrentRoom(nullptr);
+    pFloor->m_MergeWallSections();
+    Quorin::RoomCalculator calculator;
+    pFloor->m_RecalculateRooms(&calculator, pMapping, false);
+    m_ClearCurrentRoom();
+    pFloor->m_ClearExtent();
+    if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
+        pEdit->m_RecomputeExtent(pMapping);
+    m_RecalculateFloors();
+    if (Quorin::IPlanInterface* pInterface = pFloor->m_GetPlanInterface()) {
+        pInterface->m_UpdateToolbars();
+        pInterface->m_RedrawAll();
+    }
+}
+
+void CZORData_Edit::m_NotifyItemEditors()
+{
+    for (CFloor* pFloor : m_GetFloors()) {
+        if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
+            pEdit->m_NotifyItemEditors();
+    }
+}
