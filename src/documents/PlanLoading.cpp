@@ -46,6 +46,9 @@ const wchar_t* const kCouldNotLoad = L"Could not load ZOR file.";
 // The oldest file version read, and the first version this reader refuses.
 constexpr int32_t kOldestReadable = 4100;
 constexpr int32_t kFirstTooNew = CZORData::kCurrentFileVersion + 1;
+// The longest JSON part of the options text that is read: room options for
+// thousands of rooms fit many times over.
+constexpr int kMaxJsonOptionsLength = 256 * 1024;
 
 int32_t ReadInt(CArchive& ar)
 {
@@ -382,7 +385,9 @@ void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kep
         else if (key == L"guid" && m_strDocumentIdentifier.IsEmpty())
             m_strDocumentIdentifier = value;
     }
-    if (!strJson.IsEmpty()) {
+    // The options block is a few kilobytes even for large plans; a longer one
+    // is damaged and its JSON part is left unread.
+    if (!strJson.IsEmpty() && strJson.GetLength() <= kMaxJsonOptionsLength) {
         std::unique_ptr<CJsonNode> pRoot;
         ParseJsonText(pRoot, strJson);
         if (pRoot)

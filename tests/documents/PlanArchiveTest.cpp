@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -368,6 +369,33 @@ TEST(PlanArchive, OptionsTextAndItsJsonPart)
     Document loaded2;
     ASSERT_EQ(Load(loaded2, largest).imp, L"");
     EXPECT_EQ(loaded2.m_GetLargestSizeFirst(), 1);
+}
+
+TEST(PlanArchive, AnOptionsBlockOfBracketsByTheHundredThousandOpensWithinASecond)
+{
+    Document plan;
+    FillPlan(plan);
+    plan.m_SetLargestSizeFirst(0);
+    const Bytes good = Save(plan);
+    const auto opened = [&](const std::wstring& json) {
+        Document loaded;
+        const Bytes bytes = WithTrailing(good, [&](CArchive& ar) { ar << CString(L"wuvo=W3//JSON//" + json); });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Load(loaded, bytes).imp, L"");
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+        EXPECT_EQ(loaded.m_GetWebServiceId().imp, L"W3");
+        return loaded.m_GetLargestSizeFirst();
+    };
+    std::wstring pairs;
+    for (int i = 0; i < 32 * 1024; ++i)
+        pairs += L"[]";
+    // Within the bound the block is read, however many brackets it holds.
+    EXPECT_EQ(opened(L"{\"largestsizefirst\":\"1\",\"pad\":[" + pairs + L"]}"), 1);
+    // Half a megabyte of pairs is far beyond any real block: left unread.
+    std::wstring many;
+    for (int i = 0; i < 8; ++i)
+        many += pairs;
+    EXPECT_EQ(opened(L"{\"largestsizefirst\":\"1\",\"pad\":[" + many + L"]}"), 0);
 }
 
 TEST(PlanArchive, EndingAtTheSentinelGivesANewPlansTrailingValues)
