@@ -163,7 +163,8 @@ TEST(PlanArchive, RoundTripKeepsThePlanAndSavesTheSameBytesAgain)
     EXPECT_EQ(loaded.m_GetFileName().imp, L"my.house");
     EXPECT_TRUE(loaded.m_IsDocumentOpen());
 
-    planbytes::ExpectSameApartFromIds(first, Save(loaded), 3 * 4);
+    // Every record, the area labels' ids too, is written again byte for byte.
+    EXPECT_EQ(Save(loaded), first);
 }
 
 TEST(PlanArchive, LoadedRoomsWorkOutTheirWallsAgain)
