@@ -26,6 +26,7 @@
 #include "model/SmallRecords.h"
 #include "model/PlanIds.h"
 #include "model/Wall.h"
+#include "model/WallThickness.h"
 
 #include <algorithm>
 #include <ios>
@@ -397,8 +398,8 @@ void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kep
 
     if (!BytesRemain(ar))
         return;
-    m_nInternalWallThickness = ReadInt(ar);
-    m_nExternalWallThickness = ReadInt(ar);
+    m_nInternalWallThickness = WallThickness::Clamped(ReadInt(ar));
+    m_nExternalWallThickness = WallThickness::Clamped(ReadInt(ar));
     if (!BytesRemain(ar))
         return;
     size_t nLive = 0;

@@ -18,6 +18,7 @@
 #include "model/Room.h"
 #include "model/RoomList.h"
 #include "model/ZORData.h"
+#include "model/WallThickness.h"
 
 #include <algorithm>
 #include <climits>
@@ -689,7 +690,7 @@ bool CNormalWall::m_Load(CArchive& ar, CRoom* pRoom, int nVersion)
             int nThickness = 0;
             unsigned int nBalcony = 0;
             ar >> nThickness >> nBalcony;
-            m_PendingSections.emplace_back(nThickness, nBalcony);
+            m_PendingSections.emplace_back(WallThickness::ClampedOwn(nThickness), nBalcony);
         }
     }
     return true;

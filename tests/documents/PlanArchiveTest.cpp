@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -397,6 +398,23 @@ TEST(PlanArchive, AnOptionsBlockOfBracketsByTheHundredThousandOpensWithinASecond
     for (int i = 0; i < 8; ++i)
         many += pairs;
     EXPECT_EQ(opened(L"{\"largestsizefirst\":\"1\",\"pad\":[" + many + L"]}"), 0);
+}
+
+TEST(PlanArchive, DefaultThicknessesOutsideTheSettersRangeAreClamped)
+{
+    Document plan;
+    FillPlan(plan);
+    const Bytes good = Save(plan);
+    struct Case {
+        int32_t nInternal, nExternal, nExpectInternal, nExpectExternal;
+    };
+    for (const Case& c : {Case{INT32_MAX, INT32_MIN, 1000, 50}, Case{0, 1001, 50, 1000}, Case{120, 300, 120, 300}}) {
+        const Bytes bytes = WithTrailing(good, [&](CArchive& ar) { ar << CString(L"") << c.nInternal << c.nExternal; });
+        Document loaded;
+        ASSERT_EQ(Load(loaded, bytes).imp, L"");
+        EXPECT_EQ(loaded.m_GetInternalWallThickness(), c.nExpectInternal) << c.nInternal;
+        EXPECT_EQ(loaded.m_GetExternalWallThickness(), c.nExpectExternal) << c.nExternal;
+    }
 }
 
 TEST(PlanArchive, EndingAtTheSentinelGivesANewPlansTrailingValues)
