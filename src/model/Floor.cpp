@@ -680,9 +680,8 @@ LoadResult CFloor::m_Load(CArchive& ar, CZORData* pData, int nVersion)
         ar >> nPerimeter;
         if (nPerimeter != 0) {
             m_pPerimeter = m_CreatePerimeter(1);
-            if (!m_pPerimeter)
+            if (!m_pPerimeter || !m_pPerimeter->m_LoadRecord(ar))
                 return LoadResult(CString(L"Perimeter failed to load"), -1);
-            m_pPerimeter->m_LoadRecord(ar);
         }
         if (nVersion >= 510308 && nVersion <= 7010099) {
             int32_t nOldRoomInRoof = 0;

@@ -380,8 +380,11 @@ bool CPerimeter::m_LoadRecord(CArchive& ar)
     // Walls are appended as they are read, so that a damaged count runs
     // into the end of the data (and its failure) rather than into a huge
     // allocation.
+    // Each wall's record holds at least its section count.
     int32_t nWalls = 0;
     ar >> nWalls;
+    if (nWalls < 0 || nWalls > kMaxLoadedWalls || int64_t{nWalls} * 4 > ar.GetBytesAvailable())
+        return false;
     for (int32_t i = 0; i < nWalls; ++i) {
         CPerimeterWall* pWall = m_AddWall();
         if (pWall == nullptr)

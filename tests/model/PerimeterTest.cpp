@@ -370,6 +370,25 @@ TEST(PerimeterRecord, WallCountReadsWallsWithoutSections)
     }
 }
 
+TEST(PerimeterRecord, TheFloorsReaderRefusesAWallCountBeyondItsRecord)
+{
+    // Each wall's record holds at least its section count: three walls need
+    // twelve bytes, and a count past the largest never reads on.
+    PerimeterFloor f;
+    for (const int32_t nCount : {-1, 3, 100001, 0x7fffffff}) {
+        CPerimeter_Edit damaged(f.pFloor, 1);
+        auto pBad = WriteBytes([&](CArchive& out) { out << nCount << 0 << 0; });
+        CArchive in(pBad.get(), 1);
+        EXPECT_FALSE(damaged.m_LoadRecord(in)) << nCount;
+        EXPECT_EQ(damaged.m_GetWallCount(), 0) << nCount;
+    }
+    CPerimeter_Edit good(f.pFloor, 1);
+    auto pGood = WriteBytes([&](CArchive& out) { out << 2 << 0 << 0 << 0; });
+    CArchive in(pGood.get(), 1);
+    EXPECT_TRUE(good.m_LoadRecord(in));
+    EXPECT_EQ(good.m_GetWallCount(), 2);
+}
+
 TEST(PerimeterRelayout, PostedRelayoutRunsOnlyOnItsOwnPerimeter)
 {
     PerimeterFloor f;
