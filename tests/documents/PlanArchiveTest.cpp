@@ -3,6 +3,7 @@
 // trailing sections and the entry points that load files, documents and
 // undo snapshots.
 
+#include "FuzzPlan.h"
 #include "PlanBytes.h"
 #include "model/TestPlan.h"
 
@@ -415,6 +416,30 @@ TEST(PlanArchive, DefaultThicknessesOutsideTheSettersRangeAreClamped)
         EXPECT_EQ(loaded.m_GetInternalWallThickness(), c.nExpectInternal) << c.nInternal;
         EXPECT_EQ(loaded.m_GetExternalWallThickness(), c.nExpectExternal) << c.nExternal;
     }
+}
+
+TEST(PlanArchive, APlanHoldingAnExternalRoomMarkerReadsBack)
+{
+    fuzzplan::Plan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = pFloor->m_AddNewRoom();
+    pRoom->m_MakeSquare(&plan, &plan.m_Mapping, CMPoint(0, 0), CMVector(3000, 0));
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    std::unique_ptr<CRoomItem> pMarker = pFactory->m_CreateRoomItemOrExternal(
+        ItemKind::kExternalRoom, 0, CString(), pRoom, pRoom->m_GetWall(0), CMPoint(1500, 0));
+    ASSERT_NE(pMarker, nullptr);
+    pRoom->m_AppendItem(std::move(pMarker));
+    const Bytes first = Save(plan);
+
+    fuzzplan::Plan loaded;
+    ASSERT_EQ(Load(loaded, first).imp, L"");
+    const CRoom* pRead = loaded.m_GetFloor(0)->m_GetRoom(0);
+    ASSERT_EQ(pRead->m_GetItems().size(), 1u);
+    EXPECT_EQ(pRead->m_GetItems()[0]->m_GetItemKind(), ItemKind::kExternalRoom);
+    const Bytes second = Save(loaded);
+    fuzzplan::Plan again;
+    ASSERT_EQ(Load(again, second).imp, L"");
+    EXPECT_EQ(Save(again), second);
 }
 
 TEST(PlanArchive, EndingAtTheSentinelGivesANewPlansTrailingValues)
