@@ -41,15 +41,6 @@ TEST_F(StairsOnFloors, FloorAboveRegistersTheStairsUntilTheyAreDeleted)
     EXPECT_EQ(pFirst->m_GetStairsCount(), 0);
 }
 
-TEST_F(StairsOnFloors, RemovingTheirWallTakesTheStairsOffTheFloorAbove)
-{
-    plan.m_SetCurrentFloor(pFirst);
-    ASSERT_EQ(pFirst->m_GetStairsCount(), 1);
-    pHall->m_RemoveWall(&plan, pHall->m_GetWall(0), plan.m_GetMapping());
-    EXPECT_TRUE(pHall->m_GetItems().empty());
-    EXPECT_EQ(pFirst->m_GetStairsCount(), 0);
-}
-
 TEST_F(StairsOnFloors, DeletingTheirFloorTakesTheStairsOffTheOtherFloor)
 {
     plan.m_SetCurrentFloor(pFirst);

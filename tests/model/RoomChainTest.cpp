@@ -310,6 +310,31 @@ TEST(RoomItemsOps, DeletingACupboardTakesItsWallsAndRepairsTheRoom)
     EXPECT_EQ(pOther->m_GetItems().size(), 1U);
 }
 
+TEST(RoomItemsOps, RemovingAWallDeletesItsItemsAndRepairsTheRoom)
+{
+    // A cupboard with its two walls on the top wall, and a zero-length wall
+    // after the first one; the top wall goes with the cupboard, its walls
+    // and the item on them, and the room is repaired as after a deletion.
+    Fixture f;
+    CRoom* pRoom = f.m_Room({{0, 0}, {4000, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    CWall* pTop = pRoom->m_GetWall(3);
+    roomops::FakeItem* pCupboard = f.m_Item(pRoom, pTop, 1000);
+    CExtraWall* pSide = f.m_ExtraWall(pRoom, CMPoint(3000, 3000), CMPoint(3000, 2000));
+    CExtraWall* pFront = f.m_ExtraWall(pRoom, CMPoint(3000, 2000), CMPoint(4000, 2000));
+    pSide->m_SetAnchor(pCupboard);
+    pFront->m_SetAnchor(pCupboard);
+    pCupboard->m_SetAttachIndex(pSide->m_GetId());
+    f.m_Item(pRoom, pFront, 500);
+    roomops::FakeItem* pKept = f.m_Item(pRoom, pRoom->m_GetWall(0), 1000);
+
+    pRoom->m_RemoveWall(&f.plan, pTop, &f.plan.m_Mapping);
+    EXPECT_TRUE(pRoom->m_GetExtraWalls().empty());
+    ASSERT_EQ(pRoom->m_GetItems().size(), 1U);
+    EXPECT_EQ(pRoom->m_GetItems().front().get(), pKept);
+    // Five walls, less the one removed and the zero-length one.
+    EXPECT_EQ(pRoom->m_GetWallCount(), 3);
+}
+
 TEST(RoomChain, WallQueries)
 {
     Fixture f;
