@@ -14,6 +14,7 @@
 #include "model/Room.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
+#include "model/NormalWall.h"
 #include "model/Wall.h"
 #include "model/WallIndex.h"
 #include "model/ZORData.h"
@@ -513,6 +514,13 @@ void CFloor::m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapp
         pRoom->m_Recalculate(m_pData, pMapping);
     for (CRoom* pRoom : affected)
         pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
+    // A section of a room around them that led into a rebuilt section lost
+    // that link: the outside chains are linked again there, so that they end
+    // as a recalculation of the whole floor leaves them.
+    for (CRoom* pRoom : m_GetWallIndex().m_FindRoomsNear(affected, nInternal)) {
+        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+            pWall->m_LinkPerimeterSections();
+    }
 }
 
 void CFloor::m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin)
