@@ -389,6 +389,23 @@ TEST(PerimeterRecord, TheFloorsReaderRefusesAWallCountBeyondItsRecord)
     EXPECT_EQ(good.m_GetWallCount(), 2);
 }
 
+TEST(PerimeterRecord, AWallThatIsItsOwnNeighbourKeepsItsLines)
+{
+    // A loop of one wall: joined to itself, its lines stay as they are.
+    PerimeterFloor f;
+    f.m_Room({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    f.m_Recalculate();
+    CPerimeterWall* pWall = f.m_Rebuild().m_GetWall(0);
+    ASSERT_NE(pWall, nullptr);
+    pWall->m_UpdateLines(200);
+    const CLine inner = pWall->m_GetInnerLine();
+    ASSERT_EQ(inner.m_vDir.m_GetLength(), 4000);
+    pWall->m_JoinTo(*pWall);
+    EXPECT_EQ(pWall->m_GetInnerLine().m_ptStart, inner.m_ptStart);
+    EXPECT_EQ(pWall->m_GetInnerLine().m_GetEndPoint(), inner.m_GetEndPoint());
+    EXPECT_EQ(pWall->m_GetRunLength(), 4000);
+}
+
 TEST(PerimeterRelayout, PostedRelayoutRunsOnlyOnItsOwnPerimeter)
 {
     PerimeterFloor f;
