@@ -156,10 +156,9 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
             m_pCurrentFloor->m_UpdateBounds(this, true);
     } else {
         const bool bReport = strResult.IsEmpty() && !m_strErrorPath.IsEmpty();
+        // A silent load shows nothing, but its caller still learns why.
         if (strResult.IsEmpty())
             strResult = CString(kLoadFailed);
-        if (bSilent)
-            strResult = CString(L"(Silent)");
         // The reset plan replaces whatever was read before the failure.
         m_ClearPlanTexts();
         m_ResetDocument();

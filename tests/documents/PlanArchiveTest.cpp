@@ -265,7 +265,10 @@ TEST(PlanArchive, DamagedArchivesFailAndLeaveANewPlan)
     {
         Document loaded;
         const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
-        EXPECT_EQ(Load(loaded, cut, true).imp, L"(Silent)");
+        // Silent: nothing shown, but the caller learns the reason.
+        EXPECT_EQ(Load(loaded, cut, true).imp, L"Load failed.");
+        EXPECT_FALSE(loaded.m_IsMessageShowing());
+        EXPECT_EQ(loaded.m_GetLastLoadMessage().imp, L"");
         EXPECT_EQ(loaded.m_GetAddress().imp, L"");
         EXPECT_EQ(loaded.m_GetFloorCount(), 1);
     }
@@ -515,6 +518,10 @@ TEST(PlanLoadingEntryPoints, FilesDocumentsAndUndoSnapshots)
     EXPECT_EQ(loaded.m_GetLastLoadMessage().imp,
               L"Could not load ZOR file.\r\n\r\nAn unknown archive error occurred.");
     EXPECT_FALSE(loaded.m_IsDocumentOpen());
+    EXPECT_FALSE(loaded.m_IsMessageShowing());
+    // A quiet load shows nothing and keeps the reason for its caller.
+    EXPECT_FALSE(loaded.m_LoadFile(CString(bad.wstring()), true));
+    EXPECT_EQ(loaded.m_GetLastLoadMessage().imp, L"An unknown archive error occurred.");
     EXPECT_FALSE(loaded.m_IsMessageShowing());
 
     // A load asked for while one runs is refused.
