@@ -12,6 +12,7 @@
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/XFile.h"
+#include "items/RoomItemCompass.h"
 #include "model/NormalWall.h"
 #include "model/Wall.h"
 #include "model/WallSection.h"
@@ -443,6 +444,53 @@ TEST(PlanArchive, APlanHoldingAnExternalRoomMarkerReadsBack)
     fuzzplan::Plan again;
     ASSERT_EQ(Load(again, second).imp, L"");
     EXPECT_EQ(Save(again), second);
+}
+
+namespace {
+
+// A document that holds a compass, as the application's does.
+class CompassDocument : public Document {
+public:
+    struct Compass : CRoomItemCompass {
+        explicit Compass(CZORData* pData)
+            : CRoomItem(nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0)
+            , CRoomItemCompass(pData, nullptr, nullptr, nullptr)
+        {
+        }
+        void m_ClearId() { m_nID = 0; }
+    };
+    CRoomItem* m_GetCompass() override { return m_pCompass.get(); }
+    void m_CreateCompass() override { m_pCompass = std::make_unique<Compass>(this); }
+    std::unique_ptr<Compass> m_pCompass;
+};
+
+} // namespace
+
+TEST(PlanArchive, ACompassRoundTripsAndOneWithoutAnIdIsLeftOut)
+{
+    CompassDocument plan;
+    FillPlan(plan);
+    plan.m_CreateCompass();
+    plan.m_pCompass->m_SetWidth(800);
+    plan.m_pCompass->m_SetPos(CMPoint(-300, 4500));
+    const Bytes first = Save(plan);
+
+    CompassDocument loaded;
+    ASSERT_EQ(Load(loaded, first).imp, L"");
+    ASSERT_NE(loaded.m_pCompass, nullptr);
+    EXPECT_EQ(loaded.m_pCompass->m_GetID(), plan.m_pCompass->m_GetID());
+    EXPECT_EQ(loaded.m_pCompass->m_GetWidth(), 800);
+    EXPECT_EQ(loaded.m_pCompass->m_GetPos(), CMPoint(-300, 4500));
+    EXPECT_EQ(Save(loaded), first);
+
+    // A compass without an id is saved as no compass, and the file reads.
+    plan.m_pCompass->m_ClearId();
+    const Bytes without = Save(plan);
+    EXPECT_EQ(without.size(), first.size() - 16) << "the compass record is left out";
+    CompassDocument read;
+    ASSERT_EQ(Load(read, without).imp, L"");
+    EXPECT_EQ(read.m_pCompass, nullptr);
+    EXPECT_EQ(read.m_GetTown().imp, L"Bath");
 }
 
 TEST(PlanArchive, EndingAtTheSentinelGivesANewPlansTrailingValues)
