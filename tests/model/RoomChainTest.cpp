@@ -286,18 +286,31 @@ TEST(RoomItemsOps, SectionLabelMovesToTheLongerStretchBesideAnOpening)
     }
 }
 
+namespace {
+
+// A cupboard at the wall position (x 3000 on the wall whose line is y),
+// with the two walls it puts up to the line y2 and the room's right wall, and
+// an item on its front.
+roomops::FakeItem* AddCupboard(Fixture& f, CRoom* pRoom, CWall* pWall, int nPos, int y, int y2)
+{
+    roomops::FakeItem* pCupboard = f.m_Item(pRoom, pWall, nPos);
+    CExtraWall* pSide = f.m_ExtraWall(pRoom, CMPoint(3000, y), CMPoint(3000, y2));
+    CExtraWall* pFront = f.m_ExtraWall(pRoom, CMPoint(3000, y2), CMPoint(4000, y2));
+    pSide->m_SetAnchor(pCupboard);
+    pFront->m_SetAnchor(pCupboard);
+    pCupboard->m_SetAttachIndex(pSide->m_GetId());
+    f.m_Item(pRoom, pFront, 500);
+    return pCupboard;
+}
+
+} // namespace
+
 TEST(RoomItemsOps, DeletingACupboardTakesItsWallsAndRepairsTheRoom)
 {
     Fixture f;
     // A zero-length wall after the first one, left for the repair.
     CRoom* pRoom = f.m_Room({{0, 0}, {4000, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
-    roomops::FakeItem* pCupboard = f.m_Item(pRoom, pRoom->m_GetWall(0), 3000);
-    CExtraWall* pSide = f.m_ExtraWall(pRoom, CMPoint(3000, 0), CMPoint(3000, 1000));
-    CExtraWall* pFront = f.m_ExtraWall(pRoom, CMPoint(3000, 1000), CMPoint(4000, 1000));
-    pSide->m_SetAnchor(pCupboard);
-    pFront->m_SetAnchor(pCupboard);
-    pCupboard->m_SetAttachIndex(pSide->m_GetId());
-    f.m_Item(pRoom, pFront, 500);
+    roomops::FakeItem* pCupboard = AddCupboard(f, pRoom, pRoom->m_GetWall(0), 3000, 0, 1000);
     roomops::FakeItem* pKept = f.m_Item(pRoom, pRoom->m_GetWall(3), 1000);
     CRoom* pOther = f.m_Room(kRect);
     roomops::FakeItem* pForeign = f.m_Item(pOther, pOther->m_GetWall(0), 1000);
@@ -318,13 +331,7 @@ TEST(RoomItemsOps, RemovingAWallDeletesItsItemsAndRepairsTheRoom)
     Fixture f;
     CRoom* pRoom = f.m_Room({{0, 0}, {4000, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
     CWall* pTop = pRoom->m_GetWall(3);
-    roomops::FakeItem* pCupboard = f.m_Item(pRoom, pTop, 1000);
-    CExtraWall* pSide = f.m_ExtraWall(pRoom, CMPoint(3000, 3000), CMPoint(3000, 2000));
-    CExtraWall* pFront = f.m_ExtraWall(pRoom, CMPoint(3000, 2000), CMPoint(4000, 2000));
-    pSide->m_SetAnchor(pCupboard);
-    pFront->m_SetAnchor(pCupboard);
-    pCupboard->m_SetAttachIndex(pSide->m_GetId());
-    f.m_Item(pRoom, pFront, 500);
+    AddCupboard(f, pRoom, pTop, 1000, 3000, 2000);
     roomops::FakeItem* pKept = f.m_Item(pRoom, pRoom->m_GetWall(0), 1000);
 
     pRoom->m_RemoveWall(&f.plan, pTop, &f.plan.m_Mapping);
