@@ -1,5 +1,7 @@
 // The records of room items, read on their own by an item of a square room
-// with one named area. The input is one byte that picks the record, then
+// with one named area. The input is one byte that picks the record (its
+// value modulo the record count) and the walls' thickness (the rest, see
+// kThicknesses), then
 // the plan archive's version (four bytes, see LoadVersioned) and the record:
 //   0  the common record of an item: the item kind (an int32, as the room's
 //      list of kinds gives it), then the record as the room stores it;
@@ -18,6 +20,8 @@
 #include "items/RoomItemSize.h"
 #include "model/RoomItemHeaders.h"
 
+#include <iterator>
+
 namespace {
 
 enum Record : unsigned char {
@@ -33,12 +37,21 @@ enum Record : unsigned char {
     kRecordCount
 };
 
+// The thicknesses the room's walls are given: the plan's default first, then
+// the ends and the inside of the range the plan allows.
+constexpr int32_t kThicknesses[] = {0, 50, 51, 333, 999, 1000};
+
 struct SquareRoom {
     fuzzplan::Plan plan;
     CFloor* pFloor = plan.m_AddFloor();
     CRoom* pRoom = pFloor->m_AddNewRoom();
 
-    SquareRoom() { pRoom->m_MakeSquare(&plan, &plan.m_Mapping, CMPoint(0, 0), CMVector(3000, 0)); }
+    explicit SquareRoom(int32_t nThickness = 0)
+    {
+        pRoom->m_MakeSquare(&plan, &plan.m_Mapping, CMPoint(0, 0), CMVector(3000, 0));
+        if (nThickness != 0)
+            plan.m_SetExternalWallThickness(nThickness);
+    }
 
     // The common record of an item of the kind, made as the room makes it.
     bool m_LoadCommon(CArchive& ar, int32_t nVersion, int32_t nKind, std::unique_ptr<CRoomItem>& pItem)
@@ -91,9 +104,9 @@ void HyperRoundTrip(const uint8_t* data, size_t size, const char* pszWhat)
         [&](CArchive& ar) { return LoadHyper(ar, CZORData::kCurrentFileVersion, room, *pAgain); });
 }
 
-void CommonRoundTrip(const uint8_t* data, size_t size)
+void CommonRoundTrip(const uint8_t* data, size_t size, int32_t nThickness)
 {
-    SquareRoom room;
+    SquareRoom room(nThickness);
     std::unique_ptr<CRoomItem> pItem;
     int32_t nKind = 0;
     if (!fuzzinput::LoadVersioned(data, size, [&](CArchive& ar, int32_t nVersion) {
@@ -185,11 +198,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const auto record = static_cast<Record>(data[0] % kRecordCount);
+    const int32_t nThickness = kThicknesses[data[0] / kRecordCount % std::size(kThicknesses)];
     ++data;
     --size;
     switch (record) {
     case kCommon:
-        CommonRoundTrip(data, size);
+        CommonRoundTrip(data, size, nThickness);
         break;
     case kHyper:
         HyperRoundTrip<CRoomItemHyperRoom>(data, size, "hyper item");

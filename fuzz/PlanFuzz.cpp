@@ -1,7 +1,7 @@
 // A whole plan archive, as a file, a document or an undo snapshot holds it,
 // read into a fresh document. The reader must answer every input with a
-// result and never throw; a plan it loads must save, and what it saved must
-// load again.
+// result and never throw; a plan it loads must save, what it saved must load
+// again, and that plan must save to the very same bytes.
 
 #include "FuzzInput.h"
 #include "FuzzPlan.h"
@@ -31,5 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Document again;
     if (!LoadInto(again, *pSaved).IsEmpty())
         fuzzinput::Finding("a saved plan does not load");
+    if (fuzzinput::Saved("plan", [&](CArchive& ar) { return again.m_SavePlan(ar, false); }) != saved)
+        fuzzinput::Finding("a plan saved, loaded and saved again gives other bytes");
     return 0;
 }

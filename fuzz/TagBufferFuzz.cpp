@@ -1,5 +1,5 @@
-// Compressed tag buffers: any text decodes without harm, and any bytes come
-// back unchanged from both encodings.
+// Compressed tag buffers: any text decodes without harm, a failure with its
+// name, and any bytes come back unchanged from both encodings.
 
 #include "FuzzText.h"
 
@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const CString text = FuzzText(data, size);
     CXmlDocument doc(text);
-    if (doc.m_Tag2Buffer(L"zorfile") == 0 && doc.m_GetError().IsEmpty() && !doc.m_GetBuffer().empty())
+    // Every failure is named.
+    if (doc.m_Tag2Buffer(L"zorfile") == 0 && doc.m_GetError().IsEmpty())
         std::abort();
     doc.m_Tag2Buffer(L"");
     CXMemFile file;

@@ -41,6 +41,28 @@ Node* findDescendant(Node& node, const Match& match)
     return nullptr;
 }
 
+// A value in double quotes, or in single quotes when it holds a double
+// quote but no single one, so that it reads back as it was; a value holding
+// both has its double quotes escaped.
+void writeAttributeValue(const std::wstring& value, std::wstring& out)
+{
+    const bool bDouble = value.find(L'"') != std::wstring::npos;
+    if (bDouble && value.find(L'\'') == std::wstring::npos) {
+        out += L'\'';
+        out += value;
+        out += L'\'';
+        return;
+    }
+    out += L'"';
+    for (const wchar_t c : value) {
+        if (c == L'"')
+            out += L"&quot;";
+        else
+            out += c;
+    }
+    out += L'"';
+}
+
 } // namespace
 
 int32_t MarkupNode::m_Parse(const CString& text, MarkupNode* pParent)
@@ -166,9 +188,8 @@ void MarkupNode::m_WriteTo(std::wstring& out) const
     for (const auto& [name, value] : m_Attributes) {
         out += L' ';
         out += name.imp;
-        out += L"=\"";
-        out += value.imp;
-        out += L'"';
+        out += L'=';
+        writeAttributeValue(value.imp, out);
     }
     const size_t beforeContent = out.size();
     out += L'>';

@@ -25,6 +25,7 @@
 #include "model/SmallRecords.h"
 #include "model/PlanIds.h"
 #include "model/Wall.h"
+#include "model/WallThickness.h"
 
 #include <algorithm>
 #include <ios>
@@ -45,6 +46,9 @@ const wchar_t* const kCouldNotLoad = L"Could not load ZOR file.";
 // The oldest file version read, and the first version this reader refuses.
 constexpr int32_t kOldestReadable = 4100;
 constexpr int32_t kFirstTooNew = CZORData::kCurrentFileVersion + 1;
+// The longest JSON part of the options text that is read: room options for
+// thousands of rooms fit many times over.
+constexpr int kMaxJsonOptionsLength = 256 * 1024;
 
 int32_t ReadInt(CArchive& ar)
 {
@@ -151,10 +155,9 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
             m_pCurrentFloor->m_UpdateBounds(this, true);
     } else {
         const bool bReport = strResult.IsEmpty() && !m_strErrorPath.IsEmpty();
+        // A silent load shows nothing, but its caller still learns why.
         if (strResult.IsEmpty())
             strResult = CString(kLoadFailed);
-        if (bSilent)
-            strResult = CString(L"(Silent)");
         // The reset plan replaces whatever was read before the failure.
         m_ClearPlanTexts();
         m_ResetDocument();
@@ -381,7 +384,9 @@ void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kep
         else if (key == L"guid" && m_strDocumentIdentifier.IsEmpty())
             m_strDocumentIdentifier = value;
     }
-    if (!strJson.IsEmpty()) {
+    // The options block is a few kilobytes even for large plans; a longer one
+    // is damaged and its JSON part is left unread.
+    if (!strJson.IsEmpty() && strJson.GetLength() <= kMaxJsonOptionsLength) {
         std::unique_ptr<CJsonNode> pRoot;
         ParseJsonText(pRoot, strJson);
         if (pRoot)
@@ -391,8 +396,8 @@ void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kep
 
     if (!BytesRemain(ar))
         return;
-    m_nInternalWallThickness = ReadInt(ar);
-    m_nExternalWallThickness = ReadInt(ar);
+    m_nInternalWallThickness = WallThickness::Clamped(ReadInt(ar));
+    m_nExternalWallThickness = WallThickness::Clamped(ReadInt(ar));
     if (!BytesRemain(ar))
         return;
     size_t nLive = 0;

@@ -109,15 +109,23 @@ size_t CXmlDocument::m_Tag2Buffer(const CString& name)
     if (headerStart < 0)
         return m_Fail(L"m_Tag2Buffer-DataIsEmpty2");
     const CString header = source.Mid(static_cast<size_t>(headerStart), kHeaderLength);
-    const CString data = source.Mid(static_cast<size_t>(headerStart) + kHeaderLength);
+    CString data = source.Mid(static_cast<size_t>(headerStart) + kHeaderLength);
+    // Read from a whole document, the data ends where its element does.
+    const int markup = data.Find(L'<');
+    if (markup >= 0)
+        data = data.Left(markup);
     if (data.IsEmpty())
         return m_Fail(L"m_Tag2Buffer-DataIsEmpty2");
 
     const std::string dataBytes = Text::m_ToUtf8(data);
     CBase64 codec;
-    codec.Decode(dataBytes.data(), dataBytes.size());
+    if (!codec.Decode(dataBytes.data(), dataBytes.size()))
+        return m_Fail(L"m_Tag2Buffer-DataIsNotBase64");
     const unsigned char* decoded = codec.GetData();
     const size_t decodedLength = static_cast<size_t>(codec.m_nDataLength);
+    // Padding alone, or too few characters for a byte, decodes to nothing.
+    if (decodedLength == 0)
+        return m_Fail(L"m_Tag2Buffer-DecodedDataIsEmpty");
 
     if (header == kRawHeader) {
         m_Buffer.assign(decoded, decoded + decodedLength);

@@ -3,9 +3,12 @@
 
 #include "documents/ZORDataEdit.h"
 
+#include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"
 #include "model/PlanInterface.h"
+#include "model/Room.h"
 #include "model/RoomCalculator.h"
 
 void CZORData_Edit::m_OnRoomsChanged(CFloor* pFloor)
@@ -33,5 +36,16 @@ void CZORData_Edit::m_NotifyItemEditors()
     for (CFloor* pFloor : m_GetFloors()) {
         if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
             pEdit->m_NotifyItemEditors();
+    }
+}
+
+// The floor tells its items here, where their editors are known.
+void CFloor_Edit::m_NotifyItemEditors()
+{
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        for (const auto& pItem : pRoom->m_GetItems()) {
+            if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
+                pEditor->m_OnRadiator(*pItem);
+        }
     }
 }

@@ -107,22 +107,35 @@ bool CZORDrawing::m_BezierPath(const std::vector<CDPoint>& points, CPoint ptFanC
     const int nSegments = (n - 1) / 3;
     const bool bFan = m_brush.m_GetStyle() == kBrushSolid;
 
-    CPoint ptPrev = Truncate(points[0]);
+    std::vector<CPoint> curve = {Truncate(points[0])};
     for (int k = 0; k < nSegments; ++k) {
         const CDPoint* pSegment = points.data() + 3 * k;
-        for (int i = 0; i <= kBezierSteps; ++i) {
-            const CPoint pt = Truncate(BezierPoint(pSegment, i));
-            if (bFan) {
-                const CZORDrawItemPen saved = m_pen;
-                m_SetPen(0, 1, kPenNone);
-                const CPoint triangle[3] = {ptFanCentre, ptPrev, pt};
-                m_PolygonPoints(triangle, 3, true);
-                m_SetPen(saved.m_GetColour(), saved.m_GetWidth(), saved.m_GetStyle());
-            }
-            m_Line(ptPrev, pt);
-            ptPrev = pt;
-        }
+        for (int i = 0; i <= kBezierSteps; ++i)
+            curve.push_back(Truncate(BezierPoint(pSegment, i)));
     }
+    if (bFan) {
+        // The fan is filled as one polygon: triangle by triangle,
+        // anti-aliasing would leave seams along their edges. Its tip is set
+        // back behind the centre, away from the curve, so that where two fans
+        // meet (the quarters of a turned ellipse) they overlap instead of
+        // sharing an edge.
+        // A translucent fill keeps its tip at the centre: overlapping, it
+        // would show darker.
+        const CPoint& a = curve.front();
+        const CPoint& b = curve.back();
+        const int nBack = m_brush.m_GetAlpha() == 255 ? 4 : 0;
+        const CPoint tip = nBack == 0 ? ptFanCentre
+                                      : CPoint(ptFanCentre.x - ((a.x + b.x) / 2 - ptFanCentre.x) / nBack,
+                                               ptFanCentre.y - ((a.y + b.y) / 2 - ptFanCentre.y) / nBack);
+        std::vector<CPoint> fan = {tip};
+        fan.insert(fan.end(), curve.begin(), curve.end());
+        const CZORDrawItemPen saved = m_pen;
+        m_SetPen(0, 1, kPenNone);
+        m_PolygonPoints(fan.data(), static_cast<int>(fan.size()), true);
+        m_SetPen(saved.m_GetColour(), saved.m_GetWidth(), saved.m_GetStyle());
+    }
+    for (size_t i = 1; i < curve.size(); ++i)
+        m_Line(curve[i - 1], curve[i]);
     return true;
 }
 

@@ -129,6 +129,16 @@ std::unique_ptr<CRoomItem> MakeSplitter(CWall* pWall, CRoom* pRoom, const ItemMa
                                                new ItemDescription());
 }
 
+// The external room's marker stands on no wall; it keeps the wall it was
+// made on so that its record can be written.
+std::unique_ptr<CRoomItem> MakeExternalRoom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+{
+    auto pItem = std::make_unique<CRoomItemExternalRoom>(pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(),
+                                                         new ItemDescription());
+    pItem->m_SetWall(pWall);
+    return pItem;
+}
+
 std::unique_ptr<CRoomItem> MakeAddCurve(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
     return std::make_unique<CRoomItemAddCurve>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
@@ -202,6 +212,7 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::DoorPatio, kBothWalls, &MakeDoorPatio},
     {ItemClass::DoorSingle, kBothWalls, &MakeDoorSingle},
     {ItemClass::DoorSliding, kBothWalls, &MakeDoorSliding},
+    {ItemClass::ExternalRoom, kChainWallsOnly, &MakeExternalRoom},
     {ItemClass::Fireplace, kBothWalls, &MakeFireplace},
     {ItemClass::GarageDoor, kBothWalls, &MakeGarageDoor},
     {ItemClass::Hob, kBothWalls, &MakeHob},

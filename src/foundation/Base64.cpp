@@ -72,17 +72,25 @@ void CBase64::Encode(const unsigned char* bytes, size_t count)
     }
 }
 
-void CBase64::Decode(const char* text, size_t count)
+bool CBase64::Decode(const char* text, size_t count)
 {
     const auto& table = decodeTable();
 
+    m_strFailure.clear();
     m_Prepare(m_Text, m_nTextLength, count);
+    bool bOutside = false;
     for (size_t i = 0; i < count; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (!isSkipped(c))
-            m_Text[m_nTextLength++] = c;
+        if (isSkipped(c))
+            continue;
+        bOutside = bOutside || table[c] == kNotBase64;
+        m_Text[m_nTextLength++] = c;
     }
     m_Prepare(m_Data, m_nDataLength, count);
+    if (bOutside) {
+        m_strFailure = kOutsideAlphabet;
+        return false;
+    }
 
     // Decodes up to four characters (missing ones count as 0) and yields one
     // byte less than the number of characters before the first "=".
@@ -113,10 +121,10 @@ void CBase64::Decode(const char* text, size_t count)
         decodeGroup(i, 4);
     if (i < m_nTextLength)
         decodeGroup(i, m_nTextLength - i);
+    return true;
 }
 
-void CBase64::DecodeString(const char* text)
+bool CBase64::DecodeString(const char* text)
 {
-    if (text)
-        Decode(text, std::strlen(text));
+    return text == nullptr || Decode(text, std::strlen(text));
 }

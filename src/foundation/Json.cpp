@@ -1,6 +1,8 @@
 // The reader does not tokenise: it hides quoted strings, then nested objects
 // and arrays (innermost first) behind numbered placeholders, splits the flat
-// text left at commas and colons, and recurses into the hidden parts.
+// text left at commas and colons, and recurses into the hidden parts. Every
+// step is linear in the text, so a plan's options block of any length reads
+// in time proportional to it.
 
 #include "foundation/Json.h"
 
@@ -43,8 +45,18 @@ bool startsWith(const CString& text, const CString& prefix)
 // the conversion fail and gives 0.
 int placeholderNumber(const CString& text, const CString& mark)
 {
-    CString rest = text.Mid(2);
-    rest.Replace(mark, CString());
+    // Built anew in one pass: a long run of placeholders stays linear.
+    std::wstring rest;
+    const std::wstring& in = text.imp;
+    const std::wstring& m = mark.imp;
+    for (size_t i = 2; i < in.size();) {
+        if (in.compare(i, m.size(), m) == 0) {
+            i += m.size();
+        } else {
+            rest += in[i];
+            ++i;
+        }
+    }
     return Text::m_String2Int(rest);
 }
 
@@ -119,50 +131,67 @@ void SplitJsonMembers(const CString& text, CJsonNode& parent, Protected& prot, i
     }
 }
 
-void protectStrings(CString& text, Protected& prot)
+// The quote that delimits strings: the single quote when it comes before
+// any double quote, otherwise the double quote.
+wchar_t stringDelimiter(const std::wstring& text)
 {
     const size_t single = text.find(L'\'');
     const size_t dbl = text.find(L'"');
-    const wchar_t delimiter
-        = (single != std::wstring::npos && (dbl == std::wstring::npos || single < dbl)) ? L'\'' : L'"';
-    for (;;) {
-        const size_t p = text.find(delimiter);
-        if (p == std::wstring::npos)
-            return;
-        const size_t q = text.find(delimiter, p + 1);
-        if (q == std::wstring::npos)
-            return;
-        const CString k = placeholder(L"##", L"##", prot.strings.size());
-        prot.strings.push_back(text.Mid(p + 1, q - p - 1));
-        text.imp.replace(p, q - p + 1, k.imp);
-    }
+    return (single != std::wstring::npos && (dbl == std::wstring::npos || single < dbl)) ? L'\'' : L'"';
 }
 
-void protectBrackets(CString& text, Protected& prot)
+// Hides quoted strings, then objects and arrays (innermost first) behind
+// numbered placeholders, in one left-to-right pass with a stack of the open
+// brackets: each character is copied into the output once and moved into a
+// table at most once, so the work grows with the length of the text. Nothing
+// inside quotes is interpreted; a quote without a partner stays as written.
+// A closing bracket that does not close the innermost open bracket is an
+// ordinary character, and an opening bracket never closed stays in the text
+// with what follows it.
+CString protect(const std::wstring& text, Protected& prot)
 {
-    for (;;) {
-        const size_t d = text.rfind(L'{');
-        const size_t t = text.rfind(L'[');
-        if (d == std::wstring::npos && t == std::wstring::npos)
-            return;
-        if (t == std::wstring::npos || (d != std::wstring::npos && d > t)) {
-            const size_t e = text.find(L'}', d + 1);
-            if (e == std::wstring::npos)
-                return;
-            const CString k = placeholder(L"<<", L">>", prot.objects.size());
-            prot.objects.push_back(text.Mid(d + 1, e - d - 1));
-            prot.objectUsed.push_back(false);
-            text.imp.replace(d, e - d + 1, k.imp);
-        } else {
-            const size_t e = text.find(L']', t + 1);
-            if (e == std::wstring::npos)
-                return;
-            const CString k = placeholder(L"~~", L"~~", prot.arrays.size());
-            prot.arrays.push_back(text.Mid(t + 1, e - t - 1));
-            prot.arrayUsed.push_back(false);
-            text.imp.replace(t, e - t + 1, k.imp);
+    struct Open {
+        wchar_t bracket;
+        size_t at; // where the bracket stands in the output
+    };
+    const wchar_t delimiter = stringDelimiter(text);
+    std::wstring out;
+    out.reserve(text.size());
+    std::vector<Open> open;
+    bool bPartnerLeft = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == delimiter && bPartnerLeft) {
+            const size_t q = text.find(delimiter, i + 1);
+            if (q != std::wstring::npos) {
+                out += placeholder(L"##", L"##", prot.strings.size()).imp;
+                prot.strings.emplace_back(text.substr(i + 1, q - i - 1));
+                i = q;
+                continue;
+            }
+            bPartnerLeft = false;
         }
+        if (c == L'{' || c == L'[') {
+            open.push_back({c, out.size()});
+        } else if (!open.empty() && ((c == L'}' && open.back().bracket == L'{') || (c == L']' && open.back().bracket == L'['))) {
+            const size_t at = open.back().at;
+            open.pop_back();
+            CString inner(out.substr(at + 1));
+            out.resize(at);
+            if (c == L'}') {
+                out += placeholder(L"<<", L">>", prot.objects.size()).imp;
+                prot.objects.push_back(std::move(inner));
+                prot.objectUsed.push_back(false);
+            } else {
+                out += placeholder(L"~~", L"~~", prot.arrays.size()).imp;
+                prot.arrays.push_back(std::move(inner));
+                prot.arrayUsed.push_back(false);
+            }
+            continue;
+        }
+        out += c;
     }
+    return CString(std::move(out));
 }
 
 } // namespace
@@ -182,9 +211,7 @@ void ParseJsonText(std::unique_ptr<CJsonNode>& root, const CString& text)
     }
 
     Protected prot;
-    protectStrings(work, prot);
-    protectBrackets(work, prot);
-    SplitJsonMembers(work, *root, prot, 0);
+    SplitJsonMembers(protect(work.imp, prot), *root, prot, 0);
 
     if (root->m_Children.size() == 1 && root->m_Children[0]->m_strName == L"(barelist)") {
         std::unique_ptr<CJsonNode> list = std::move(root->m_Children[0]);

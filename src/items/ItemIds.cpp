@@ -4,8 +4,10 @@
 
 namespace {
 
+constexpr int32_t kFirstTitleId = 100000;
+
 IdCounter g_ItemIds(1);
-IdCounter g_TitleIds(100000);
+IdCounter g_TitleIds(kFirstTitleId);
 
 } // namespace
 
@@ -19,6 +21,11 @@ int32_t ItemIds::m_IdForLoaded(int32_t nStoredId)
 {
     if (nStoredId <= 0)
         return m_TakeTitleId();
-    m_RaiseItemIdPast(nStoredId);
+    // An id from the title range (an item once read with id 0) raises the
+    // title counter, so that the item counter stays below that range.
+    if (nStoredId >= kFirstTitleId)
+        g_TitleIds.m_RaisePast(nStoredId);
+    else
+        m_RaiseItemIdPast(nStoredId);
     return nStoredId;
 }

@@ -20,7 +20,8 @@ public:
     // that items made after a load never repeat a loaded id.
     static void m_RaiseItemIdPast(int32_t nId);
     // The id an item read from a file goes on with: the stored id, which
-    // the item counter is raised past; or, for a stored id of 0 or less,
-    // which could never be saved again, a fresh one from the title counter.
+    // the counter of its range (items below 100000, titles from there) is
+    // raised past; or, for a stored id of 0 or less, which could never be
+    // saved again, a fresh one from the title counter.
     static int32_t m_IdForLoaded(int32_t nStoredId);
 };

@@ -27,6 +27,8 @@ constexpr ItemKindRow kKindTable[] = {
     {ItemKind::kWorktop, kAny, ItemClass::Worktop, false},
     {ItemKind::kWallItem, kAny, ItemClass::WallItem, false},
     {ItemKind::kSpace, kAny, ItemClass::Space, false},
+    // Plans may hold the external room's marker, so loading makes it too.
+    {ItemKind::kExternalRoom, kAny, ItemClass::ExternalRoom, false},
     {ItemKind::kAddDiag, kAny, ItemClass::AddDiag, true},
     {ItemKind::kCupboardRoom, kAny, ItemClass::CupboardRoom, false},
     {ItemKind::kCustom, kAny, ItemClass::Custom, false},

@@ -87,6 +87,7 @@ enum class ItemClass {
     WallItem,
     Space,
     Custom,
+    ExternalRoom,
     Splitter,
     AddDiag,
     AddTitle,
@@ -117,7 +118,7 @@ struct ItemKindRow {
 
 // The row for a kind and sub-type; null for a kind the factory makes no
 // item of by kind (unused and legacy kinds, titles, hyper items, the
-// compass, the external room, the splitter and the doors).
+// compass, the splitter and the doors).
 const ItemKindRow* FindItemKindRow(int32_t nKind, int32_t nSubType);
 // The arguments the kind's class receives for a sub-type and symbol name.
 ItemMakeArgs MakeItemArgs(int32_t nKind, int32_t nSubType, const CString& strName);

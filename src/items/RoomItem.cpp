@@ -10,6 +10,7 @@
 #include "drawing/MetaDraw.h"
 #include "foundation/Text.h"
 #include "geometry/DrawTransform.h"
+#include "geometry/MPointArith.h"
 #include "geometry/UITypes.h"
 #include "items/ItemIds.h"
 #include "items/ItemSize.h"
@@ -365,7 +366,7 @@ int32_t CRoomItem::m_GetGapStart(bool bFlagA, bool bFlagB, int32_t nWidth) const
         return m_pItemSize->m_GetOpeningStart(*this, bFlagA, bFlagB, nWidth);
     if (m_nGapStart != -1)
         return m_nGapStart;
-    return m_nWallPos - nWidth / 2;
+    return GeomArith::Clamp(int64_t{m_nWallPos} - nWidth / 2);
 }
 
 int32_t CRoomItem::m_GetGapLength(bool bFlagA, bool bFlagB, int32_t nWidth) const
@@ -382,19 +383,22 @@ int32_t CRoomItem::m_GetOpeningStart() const
     return m_GetGapStart(false, false, m_nWidth);
 }
 
+// The opening's ends and extents are worked out in 64 bits and kept within
+// 32 bits: a damaged item may have a width or position near the limits.
 int32_t CRoomItem::m_GetOpeningEnd() const
 {
-    return m_GetGapStart(false, false, m_nWidth) + m_GetGapLength(false, false, m_nWidth);
+    return GeomArith::Clamp(int64_t{m_GetGapStart(false, false, m_nWidth)} + m_GetGapLength(false, false, m_nWidth));
 }
 
 int32_t CRoomItem::m_GetLeftExtent(bool bFlagA, bool bFlagB) const
 {
-    return m_nWallPos - m_GetGapStart(bFlagA, bFlagB, m_nWidth);
+    return GeomArith::Clamp(int64_t{m_nWallPos} - m_GetGapStart(bFlagA, bFlagB, m_nWidth));
 }
 
 int32_t CRoomItem::m_GetRightExtent(bool bFlagA, bool bFlagB) const
 {
-    return m_GetGapStart(bFlagA, bFlagB, m_nWidth) + m_GetGapLength(bFlagA, bFlagB, m_nWidth) - m_nWallPos;
+    const int64_t nEnd = int64_t{m_GetGapStart(bFlagA, bFlagB, m_nWidth)} + m_GetGapLength(bFlagA, bFlagB, m_nWidth);
+    return GeomArith::Clamp(nEnd - m_nWallPos);
 }
 
 bool CRoomItem::m_MoveAlongWall(int32_t nWidth, int32_t nSpanStart, int32_t nSpanEnd, bool bFlag)

@@ -169,7 +169,8 @@ void CRoomItemFireplace::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     m_GetDrawTransform(t);
     if (layout.m_bHearthShown) {
         DrawHearth(*pList, t, layout.m_rcHearth);
-        m_HearthQuad = t.m_TransformRect(layout.m_rcHearth);
+        // Kept moved back by the item's anchor.
+        m_HearthQuad = t.m_TransformRect(layout.m_rcHearth) + CMVector(-m_ptAnchor.x, -m_ptAnchor.y);
     }
     if (layout.m_bBreastShown)
         DrawBreast(*pList, t, layout.m_rcBreast, layout.m_rcOpening, 100);

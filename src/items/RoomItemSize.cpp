@@ -1,6 +1,7 @@
 #include "items/RoomItemSize.h"
 
 #include "foundation/Archive.h"
+#include "items/ItemIds.h"
 #include "model/RoomItemHeaders.h"
 
 namespace {
@@ -30,6 +31,9 @@ bool CRoomItemSize::m_LoadHyper(CArchive& ar, CRoom* pRoom, const HyperItemHeade
     (void)pRoom;
     if (nVersion > kVersionShowMaxLast)
         ar >> m_bShowMax;
+    // The label keeps the id it was saved with, so that saving it again
+    // writes the same bytes.
+    m_nID = ItemIds::m_IdForLoaded(record.m_nKind);
     m_TakeTexts(record);
     return true;
 }

@@ -28,6 +28,26 @@ constexpr int32_t kVersionWithoutDroppedFields = 4397;
 constexpr int32_t kVersionOptions = 530000;
 // A stored width of -1 is read as this.
 constexpr int32_t kLoadedUnsetWidth = 1000;
+// Lengths read from a file (widths, breaks, the walking path's segments) are
+// kept within a kilometre, as the window layouts keep theirs, so that the
+// drawing's sums of them stay within 32 bits.
+constexpr int32_t kLengthLimit = 1000000;
+
+int32_t LoadedLength(int32_t n)
+{
+    return std::clamp(n, 0, kLengthLimit);
+}
+
+// A break of -1 (or any negative one) stands for none.
+int32_t LoadedBreak(int32_t n)
+{
+    return n < 0 ? -1 : std::min(n, kLengthLimit);
+}
+
+CMVector LoadedSegment(const CMVector& v)
+{
+    return CMVector(std::clamp(v.x, -kLengthLimit, kLengthLimit), std::clamp(v.y, -kLengthLimit, kLengthLimit));
+}
 
 // The widths a drag gives, and the screen pixels within which it snaps to
 // the standard width.
@@ -118,7 +138,7 @@ bool CRoomItemStairsNormal::m_Load(CArchive& ar, CRoom* pRoom, const LoadRoomIte
     for (int32_t i = 0; i < nCount; ++i) {
         CMVector v;
         v.m_Load(ar);
-        path.push_back(v);
+        path.push_back(LoadedSegment(v));
     }
     int32_t nBreakOwn = -1;
     int32_t nBreakOther = -1;
@@ -140,11 +160,11 @@ bool CRoomItemStairsNormal::m_Load(CArchive& ar, CRoom* pRoom, const LoadRoomIte
         ar >> m_nFirstStep;
         ar >> m_bSplit;
     }
-    m_nThirdLength = nThird;
-    m_nStairWidth = nWidth == -1 ? kLoadedUnsetWidth : nWidth;
+    m_nThirdLength = LoadedLength(nThird);
+    m_nStairWidth = nWidth == -1 ? kLoadedUnsetWidth : LoadedLength(nWidth);
     m_Path = std::move(path);
-    m_nBreakOwn = nBreakOwn;
-    m_nBreakOther = nBreakOther;
+    m_nBreakOwn = LoadedBreak(nBreakOwn);
+    m_nBreakOther = LoadedBreak(nBreakOther);
     return true;
 }
 

@@ -170,7 +170,7 @@ TreadLayout LayoutTreads(const FlightInput& in)
         const CMPoint p0 = low.m_BottomLeft();
         const CMPoint p1 = g ? high.m_BottomRight() : low.m_TopLeft();
         const CMPoint p2 = high.m_TopRight();
-        const CMPoint c((p0.x + p2.x) / 2, (p0.y + p2.y) / 2);
+        const CMPoint c(StairsCoord((int64_t{p0.x} + p2.x) / 2), StairsCoord((int64_t{p0.y} + p2.y) / 2));
         const CMRect notch(StairsCoord(c.x - t / 4), StairsCoord(c.y - w / 12), StairsCoord(c.x + t / 4), StairsCoord(c.y + w / 12));
         const CMPoint p7 = g ? low.m_BottomRight() : low.m_TopRight();
         const CMPoint p8(p7.x, StairsCoord(p7.y + (g ? -w / 3 : 2 * w / 3)));

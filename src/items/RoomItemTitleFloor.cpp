@@ -115,7 +115,7 @@ std::vector<FloorTitleLine> CRoomItemTitleFloor::m_GetLines(const CFloor* pFloor
     return lines;
 }
 
-void CRoomItemTitleFloor::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
+void CRoomItemTitleFloor::m_Draw(CZORMapping* pContext, CMetaDraw* pList)
 {
     CZORData* pData = m_GetData();
     if (pList == nullptr || pData == nullptr)
@@ -144,8 +144,9 @@ void CRoomItemTitleFloor::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 
     if (m_IsUserPlaced())
         return;
-    // Centred above the rooms, as high as the lines need.
-    const CMRect box = m_pFloor->m_GetRoomExtent();
+    // Centred above the rooms' extent (their walls grown by the external
+    // thickness, their items and titles), as high as the lines need.
+    const CMRect box = m_pFloor->m_GetCachedExtent(pContext, pData->m_GetExternalWallThickness());
     const CTextSizes& sizes = pData->m_GetTextSizes();
     const int64_t nGroups = std::max<int64_t>(1, static_cast<int64_t>(lines.size()) - 2);
     const int64_t h1 = sizes.m_GetTitleHeight();

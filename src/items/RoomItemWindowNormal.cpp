@@ -8,7 +8,9 @@
 #include "foundation/Text.h"
 #include "geometry/Curves.h"
 #include "geometry/MLine.h"
+#include "model/Floor.h"
 #include "model/NormalWall.h"
+#include "model/Perimeter.h"
 #include "model/Room.h"
 #include "model/Wall.h"
 
@@ -32,15 +34,18 @@ const CCurves* CurvesOf(const CWall* pWall)
     return pNormal != nullptr ? pNormal->m_GetCurves() : nullptr;
 }
 
-// Whether the window stands on the outline of its floor that the floor's
-// heat-loss perimeter follows: an outside stretch of a chain wall of a room
-// the survey counts.
-bool IsOnFloorPerimeter(const CRoomItem& item)
+// Whether the window stands on its floor's perimeter, which is built when
+// the floor has none.
+bool IsOnFloorPerimeter(const CRoomItem& item, CZORMapping* pMapping)
 {
-    const CWall* pWall = item.m_GetWall();
-    const CRoom* pRoom = item.m_GetRoom();
-    return pWall != nullptr && pRoom != nullptr && pWall->m_IsChainWallStrict() && pRoom->m_IsCountedRoom()
-        && pWall->m_IsOutsideAt(item.m_GetWallPos()) != 0;
+    CRoom* pRoom = item.m_GetRoom();
+    CFloor* pFloor = pRoom != nullptr ? pRoom->m_GetFloor() : nullptr;
+    if (pFloor == nullptr)
+        return false;
+    if (pFloor->m_GetPerimeter() == nullptr)
+        pFloor->m_RebuildPerimeter(pMapping, 1);
+    const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
+    return pPerimeter != nullptr && pPerimeter->m_ContainsItem(item);
 }
 
 // The end of a leader line from the point towards the other, shortened by
@@ -144,7 +149,7 @@ void CRoomItemWindowNormal::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     pList->m_AddHandle(t, CMPoint(W / 2, 0), 1);
 }
 
-void CRoomItemWindowNormal::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
+void CRoomItemWindowNormal::m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList)
 {
     CDrawTransform t;
     if (!m_BeginDrawing(pList, t))
@@ -153,7 +158,7 @@ void CRoomItemWindowNormal::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* p
     const int32_t S = (2 * H) / 3;
     const int32_t T = m_GetThicknessHere();
     // Only windows in the floor's outside walls are labelled with their size.
-    const bool bSizeLabel = m_GetHeight() > 0 && IsOnFloorPerimeter(*this);
+    const bool bSizeLabel = m_GetHeight() > 0 && IsOnFloorPerimeter(*this, pContext);
     const CString strSize =
         bSizeLabel ? Text::m_Metres2String(m_nWidth) + L" x " + Text::m_Metres2String(m_GetHeight()) : CString();
 

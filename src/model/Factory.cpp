@@ -68,8 +68,12 @@ std::unique_ptr<CRoomItem> Factory::m_CreateExternalRoom(CRoom* /*pRoom*/)
 std::unique_ptr<CRoomItem> Factory::m_CreateRoomItemOrExternal(int nKind, int nSubType, const CString& strText,
                                                                CRoom* pRoom, CWall* pWall, const CMPoint& pt)
 {
-    if (nKind == kKindExternalRoom)
-        return m_CreateExternalRoom(pRoom);
+    if (nKind == kKindExternalRoom) {
+        // A factory without an external room of its own makes it through the
+        // kind table, as plans that hold one are read.
+        std::unique_ptr<CRoomItem> pItem = m_CreateExternalRoom(pRoom);
+        return pItem ? std::move(pItem) : m_CreateItemOfKind(nKind, nSubType, strText, pWall);
+    }
     std::unique_ptr<CRoomItem> pItem = m_CreateItem(nKind, nSubType, strText, pWall, pt);
     if (pItem)
         pItem->m_SetDefaultSize();

@@ -63,7 +63,8 @@ public:
     virtual std::unique_ptr<CRoomItem> m_CreateExternalRoom(CRoom* pRoom);
 
     // The entry used by room loading and item placement: kind 24 is an
-    // external room, every other kind an item with its default size.
+    // external room (made through the kind table when m_CreateExternalRoom
+    // gives none), every other kind an item with its default size.
     std::unique_ptr<CRoomItem> m_CreateRoomItemOrExternal(int nKind, int nSubType, const CString& strText,
                                                           CRoom* pRoom, CWall* pWall, const CMPoint& pt);
     // A door of kind 0..6 made by the creator, without asking the wall.

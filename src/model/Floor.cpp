@@ -11,6 +11,7 @@
 #include "model/Room.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
+#include "model/NormalWall.h"
 #include "model/Wall.h"
 #include "model/WallIndex.h"
 #include "model/ZORData.h"
@@ -515,6 +516,13 @@ void CFloor::m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapp
         pRoom->m_Recalculate(m_pData, pMapping);
     for (CRoom* pRoom : affected)
         pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
+    // A section of a room around them that led into a rebuilt section lost
+    // that link: the outside chains are linked again there, so that they end
+    // as a recalculation of the whole floor leaves them.
+    for (CRoom* pRoom : m_GetWallIndex().m_FindRoomsNear(affected, nInternal)) {
+        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+            pWall->m_LinkPerimeterSections();
+    }
 }
 
 void CFloor::m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin)
@@ -682,9 +690,8 @@ LoadResult CFloor::m_Load(CArchive& ar, CZORData* pData, int nVersion)
         ar >> nPerimeter;
         if (nPerimeter != 0) {
             m_pPerimeter = m_CreatePerimeter(1);
-            if (!m_pPerimeter)
+            if (!m_pPerimeter || !m_pPerimeter->m_LoadRecord(ar))
                 return LoadResult(CString(L"Perimeter failed to load"), -1);
-            m_pPerimeter->m_LoadRecord(ar);
         }
         if (nVersion >= 510308 && nVersion <= 7010099) {
             int32_t nOldRoomInRoof = 0;

@@ -8,7 +8,6 @@
 
 #include "foundation/Text.h"
 #include "items/RoomItem.h"
-#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemTitle.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
@@ -424,16 +423,6 @@ void CFloor_Edit::m_SetDefaultHeight(int32_t nHeight)
     for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
         if (pRoom->m_GetCeilingHeight(0) == 0)
             pRoom->m_SetCeilingHeight(-nHeight);
-    }
-}
-
-void CFloor_Edit::m_NotifyItemEditors()
-{
-    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        for (const auto& pItem : pRoom->m_GetItems()) {
-            if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
-                pEditor->m_OnRadiator(*pItem);
-        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "model/WallExtender.h"
 #include "model/WallItemCreator.h"
 #include "model/ZORData.h"
+#include "model/WallThickness.h"
 
 #include <algorithm>
 #include <climits>
@@ -84,30 +85,6 @@ std::optional<int> ChainDirectionSign(const CWall& wall, double dAngle)
 
 // Walls visited at most on the way to the other wall of a measure line.
 constexpr int kMaxChainSteps = 100;
-
-// Whether a wall of a room of the floor (external rooms left out), of the
-// orientation given, starts on the line y = nValue (horizontal) or x = nValue.
-bool FloorHasWallLinedUp(const CFloor* pFloor, const CNormalWall* pWall, bool bHorizontal, int nValue)
-{
-    if (pFloor == nullptr)
-        return false;
-    for (CRoom* pRoom : const_cast<CFloor*>(pFloor)->m_GetRooms().m_GetRooms()) {
-        if (pRoom == nullptr || pRoom->m_IsExternalRoom())
-            continue;
-        for (const auto& pOther : pRoom->m_GetWalls()) {
-            if (pOther.get() == pWall)
-                continue;
-            const CMVector& v = pOther->m_GetDirection();
-            const bool bOtherHorizontal = v.y == 0;
-            if (bOtherHorizontal != bHorizontal)
-                continue;
-            const CMPoint& pt = pOther->m_GetStart();
-            if ((bHorizontal ? pt.y : pt.x) == nValue)
-                return true;
-        }
-    }
-    return false;
-}
 
 // The number of wall starts of the floor's rooms with x (or y) equal to the value.
 int CountWallStartsAt(const CFloor* pFloor, bool bX, int nValue)
@@ -525,13 +502,12 @@ int CNormalWall::m_GetAnchorScore(const CNormalWall* pWall, bool bAlsoFloorBelow
     if (pRoom == nullptr)
         return 0;
     const bool bHorizontal = pWall->m_GetDirection().y == 0;
-    const int nValue = bHorizontal ? pWall->m_GetStart().y : pWall->m_GetStart().x;
     const CFloor* pFloor = pRoom->m_GetFloor();
-    if (FloorHasWallLinedUp(pFloor, pWall, bHorizontal, nValue))
+    if (pFloor != nullptr && pFloor->m_IsLinedUp(pWall, pWall->m_GetStart(), bHorizontal) != 0)
         return 4;
     if (bAlsoFloorBelow && pFloor != nullptr && pFloor->m_GetData() != nullptr) {
         const CFloor* pBelow = pFloor->m_GetData()->m_GetAdjacentFloor(pFloor, true);
-        if (FloorHasWallLinedUp(pBelow, pWall, bHorizontal, nValue))
+        if (pBelow != nullptr && pBelow->m_IsLinedUp(pWall, pWall->m_GetStart(), bHorizontal) != 0)
             return 4;
     }
     return 0;
@@ -689,7 +665,7 @@ bool CNormalWall::m_Load(CArchive& ar, CRoom* pRoom, int nVersion)
             int nThickness = 0;
             unsigned int nBalcony = 0;
             ar >> nThickness >> nBalcony;
-            m_PendingSections.emplace_back(nThickness, nBalcony);
+            m_PendingSections.emplace_back(WallThickness::ClampedOwn(nThickness), nBalcony);
         }
     }
     return true;

@@ -506,8 +506,14 @@ void CNormalWall::m_LinkPerimeterSections()
     if (m_nOutsideSections <= 0)
         return;
     for (const auto& pSection : m_Sections) {
-        if (pSection->m_IsOnPerimeter() && pSection->m_GetNextPerimeterSection() == nullptr)
+        if (!pSection->m_IsOnPerimeter())
+            continue;
+        CWallSection* pNext = pSection->m_GetNextPerimeterSection();
+        if (pNext == nullptr)
             pSection->m_LinkForward();
+        else if (pNext->m_GetPrevPerimeterSection() == nullptr)
+            // The section before it was rebuilt and lost its link back.
+            pNext->m_SetPrevPerimeterSection(pSection.get());
     }
 }
 

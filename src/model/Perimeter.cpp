@@ -3,10 +3,12 @@
 #include "foundation/Archive.h"
 #include "foundation/Area.h"
 #include "foundation/Text.h"
+#include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/LoadResult.h"
 #include "model/NormalWall.h"
 #include "model/PerimeterWall.h"
+#include "model/WallSection.h"
 #include "model/ZORData.h"
 
 #include <algorithm>
@@ -337,6 +339,17 @@ bool CPerimeter::m_IsInAlternativeWall(const CRoomItem& item) const
     return std::any_of(m_Walls.begin(), m_Walls.end(), [&](const auto& pWall) { return pWall->m_HoldsItem(item); });
 }
 
+bool CPerimeter::m_ContainsItem(const CRoomItem& item) const
+{
+    const CWall* pWall = item.m_GetWall();
+    const CNormalWall* pChain = pWall != nullptr ? pWall->m_GetNormalWall() : nullptr;
+    const CWallSection* pSection = pChain != nullptr ? pChain->m_GetSectionAt(item.m_GetWallPos()) : nullptr;
+    if (pSection == nullptr)
+        return false;
+    return std::any_of(m_Walls.begin(), m_Walls.end(),
+                       [&](const auto& p) { return p->m_HoldsSection(pWall, pSection->m_GetIndex()); });
+}
+
 CString CPerimeter::m_GetAlternativeWallText(int32_t nPart) const
 {
     const int64_t nArea = m_GetAlternativeWallArea(nPart);
@@ -379,8 +392,11 @@ bool CPerimeter::m_LoadRecord(CArchive& ar)
     // Walls are appended as they are read, so that a damaged count runs
     // into the end of the data (and its failure) rather than into a huge
     // allocation.
+    // Each wall's record holds at least its section count.
     int32_t nWalls = 0;
     ar >> nWalls;
+    if (nWalls < 0 || nWalls > kMaxLoadedWalls || int64_t{nWalls} * 4 > ar.GetBytesAvailable())
+        return false;
     for (int32_t i = 0; i < nWalls; ++i) {
         CPerimeterWall* pWall = m_AddWall();
         if (pWall == nullptr)

@@ -123,6 +123,8 @@ public:
     // The window and the door areas in alternative walls.
     std::pair<int64_t, int64_t> m_GetAlternativeOpenings(int32_t nPart) const;
     bool m_IsInAlternativeWall(const CRoomItem& item) const;
+    // Whether one of the walls follows the wall section the item stands on.
+    bool m_ContainsItem(const CRoomItem& item) const;
     // "12.00m², less 2.00m² windows and 1.50m² doors = 8.50m²", or why there
     // is no area.
     CString m_GetAlternativeWallText(int32_t nPart) const;

@@ -354,6 +354,9 @@ void CPerimeterWall::m_UpdateLines(int nThickness)
 
 void CPerimeterWall::m_JoinTo(CPerimeterWall& next)
 {
+    // A loop of one wall joins the wall to itself: it keeps its lines.
+    if (&next == this)
+        return;
     JoinLines(m_InnerLine, next.m_InnerLine);
     JoinLines(m_OuterLine, next.m_OuterLine);
 }

@@ -10,6 +10,14 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace {
+
+// The fewest bytes a room's record takes: its id and the counts of its
+// walls, extra walls, items and named areas.
+constexpr int64_t kMinRoomRecordBytes = 20;
+
+} // namespace
+
 RoomList::RoomList() = default;
 
 RoomList::~RoomList()
@@ -141,7 +149,9 @@ LoadResult RoomList::m_Load(CArchive& ar, CFloor* pFloor, RoomList* pList, CZORD
     if (!pFactory)
         return LoadResult(CString(L"RoomList: no factory"), -1);
 
-    std::vector<CRoom*> created;
+    // The list is read first: a damaged count runs into the end of the data
+    // before any room is made.
+    std::vector<int32_t> ids;
     bool bSkipped = false;
     for (int32_t i = 0; i < nCount; ++i) {
         int32_t nId = 0;
@@ -153,10 +163,20 @@ LoadResult RoomList::m_Load(CArchive& ar, CFloor* pFloor, RoomList* pList, CZORD
             bSkipped = true;
             continue;
         }
+        ids.push_back(nId);
+    }
+    // Each room's record follows the list; rooms that the bytes left cannot
+    // hold are never made.
+    if (static_cast<int64_t>(ids.size()) * kMinRoomRecordBytes > ar.GetBytesAvailable())
+        return LoadResult(CString(L"RoomList: more rooms than the record holds"), static_cast<int>(ids.size()));
+
+    std::vector<CRoom*> created;
+    created.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
         CRoom* pRoom = pList->m_CreateRoom(pFactory.get(), pFloor, pList);
         if (!pRoom)
-            return LoadResult(CString(L"RoomList: room not created"), i);
-        pRoom->m_SetId(nId);
+            return LoadResult(CString(L"RoomList: room not created"), static_cast<int>(i));
+        pRoom->m_SetId(ids[i]);
         created.push_back(pRoom);
     }
 

@@ -170,19 +170,22 @@ bool CRoom::m_IsWallInList(const CWall* pWall) const
 
 // ---- removing and merging walls ----
 
-void CRoom::m_RemoveWall(CZORData* /*pData*/, CWall* pWall, CZORMapping* /*pMapping*/)
+void CRoom::m_RemoveWall(CZORData* pData, CWall* pWall, CZORMapping* pMapping)
 {
     if (pWall == nullptr)
         return;
     const int32_t nId = pWall->m_GetId();
-    const bool bHasItems = std::any_of(m_Items.begin(), m_Items.end(),
-                                       [pWall](const auto& pItem) { return pItem->m_GetWall() == pWall; });
+    std::vector<CRoomItem*> items;
+    for (const auto& pItem : m_Items) {
+        if (pItem->m_GetWall() == pWall)
+            items.push_back(pItem.get());
+    }
     bool bGone = false;
-    if (bHasItems) {
-        // Every item standing on the wall goes with it, mounted or not: none
-        // may keep pointing at the wall, and no extra wall may keep pointing
-        // at a removed item.
-        m_RemoveItemsOn(pWall);
+    if (!items.empty()) {
+        // Every item standing on the wall goes with it, mounted or not, and
+        // is deleted as the user deletes items: stairwells, titles and the
+        // walls of attached items are brought up to date.
+        m_DeleteItems(pData, pMapping, items);
         bGone = m_GetWallOrExtraById(nId) != pWall;
     }
 

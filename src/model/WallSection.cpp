@@ -72,11 +72,33 @@ CWallSection::~CWallSection()
     // The outside chain must not lead into a deleted section: the sections
     // on either side lose their links to it and are linked again by the
     // next thickness-defaults pass.
-    if (m_pPrevPerimeterSection != nullptr && m_pPrevPerimeterSection->m_pNextPerimeterSection == this)
-        m_pPrevPerimeterSection->m_pNextPerimeterSection = nullptr;
+    m_ClearLinks();
+}
+
+void CWallSection::m_SetNextPerimeterSection(CWallSection* p)
+{
+    if (m_pNextPerimeterSection == p)
+        return;
     if (m_pNextPerimeterSection != nullptr && m_pNextPerimeterSection->m_pPrevPerimeterSection == this)
         m_pNextPerimeterSection->m_pPrevPerimeterSection = nullptr;
-    m_ClearLinks();
+    m_pNextPerimeterSection = p;
+    if (p != nullptr) {
+        if (p->m_pPrevPerimeterSection != nullptr && p->m_pPrevPerimeterSection != this &&
+            p->m_pPrevPerimeterSection->m_pNextPerimeterSection == p)
+            p->m_pPrevPerimeterSection->m_pNextPerimeterSection = nullptr;
+        p->m_pPrevPerimeterSection = this;
+    }
+}
+
+void CWallSection::m_SetPrevPerimeterSection(CWallSection* p)
+{
+    if (p != nullptr) {
+        p->m_SetNextPerimeterSection(this);
+        return;
+    }
+    if (m_pPrevPerimeterSection != nullptr && m_pPrevPerimeterSection->m_pNextPerimeterSection == this)
+        m_pPrevPerimeterSection->m_pNextPerimeterSection = nullptr;
+    m_pPrevPerimeterSection = nullptr;
 }
 
 void CWallSection::m_UpdateLine()
@@ -224,13 +246,12 @@ bool CWallSection::m_LinkForward()
                                   ? pSection->m_FindNextOnNextWall()
                                   : pSection->m_FindNextOnSameWall();
         if (pNext == nullptr || !pNext->m_bOnPerimeter || pNext->m_pAdjoiningWall != nullptr) {
-            pSection->m_pNextPerimeterSection = nullptr;
+            pSection->m_SetNextPerimeterSection(nullptr);
             pSection->m_bOnPerimeter = false;
             return false;
         }
-        pSection->m_pNextPerimeterSection = pNext;
+        pSection->m_SetNextPerimeterSection(pNext);
         const bool bClosed = pNext->m_pNextPerimeterSection != nullptr;
-        pNext->m_pPrevPerimeterSection = pSection;
         if (bClosed)
             return true;
         pSection = pNext;

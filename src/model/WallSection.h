@@ -103,12 +103,16 @@ public:
 
     CWallSection* m_GetPrevPerimeterSection() const { return m_pPrevPerimeterSection; }
     CWallSection* m_GetNextPerimeterSection() const { return m_pNextPerimeterSection; }
-    void m_SetPrevPerimeterSection(CWallSection* p) { m_pPrevPerimeterSection = p; }
-    void m_SetNextPerimeterSection(CWallSection* p) { m_pNextPerimeterSection = p; }
+    // The outside chain's links are kept in pairs: a section's next names
+    // it as its previous and the reverse, so a section that goes can take
+    // every link to it along (a one-sided link would be left pointing at
+    // freed memory).
+    void m_SetPrevPerimeterSection(CWallSection* p);
+    void m_SetNextPerimeterSection(CWallSection* p);
     void m_ClearLinks()
     {
-        m_pPrevPerimeterSection = nullptr;
-        m_pNextPerimeterSection = nullptr;
+        m_SetPrevPerimeterSection(nullptr);
+        m_SetNextPerimeterSection(nullptr);
     }
 
     // The section of the adjoining wall that covers the point facing the

@@ -14,6 +14,7 @@
 #include "model/NormalWall.h"
 #include "model/Room.h"
 #include "model/RoomCalculator.h"
+#include "model/WallThickness.h"
 
 #include <algorithm>
 #include <chrono>
@@ -357,10 +358,6 @@ CMRect CZORData::m_GetCompassRect()
 // ---- walls ----
 
 namespace {
-bool IsThicknessInRange(int nThickness) { return nThickness >= 50 && nThickness <= 1000; }
-} // namespace
-
-namespace {
 
 // One stretching pass. The walls are taken in the order of their start
 // coordinate; a wall that faces the next room along the axis (its direction
@@ -401,7 +398,7 @@ void StretchPass(std::vector<CNormalWall*> walls, bool bAlongX, const CMVector& 
 
 void CZORData::m_SetInternalWallThickness(int nThickness)
 {
-    if (!IsThicknessInRange(nThickness))
+    if (!WallThickness::IsInRange(nThickness))
         return;
     const int nOld = m_nInternalWallThickness;
     m_nInternalWallThickness = nThickness;
@@ -428,7 +425,7 @@ void CZORData::m_SetInternalWallThickness(int nThickness)
 
 void CZORData::m_SetExternalWallThickness(int nThickness)
 {
-    if (!IsThicknessInRange(nThickness))
+    if (!WallThickness::IsInRange(nThickness))
         return;
     m_nExternalWallThickness = nThickness;
     CZORMapping* pMapping = m_GetMapping();

@@ -281,8 +281,8 @@ public:
     // The fixed value that closes the main part of every plan archive.
     static constexpr uint32_t kArchiveSentinel = 0x314F525Au;
     // Reads a whole plan archive into the plan. The answer is empty when the
-    // plan was loaded; otherwise it is the reason (a silent load answers
-    // "(Silent)"), and the plan is reset to a new one: a failed load never
+    // plan was loaded; otherwise it is the reason (a silent load shows
+    // nothing but answers it too), and the plan is reset to a new one: a failed load never
     // leaves a partly read plan in place. The file name is the name the plan
     // gets; bRestore marks a plan replaced by a snapshot of itself (undo,
     // rebuild), which takes no initial undo step and keeps its name.

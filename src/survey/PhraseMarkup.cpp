@@ -77,7 +77,24 @@ CString ReplaceNumberPlaceholders(const CString& strText)
     CString str = strText;
     for (int n = 1; n <= 9; ++n)
         str.Replace(CString(L"*") + Text::m_Int2String(n) + L"*", CString(kWords[n - 1]));
-    return str;
+    // Counts from ten up are written in digits, without their marks.
+    std::wstring out;
+    const std::wstring& in = str.imp;
+    size_t i = 0;
+    while (i < in.size()) {
+        size_t j = i + 1;
+        while (in[i] == L'*' && j < in.size() && IsDigit(in[j]))
+            ++j;
+        const size_t nDigits = j - i - 1;
+        if (in[i] == L'*' && nDigits >= 2 && in[i + 1] != L'0' && j < in.size() && in[j] == L'*') {
+            out.append(in, i + 1, nDigits);
+            i = j + 1;
+        } else {
+            out += in[i];
+            ++i;
+        }
+    }
+    return CString(std::move(out));
 }
 
 bool AddItemReference(const CRoomItem& item, CString& strText, CRoom* pNextRoom, int32_t nFlag)

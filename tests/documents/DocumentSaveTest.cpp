@@ -127,9 +127,9 @@ TEST(DocumentSave, SaveOpenSaveGivesTheSameArchive)
     documentfixture::Document again;
     again.m_SetHost(&f.host);
     ASSERT_TRUE(again.m_Open(Wide(path), false));
-    // Read back, the three rooms make their area labels afresh with ids of
-    // their own; everything else is written again byte for byte.
-    planbytes::ExpectSameApartFromIds(first, planbytes::Save(again), 3 * 4);
+    // Read back and written again byte for byte, the area labels' ids
+    // included.
+    EXPECT_EQ(first, planbytes::Save(again));
     EXPECT_EQ(again.m_GetAddress(), L"12 High Street\r\nBath");
 }
 

@@ -184,6 +184,22 @@ TEST(MarkupTree, WritesSortedAttributesAndSelfClosingLeaves)
     }
 }
 
+TEST(MarkupTree, AttributeValuesWithQuotesReadBackAsTheyWere)
+{
+    // A double quote in a value: written in single quotes, it reads back
+    // whole; a value with both quotes has its double quotes escaped.
+    MarkupNode root;
+    root.m_Parse(L"<a Text='say \"hi\"'/>", nullptr);
+    EXPECT_EQ(root.m_GetAttribute(L"Text"), L"say \"hi\"");
+    EXPECT_EQ(root.m_Write(), L"<a Text='say \"hi\"' />");
+    MarkupNode again;
+    again.m_Parse(root.m_Write(), nullptr);
+    EXPECT_EQ(again.m_GetAttribute(L"Text"), L"say \"hi\"");
+
+    root.m_Attributes[CString(L"Text")] = CString(L"it's \"hi\"");
+    EXPECT_EQ(root.m_Write(), L"<a Text=\"it's &quot;hi&quot;\" />");
+}
+
 TEST(MarkupTree, CloneIsDeepAndRemoveFirstChildDropsASubtree)
 {
     MarkupNode root;

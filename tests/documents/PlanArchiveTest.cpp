@@ -3,6 +3,7 @@
 // trailing sections and the entry points that load files, documents and
 // undo snapshots.
 
+#include "FuzzPlan.h"
 #include "PlanBytes.h"
 #include "model/TestPlan.h"
 
@@ -11,6 +12,7 @@
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/XFile.h"
+#include "items/RoomItemCompass.h"
 #include "model/NormalWall.h"
 #include "model/Wall.h"
 #include "model/WallSection.h"
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -162,7 +166,8 @@ TEST(PlanArchive, RoundTripKeepsThePlanAndSavesTheSameBytesAgain)
     EXPECT_EQ(loaded.m_GetFileName().imp, L"my.house");
     EXPECT_TRUE(loaded.m_IsDocumentOpen());
 
-    planbytes::ExpectSameApartFromIds(first, Save(loaded), 3 * 4);
+    // Every record, the area labels' ids too, is written again byte for byte.
+    EXPECT_EQ(Save(loaded), first);
 }
 
 TEST(PlanArchive, LoadedRoomsWorkOutTheirWallsAgain)
@@ -261,7 +266,10 @@ TEST(PlanArchive, DamagedArchivesFailAndLeaveANewPlan)
     {
         Document loaded;
         const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
-        EXPECT_EQ(Load(loaded, cut, true).imp, L"(Silent)");
+        // Silent: nothing shown, but the caller learns the reason.
+        EXPECT_EQ(Load(loaded, cut, true).imp, L"Load failed.");
+        EXPECT_FALSE(loaded.m_IsMessageShowing());
+        EXPECT_EQ(loaded.m_GetLastLoadMessage().imp, L"");
         EXPECT_EQ(loaded.m_GetAddress().imp, L"");
         EXPECT_EQ(loaded.m_GetFloorCount(), 1);
     }
@@ -370,6 +378,121 @@ TEST(PlanArchive, OptionsTextAndItsJsonPart)
     EXPECT_EQ(loaded2.m_GetLargestSizeFirst(), 1);
 }
 
+TEST(PlanArchive, AnOptionsBlockOfBracketsByTheHundredThousandOpensWithinASecond)
+{
+    Document plan;
+    FillPlan(plan);
+    plan.m_SetLargestSizeFirst(0);
+    const Bytes good = Save(plan);
+    const auto opened = [&](const std::wstring& json) {
+        Document loaded;
+        const Bytes bytes = WithTrailing(good, [&](CArchive& ar) { ar << CString(L"wuvo=W3//JSON//" + json); });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Load(loaded, bytes).imp, L"");
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+        EXPECT_EQ(loaded.m_GetWebServiceId().imp, L"W3");
+        return loaded.m_GetLargestSizeFirst();
+    };
+    std::wstring pairs;
+    for (int i = 0; i < 32 * 1024; ++i)
+        pairs += L"[]";
+    // Within the bound the block is read, however many brackets it holds.
+    EXPECT_EQ(opened(L"{\"largestsizefirst\":\"1\",\"pad\":[" + pairs + L"]}"), 1);
+    // Half a megabyte of pairs is far beyond any real block: left unread.
+    std::wstring many;
+    for (int i = 0; i < 8; ++i)
+        many += pairs;
+    EXPECT_EQ(opened(L"{\"largestsizefirst\":\"1\",\"pad\":[" + many + L"]}"), 0);
+}
+
+TEST(PlanArchive, DefaultThicknessesOutsideTheSettersRangeAreClamped)
+{
+    Document plan;
+    FillPlan(plan);
+    const Bytes good = Save(plan);
+    struct Case {
+        int32_t nInternal, nExternal, nExpectInternal, nExpectExternal;
+    };
+    for (const Case& c : {Case{INT32_MAX, INT32_MIN, 1000, 50}, Case{0, 1001, 50, 1000}, Case{120, 300, 120, 300}}) {
+        const Bytes bytes = WithTrailing(good, [&](CArchive& ar) { ar << CString(L"") << c.nInternal << c.nExternal; });
+        Document loaded;
+        ASSERT_EQ(Load(loaded, bytes).imp, L"");
+        EXPECT_EQ(loaded.m_GetInternalWallThickness(), c.nExpectInternal) << c.nInternal;
+        EXPECT_EQ(loaded.m_GetExternalWallThickness(), c.nExpectExternal) << c.nExternal;
+    }
+}
+
+TEST(PlanArchive, APlanHoldingAnExternalRoomMarkerReadsBack)
+{
+    fuzzplan::Plan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = pFloor->m_AddNewRoom();
+    pRoom->m_MakeSquare(&plan, &plan.m_Mapping, CMPoint(0, 0), CMVector(3000, 0));
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    std::unique_ptr<CRoomItem> pMarker = pFactory->m_CreateRoomItemOrExternal(
+        ItemKind::kExternalRoom, 0, CString(), pRoom, pRoom->m_GetWall(0), CMPoint(1500, 0));
+    ASSERT_NE(pMarker, nullptr);
+    pRoom->m_AppendItem(std::move(pMarker));
+    const Bytes first = Save(plan);
+
+    fuzzplan::Plan loaded;
+    ASSERT_EQ(Load(loaded, first).imp, L"");
+    const CRoom* pRead = loaded.m_GetFloor(0)->m_GetRoom(0);
+    ASSERT_EQ(pRead->m_GetItems().size(), 1u);
+    EXPECT_EQ(pRead->m_GetItems()[0]->m_GetItemKind(), ItemKind::kExternalRoom);
+    const Bytes second = Save(loaded);
+    fuzzplan::Plan again;
+    ASSERT_EQ(Load(again, second).imp, L"");
+    EXPECT_EQ(Save(again), second);
+}
+
+namespace {
+
+// A document that holds a compass, as the application's does.
+class CompassDocument : public Document {
+public:
+    struct Compass : CRoomItemCompass {
+        explicit Compass(CZORData* pData)
+            : CRoomItem(nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0)
+            , CRoomItemCompass(pData, nullptr, nullptr, nullptr)
+        {
+        }
+        void m_ClearId() { m_nID = 0; }
+    };
+    CRoomItem* m_GetCompass() override { return m_pCompass.get(); }
+    void m_CreateCompass() override { m_pCompass = std::make_unique<Compass>(this); }
+    std::unique_ptr<Compass> m_pCompass;
+};
+
+} // namespace
+
+TEST(PlanArchive, ACompassRoundTripsAndOneWithoutAnIdIsLeftOut)
+{
+    CompassDocument plan;
+    FillPlan(plan);
+    plan.m_CreateCompass();
+    plan.m_pCompass->m_SetWidth(800);
+    plan.m_pCompass->m_SetPos(CMPoint(-300, 4500));
+    const Bytes first = Save(plan);
+
+    CompassDocument loaded;
+    ASSERT_EQ(Load(loaded, first).imp, L"");
+    ASSERT_NE(loaded.m_pCompass, nullptr);
+    EXPECT_EQ(loaded.m_pCompass->m_GetID(), plan.m_pCompass->m_GetID());
+    EXPECT_EQ(loaded.m_pCompass->m_GetWidth(), 800);
+    EXPECT_EQ(loaded.m_pCompass->m_GetPos(), CMPoint(-300, 4500));
+    EXPECT_EQ(Save(loaded), first);
+
+    // A compass without an id is saved as no compass, and the file reads.
+    plan.m_pCompass->m_ClearId();
+    const Bytes without = Save(plan);
+    EXPECT_EQ(without.size(), first.size() - 16) << "the compass record is left out";
+    CompassDocument read;
+    ASSERT_EQ(Load(read, without).imp, L"");
+    EXPECT_EQ(read.m_pCompass, nullptr);
+    EXPECT_EQ(read.m_GetTown().imp, L"Bath");
+}
+
 TEST(PlanArchive, EndingAtTheSentinelGivesANewPlansTrailingValues)
 {
     Document plan;
@@ -443,6 +566,10 @@ TEST(PlanLoadingEntryPoints, FilesDocumentsAndUndoSnapshots)
     EXPECT_EQ(loaded.m_GetLastLoadMessage().imp,
               L"Could not load ZOR file.\r\n\r\nAn unknown archive error occurred.");
     EXPECT_FALSE(loaded.m_IsDocumentOpen());
+    EXPECT_FALSE(loaded.m_IsMessageShowing());
+    // A quiet load shows nothing and keeps the reason for its caller.
+    EXPECT_FALSE(loaded.m_LoadFile(CString(bad.wstring()), true));
+    EXPECT_EQ(loaded.m_GetLastLoadMessage().imp, L"An unknown archive error occurred.");
     EXPECT_FALSE(loaded.m_IsMessageShowing());
 
     // A load asked for while one runs is refused.

@@ -1,7 +1,7 @@
 #pragma once
 
 // Whole plans as archive bytes for the document tests: saving an editable
-// document, reading bytes into one, and comparing two saves.
+// document and reading bytes into one.
 
 #include "documents/ZORDataEdit.h"
 #include "foundation/Archive.h"
@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace planbytes {
@@ -37,25 +36,6 @@ inline CString Load(CZORData& plan, const Bytes& bytes, bool bSilent = false, co
     file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
     CArchive ar(&file, 1);
     return plan.m_LoadPlan(ar, name, bSilent, false);
-}
-
-// A plan read back makes its area labels afresh, with ids of their own;
-// everything else must be written again byte for byte. Differences may only
-// be single 32-bit words, at most nMaxWords of them, so that nothing is
-// lost or out of step.
-inline void ExpectSameApartFromIds(const Bytes& first, const Bytes& again, size_t nMaxWords)
-{
-    ASSERT_EQ(again.size(), first.size());
-    size_t nWords = 0;
-    for (size_t i = 0; i < first.size(); ++i) {
-        if (first[i] == again[i])
-            continue;
-        ++nWords;
-        const size_t end = std::min(first.size(), i + 4);
-        ASSERT_TRUE(end == first.size() || first[end] == again[end]) << "more than one word differs at " << i;
-        i = end - 1;
-    }
-    EXPECT_LE(nWords, nMaxWords);
 }
 
 } // namespace planbytes

@@ -84,6 +84,11 @@ TEST(TagBuffer, FailureWords)
         { inElement(zeroCompressed), L"zorfile", L"m_Tag2Buffer-lngDestLenIs0" },
         { inElement(tooShort), L"zorfile", L"m_Tag2Buffer-nUncompressResultIs0" },
         { inElement(L"00000100AAAAAAAA"), L"zorfile", L"m_Tag2Buffer-nUncompressResultIs0" },
+        // Raw data of padding alone, and data outside the base64 alphabet.
+        { inElement(L"09999999===="), L"zorfile", L"m_Tag2Buffer-DecodedDataIsEmpty" },
+        { L"09999999====", L"", L"m_Tag2Buffer-DecodedDataIsEmpty" },
+        { inElement(L"09999999QUJD#"), L"zorfile", L"m_Tag2Buffer-DataIsNotBase64" },
+        { inElement(L"00000100eJ*LAQ"), L"zorfile", L"m_Tag2Buffer-DataIsNotBase64" },
         { inElement(tagOf(recordBytes(1234), true).LeftChars(40)), L"zorfile", L"m_Tag2Buffer-nUncompressResultIs0" },
     };
     for (const Case& c : cases) {

@@ -60,7 +60,7 @@ TEST(Drawing, BezierPathAcceptsChainsOfSegments)
     }
 }
 
-TEST(Drawing, BezierPathFlattensAndFansWithASolidBrush)
+TEST(Drawing, BezierPathFlattensAndFillsItsFanAsOnePolygon)
 {
     RecordingDrawing d;
     d.m_SetPen(0x0000FF, 2, kPenDashed);
@@ -69,14 +69,17 @@ TEST(Drawing, BezierPathFlattensAndFansWithASolidBrush)
     const std::vector<CDPoint> points = {CDPoint(0, 0), CDPoint(0, 0), CDPoint(32, 32), CDPoint(32.9, 32.9)};
     ASSERT_TRUE(d.m_BezierPath(points, CPoint(100, 0)));
 
-    ASSERT_EQ(d.calls.size(), 17u * 4u);
-    // Each step: outline-less pen, the fan triangle, the pen again, the line.
+    ASSERT_EQ(d.calls.size(), 3u + 17u);
+    // The fan as one outline-less polygon, its tip set back from the centre
+    // (100, 0) by a quarter of the way to the chord's middle (16, 16); the
+    // pen again, then the curve's 17 lines.
     EXPECT_EQ(d.calls[0], "pen 0 1 3");
-    EXPECT_EQ(d.calls[1], "poly 100,0 0,0 0,0 fill");
+    EXPECT_EQ(d.calls[1].substr(0, 19), "poly 121,-4 0,0 0,0");
+    EXPECT_EQ(d.calls[1].substr(d.calls[1].size() - 17), " 32,32 32,32 fill") << d.calls[1];
     EXPECT_EQ(d.calls[2], "pen 255 2 1");
     EXPECT_EQ(d.calls[3], "line 0,0 0,0");
     // Halfway the curve passes (16, 16); the end is truncated to integers.
-    const std::string& halfway = d.calls[8 * 4 + 3];
+    const std::string& halfway = d.calls[3 + 8];
     EXPECT_EQ(halfway.substr(halfway.size() - 6), " 16,16") << halfway;
     EXPECT_EQ(d.calls.back(), "line 32,32 32,32");
     EXPECT_EQ(d.m_GetPen().m_GetStyle(), kPenDashed);

@@ -140,6 +140,24 @@ TEST_F(RoomMeasures, LabelsOfTheAreaWithTheirKinds)
     EXPECT_EQ(second.texts.size(), 8u) << "the second set's labels, then the first set's";
 }
 
+TEST_F(RoomMeasures, LabelsInThePlansUnits)
+{
+    // The drawing holds the plan's unit setting: 4000 by 3000 in metres,
+    // then in feet and inches (157.48 and 118.11 inches, to the nearest inch).
+    FixedMeasurer measurer;
+    RecordingDrawing metres(&mapping, nullptr, 14);
+    pArea->m_DrawMeasures(metres, &measurer, true, 1, nullptr);
+    ASSERT_EQ(metres.texts.size(), 4u);
+    EXPECT_EQ(metres.texts[0], "4.00m");
+    EXPECT_EQ(metres.texts[2], "3.00m");
+
+    RecordingDrawing feet(&mapping, nullptr, 15);
+    pArea->m_DrawMeasures(feet, &measurer, true, 1, nullptr);
+    ASSERT_EQ(feet.texts.size(), 4u);
+    EXPECT_EQ(feet.texts[0], "13'1\"");
+    EXPECT_EQ(feet.texts[2], "9'10\"");
+}
+
 TEST(MeasureLabel, LengthAndCaptionInAGrownBox)
 {
     FixedMeasurer measurer;

@@ -18,8 +18,9 @@ public:
 
 class RecordingDrawing : public CZORDrawing {
 public:
-    explicit RecordingDrawing(CZORMapping* pMapping = nullptr, CPNGStore* pStore = nullptr)
-        : CZORDrawing(pMapping, pStore, 14)
+    // The units are the plan's setting: 14 metres, 15 feet.
+    explicit RecordingDrawing(CZORMapping* pMapping = nullptr, CPNGStore* pStore = nullptr, int nUnits = 14)
+        : CZORDrawing(pMapping, pStore, nUnits)
     {
         m_SetFontObject(std::make_unique<RecordingFont>(0, 0, 0, 0, 10.0f));
     }

@@ -62,7 +62,7 @@ TEST(EditorItemClasses, EveryClassHasOneRowAndExtraWallsCarryNoChainWallClasses)
     const std::set<ItemClass> chainOnly = {
         ItemClass::StairsNormal, ItemClass::StairsSpiral, ItemClass::StairsCurved, ItemClass::CupboardNormal,
         ItemClass::CupboardRoom, ItemClass::Worktop,      ItemClass::Worktop2,     ItemClass::Splitter,
-        ItemClass::AddDiag,      ItemClass::AddTitle,     ItemClass::AddCurve,
+        ItemClass::AddDiag,      ItemClass::AddTitle,     ItemClass::AddCurve,     ItemClass::ExternalRoom,
     };
     for (int i = 0; i < kClassCount; ++i) {
         const auto cls = static_cast<ItemClass>(i);

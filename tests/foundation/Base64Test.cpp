@@ -55,6 +55,19 @@ TEST(Base64Codec, DecodesPaddingShortGroupsAndWhiteSpace)
         EXPECT_EQ(decode(codec, c.text), c.bytes) << c.text;
 }
 
+TEST(Base64Codec, CharactersOutsideTheAlphabetFailTheDecoding)
+{
+    CBase64 codec;
+    for (const char* text : {"TW#u", "TWFu!", "-_==", "TQ==\x01"}) {
+        EXPECT_FALSE(codec.Decode(text, std::strlen(text))) << text;
+        EXPECT_EQ(codec.m_strFailure, CBase64::kOutsideAlphabet) << text;
+        EXPECT_EQ(codec.m_nDataLength, 0u) << text;
+    }
+    EXPECT_TRUE(codec.Decode("TWFu", 4));
+    EXPECT_TRUE(codec.m_strFailure.empty());
+    EXPECT_EQ(codec.m_nDataLength, 3u);
+}
+
 TEST(Base64Codec, HighBytesDecodeLikeTheirLowSevenBits)
 {
     CBase64 codec;

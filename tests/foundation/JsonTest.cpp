@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -172,4 +174,45 @@ TEST(JsonReader, DeepNestingDoesNotExhaustTheStack)
         ++depth;
     EXPECT_GT(depth, 100u);
     EXPECT_LT(depth, 1000u);
+}
+
+TEST(JsonReader, LongTextsReadInTimeProportionalToTheirLength)
+{
+    // Pairs of brackets or quotes by the hundred thousand, as a damaged
+    // plan's options block may hold them: each reads well within a second.
+    const auto timed = [](const std::wstring& text) {
+        const auto start = std::chrono::steady_clock::now();
+        auto root = parse(text.c_str());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::wstring brackets;
+    std::wstring quotes;
+    std::wstring members = L"{";
+    for (int i = 0; i < 32 * 1024; ++i) {
+        brackets += L"[]";
+        quotes += L"\"\"";
+    }
+    for (int i = 0; i < 5000; ++i)
+        members += L"'k" + std::to_wstring(i) + L"':{'a':[1,2]},";
+    members += L"'end':1}";
+    EXPECT_LT(timed(brackets), 1.0);
+    EXPECT_LT(timed(quotes), 1.0);
+    EXPECT_LT(timed(members), 1.0);
+
+    auto root = parse(members.c_str());
+    ASSERT_EQ(root->m_Children.size(), 5001u);
+    const CJsonNode& last = child(*root, 4999);
+    EXPECT_EQ(last.m_strName, L"k4999");
+    ASSERT_EQ(last.m_Children.size(), 1u);
+    EXPECT_EQ(child(child(last, 0), 1).m_strValue, L"2");
+    EXPECT_EQ(FindJsonChild(*root, L"end"), L"1");
+}
+
+TEST(JsonReader, ClosingBracketsOfTheOtherKindAreOrdinaryText)
+{
+    // A "]" inside an object that holds no open array is text of the object.
+    auto root = parse(L"{'a':{b:x]y},'c':1}");
+    ASSERT_EQ(root->m_Children.size(), 2u);
+    EXPECT_EQ(FindJsonChild(child(*root, 0), L"b"), L"x]y");
+    EXPECT_EQ(FindJsonChild(*root, L"c"), L"1");
 }

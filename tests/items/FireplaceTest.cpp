@@ -103,7 +103,9 @@ TEST_F(FireplaceOnWall, DrawsHearthAndBreastAroundTheOpening)
               "line:{s:-600,0,e:-600,-500},line:{s:-600,-500,e:600,-500},line:{s:600,-500,e:600,0},"
               "line:{s:600,0,e:400,0},line:{s:400,0,e:400,-300},line:{s:400,-300,e:-400,-300},"
               "line:{s:-400,-300,e:-400,0},line:{s:-400,0,e:-400,0},endpoly]");
-    EXPECT_EQ(Narrow(pItem->m_GetHearthQuad().m_ToString()), "-300,0 300,0 300,500 -300,500");
+    // The hearth as drawn, kept moved back by the item's anchor (2000, 0).
+    EXPECT_EQ(pItem->m_GetAnchor(), CMPoint(2000, 0));
+    EXPECT_EQ(Narrow(pItem->m_GetHearthQuad().m_ToString()), "-2300,0 -1700,0 -1700,500 -2300,500");
     EXPECT_EQ(Handles(*pItem), (std::vector<std::string>{"0:-300,250", "1:300,250"}));
 }
 

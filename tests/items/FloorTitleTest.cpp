@@ -138,10 +138,10 @@ TEST(FloorTitle, DrawnLineUnderLineAndPlacedAboveTheRooms)
         EXPECT_GE(dump.Find(CString(item)), 0) << Narrow(item) << "\n" << Narrow(dump);
     EXPECT_EQ(list.m_GetOwner(), f.pTitle);
 
-    // Centred above the rooms: 400 + 239 + 26 + 142 for the two groups,
-    // and 215 more.
-    const CMRect box = f.pFloor->m_GetRoomExtent();
-    EXPECT_EQ(f.pTitle->m_GetPos(), CMPoint(box.m_CenterPoint().x, box.top - 807 - 215));
+    // Centred above the rooms' extent, x 0 to 10000, whose top lies half the
+    // external thickness of 200 above the walls at 0: 400 + 239 + 26 + 142
+    // for the two groups, and 215 more, above -100.
+    EXPECT_EQ(f.pTitle->m_GetPos(), CMPoint(5000, -100 - 807 - 215));
 
     // A title the user dragged stays where it was put.
     f.pTitle->m_SetUserPlaced(true);

@@ -97,10 +97,10 @@ TEST(HyperItem, SizeItemShowsMaxAndKeepsItsFlagAcrossVersions)
     HyperItemHeader record;
     LoadHyperHeader(ar, record, kCurrent);
     CRoomItemSize copy(nullptr, nullptr, 0, nullptr, nullptr, nullptr);
-    const int32_t nCopyId = copy.m_GetID();
     ASSERT_TRUE(copy.m_LoadHyper(ar, nullptr, record, 7010400));
     EXPECT_FALSE(copy.m_GetShowMax());
-    EXPECT_EQ(copy.m_GetID(), nCopyId);
+    // The label takes the id it was saved with.
+    EXPECT_EQ(copy.m_GetID(), size.m_GetID());
 
     CRoomItemSize old(nullptr, nullptr, 0, nullptr, nullptr, nullptr);
     MemArchive empty;

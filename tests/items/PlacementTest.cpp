@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 
 using itemtest::TestItem;
@@ -200,6 +201,54 @@ TEST(SizePolicy, OpeningsOfDefaultPatioAndDoors)
         EXPECT_EQ(item.m_GetOpeningStart(), c.start) << c.what;
         EXPECT_EQ(item.m_GetOpeningEnd() - item.m_GetOpeningStart(), c.length) << c.what;
     }
+}
+
+TEST(SizePolicy, OpeningsNearTheIntLimitsStayWithinThem)
+{
+    // Widths and positions of a damaged item: the openings are worked out in
+    // 64 bits and the results kept within 32 bits.
+    constexpr int32_t kMin = INT32_MIN;
+    constexpr int32_t kMax = INT32_MAX;
+    testplan::TestPlan plan;
+    plan.m_SetInternalWallThickness(100);
+    struct Case {
+        const char* what;
+        Quorin::ItemSize* policy;
+        int32_t pos, width;
+        int32_t start, end;
+    };
+    const Case cases[] = {
+        // min - max / 2 lies below the range; the end is min + max.
+        {"default", new Quorin::ItemSizeDefault(), kMin, kMax, kMin, -1},
+        {"patio", new Quorin::ItemSizeDoorPatio(), kMin, kMax, kMin, -1},
+        // min - 100 - max / 2; the length max + 2 * 100 is kept at max.
+        {"single", new Quorin::ItemSizeDoorSingle(), kMin, kMax, kMin, -1},
+        // max - 100 - max / 4 = 1610612636; its length runs past the range.
+        {"double", new Quorin::ItemSizeDoorDouble(), kMax, kMax, 1610612636, kMax},
+    };
+    for (const Case& c : cases) {
+        PolicyItem item(c.policy, &plan, 1, c.width);
+        item.m_SetWallPos(c.pos);
+        item.m_SetWidth(c.width);
+        EXPECT_EQ(item.m_GetOpeningStart(), c.start) << c.what;
+        EXPECT_EQ(item.m_GetOpeningEnd(), c.end) << c.what;
+    }
+
+    // Without a policy: the extents either side of the position.
+    TestWall wall(CMPoint(0, 0), CMVector(4000, 0));
+    TestItem item;
+    item.m_SetWall(&wall);
+    item.m_SetWidth(kMax);
+    item.m_SetWallPos(kMin);
+    EXPECT_EQ(item.m_GetOpeningStart(), kMin);
+    EXPECT_EQ(item.m_GetOpeningEnd(), -1);
+    EXPECT_EQ(item.m_GetLeftExtent(false, false), 0);
+    EXPECT_EQ(item.m_GetRightExtent(false, false), kMax);
+    item.m_SetWallPos(kMax);
+    EXPECT_EQ(item.m_GetOpeningStart(), 1073741824); // max - max / 2
+    EXPECT_EQ(item.m_GetOpeningEnd(), kMax);
+    EXPECT_EQ(item.m_GetLeftExtent(false, false), 1073741823);
+    EXPECT_EQ(item.m_GetRightExtent(false, false), 1073741824);
 }
 
 TEST(TextSizes, HeightsByKindIndexAndCustomHeight)

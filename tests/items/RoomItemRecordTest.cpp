@@ -121,6 +121,20 @@ TEST(RoomItemRecord, ItemsMadeAfterALoadNeverRepeatALoadedId)
     EXPECT_GT(fresh.m_GetID(), loaded.m_GetID());
 }
 
+TEST(RoomItemRecord, ALoadedIdFromTheTitleRangeLeavesTheItemCounterBelowIt)
+{
+    // An item once read with id 0 was saved with a title-range id; reading
+    // it again keeps that id without moving new items into the range.
+    TestWall wall(CMPoint(0, 0), CMVector(1000, 0));
+    const int32_t nStored = ItemIds::m_PeekTitleId() + 20;
+    TestItem loaded;
+    LoadWithStoredId(loaded, wall, nStored);
+    EXPECT_EQ(loaded.m_GetID(), nStored);
+    TestItem fresh;
+    EXPECT_LT(fresh.m_GetID(), 100000);
+    EXPECT_EQ(ItemIds::m_PeekTitleId(), nStored + 1);
+}
+
 TEST(RoomItemRecord, ItemsLoadedWithoutAUsableIdTakeAFreshOneAndSave)
 {
     TestWall wall(CMPoint(0, 0), CMVector(1000, 0));

@@ -41,6 +41,25 @@ TEST_F(StairsOnFloors, FloorAboveRegistersTheStairsUntilTheyAreDeleted)
     EXPECT_EQ(pFirst->m_GetStairsCount(), 0);
 }
 
+TEST_F(StairsOnFloors, StairsAnswerTheirOwnSubTypeOnlyAndDropTheirDrawing)
+{
+    // Stairs of sub-type 0 go up: asked for that sub-type they add themselves
+    // and drop their drawing; asked for another, or another item, nothing.
+    ASSERT_NE(pUp->m_GetMetaDraw(), nullptr);
+    std::vector<CRoomItem*> list;
+    pUp->m_CollectIfSubType(list, 1);
+    EXPECT_TRUE(list.empty());
+    EXPECT_NE(pUp->m_GetMetaDraw(), nullptr);
+    pUp->m_CollectIfSubType(list, 0);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], pUp);
+    EXPECT_EQ(pUp->m_GetMetaDraw(), nullptr);
+
+    itemtest::TestItem other;
+    other.m_CollectIfSubType(list, 0);
+    EXPECT_EQ(list.size(), 1u);
+}
+
 TEST_F(StairsOnFloors, DeletingTheirFloorTakesTheStairsOffTheOtherFloor)
 {
     plan.m_SetCurrentFloor(pFirst);

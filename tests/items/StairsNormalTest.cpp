@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <ios>
 
@@ -124,6 +125,21 @@ TEST(StairsTreads, BreakOfAStraightFlightAndItsBottomStep)
     EXPECT_EQ(LayoutTreads(Flight(3000, 100, true)).m_BreakTreads[0].left, 200);
     EXPECT_TRUE(LayoutTreads(Flight(600, 300, true)).m_BreakTreads.empty());
     EXPECT_EQ(LayoutTreads(Flight(600, 300, false)).m_BreakTreads.size(), 3u);
+}
+
+TEST(StairsTreads, BreakOutlineOfAFlightNearTheIntLimit)
+{
+    // 15 treads of 143165576; a break just short of the top puts the break
+    // treads at 12 to 14, and the outline's middle between 12 x 143165576
+    // and 15 x 143165576 lies beyond what a 32-bit sum holds.
+    const TreadLayout layout = LayoutTreads(Flight(INT32_MAX, INT32_MAX - 1, false));
+    ASSERT_EQ(layout.m_BreakTreads.size(), 3u);
+    EXPECT_EQ(layout.m_BreakTreads[0].left, 1717986912);
+    EXPECT_EQ(layout.m_BreakTreads[2].right, 2147483640);
+    // Middle 1932735276, 430; the notch a quarter tread and a twelfth of
+    // the width either side.
+    EXPECT_EQ(layout.m_BreakOutline[3], CMPoint(1968526670, 359));
+    EXPECT_EQ(layout.m_BreakOutline[4], CMPoint(1896943882, 359));
 }
 
 TEST(StairsLayoutTest, BreaksAndRunsOfTheThreeShapes)
@@ -340,6 +356,28 @@ TEST_F(TwoFloors, OlderRecordsAndDamagedOnes)
     // A count larger than the record runs into its end.
     EXPECT_THROW(load(CZORData::kCurrentFileVersion, [](CArchive& ar) { ar << 0 << 860 << 100000000 << 1; }),
                  std::ios_base::failure);
+}
+
+TEST_F(TwoFloors, LoadedLengthsAreKeptWithinAKilometre)
+{
+    itemtest::MemArchive ar;
+    ar.m_Store() << INT32_MIN << INT32_MIN << 2 << INT32_MAX << INT32_MIN << 3000 << 0 << INT32_MAX << -7 << 0 << 1
+                 << 1 << 0;
+    auto* pRead = stairstest::AddStairs<CRoomItemStairsNormal>(plan, pHall, 3, 0);
+    ASSERT_TRUE(pRead->m_Load(ar.m_Load(), pHall, LoadRoomItem(), nullptr, CZORData::kCurrentFileVersion));
+    EXPECT_EQ(pRead->m_GetThirdLength(), 0);
+    EXPECT_EQ(pRead->m_GetStairWidth(), 0);
+    EXPECT_EQ(pRead->m_GetSegment(0), CMVector(1000000, -1000000));
+    EXPECT_EQ(pRead->m_GetSegment(1), CMVector(3000, 0));
+    EXPECT_EQ(pRead->m_GetBreakOwn(), 1000000);
+    EXPECT_EQ(pRead->m_GetBreakOther(), -1);
+
+    // Drawn on both floors without running out of range.
+    pRead->m_InvalidateDrawing();
+    EXPECT_NE(pRead->m_GetMainMetaDraw(&plan, plan.m_GetMapping()), nullptr);
+    plan.m_SetCurrentFloor(pFirst);
+    pRead->m_InvalidateDrawing();
+    EXPECT_NE(pRead->m_GetMainMetaDraw(&plan, plan.m_GetMapping()), nullptr);
 }
 
 TEST_F(TwoFloors, FailedSaveNamesTheStairs)

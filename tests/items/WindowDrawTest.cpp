@@ -63,8 +63,15 @@ TEST(WindowDraw, NormalWindowLabelsInTheWall)
     CRoom* pNext = testplan::AddRoomWithCorners(
         plan.m_pFloor, {CMPoint(4100, 0), CMPoint(7000, 0), CMPoint(7000, 3000), CMPoint(4100, 3000)});
     pNext->m_SetCurrentWall(pNext->m_GetWall(0));
-    plan.m_pRoom->m_Recalculate(&plan, &plan.m_Mapping);
-    pNext->m_Recalculate(&plan, &plan.m_Mapping);
+    // Recalculated as the floor is, twice so that the walls find their
+    // neighbours, and linked into the outside chain the floor's perimeter
+    // follows.
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        for (CRoom* pRoom : {plan.m_pRoom, pNext})
+            pRoom->m_Recalculate(&plan, &plan.m_Mapping);
+    }
+    for (CRoom* pRoom : {plan.m_pRoom, pNext})
+        pRoom->m_ApplyThicknessDefaults(plan.m_GetInternalWallThickness(), plan.m_GetExternalWallThickness());
 
     CRoomItemWindow* pOutside = plan.m_AddWindow(ItemClass::WindowNormal, 0, 2000, 1000);
     std::wstring dump = Dump(*pOutside, true);

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -251,13 +250,6 @@ std::vector<const CRoomItemSize*> Labels(const CFloor& floor)
     return labels;
 }
 
-std::vector<unsigned char> Int32Bytes(int32_t n)
-{
-    testplan::Bytes bytes;
-    *bytes.store << n;
-    return bytes.Contents();
-}
-
 std::vector<unsigned char> SaveFloor(CFloor& floor)
 {
     testplan::Bytes bytes;
@@ -298,30 +290,13 @@ TEST(AreaMeasuresRecord, FloorSavesLoadsAndSavesTheSameBytes)
     const std::vector<unsigned char> second = SaveFloor(*pLoaded);
     ASSERT_EQ(second.size(), first.size());
 
-    // Byte for byte the same, except where a label's id was written: the
-    // loaded labels carry fresh ids.
+    // Byte for byte the same: the labels keep the ids they were saved with.
+    EXPECT_EQ(second, first);
     const std::vector<const CRoomItemSize*> oldLabels = Labels(*f.pFloor);
     const std::vector<const CRoomItemSize*> newLabels = Labels(*pLoaded);
     ASSERT_EQ(oldLabels.size(), newLabels.size());
-    size_t nIds = 0;
-    for (size_t i = 0; i < first.size();) {
-        bool bId = false;
-        for (size_t k = 0; k < oldLabels.size() && !bId; ++k) {
-            const std::vector<unsigned char> a = Int32Bytes(oldLabels[k]->m_GetID());
-            const std::vector<unsigned char> b = Int32Bytes(newLabels[k]->m_GetID());
-            bId = i + a.size() <= first.size() && std::memcmp(&first[i], a.data(), a.size()) == 0
-                && std::memcmp(&second[i], b.data(), b.size()) == 0;
-            if (bId)
-                i += a.size();
-        }
-        if (bId) {
-            ++nIds;
-            continue;
-        }
-        ASSERT_EQ(first[i], second[i]) << "at byte " << i;
-        ++i;
-    }
-    EXPECT_EQ(nIds, oldLabels.size());
+    for (size_t k = 0; k < oldLabels.size(); ++k)
+        EXPECT_EQ(newLabels[k]->m_GetID(), oldLabels[k]->m_GetID()) << k;
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -114,6 +116,24 @@ TEST(ChainWallRecord, EveryVersionLayoutReadsToTheEnd)
         EXPECT_EQ(wall.m_GetStart(), CMPoint(100, 200)) << c.v;
         EXPECT_FALSE(wall.m_IsCurved()) << c.v;
     }
+}
+
+TEST(ChainWallRecord, LoadedSectionThicknessesAreClampedToTheSettersRange)
+{
+    // 0 means "the plan's default" and stays; the rest is kept within
+    // 50..1000 mm, so that nothing drawn from a wall can overflow.
+    const int32_t stored[] = {0, INT32_MAX, INT32_MIN, -7, 49, 50, 275, 1000, 1001};
+    const int32_t expected[] = {0, 1000, 50, 50, 50, 50, 275, 1000, 1000};
+    Bytes bytes;
+    WriteWall(*bytes.store, kCurrentVersion, 9, 2500, 1, 1);
+    *bytes.store << static_cast<int>(std::size(stored));
+    for (const int32_t n : stored)
+        *bytes.store << n << 0u;
+    CNormalWall wall(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(wall.m_Load(bytes.Load(), nullptr, kCurrentVersion));
+    ASSERT_EQ(wall.m_GetPendingSections().size(), std::size(stored));
+    for (size_t i = 0; i < std::size(stored); ++i)
+        EXPECT_EQ(wall.m_GetPendingSections()[i].first, expected[i]) << stored[i];
 }
 
 TEST(ChainWallRecord, RoundTripKeepsPendingSections)

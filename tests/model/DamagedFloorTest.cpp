@@ -89,7 +89,8 @@ TEST(DamagedFloor, EveryCutFailsCleanly)
     ASSERT_GT(data.size(), 100u);
     for (size_t cut = 0; cut < data.size(); cut += 3) {
         const std::vector<unsigned char> part(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut));
-        LoadFloor(part);
+        // Every record is needed: a floor cut short anywhere fails.
+        EXPECT_EQ(LoadFloor(part), -1) << "cut at " << cut << " of " << data.size();
     }
 }
 
@@ -100,6 +101,7 @@ TEST(DamagedFloor, OverwrittenBytesNeverCrash)
     std::uniform_int_distribution<size_t> position(0, data.size() - 1);
     std::uniform_int_distribution<int> value(0, 255);
     const unsigned char extremes[] = {0x00, 0x7F, 0x80, 0xFF};
+    int nFailed = 0;
     for (int round = 0; round < 400; ++round) {
         std::vector<unsigned char> damaged = data;
         const int changes = 1 + round % 4;
@@ -107,6 +109,13 @@ TEST(DamagedFloor, OverwrittenBytesNeverCrash)
             const size_t at = position(random);
             damaged[at] = round % 2 ? static_cast<unsigned char>(value(random)) : extremes[value(random) % 4];
         }
-        LoadFloor(damaged);
+        // A damaged floor fails, or it holds what was saved: four rooms and
+        // the door, never more, never a part of them.
+        const int n = LoadFloor(damaged);
+        EXPECT_TRUE(n == -1 || n == 4 + 1) << "round " << round << " gives " << n;
+        nFailed += n == -1 ? 1 : 0;
     }
+    // Both outcomes occur, so that the check above is not an empty one.
+    EXPECT_GT(nFailed, 0);
+    EXPECT_LT(nFailed, 400);
 }

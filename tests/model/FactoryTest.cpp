@@ -68,7 +68,8 @@ TEST(FactoryKinds, EachKindAndSubTypeAsksForItsClass)
         {11, 0, ItemClass::Toilet, false},           {12, 0, ItemClass::Shower, false},
         {13, 2, ItemClass::Sink, false},             {14, 1, ItemClass::Hob, false},
         {15, 0, ItemClass::Worktop, false},          {17, 0, ItemClass::WallItem, false},
-        {18, 0, ItemClass::Space, false},            {28, 2, ItemClass::CupboardRoom, false},
+        {18, 0, ItemClass::Space, false},            {24, 0, ItemClass::ExternalRoom, false},
+        {28, 2, ItemClass::CupboardRoom, false},
         {31, 0, ItemClass::Custom, false},           {32, 0, ItemClass::Worktop2, false},
         {37, 0, ItemClass::StairsSpiral, true},      {38, 5, ItemClass::StairsCurved, false},
     };
@@ -94,7 +95,7 @@ TEST(FactoryKinds, KindsWithoutAnItemNeverReachTheCreator)
     TestFactory factory;
     // Unused, legacy, own-path and editing-only kinds, the splitter by kind,
     // a door kind out of range, and a number beyond the table.
-    for (int kind : {5, 8, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 33, 34, 35, 36, 39, 40, 41, -1})
+    for (int kind : {5, 8, 16, 19, 20, 21, 22, 23, 25, 26, 27, 29, 30, 33, 34, 35, 36, 39, 40, 41, -1})
         EXPECT_EQ(factory.m_CreateItemOfKind(kind, 0, CString(), &wall), nullptr) << kind;
     EXPECT_EQ(factory.m_CreateItemOfKind(6, 7, CString(), &wall), nullptr);
     EXPECT_EQ(factory.m_CreateDoorOfKind(wall.m_GetItemCreator(), &wall, 7), nullptr);
@@ -132,6 +133,13 @@ TEST(FactoryKinds, ItemsArePlacedAtThePointAndSplittersMadeFromIt)
     ASSERT_NE(pBath, nullptr);
     EXPECT_EQ(pBath->m_GetWallPos(), 2500);
     EXPECT_EQ(pBath->m_GetWidth(), 100) << "the factory gives a made item its default size";
+
+    // The external room's marker comes through the kind table too, as a plan
+    // that holds one is read.
+    calls.clear();
+    EXPECT_NE(factory.m_CreateRoomItemOrExternal(24, 0, CString(), nullptr, &wall, CMPoint()), nullptr);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].cls, ItemClass::ExternalRoom);
 }
 
 TEST(FactoryKinds, DoorAllowances)

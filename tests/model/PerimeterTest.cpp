@@ -370,6 +370,42 @@ TEST(PerimeterRecord, WallCountReadsWallsWithoutSections)
     }
 }
 
+TEST(PerimeterRecord, TheFloorsReaderRefusesAWallCountBeyondItsRecord)
+{
+    // Each wall's record holds at least its section count: three walls need
+    // twelve bytes, and a count past the largest never reads on.
+    PerimeterFloor f;
+    for (const int32_t nCount : {-1, 3, 100001, 0x7fffffff}) {
+        CPerimeter_Edit damaged(f.pFloor, 1);
+        auto pBad = WriteBytes([&](CArchive& out) { out << nCount << 0 << 0; });
+        CArchive in(pBad.get(), 1);
+        EXPECT_FALSE(damaged.m_LoadRecord(in)) << nCount;
+        EXPECT_EQ(damaged.m_GetWallCount(), 0) << nCount;
+    }
+    CPerimeter_Edit good(f.pFloor, 1);
+    auto pGood = WriteBytes([&](CArchive& out) { out << 2 << 0 << 0 << 0; });
+    CArchive in(pGood.get(), 1);
+    EXPECT_TRUE(good.m_LoadRecord(in));
+    EXPECT_EQ(good.m_GetWallCount(), 2);
+}
+
+TEST(PerimeterRecord, AWallThatIsItsOwnNeighbourKeepsItsLines)
+{
+    // A loop of one wall: joined to itself, its lines stay as they are.
+    PerimeterFloor f;
+    f.m_Room({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    f.m_Recalculate();
+    CPerimeterWall* pWall = f.m_Rebuild().m_GetWall(0);
+    ASSERT_NE(pWall, nullptr);
+    pWall->m_UpdateLines(200);
+    const CLine inner = pWall->m_GetInnerLine();
+    ASSERT_EQ(inner.m_vDir.m_GetLength(), 4000);
+    pWall->m_JoinTo(*pWall);
+    EXPECT_EQ(pWall->m_GetInnerLine().m_ptStart, inner.m_ptStart);
+    EXPECT_EQ(pWall->m_GetInnerLine().m_GetEndPoint(), inner.m_GetEndPoint());
+    EXPECT_EQ(pWall->m_GetRunLength(), 4000);
+}
+
 TEST(PerimeterRelayout, PostedRelayoutRunsOnlyOnItsOwnPerimeter)
 {
     PerimeterFloor f;

@@ -50,12 +50,17 @@ TEST(PlanIdentity, FingerprintAndFileIdFollowTheRooms)
     std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
     CRoom* pRoom = AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(),
                                  {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    pRoom->m_SetId(7);
+    // The room's id, then the hash over its walls' directions in steps of
+    // 500 (8, 0, 0, 6, -8, 0, 0, -6 from the seed 987654321, times 33 each).
     const CString fingerprint = plan.m_GetShapeFingerprint();
+    EXPECT_EQ(fingerprint, L"00000007b34760b1");
     EXPECT_EQ(fingerprint, pRoom->m_GetShapeFingerprintText());
-    EXPECT_EQ(fingerprint.GetLength(), 16);
     plan.m_SetFileName(CString(L"Semi"));
     plan.m_SetIdentityFingerprint(fingerprint);
-    EXPECT_EQ(plan.m_GetFileId(), Text::m_Hash(CString(L"Semi") + fingerprint));
+    // The text hash (times 33 plus each character) of "Semi" and the
+    // fingerprint.
+    EXPECT_EQ(plan.m_GetFileId(), 3002560142u);
     plan.m_CloseDocument();
     EXPECT_EQ(plan.m_GetFloorCount(), 0);
     EXPECT_EQ(plan.m_GetFileName().imp, L"");

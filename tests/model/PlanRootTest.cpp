@@ -333,7 +333,12 @@ TEST(PlanRootView, ExternalThicknessRecomputesRoomExtents)
     plan.m_StoreExternalWallThickness(300);
     plan.m_ApplyExternalThickness(&plan.m_Mapping);
     // The margin is doubled unless it is 200, and split between both sides.
-    EXPECT_EQ(pRoom->m_GetExtent(&plan.m_Mapping, 300), CMRect(-300, -300, 4300, 3300));
+    // Asked with another margin, the room answers the extent the thickness
+    // left, not one it works out afresh.
+    EXPECT_EQ(pRoom->m_GetExtent(&plan.m_Mapping, 100), CMRect(-300, -300, 4300, 3300));
+    plan.m_StoreExternalWallThickness(200);
+    plan.m_ApplyExternalThickness(&plan.m_Mapping);
+    EXPECT_EQ(pRoom->m_GetExtent(&plan.m_Mapping, 100), CMRect(-100, -100, 4100, 3100));
 }
 
 TEST(PlanRootSettings, DisplaySettingsComeFromTheApplication)

@@ -286,18 +286,31 @@ TEST(RoomItemsOps, SectionLabelMovesToTheLongerStretchBesideAnOpening)
     }
 }
 
+namespace {
+
+// A cupboard at the wall position (x 3000 on the wall whose line is y),
+// with the two walls it puts up to the line y2 and the room's right wall, and
+// an item on its front.
+roomops::FakeItem* AddCupboard(Fixture& f, CRoom* pRoom, CWall* pWall, int nPos, int y, int y2)
+{
+    roomops::FakeItem* pCupboard = f.m_Item(pRoom, pWall, nPos);
+    CExtraWall* pSide = f.m_ExtraWall(pRoom, CMPoint(3000, y), CMPoint(3000, y2));
+    CExtraWall* pFront = f.m_ExtraWall(pRoom, CMPoint(3000, y2), CMPoint(4000, y2));
+    pSide->m_SetAnchor(pCupboard);
+    pFront->m_SetAnchor(pCupboard);
+    pCupboard->m_SetAttachIndex(pSide->m_GetId());
+    f.m_Item(pRoom, pFront, 500);
+    return pCupboard;
+}
+
+} // namespace
+
 TEST(RoomItemsOps, DeletingACupboardTakesItsWallsAndRepairsTheRoom)
 {
     Fixture f;
     // A zero-length wall after the first one, left for the repair.
     CRoom* pRoom = f.m_Room({{0, 0}, {4000, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
-    roomops::FakeItem* pCupboard = f.m_Item(pRoom, pRoom->m_GetWall(0), 3000);
-    CExtraWall* pSide = f.m_ExtraWall(pRoom, CMPoint(3000, 0), CMPoint(3000, 1000));
-    CExtraWall* pFront = f.m_ExtraWall(pRoom, CMPoint(3000, 1000), CMPoint(4000, 1000));
-    pSide->m_SetAnchor(pCupboard);
-    pFront->m_SetAnchor(pCupboard);
-    pCupboard->m_SetAttachIndex(pSide->m_GetId());
-    f.m_Item(pRoom, pFront, 500);
+    roomops::FakeItem* pCupboard = AddCupboard(f, pRoom, pRoom->m_GetWall(0), 3000, 0, 1000);
     roomops::FakeItem* pKept = f.m_Item(pRoom, pRoom->m_GetWall(3), 1000);
     CRoom* pOther = f.m_Room(kRect);
     roomops::FakeItem* pForeign = f.m_Item(pOther, pOther->m_GetWall(0), 1000);
@@ -308,6 +321,25 @@ TEST(RoomItemsOps, DeletingACupboardTakesItsWallsAndRepairsTheRoom)
     EXPECT_EQ(pRoom->m_GetItems().front().get(), pKept);
     EXPECT_EQ(pRoom->m_GetWallCount(), 4);
     EXPECT_EQ(pOther->m_GetItems().size(), 1U);
+}
+
+TEST(RoomItemsOps, RemovingAWallDeletesItsItemsAndRepairsTheRoom)
+{
+    // A cupboard with its two walls on the top wall, and a zero-length wall
+    // after the first one; the top wall goes with the cupboard, its walls
+    // and the item on them, and the room is repaired as after a deletion.
+    Fixture f;
+    CRoom* pRoom = f.m_Room({{0, 0}, {4000, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    CWall* pTop = pRoom->m_GetWall(3);
+    AddCupboard(f, pRoom, pTop, 1000, 3000, 2000);
+    roomops::FakeItem* pKept = f.m_Item(pRoom, pRoom->m_GetWall(0), 1000);
+
+    pRoom->m_RemoveWall(&f.plan, pTop, &f.plan.m_Mapping);
+    EXPECT_TRUE(pRoom->m_GetExtraWalls().empty());
+    ASSERT_EQ(pRoom->m_GetItems().size(), 1U);
+    EXPECT_EQ(pRoom->m_GetItems().front().get(), pKept);
+    // Five walls, less the one removed and the zero-length one.
+    EXPECT_EQ(pRoom->m_GetWallCount(), 3);
 }
 
 TEST(RoomChain, WallQueries)

@@ -35,7 +35,7 @@ TEST_F(RoomListFixture, RoomListSkipFlagsExistFromVersion4920)
     for (int version : {4919, 4920}) {
         TestPlan local;
         CFloor* pLocal = local.m_AddFloor();
-        auto pFile = WriteBytes([](CArchive& ar) { ar << 1 << 7 << 1 << 0 << 0; });
+        auto pFile = WriteBytes([](CArchive& ar) { ar << 1 << 7 << 1 << 0 << 0 << 0 << 0 << 0 << 0 << 0; });
         CArchive ar(pFile.get(), 1);
         // Only the entries matter here: the room records that follow are
         // cut short, and their reader may stop with the archive's failure.
@@ -49,6 +49,25 @@ TEST_F(RoomListFixture, RoomListSkipFlagsExistFromVersion4920)
             EXPECT_EQ(pLocal->m_GetRoomCount(), 0) << "a skipped entry makes no room";
         }
     }
+}
+
+TEST_F(RoomListFixture, RoomListCountBeyondTheRecordMakesNoRooms)
+{
+    // 1000 entries and 100 bytes after them: no room record fits, so the
+    // list fails before it makes any room.
+    auto pFile = WriteBytes([](CArchive& ar) {
+        ar << 1000;
+        for (int i = 0; i < 1000; ++i)
+            ar << i + 1 << 0;
+        for (int i = 0; i < 25; ++i)
+            ar << 0;
+    });
+    CArchive ar(pFile.get(), 1);
+    const LoadResult result = RoomList::m_Load(ar, pFloor, &pFloor->m_GetRooms(), &plan, CZORData::kCurrentFileVersion);
+    EXPECT_FALSE(result.m_IsOK());
+    EXPECT_EQ(result.m_strMessage, CString(L"RoomList: more rooms than the record holds"));
+    EXPECT_EQ(result.m_nCode, 1000);
+    EXPECT_EQ(pFloor->m_GetRoomCount(), 0);
 }
 
 TEST_F(RoomListFixture, RoomListFailedRoomSaveNamesTheRoom)

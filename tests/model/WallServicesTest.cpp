@@ -298,6 +298,25 @@ TEST(WallServices, TypedLengthsMoveTheFreeCornerOntoANearbyWallFace)
     }
 }
 
+TEST(WallServices, AnObliqueWallNeverLinesUpWithAVerticalOne)
+{
+    // The right wall starts at x 4000, and so does the oblique top wall, but
+    // only a vertical wall lines up with a vertical one.
+    Fixture f;
+    CRoom* pA = f.m_Room({{0, 0}, {4000, 0}, {4000, 3000}, {0, 4000}});
+    f.m_RecalculateAll(&f.plan.m_Mapping);
+    EXPECT_EQ(CNormalWall::m_GetAnchorScore(W(pA, 1), false), 0);
+    EXPECT_EQ(CNormalWall::m_GetAnchorScore(W(pA, 1), true), 0);
+    // The oblique wall itself starts on the right wall's line.
+    EXPECT_EQ(CNormalWall::m_GetAnchorScore(W(pA, 2), false), 4);
+
+    // Neither end of the bottom wall is anchored, so a big change typed near
+    // its right end moves that end.
+    W(pA, 0)->m_SetEnteredLength(CMPoint(4000, 0), 5000, 100, false, true);
+    EXPECT_EQ(W(pA, 0)->m_GetStart(), CMPoint(0, 0));
+    EXPECT_EQ(W(pA, 1)->m_GetStart(), CMPoint(5000, 0));
+}
+
 TEST(WallServices, SnappingToTheAdjoiningWallLeavesTheInternalThickness)
 {
     // (A's width, where A's right wall ends up): a narrow room would lose

@@ -111,11 +111,17 @@ TEST_F(CairoMetaDraw, RotatedEllipseAndChord)
     list.m_AddChord(m_identity, CMPoint(-200, -600), CMPoint(-600, -200), CMPoint(-600, -600), 0);
     m_DrawList(list);
 
-    // The fan of triangles that fills the curve may leave faint seams.
-    const auto bluish = [this](int x, int y) { return blue(pixel(x, y)) == 0xFF && red(pixel(x, y)) < 0x80; };
-    EXPECT_TRUE(bluish(100, 100));
-    EXPECT_TRUE(bluish(134, 120)) << "along the turned major axis";
-    EXPECT_TRUE(bluish(65, 80));
+    // An even fill: no seam from the centre out, not even where the four
+    // quarters of the curve meet. Every pixel within 20 of the centre,
+    // inside the 25-pixel minor radius, is the fill's blue.
+    int nOff = 0;
+    for (int y = 80; y <= 120; ++y)
+        for (int x = 80; x <= 120; ++x)
+            if ((x - 100) * (x - 100) + (y - 100) * (y - 100) <= 400 && pixel(x, y) != kBlue)
+                ++nOff;
+    EXPECT_EQ(nOff, 0) << "pixels of another colour in the fill";
+    EXPECT_EQ(pixel(134, 120), kBlue) << "along the turned major axis";
+    EXPECT_EQ(pixel(65, 80), kBlue);
     EXPECT_EQ(pixel(82, 130), kWhite) << "beyond the minor axis";
     EXPECT_EQ(pixel(64, 64), kRed);
     EXPECT_EQ(pixel(50, 50), kWhite) << "the centre's side of the chord";

@@ -1,6 +1,6 @@
 // A plan holding an item of every kind that exists, saved, read back into a
-// new document and saved again: the two saves agree but for the label ids a
-// load makes afresh, and the plan draws the same before and after.
+// new document and saved again: the two saves agree byte for byte, and the
+// plan draws the same before and after.
 
 #include "CairoCanvas.h"
 
@@ -18,7 +18,6 @@
 namespace {
 
 using planbytes::Bytes;
-using planbytes::ExpectSameApartFromIds;
 using planbytes::Save;
 
 constexpr int kSide = 2800;
@@ -146,15 +145,16 @@ TEST_F(CairoPlanArchive, EveryItemKindSavesLoadsAndDrawsTheSame)
     EXPECT_EQ(CountItems(loaded), static_cast<size_t>(nItems));
     const std::vector<int> afterLoad = Draw(loaded);
     const Bytes second = Save(loaded);
-    ExpectSameApartFromIds(first, second, static_cast<size_t>(loaded.m_GetCurrentFloor()->m_GetRoomCount()) * 8);
+    EXPECT_EQ(second, first);
     fuzzplan::Plan again;
     Load(again, second);
-    // Each room's area has its labels and description entries.
-    ExpectSameApartFromIds(second, Save(again), static_cast<size_t>(again.m_GetCurrentFloor()->m_GetRoomCount()) * 8);
+    // Drawn before its save too, as the plan above was.
+    const std::vector<int> afterSecondLoad = Draw(again);
+    EXPECT_EQ(Save(again), second);
 
     // A plan read back draws as it drew before it was saved.
     EXPECT_EQ(DifferingPixels(before, afterLoad), 0u) << "pixels that differ after the load";
-    EXPECT_EQ(DifferingPixels(before, Draw(again)), 0u) << "pixels that differ after the second load";
+    EXPECT_EQ(DifferingPixels(before, afterSecondLoad), 0u) << "pixels that differ after the second load";
 }
 
 } // namespace

@@ -95,3 +95,29 @@ TEST_F(Composer, DamagedSelections)
     EXPECT_EQ(Compose(CString(L"{Walls!Points! 5}[Walls!Points! 5:<oops:Walls!Points! 5]")).Left(11),
               L"*BadPhrase*");
 }
+
+TEST_F(Composer, ProperAdjectivesKeepTheirCapitalsAndEntranceDoorsLeadOnOnce)
+{
+    EXPECT_EQ(Compose(Code(L"Conservatory", L"Victorian style") + Code(L"Conservatory", L"Sun room")),
+              L"Victorian style sun room");
+    EXPECT_EQ(Compose(Code(L"Conservatory", L"P-shaped") + Code(L"Conservatory", L"Conservatory")),
+              L"P-shaped conservatory");
+    EXPECT_EQ(Compose(Code(L"KitchenSink", L"Belfast") + Code(L"KitchenSink", L"Sink")), L"Belfast sink");
+    EXPECT_EQ(Compose(Code(L"KitchenSink", L"Butler") + Code(L"KitchenSink", L"Sink")), L"Butler sink");
+    for (const wchar_t* pszAge : {L"Victorian", L"Edwardian", L"Georgian", L"Shaker"})
+        EXPECT_EQ(Compose(Code(L"EffectMore", pszAge)), pszAge);
+    // The UK name of the cabinet.
+    EXPECT_EQ(Code(L"BathroomExtras", L"Medicine cabinet"), L"{no phrase}");
+    EXPECT_NE(Code(L"BathroomExtras", L"Bathroom cabinet"), L"{no phrase}");
+
+    // Every quick phrase of the entrance door, followed by the "to" that is
+    // chosen with it, says "to" once.
+    for (const wchar_t* pszPhrase :
+         {L"Front entrance door", L"Entrance door", L"Part glazed front door", L"Steps up to front door"}) {
+        const CString strCode = Code(L"EntranceDoor", pszPhrase);
+        ASSERT_NE(strCode, L"{no phrase}") << Text::m_ToUtf8(CString(pszPhrase));
+        const CString strSentence = Compose(strCode + Code(L"EntranceDoor", L"To"));
+        EXPECT_EQ(strSentence.Find(CString(L"to to")), -1) << Text::m_ToUtf8(strSentence);
+        EXPECT_TRUE(Text::m_EndsWith(strSentence.imp, L" to")) << Text::m_ToUtf8(strSentence);
+    }
+}

@@ -66,7 +66,7 @@ TEST(PhraseMarkup, PlanLabelsAndNumberWords)
 
     EXPECT_EQ(ReplaceNumberPlaceholders(CString(L"*1* Door *2* Windows")), L" Door two Windows");
     EXPECT_EQ(ReplaceNumberPlaceholders(CString(L"*3**4**5**6**7**8**9*")), L"threefourfivesixseveneightnine");
-    EXPECT_EQ(ReplaceNumberPlaceholders(CString(L"*10* doors")), L"*10* doors");
+    EXPECT_EQ(ReplaceNumberPlaceholders(CString(L"*10* doors")), L"10 doors");
     EXPECT_EQ(ReplaceNumberPlaceholders(CString()), L"");
 }
 

@@ -40,6 +40,14 @@ struct Home : Fixture {
 
 } // namespace
 
+TEST(RoomDescription, TenOrMoreEqualItemsAreCountedInDigits)
+{
+    Home home;
+    for (int i = 0; i < 8; ++i)
+        home.m_Radiator(home.pHall);
+    EXPECT_EQ(GetRoomExportBody(*home.pHall), L"10 radiators, wood flooring, Glazed door to Lounge, door to:");
+}
+
 TEST(RoomDescription, EntryTitleAndSize)
 {
     Home home;

@@ -69,7 +69,9 @@ TEST(NumberPlaceholders, OneIsDroppedTheOthersBecomeWords)
               CString(L"window, twodoors and ninelights"));
     EXPECT_EQ(ReplaceNumberPlaceholders(CString(L"*3* *4* *5* *6* *7* *8*")),
               CString(L"three four five six seven eight"));
-    EXPECT_EQ(ReplaceNumberPlaceholders(CString(L"*0* *10*")), CString(L"*0* *10*"));
+    // From ten up the count is written in digits; no markup is left.
+    EXPECT_EQ(ReplaceNumberPlaceholders(CString(L"*10* radiators, *123*lights, *0* *1")),
+              CString(L"10 radiators, 123lights, *0* *1"));
 }
 
 } // namespace
