@@ -73,6 +73,18 @@ public:
 
     CRCCompletion& m_GetCompletion() { return *m_pCompletion; }
 
+    // ---- wall length snapping ----
+    // The length the dragged wall is pulled to: when its length shown in
+    // metres with two decimals ends just off a whole, half or quarter metre
+    // (".01m", ".49m", ".26m" ...), the nearest such value to the pointer's
+    // position along the inner face line; else the length unchanged.
+    static int m_RoundLength(int nLength, const CMPoint& ptPointer, const CLine& lineInner);
+    // Pulls the wall ending at the moving corner (list element nIndex) onto
+    // the rounded length, moving that corner and a potential corner after it
+    // with the wall's end. Only when zoomed out to at most 19 pixels per
+    // 100 mm and with three or more list elements.
+    void m_SnapWallLength(int nIndex, const CZORMapping& mapping, const CMPoint& ptPointer);
+
     // ---- state ----
     CRCChosenCornerList m_ChosenCorners;
     std::vector<CRCAvailableCorner> m_AvailableCorners;
