@@ -96,6 +96,7 @@ public:
     int32_t m_GetCeilingHeight(int32_t nDefault) const;
     // Negative values mark a height copied from another room.
     void m_SetCeilingHeight(int32_t n) { m_nCeilingHeight = n; }
+    int32_t m_GetStoredCeilingHeight() const { return m_nCeilingHeight; }
     // The override, or 1 when the first named area is a bedroom, reception
     // or conservatory.
     int32_t m_IsHabitable() const;
