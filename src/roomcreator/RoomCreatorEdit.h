@@ -35,8 +35,18 @@ struct RoomCreatorHooks {
     // The creator's release handling at a plan point, screen point and
     // click kind.
     std::function<void(const CMPoint&, const CPoint&, int)> m_ReleaseAt;
-    // Recomputes the creator's state after a corner was read into the list.
+    // Recomputes the creator's state after a corner was read into the list
+    // (bForce: also without a floor).
     std::function<void()> m_Recompute;
+    // What the creator's state machine does when the driving texts below
+    // change the corners: its processing of a change of the corners, its
+    // update after a move, clearing its pending state, starting from an
+    // available corner, and telling the interface the creator was used.
+    std::function<void()> m_CornersChanged;
+    std::function<void()> m_AfterMove;
+    std::function<void()> m_ClearPending;
+    std::function<void(CRCAvailableCorner&)> m_StartFromAvailableCorner;
+    std::function<void()> m_MarkUsed;
 };
 
 // A room orientation: an angle in radians and where it came from (1 the
@@ -48,6 +58,11 @@ struct RCOrientation {
 
 class CRoomCreator_Edit : public CZORObject {
 public:
+    // The press kinds: the main grabber, the reverse grabber, the dragger.
+    static constexpr int32_t kPressMainGrabber = 61;
+    static constexpr int32_t kPressReverseGrabber = 62;
+    static constexpr int32_t kPressDragger = 63;
+
     CRoomCreator_Edit(CFloor* pFloor, CWall* pMainWall, CRoomItem* pItem, int32_t nMainWallOffset, bool bDocked,
                       int32_t nInternalThickness);
     ~CRoomCreator_Edit() override;
@@ -72,6 +87,25 @@ public:
     RCClosingInputs m_GetClosingInputs(int nThickness) const;
 
     CRCCompletion& m_GetCompletion() { return *m_pCompletion; }
+
+    // ---- driving the creator by text ----
+    // Text from outside: a malformed point or JSON text, a number out of
+    // range or no corner at all leaves the creator unchanged and answers
+    // false. Points are written "x,y" in plan millimetres; nThickness is the
+    // plan's internal wall thickness.
+    // Appends a corner at every point of the blank-separated list.
+    bool m_SetCornersFromText(const CString& text, const CZORMapping& mapping, int nThickness);
+    // A press of the dragger at the point: the corner search from the last
+    // real corner and a temporary corner there.
+    bool m_PressAtText(const CString& text, const CZORMapping& mapping, int nThickness, bool bMainFloor);
+    // The release of the dragger at the point.
+    bool m_ReleaseAtText(const CString& text);
+    // The end of a step: turning sense, corner processing and recompute.
+    bool m_FinishTextStep();
+    // The chosen corners of the JSON text's first child; with bAlternative
+    // the first two corners are the span ends and the creator starts from
+    // its available corner at the first one.
+    bool m_SetCornersFromJson(const CString& text, const CZORMapping& mapping, bool bAlternative, int nThickness);
 
     // ---- wall length snapping ----
     // The length the dragged wall is pulled to: when its length shown in
