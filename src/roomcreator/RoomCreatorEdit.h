@@ -26,6 +26,7 @@ class CRoomItem;
 class CWall;
 class CWallSection;
 class CZORMapping;
+struct RCDrawContext;
 
 // The calls from the corners back into the creator.
 struct RoomCreatorHooks {
@@ -106,6 +107,11 @@ public:
     // the first two corners are the span ends and the creator starts from
     // its available corner at the first one.
     bool m_SetCornersFromJson(const CString& text, const CZORMapping& mapping, bool bAlternative, int nThickness);
+
+    // ---- drawing ----
+    // The ruler beside a slanted wall, from where its corner's wall meets
+    // the trial inner line, moved outward by the offset (in mm).
+    void m_DrawWallRuler(const RCDrawContext& ctx, const CRCChosenCorner& corner, int nOffset) const;
 
     // ---- wall length snapping ----
     // The length the dragged wall is pulled to: when its length shown in
