@@ -168,3 +168,29 @@ TEST_F(RCCornerCairo, ACornerTheRoomCannotTurnAtGetsARedCircledCross)
     EXPECT_EQ(pixel(100, 110), kWhite);
     EXPECT_EQ(pixel(150, 100), kWhite);
 }
+
+TEST(RCCornerDrawing, TheDraggedWallGetsARulerOrTheDimensionsOfASlantedWall)
+{
+    // Three real corners and the temporary one; the wall being dragged
+    // starts at (3000, 2000), level or slanted.
+    for (const bool bSlanted : {false, true}) {
+        SCOPED_TRACE(bSlanted);
+        DrawnRoom room;
+        const CMPoint ptTemporary(bSlanted ? 1000 : 0, bSlanted ? 3500 : 2000);
+        room.m_Add(WallCorner(&room.creator, CMPoint(0, 0), CMPoint(3000, 0), 3000));
+        room.m_Add(WallCorner(&room.creator, CMPoint(3000, 0), CMPoint(3000, 2000), 2000));
+        room.m_Add(WallCorner(&room.creator, CMPoint(3000, 2000), ptTemporary, 2500));
+        CRCChosenCorner temporary = WallCorner(&room.creator, ptTemporary, CMPoint(0, 0), 2000);
+        temporary.m_bTemp = true;
+        room.m_Add(temporary);
+        room.creator.m_ptDragger = ptTemporary;
+        room.creator.m_lineTrialInner = CLine(CMPoint(100, 2000), CMPoint(100, 100));
+        room.creator.m_ChosenCorners.m_DrawCorners(room.ctx, room.creator);
+        // The ruler's labels only along a level wall; grey dimensions for
+        // both.
+        EXPECT_EQ(room.m_Count("1.00m") > 0, !bSlanted);
+        EXPECT_GT(room.drawing.count("pen 8421504 1 0"), 0);
+        // The wall ending at the temporary corner is drawn red.
+        EXPECT_EQ(room.drawing.count("brush " + std::to_string(CRCCornerDrawing::kTemporaryBandColour) + " 0 255"), 1);
+    }
+}
