@@ -27,6 +27,21 @@ class CWall;
 class CWallSection;
 class CZORMapping;
 struct RCDrawContext;
+namespace Quorin {
+class IPlanInterface;
+}
+
+// What the creator's drawing pass is told by the interface: the plan
+// interface the floor's items draw through, whether a dialog is open, the
+// plan view's rectangle, whether the floor is the plan's main floor and how
+// many floors the plan has.
+struct RCDrawState {
+    Quorin::IPlanInterface* pInterface = nullptr;
+    bool bDialogOpen = false;
+    CRect rcView;
+    bool bMainFloor = false;
+    int nFloorCount = 1;
+};
 
 // The calls from the corners back into the creator.
 struct RoomCreatorHooks {
@@ -48,6 +63,8 @@ struct RoomCreatorHooks {
     std::function<void()> m_ClearPending;
     std::function<void(CRCAvailableCorner&)> m_StartFromAvailableCorner;
     std::function<void()> m_MarkUsed;
+    // The grabber's pulse starts (the animation timer's business).
+    std::function<void()> m_StartGrabberAnimation;
 };
 
 // A room orientation: an angle in radians and where it came from (1 the
@@ -112,6 +129,31 @@ public:
     // The ruler beside a slanted wall, from where its corner's wall meets
     // the trial inner line, moved outward by the offset (in mm).
     void m_DrawWallRuler(const RCDrawContext& ctx, const CRCChosenCorner& corner, int nOffset) const;
+    // The creator's part of the edit layer: the muted floor, the offered
+    // corners, the corners drawn so far with their labels, the grabber or
+    // the angle markers or the cross of an invalid last corner, the dragger
+    // and the start hints.
+    void m_DrawCreator(const RCDrawContext& ctx, const RCDrawState& state);
+    // What the preview fits: the real corners and the completion's outlines
+    // with the main face (the trial bounds with fewer than two corners).
+    CMRect m_GetDrawExtent() const;
+    // The hit squares of the offered corners.
+    void m_LayoutAvailableCorners(const CZORMapping& mapping, int nThickness);
+    void m_DrawAvailableCorners(const RCDrawContext& ctx) const;
+    void m_DrawStartHints(const RCDrawContext& ctx, const CRect& rcView, bool bMainFloor) const;
+    // The dragger is offered: no dialog, no handle pressed, two real
+    // corners or a first corner on the main wall.
+    bool m_OffersDragger(bool bDialogOpen) const;
+    // The dragger's handle, 55 pixels on along the last wall.
+    CMPoint m_GetDraggerHandle(const RCDrawContext& ctx) const;
+    void m_LayoutDragger(const RCDrawContext& ctx);
+    void m_DrawDragger(const RCDrawContext& ctx) const;
+    // The main grabber's anchor, 55 pixels beyond the last real corner.
+    CMPoint m_GetGrabberAnchor(const RCDrawContext& ctx) const;
+    // The main grabber's hit square; the grabber starts pulsing once when
+    // the room waits for its next wall.
+    void m_LayoutGrabbers(const RCDrawContext& ctx);
+    void m_DrawGrabbers(const RCDrawContext& ctx) const;
 
     // ---- wall length snapping ----
     // The length the dragged wall is pulled to: when its length shown in
@@ -178,6 +220,9 @@ public:
     bool m_bLastCornerValid = false;
 
 private:
+    void m_DrawFloorContext(const RCDrawContext& ctx, Quorin::IPlanInterface* pInterface) const;
+    void m_DrawLastCornerMarks(const RCDrawContext& ctx, const RCDrawState& state) const;
+
     std::unique_ptr<CRCCompletion> m_pCompletion;
     RoomCreatorHooks m_Hooks;
 };

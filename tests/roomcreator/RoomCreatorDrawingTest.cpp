@@ -1,0 +1,114 @@
+// What the creator draws while a room is drawn: the start hints, the
+// grabber or the cross of an invalid last corner, the dragger and its hint,
+// the hit squares its click items use and the extent the preview fits.
+
+#include "CreatorFixture.h"
+
+#include "drawing/RecordingDrawing.h"
+#include "roomcreator/RCCornerDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace rctest;
+
+namespace {
+
+// Three real corners of a room drawn clockwise from (0, 0), nothing pressed.
+struct StartedRoom {
+    CreatorFloor floor;
+    CRoomCreator_Edit creator{floor.pFloor, nullptr, nullptr, 0, false, CreatorFloor::kThickness};
+    RecordingDrawing drawing{&floor.mapping};
+    RCDrawContext ctx{drawing, floor.mapping};
+    RCDrawState state;
+
+    StartedRoom()
+    {
+        CRCChosenCornerList& list = creator.m_ChosenCorners;
+        list.m_Append(WallCorner(&creator, CMPoint(0, 0), CMPoint(3000, 0), 3000));
+        list.m_Append(WallCorner(&creator, CMPoint(3000, 0), CMPoint(3000, 2000), 2000));
+        list.m_Append(WallCorner(&creator, CMPoint(3000, 2000), CMPoint(0, 0), 3600));
+        creator.m_bChanged = true;
+        creator.m_bLastCornerValid = true;
+        state.rcView = CRect(0, 0, 800, 600);
+    }
+    bool m_Drew(const std::string& prefix) const
+    {
+        return std::any_of(drawing.texts.begin(), drawing.texts.end(),
+                           [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
+    }
+};
+
+} // namespace
+
+TEST(RoomCreatorDrawing, NoStartHintInCopyModeOnAnUpperFloor)
+{
+    for (const bool bCopyMode : {false, true}) {
+        StartedRoom room;
+        room.creator.m_ChosenCorners.m_Clear();
+        room.creator.m_bCopyMode = bCopyMode;
+        room.creator.m_DrawCreator(room.ctx, room.state);
+        EXPECT_EQ(room.m_Drew("Choose a corner"), !bCopyMode);
+    }
+    // On the main floor the start points are offered instead.
+    StartedRoom room;
+    room.creator.m_ChosenCorners.m_Clear();
+    room.state.bMainFloor = true;
+    room.creator.m_DrawCreator(room.ctx, room.state);
+    EXPECT_TRUE(room.m_Drew("Choose a start point,"));
+}
+
+TEST(RoomCreatorDrawing, AnInvalidLastCornerGetsTheCrossInPlaceOfTheGrabber)
+{
+    for (const bool bValid : {true, false}) {
+        SCOPED_TRACE(bValid);
+        StartedRoom room;
+        room.creator.m_bLastCornerValid = bValid;
+        room.creator.m_DrawCreator(room.ctx, room.state);
+        EXPECT_EQ(room.m_Drew("Drag to add"), bValid);
+        // The cross's ring: red, 6 wide.
+        EXPECT_EQ(room.drawing.count("pen 255 6 0"), bValid ? 0 : 1);
+    }
+}
+
+TEST(RoomCreatorDrawing, TheDraggerAndItsHintWaitForTheDialogToClose)
+{
+    for (const bool bDialog : {false, true}) {
+        SCOPED_TRACE(bDialog);
+        StartedRoom room;
+        room.state.bDialogOpen = bDialog;
+        room.creator.m_DrawCreator(room.ctx, room.state);
+        EXPECT_EQ(room.m_Drew("Drag to set the"), !bDialog);
+        EXPECT_EQ(room.drawing.count("polyD") > 0 && room.creator.m_OffersDragger(bDialog), !bDialog);
+    }
+}
+
+TEST(RoomCreatorDrawing, HitSquaresOfTheDraggerTheGrabberAndTheOfferedCorners)
+{
+    StartedRoom room;
+    // At 10 mm a pixel the last corner (3000, 2000) is at (300, 200); the
+    // last wall runs down, so the handle is 55 pixels below it.
+    room.creator.m_LayoutDragger(room.ctx);
+    EXPECT_EQ(room.creator.m_ChosenCorners.m_GetAt(2).m_rcDragger, CRect(290, 190, 310, 210));
+    EXPECT_EQ(room.creator.m_rcDraggerHandle, CRect(280, 235, 320, 275));
+    room.creator.m_LayoutGrabbers(room.ctx);
+    EXPECT_EQ(room.creator.m_rcMainGrabber.Width(), 40);
+
+    CRCAvailableCorner offered;
+    offered.m_SetDisplayPoint(CMPoint(1000, 500));
+    room.creator.m_AvailableCorners.push_back(offered);
+    room.creator.m_LayoutAvailableCorners(room.floor.mapping, CreatorFloor::kThickness);
+    EXPECT_EQ(room.creator.m_AvailableCorners[0].m_GetScreenRectValue(), CRect(90, 40, 110, 60));
+}
+
+TEST(RoomCreatorDrawing, TheDrawExtentHoldsTheRealCorners)
+{
+    StartedRoom room;
+    const CMRect rc = room.creator.m_GetDrawExtent();
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.top, 0);
+    EXPECT_EQ(rc.right, 3000);
+    EXPECT_EQ(rc.bottom, 2000);
+}
