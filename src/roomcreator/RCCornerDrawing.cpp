@@ -21,14 +21,15 @@ constexpr float kLabelFontSize = 11.0f;
 // The white label box of dimensions.
 constexpr int kLabelKind = 4;
 
-CRect BoxAround(const CDPoint& pt, int nWidth, int nHeight)
+
+} // namespace
+
+CRect CRCCornerDrawing::m_BoxAround(const CDPoint& pt, int nWidth, int nHeight)
 {
     const int x = static_cast<int>(std::lround(pt.x));
     const int y = static_cast<int>(std::lround(pt.y));
     return CRect(x - nWidth / 2, y - nHeight / 2, x - nWidth / 2 + nWidth, y - nHeight / 2 + nHeight);
 }
-
-} // namespace
 
 // ---- the drawing context ----
 
@@ -192,7 +193,7 @@ void CRCCornerDrawing::m_DrawAngleFill(const RCDrawContext& ctx, const CRCChosen
     ctx.drawing.m_PolygonPointsD(quad, 4, true);
     m_FillAngleSector(ctx, a, b, v, nPixels);
     const CMPoint ptLabel = corner.m_GetPoint() + CMVector(v, ctx.m_ToPlan(40));
-    DrawNumberLabel(ctx.drawing, ctx.pMeasurer, corner.m_nShownLength, BoxAround(ctx.m_ToScreen(ptLabel), 48, 20),
+    DrawNumberLabel(ctx.drawing, ctx.pMeasurer, corner.m_nShownLength, m_BoxAround(ctx.m_ToScreen(ptLabel), 48, 20),
                     kLabelKind, 0, kLabelFontSize, false, ctx.m_GetUnitFlag());
 }
 

@@ -101,6 +101,8 @@ public:
     // The red circled cross that marks a corner the room cannot turn at.
     static void m_DrawInvalidCornerCross(const RCDrawContext& ctx, const CMPoint& pt);
 
+    // The box of the size centred on the screen point.
+    static CRect m_BoxAround(const CDPoint& pt, int nWidth, int nHeight);
     // A grey dimension from a to b with end ticks and its length.
     static void m_DrawDimension(const RCDrawContext& ctx, const CMPoint& a, const CMPoint& b, int nColour);
 };

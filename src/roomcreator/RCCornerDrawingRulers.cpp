@@ -32,12 +32,6 @@ constexpr double kMillimetresPerInch = 25.4;
 CDPoint Add(const CDPoint& a, const CDPoint& b) { return CDPoint(a.x + b.x, a.y + b.y); }
 CDPoint Scale(const CDPoint& a, double d) { return CDPoint(a.x * d, a.y * d); }
 
-CRect BoxAround(const CDPoint& pt, int nWidth, int nHeight)
-{
-    const int x = static_cast<int>(std::lround(pt.x));
-    const int y = static_cast<int>(std::lround(pt.y));
-    return CRect(x - nWidth / 2, y - nHeight / 2, x - nWidth / 2 + nWidth, y - nHeight / 2 + nHeight);
-}
 
 // A row of ticks: the first position, the step, in millimetres.
 struct TickRow {
@@ -129,7 +123,7 @@ void CRCCornerDrawing::m_DrawDimension(const RCDrawContext& ctx, const CMPoint& 
         ctx.drawing.m_LineD(CDPoint(sb.x - n.x, sb.y - n.y), CDPoint(sb.x + n.x, sb.y + n.y));
     }
     const int nLength = static_cast<int>(std::lround(a.m_DistanceTo(b)));
-    DrawNumberLabel(ctx.drawing, ctx.pMeasurer, nLength, BoxAround(ctx.m_ToScreen(CLine(a, b).m_GetMidPoint()), 48, 20),
+    DrawNumberLabel(ctx.drawing, ctx.pMeasurer, nLength, m_BoxAround(ctx.m_ToScreen(CLine(a, b).m_GetMidPoint()), 48, 20),
                     kLabelKind, 0, kLabelFontSize, false, ctx.m_GetUnitFlag());
 }
 

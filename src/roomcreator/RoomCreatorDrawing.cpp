@@ -45,7 +45,7 @@ CPoint Round(const CDPoint& pt)
 
 CRect SquareAround(const CPoint& pt, int nSide)
 {
-    return CRect(pt.x - nSide / 2, pt.y - nSide / 2, pt.x - nSide / 2 + nSide, pt.y - nSide / 2 + nSide);
+    return CRCCornerDrawing::m_BoxAround(CDPoint(pt.x, pt.y), nSide, nSide);
 }
 
 void Hint(const RCDrawContext& ctx, const wchar_t* pszText, const CPoint& pt, int nColour)
@@ -69,15 +69,11 @@ CMRect CRoomCreator_Edit::m_GetDrawExtent() const
     CMRect rc;
     bool bFirst = true;
     const auto add = [&](const CMPoint& pt) {
-        if (bFirst) {
+        if (bFirst)
             rc = CMRect(pt.x, pt.y, pt.x, pt.y);
-            bFirst = false;
-        } else {
-            rc.left = std::min(rc.left, pt.x);
-            rc.top = std::min(rc.top, pt.y);
-            rc.right = std::max(rc.right, pt.x);
-            rc.bottom = std::max(rc.bottom, pt.y);
-        }
+        else
+            rc.m_ExtendTo(pt);
+        bFirst = false;
     };
     for (int i = 0; i < m_ChosenCorners.m_GetSize(); ++i) {
         if (m_ChosenCorners.m_GetAt(i).m_IsReal())
