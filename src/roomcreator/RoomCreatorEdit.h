@@ -25,6 +25,7 @@ class CRCCompletion;
 class CRoomItem;
 class CWall;
 class CWallSection;
+class CZORDrawing;
 class CZORMapping;
 struct RCDrawContext;
 namespace Quorin {
@@ -154,6 +155,14 @@ public:
     // the room waits for its next wall.
     void m_LayoutGrabbers(const RCDrawContext& ctx);
     void m_DrawGrabbers(const RCDrawContext& ctx) const;
+    // There is something to preview: the completion's outlines, a closed
+    // drawn room, or with a main wall the trial outlines before two
+    // corners.
+    bool m_HasPreview() const;
+    // The room "Complete" would make, fitted into the rectangle: the floor
+    // in dark grey, the room filled, the drawn walls' band fading in by the
+    // phase and the walls still to come growing in by the alpha.
+    void m_DrawPreview(CZORDrawing& drawing, const CRect& rc, double dPhase, double dAlpha) const;
 
     // ---- wall length snapping ----
     // The length the dragged wall is pulled to: when its length shown in

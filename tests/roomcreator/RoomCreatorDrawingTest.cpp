@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace rctest;
 
@@ -111,4 +113,45 @@ TEST(RoomCreatorDrawing, TheDrawExtentHoldsTheRealCorners)
     EXPECT_EQ(rc.top, 0);
     EXPECT_EQ(rc.right, 3000);
     EXPECT_EQ(rc.bottom, 2000);
+}
+
+TEST(RoomCreatorDrawing, ThePreviewFitsALongThinRoomByItsLongerSide)
+{
+    // A closed 6 m by 1 m room drawn corner by corner.
+    CreatorFloor floor;
+    CRoomCreator_Edit creator(floor.pFloor, nullptr, nullptr, 0, false, CreatorFloor::kThickness);
+    const std::vector<CMPoint> points = {{0, 0}, {6000, 0}, {6000, 1000}, {0, 1000}, {0, 0}};
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        creator.m_ChosenCorners.m_Append(WallCorner(&creator, points[i], points[i + 1], 1000));
+    creator.m_ChosenCorners.m_Append(Corner(&creator, 0, 0));
+    ASSERT_TRUE(creator.m_HasPreview());
+
+    CZORMapping view = TenMillimetrePixels();
+    RecordingDrawing drawing(&view);
+    creator.m_DrawPreview(drawing, CRect(0, 0, 300, 300), 1.0, 1.0);
+    // The band of the drawn walls: its outer points span 200 of the 300
+    // pixels (a sixth left free on either side), centred.
+    const auto itBand = std::find_if(drawing.calls.rbegin(), drawing.calls.rend(),
+                                     [](const std::string& c) { return c.rfind("polyD", 0) == 0; });
+    ASSERT_NE(itBand, drawing.calls.rend());
+    double dMin = 1e9;
+    double dMax = -1e9;
+    std::istringstream in(itBand->substr(6));
+    std::string point;
+    while (in >> point && point != "fill") {
+        const double x = std::stod(point.substr(0, point.find(',')));
+        dMin = std::min(dMin, x);
+        dMax = std::max(dMax, x);
+    }
+    EXPECT_NEAR(dMin, 50.0, 1.0);
+    EXPECT_NEAR(dMax, 250.0, 1.0);
+    // The view's own mapping is put back.
+    EXPECT_EQ(view.m_ToString(), TenMillimetrePixels().m_ToString());
+    EXPECT_EQ(drawing.count("clip"), 1);
+    EXPECT_EQ(drawing.count("restore"), 1);
+
+    // Nothing to preview for an open room without a main wall.
+    creator.m_ChosenCorners.m_PopBack();
+    creator.m_ChosenCorners.m_PopBack();
+    EXPECT_FALSE(creator.m_HasPreview());
 }
