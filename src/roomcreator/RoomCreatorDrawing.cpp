@@ -278,13 +278,8 @@ void CRoomCreator_Edit::m_DrawCreator(const RCDrawContext& ctx, const RCDrawStat
 {
     const CRCChosenCornerList& list = m_ChosenCorners;
     const int nReal = list.m_CountReal();
-    const int nLast = list.m_GetLastRealIndex();
     m_LayoutAvailableCorners(ctx.mapping, ctx.nThickness);
-    bool bNear = false;
-    if (nLast >= 0 && m_nPressKind != 0) {
-        const int nNear = std::max(16, 2 * ctx.m_ToPixels(ctx.nThickness));
-        bNear = ctx.m_ToPixels(static_cast<int>(m_ptDragger.m_DistanceTo(list.m_GetAt(nLast).m_GetPoint()))) < nNear;
-    }
+    const bool bNear = m_IsDraggerNearLastCorner(ctx);
     m_DrawFloorContext(ctx, state.pInterface);
 
     const int nMoving = list.m_GetTemporaryIndex();
@@ -331,10 +326,7 @@ void CRoomCreator_Edit::m_DrawLastCornerMarks(const RCDrawContext& ctx, const RC
     const int nReal = list.m_CountReal();
     const int nMoving = list.m_GetTemporaryIndex();
     if (m_bLastCornerValid) {
-        const CRCChosenCorner* pFirst = list.m_GetFirstReal();
-        const CRCChosenCorner* pLast = list.m_GetLastReal();
-        const bool bClosed = pFirst != nullptr && pLast != nullptr && pFirst->m_GetPoint() == pLast->m_GetPoint();
-        if (m_nPressKind == 0 && m_bChanged && (nReal == 1 || (!ctx.bTypedEntry && (nReal == 2 || !bClosed)))) {
+        if (m_ShowsGrabbers(ctx)) {
             m_DrawGrabbers(ctx);
         } else if (nMoving >= 0) {
             const CRCChosenCorner& prev = list.m_GetPrevious(nMoving);
@@ -491,4 +483,45 @@ void CRoomCreator_Edit::m_DrawPreview(CZORDrawing& drawing, const CRect& rc, dou
     drawing.m_RestoreClip();
     if (pView != nullptr)
         *pView = saved;
+}
+
+// ---- after the pages are drawn ----
+
+bool CRoomCreator_Edit::m_IsDraggerNearLastCorner(const RCDrawContext& ctx) const
+{
+    const int nLast = m_ChosenCorners.m_GetLastRealIndex();
+    if (nLast < 0 || m_nPressKind == 0)
+        return false;
+    const int nNear = std::max(16, 2 * ctx.m_ToPixels(ctx.nThickness));
+    const double dDistance = m_ptDragger.m_DistanceTo(m_ChosenCorners.m_GetAt(nLast).m_GetPoint());
+    return ctx.m_ToPixels(static_cast<int>(dDistance)) < nNear;
+}
+
+bool CRoomCreator_Edit::m_ShowsGrabbers(const RCDrawContext& ctx) const
+{
+    if (m_nPressKind != 0 || !m_bChanged)
+        return false;
+    const int nReal = m_ChosenCorners.m_CountReal();
+    const CRCChosenCorner* pFirst = m_ChosenCorners.m_GetFirstReal();
+    const CRCChosenCorner* pLast = m_ChosenCorners.m_GetLastReal();
+    const bool bClosed = pFirst != nullptr && pLast != nullptr && pFirst->m_GetPoint() == pLast->m_GetPoint();
+    return nReal == 1 || (!ctx.bTypedEntry && (nReal == 2 || !bClosed));
+}
+
+void CRoomCreator_Edit::m_Draw(const RCDrawContext& ctx, const RCDrawState& state)
+{
+    m_LayoutAvailableCorners(ctx.mapping, ctx.nThickness);
+    CZORMapping mapping = ctx.mapping;
+    m_bLastCornerValid = m_IsLastCornerValid(mapping, ctx.nThickness);
+    const bool bNear = m_IsDraggerNearLastCorner(ctx);
+    if (!bNear && m_bLastCornerValid && m_ShowsGrabbers(ctx))
+        m_LayoutGrabbers(ctx);
+    if (m_OffersDragger(state.bDialogOpen)) {
+        m_LayoutDragger(ctx);
+        if (!m_bExploded) {
+            m_bExploded = true;
+            if (m_Hooks.m_StartExplode)
+                m_Hooks.m_StartExplode();
+        }
+    }
 }

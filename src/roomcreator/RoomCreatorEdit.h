@@ -64,8 +64,10 @@ struct RoomCreatorHooks {
     std::function<void()> m_ClearPending;
     std::function<void(CRCAvailableCorner&)> m_StartFromAvailableCorner;
     std::function<void()> m_MarkUsed;
-    // The grabber's pulse starts (the animation timer's business).
+    // The grabber's pulse and the dragger's animations start (the
+    // animation timer's business).
     std::function<void()> m_StartGrabberAnimation;
+    std::function<void()> m_StartExplode;
 };
 
 // A room orientation: an angle in radians and where it came from (1 the
@@ -135,6 +137,10 @@ public:
     // the angle markers or the cross of an invalid last corner, the dragger
     // and the start hints.
     void m_DrawCreator(const RCDrawContext& ctx, const RCDrawState& state);
+    // After the pages are drawn: the offered corners' hit squares, whether
+    // the last corner is valid, the grabber's and the dragger's hit squares
+    // (the dragger's animations start once).
+    void m_Draw(const RCDrawContext& ctx, const RCDrawState& state);
     // What the preview fits: the real corners and the completion's outlines
     // with the main face (the trial bounds with fewer than two corners).
     CMRect m_GetDrawExtent() const;
@@ -231,6 +237,11 @@ public:
 private:
     void m_DrawFloorContext(const RCDrawContext& ctx, Quorin::IPlanInterface* pInterface) const;
     void m_DrawLastCornerMarks(const RCDrawContext& ctx, const RCDrawState& state) const;
+    // A handle is pressed and the pointer lies close to the last real corner.
+    bool m_IsDraggerNearLastCorner(const RCDrawContext& ctx) const;
+    // Nothing pressed, the corners changed, and the room is not closed with
+    // a typed entry waiting.
+    bool m_ShowsGrabbers(const RCDrawContext& ctx) const;
 
     std::unique_ptr<CRCCompletion> m_pCompletion;
     RoomCreatorHooks m_Hooks;

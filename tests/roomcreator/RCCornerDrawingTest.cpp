@@ -176,3 +176,31 @@ TEST(RCCornerDrawing, TheDraggedWallGetsARulerOrTheDimensionsOfASlantedWall)
         EXPECT_EQ(room.drawing.count("brush " + std::to_string(CRCCornerDrawing::kTemporaryBandColour) + " 0 255"), 1);
     }
 }
+
+TEST_F(RCCornerCairo, AStartedRoomWithTheWallBeingDragged)
+{
+    // Two walls drawn, the third dragged towards (200, 1500); a render for
+    // a person to look at, and the red band of the dragged wall.
+    CreatorFloor floor;
+    CRoomCreator_Edit creator(floor.pFloor, nullptr, nullptr, 0, false, CreatorFloor::kThickness);
+    CRCChosenCornerList& list = creator.m_ChosenCorners;
+    list.m_Append(WallCorner(&creator, CMPoint(200, 200), CMPoint(1600, 200), 1400));
+    list.m_Append(WallCorner(&creator, CMPoint(1600, 200), CMPoint(1600, 1500), 1300));
+    list.m_Append(WallCorner(&creator, CMPoint(1600, 1500), CMPoint(200, 1500), 1400));
+    CRCChosenCorner temporary = WallCorner(&creator, CMPoint(200, 1500), CMPoint(200, 200), 1300);
+    temporary.m_bTemp = true;
+    list.m_Append(temporary);
+    creator.m_ptDragger = CMPoint(200, 1500);
+    creator.m_bChanged = true;
+    creator.m_bLastCornerValid = true;
+    RCDrawContext ctx{*m_pDrawing, m_TenMm};
+    RCDrawState state;
+    state.rcView = CRect(0, 0, 200, 200);
+    creator.m_DrawCreator(ctx, state);
+    // The wall from (160, 150) to (20, 150) on the screen, 10 pixels deep
+    // above its corner line.
+    const int band = pixel(90, 145);
+    EXPECT_GT(red(band), 0xC0);
+    EXPECT_LT(green(band), 0x60);
+    EXPECT_EQ(pixel(90, 25), CRCCornerDrawing::kBandColour);
+}

@@ -155,3 +155,22 @@ TEST(RoomCreatorDrawing, ThePreviewFitsALongThinRoomByItsLongerSide)
     creator.m_ChosenCorners.m_PopBack();
     EXPECT_FALSE(creator.m_HasPreview());
 }
+
+TEST(RoomCreatorDrawing, AfterThePagesTheHitSquaresAreLaidOutAndTheDraggerAnimatesOnce)
+{
+    StartedRoom room;
+    int nExplodes = 0;
+    room.creator.m_GetHooks().m_StartExplode = [&] { ++nExplodes; };
+    room.creator.m_Draw(room.ctx, room.state);
+    room.creator.m_Draw(room.ctx, room.state);
+    EXPECT_EQ(nExplodes, 1);
+    EXPECT_EQ(room.creator.m_rcDraggerHandle, CRect(280, 235, 320, 275));
+    EXPECT_EQ(room.creator.m_rcMainGrabber.Width(), 40);
+
+    // A pressed handle lays out neither.
+    StartedRoom pressed;
+    pressed.creator.m_nPressKind = CRoomCreator_Edit::kPressDragger;
+    pressed.creator.m_Draw(pressed.ctx, pressed.state);
+    EXPECT_TRUE(pressed.creator.m_rcDraggerHandle.IsRectNull());
+    EXPECT_TRUE(pressed.creator.m_rcMainGrabber.IsRectNull());
+}
