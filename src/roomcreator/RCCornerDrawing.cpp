@@ -59,7 +59,7 @@ void CRCCornerDrawing::m_DrawCorner(const RCDrawContext& ctx, const CRoomCreator
 
     if (bCurrent && pLastReal != nullptr && creator.m_ptDragger != pLastReal->m_GetPoint() && !ctx.bNearStart) {
         if (!C.m_lineInner.m_vDir.m_IsAxisAligned()) {
-            if (ctx.bWideTurn)
+            if (creator.m_IsWideTurn(list.m_GetTemporaryIndex(), ctx.nThickness))
                 creator.m_DrawWallRuler(ctx, C, ctx.nThickness);
             else if (list.m_GetSize() > 2 && i != list.m_GetFirstRealIndex()
                      && P.m_lineInner.m_vDir.m_IsAxisAligned())

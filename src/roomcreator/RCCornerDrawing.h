@@ -20,9 +20,9 @@ class CZORMapping;
 
 // What a drawing pass needs besides the creator: where it draws and what
 // the interface knows (whether the pointer is near the room's first
-// corner, whether the open number pad holds a typed entry, the creator's
-// wide-turn test for the temporary corner, whether the quick room is being
-// offered). nThickness is the plan's internal wall thickness.
+// corner, whether the open number pad holds a typed entry, whether the quick
+// room is being offered, how many floors the plan has). nThickness is the
+// plan's internal wall thickness.
 struct RCDrawContext {
     CZORDrawing& drawing;
     const CZORMapping& mapping;
@@ -30,8 +30,8 @@ struct RCDrawContext {
     int nThickness = 100;
     bool bNearStart = false;
     bool bTypedEntry = false;
-    bool bWideTurn = false;
     bool bQuickRoomStage = false;
+    int nFloorCount = 1;
 
     int m_ToPlan(int nPixels) const;
     int m_ToPixels(int nLength) const;

@@ -239,6 +239,65 @@ void CRoomCreator_Edit::m_LayoutGrabbers(const RCDrawContext& ctx)
             m_Hooks.m_StartGrabberAnimation();
     }
     m_rcMainGrabber = SquareAround(Round(ctx.m_ToScreen(m_GetGrabberAnchor(ctx))), kHitSide);
+    if (m_PlacesReverseGrabber(ctx.nFloorCount)) {
+        const int nSide = static_cast<int>(std::lround(kGrabberSide * m_dGrabberScale));
+        m_rcReverseGrabber = SquareAround(Round(ctx.m_ToScreen(m_GetReverseGrabberAnchor(ctx))), nSide);
+    }
+}
+
+bool CRoomCreator_Edit::m_ShowsReverseGrabber(const CRCChosenCorner& corner, int nFloorCount) const
+{
+    if (corner.m_vToNext.m_IsZero())
+        return false;
+    return nFloorCount > 1 || m_pMainWall != nullptr || m_ChosenCorners.m_CountReal() > 2;
+}
+
+bool CRoomCreator_Edit::m_PlacesReverseGrabber(int nFloorCount) const
+{
+    const int nLast = m_ChosenCorners.m_GetLastRealIndex();
+    if (nLast < 0 || !m_ShowsReverseGrabber(m_ChosenCorners.m_GetAt(nLast), nFloorCount))
+        return false;
+    return m_IsSingleCornerOffSpan() || m_ChosenCorners.m_GetPrevious(nLast).m_lineInner.m_vDir.m_IsAxisAligned();
+}
+
+bool CRoomCreator_Edit::m_IsSingleCornerOffSpan() const
+{
+    return m_ChosenCorners.m_CountReal() == 1 && m_pMainWall != nullptr
+           && m_GetSpanEndNear(m_ChosenCorners.m_GetFirst().m_nThickness) < 0;
+}
+
+CMPoint CRoomCreator_Edit::m_GetReverseGrabberAnchor(const RCDrawContext& ctx) const
+{
+    const int nLast = m_ChosenCorners.m_GetLastRealIndex();
+    if (nLast < 0)
+        return CMPoint();
+    const CRCChosenCorner& last = m_ChosenCorners.m_GetAt(nLast);
+    const int nDistance = ctx.m_ToPlan(kHandleDistance);
+    if (m_IsSingleCornerOffSpan())
+        return last.m_GetPoint() + (last.m_GetPoint() - m_GetGrabberAnchor(ctx));
+    if (m_ChosenCorners.m_CountReal() == 1 && m_pMainWall == nullptr && !m_lineMainOtherFace.m_vDir.m_IsZero())
+        return last.m_GetPoint() + RCGeometry::Perpendicular(m_lineMainOtherFace.m_vDir, nDistance);
+    return last.m_GetAngleLabelPointAtMitre(nDistance, m_ChosenCorners.m_GetPrevious(nLast),
+                                           m_ChosenCorners.m_GetNext(nLast));
+}
+
+bool CRoomCreator_Edit::m_IsWideTurn(int nIndex, int nThickness) const
+{
+    const CRCChosenCornerList& list = m_ChosenCorners;
+    if (list.m_GetSize() <= 2 || nIndex < 0 || nIndex >= list.m_GetSize())
+        return false;
+    const CRCChosenCorner& c = list.m_GetAt(nIndex);
+    const CMVector vWall = c.m_GetPoint() - list.m_GetPrevious(nIndex).m_GetPoint();
+    if (vWall.m_IsZero() || vWall.m_IsAxisAligned() || c.m_nMethod == 0)
+        return false;
+    const CMPoint& ptTrial = m_lineTrial.m_ptStart;
+    if ((m_ptPointer.x != ptTrial.x && m_ptPointer.y != ptTrial.y) || m_lineTrial.m_GetDistanceTo(m_ptPointer) <= nThickness)
+        return false;
+    const double a = (c.m_GetPoint() - ptTrial).m_GetAngle();
+    double h = a - (vWall.m_GetAngle() + kGeomPi);
+    if (!m_bPositiveTurn)
+        h = -h;
+    return NormaliseAngleTurn(h) > kGeomHalfPi;
 }
 
 void CRoomCreator_Edit::m_DrawGrabbers(const RCDrawContext& ctx) const
@@ -253,6 +312,11 @@ void CRoomCreator_Edit::m_DrawGrabbers(const RCDrawContext& ctx) const
         const CMVector& v = m_ChosenCorners.m_GetAt(nLast).m_vToNext;
         const CMPoint ptHint = v.m_IsZero() ? ptAnchor : ptAnchor + CMVector(v, ctx.m_ToPlan(kHintDistance));
         Hint(ctx, L"Drag to add\r\nthe next wall...", Round(ctx.m_ToScreen(ptHint)), kHintColour);
+    }
+    if (m_PlacesReverseGrabber(ctx.nFloorCount)) {
+        CRCCornerDrawing::m_DrawAngleAtInner(ctx, m_ChosenCorners.m_GetPrevious(nLast), m_ChosenCorners.m_GetAt(nLast),
+                                             kHandleDistance);
+        ctx.drawing.m_DrawPNG(CString(L"grabber.png"), m_rcReverseGrabber, true, false);
     }
 }
 
@@ -300,7 +364,7 @@ void CRoomCreator_Edit::m_DrawCreator(const RCDrawContext& ctx, const RCDrawStat
         list.m_DrawCorners(ctx, *this);
         if (!bNear) {
             list.m_DrawAngleLabels(ctx, *this);
-            m_DrawLastCornerMarks(ctx, state);
+            m_DrawLastCornerMarks(ctx);
         }
     }
     if (bDragger)
@@ -320,7 +384,7 @@ void CRoomCreator_Edit::m_DrawCreator(const RCDrawContext& ctx, const RCDrawStat
         CRCCornerDrawing::m_DrawCornerDot(ctx, list.m_GetAt(nMoving).m_GetPoint());
 }
 
-void CRoomCreator_Edit::m_DrawLastCornerMarks(const RCDrawContext& ctx, const RCDrawState& state) const
+void CRoomCreator_Edit::m_DrawLastCornerMarks(const RCDrawContext& ctx) const
 {
     const CRCChosenCornerList& list = m_ChosenCorners;
     const int nReal = list.m_CountReal();
@@ -333,7 +397,7 @@ void CRoomCreator_Edit::m_DrawLastCornerMarks(const RCDrawContext& ctx, const RC
             const CRCChosenCorner& moving = list.m_GetAt(nMoving);
             constexpr int kSectorPixels = 150;
             CRCCornerDrawing::m_DrawAngleAtInner(ctx, prev, moving, kSectorPixels);
-            if (m_pMainWall != nullptr || state.nFloorCount > 1 || nReal > 1)
+            if (m_pMainWall != nullptr || ctx.nFloorCount > 1 || nReal > 1)
                 CRCCornerDrawing::m_DrawAngleAtMitre(ctx, prev, moving, kSectorPixels);
         }
         return;

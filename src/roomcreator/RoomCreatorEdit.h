@@ -34,14 +34,12 @@ class IPlanInterface;
 
 // What the creator's drawing pass is told by the interface: the plan
 // interface the floor's items draw through, whether a dialog is open, the
-// plan view's rectangle, whether the floor is the plan's main floor and how
-// many floors the plan has.
+// plan view's rectangle and whether the floor is the plan's main floor.
 struct RCDrawState {
     Quorin::IPlanInterface* pInterface = nullptr;
     bool bDialogOpen = false;
     CRect rcView;
     bool bMainFloor = false;
-    int nFloorCount = 1;
 };
 
 // The calls from the corners back into the creator.
@@ -157,6 +155,20 @@ public:
     void m_DrawDragger(const RCDrawContext& ctx) const;
     // The main grabber's anchor, 55 pixels beyond the last real corner.
     CMPoint m_GetGrabberAnchor(const RCDrawContext& ctx) const;
+    // The reverse grabber is offered at the corner: it has a next corner,
+    // and on a one-floor plan without a main wall more than two corners
+    // are placed.
+    bool m_ShowsReverseGrabber(const CRCChosenCorner& corner, int nFloorCount) const;
+    // The reverse grabber is shown at the last real corner and may be
+    // placed there (one corner off the span ends of a main wall, or the
+    // wall before the corner horizontal or vertical).
+    bool m_PlacesReverseGrabber(int nFloorCount) const;
+    // Its anchor: opposite the main one across a single corner on the main
+    // wall, on the mitre line, or square to the main wall's other face.
+    CMPoint m_GetReverseGrabberAnchor(const RCDrawContext& ctx) const;
+    // The temporary (or given) element turns back more than a quarter from
+    // the trial line: its wall is measured by the ruler beside it.
+    bool m_IsWideTurn(int nIndex, int nThickness) const;
     // The main grabber's hit square; the grabber starts pulsing once when
     // the room waits for its next wall.
     void m_LayoutGrabbers(const RCDrawContext& ctx);
@@ -236,7 +248,9 @@ public:
 
 private:
     void m_DrawFloorContext(const RCDrawContext& ctx, Quorin::IPlanInterface* pInterface) const;
-    void m_DrawLastCornerMarks(const RCDrawContext& ctx, const RCDrawState& state) const;
+    void m_DrawLastCornerMarks(const RCDrawContext& ctx) const;
+    // One real corner, on a main wall, at neither end of its span.
+    bool m_IsSingleCornerOffSpan() const;
     // A handle is pressed and the pointer lies close to the last real corner.
     bool m_IsDraggerNearLastCorner(const RCDrawContext& ctx) const;
     // Nothing pressed, the corners changed, and the room is not closed with

@@ -174,3 +174,45 @@ TEST(RoomCreatorDrawing, AfterThePagesTheHitSquaresAreLaidOutAndTheDraggerAnimat
     EXPECT_TRUE(pressed.creator.m_rcDraggerHandle.IsRectNull());
     EXPECT_TRUE(pressed.creator.m_rcMainGrabber.IsRectNull());
 }
+
+TEST(RoomCreatorDrawing, TheReverseGrabberNeedsANextCornerAndMoreThanTwoCornersOnAPlainPlan)
+{
+    StartedRoom room;
+    const CRCChosenCorner& last = room.creator.m_ChosenCorners.m_GetAt(2);
+    EXPECT_TRUE(room.creator.m_ShowsReverseGrabber(last, 1));
+    room.creator.m_ChosenCorners.m_PopBack();
+    const CRCChosenCorner& second = room.creator.m_ChosenCorners.m_GetAt(1);
+    EXPECT_FALSE(room.creator.m_ShowsReverseGrabber(second, 1));
+    EXPECT_TRUE(room.creator.m_ShowsReverseGrabber(second, 2));
+    CRCChosenCorner still = second;
+    still.m_vToNext = CMVector();
+    EXPECT_FALSE(room.creator.m_ShowsReverseGrabber(still, 2));
+}
+
+TEST(RoomCreatorDrawing, AWideTurnNeedsASnappedSlantedWallAwayFromTheTrialLine)
+{
+    // The wall from (3000, 0) to the temporary corner at (1000, 2000); the
+    // trial line runs down x = 0 and the pointer lies on its start's y.
+    StartedRoom room;
+    CRCChosenCornerList& list = room.creator.m_ChosenCorners;
+    list.m_Clear();
+    list.m_Append(Corner(&room.creator, 0, 0));
+    list.m_Append(Corner(&room.creator, 3000, 0));
+    CRCChosenCorner temporary = Corner(&room.creator, 1000, 2000);
+    temporary.m_bTemp = true;
+    temporary.m_nMethod = CRCSnap::kSlantedWall;
+    list.m_Append(temporary);
+    room.creator.m_lineTrial = CLine(CMPoint(0, 0), CMVector(0, 1000));
+    room.creator.m_ptPointer = CMPoint(1000, 0);
+    EXPECT_TRUE(room.creator.m_IsWideTurn(2, CreatorFloor::kThickness));
+    // Not for a free corner, nor with the pointer off the trial start's
+    // lines, nor for a level wall.
+    list.m_GetAt(2).m_nMethod = 0;
+    EXPECT_FALSE(room.creator.m_IsWideTurn(2, CreatorFloor::kThickness));
+    list.m_GetAt(2).m_nMethod = CRCSnap::kSlantedWall;
+    room.creator.m_ptPointer = CMPoint(1000, 10);
+    EXPECT_FALSE(room.creator.m_IsWideTurn(2, CreatorFloor::kThickness));
+    room.creator.m_ptPointer = CMPoint(1000, 0);
+    list.m_GetAt(2).m_ptCorner = CMPoint(1000, 0);
+    EXPECT_FALSE(room.creator.m_IsWideTurn(2, CreatorFloor::kThickness));
+}
