@@ -123,7 +123,8 @@ void CRCCornerDrawing::m_DrawDimension(const RCDrawContext& ctx, const CMPoint& 
         ctx.drawing.m_LineD(CDPoint(sb.x - n.x, sb.y - n.y), CDPoint(sb.x + n.x, sb.y + n.y));
     }
     const int nLength = static_cast<int>(std::lround(a.m_DistanceTo(b)));
-    DrawNumberLabel(ctx.drawing, ctx.pMeasurer, nLength, m_BoxAround(ctx.m_ToScreen(CLine(a, b).m_GetMidPoint()), 48, 20),
+    const CRect rcLabel = m_BoxAround(ctx.m_ToScreen(CLine(a, b).m_GetMidPoint()), 48, 20);
+    DrawNumberLabel(ctx.drawing, ctx.pMeasurer, nLength, rcLabel,
                     kLabelKind, 0, kLabelFontSize, false, ctx.m_GetUnitFlag());
 }
 

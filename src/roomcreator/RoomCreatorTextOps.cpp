@@ -102,8 +102,8 @@ bool CRoomCreator_Edit::m_PressAtText(const CString& text, const CZORMapping& ma
     moving.m_bTemp = true;
     moving.m_nMethod = m_Snap.m_nKind;
     const CWall* pWall = m_Snap.m_pMatched != nullptr ? m_Snap.m_pMatched->m_GetWall() : nullptr;
-    if (pWall != nullptr
-        && (m_Snap.m_nKind == CRCSnap::kSlantedWall || moving.m_GetPoint().m_DistanceTo(pWall->m_GetStart()) < nThickness))
+    const bool bAtWallStart = pWall != nullptr && moving.m_GetPoint().m_DistanceTo(pWall->m_GetStart()) < nThickness;
+    if (pWall != nullptr && (m_Snap.m_nKind == CRCSnap::kSlantedWall || bAtWallStart))
         moving.m_vSnappedTo = pWall->m_GetDirection();
     m_ChosenCorners.m_Append(moving);
     return true;
