@@ -51,6 +51,21 @@ CLine NeighbourFace(const CNormalWall& wall, const CWallSection* pSection, int n
     return wall.m_GetLine() + wall.m_GetNormal(nThickness);
 }
 
+// The section of the new room's walls that lies against the old wall at
+// the point.
+CWallSection* FacingSection(const CRoom& room, const CWall& wall, const CMPoint& pt)
+{
+    for (const auto& pWall : room.m_GetWalls()) {
+        CNormalWall* pNormal = pWall->m_GetNormalWall();
+        if (pNormal == nullptr)
+            continue;
+        CWallSection* pSection = pNormal->m_GetSectionAt(pNormal->m_GetProjectedOffset(pt));
+        if (pSection != nullptr && pSection->m_GetAdjoiningWall() == &wall)
+            return pSection;
+    }
+    return nullptr;
+}
+
 std::unique_ptr<Quorin::RoomCalculator> MakeCalculator(CZORData& data)
 {
     std::unique_ptr<Factory> pFactory = data.m_CreateFactory();
@@ -81,9 +96,12 @@ CRoom* CZORData::m_CreateRoomBehindWall(CZORMapping* pMapping, CWall* pWall, int
     const int nThickness = m_GetInternalWallThickness();
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = MakeCalculator(*this);
     pBehind->m_CreateRoomBeside(this, pRoom, pMapping, nOffset, nThickness);
+    // The old room's shape is the same, but it has a new neighbour to cut
+    // its walls against.
+    pOldRoom->m_MarkShapeChanged();
     pFloor->m_RecalculateRooms(pCalculator.get(), pMapping, false);
     if (const CWallSection* pSection = pBehind->m_GetSectionAt(nOffset)) {
-        if (CWallSection* pFacing = pSection->m_GetOppositeSection())
+        if (CWallSection* pFacing = FacingSection(*pRoom, *pBehind, pBehind->m_GetPointAt(nOffset)))
             pFacing->m_SetThickness(pSection->m_GetThicknessOverride());
     }
 

@@ -5,6 +5,7 @@
 #include "RoomOpsFixture.h"
 
 #include "model/NormalWall.h"
+#include "model/WallSection.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,9 @@ TEST(RoomBehindWall, OnlyACurvedSlantedWallWrapsTheRoomRoundItsNeighbours)
         Settle(f);
         CRoom* pNew = f.plan.m_CreateRoomBehindWall(&f.plan.m_Mapping, W(pRoom, 2), 700);
         ASSERT_NE(pNew, nullptr);
+        // The new room's wall against W follows W's curve.
+        ASSERT_NE(pNew->m_GetCurrentWall(), nullptr);
+        EXPECT_EQ(pNew->m_GetCurrentWall()->m_IsCurved(), bCurved);
         if (!bCurved) {
             EXPECT_EQ(pNew->m_GetWallCount(), 4);
             continue;
@@ -110,4 +114,24 @@ TEST(RoomBehindWall, OnlyACurvedSlantedWallWrapsTheRoomRoundItsNeighbours)
         EXPECT_EQ(starts[1].x, 4100);
         EXPECT_EQ(starts[2].y, starts[1].y);
     }
+}
+
+TEST(RoomBehindWall, TheNewWallTakesTheThicknessOfTheSectionItStandsAgainst)
+{
+    Fixture f;
+    CRoom* pRoom = f.m_Room(Rect(0, 0, 4000, 3000));
+    Settle(f);
+    W(pRoom, 0)->m_GetSectionAt(2000)->m_SetThickness(150);
+    CRoom* pNew = f.plan.m_CreateRoomBehindWall(&f.plan.m_Mapping, W(pRoom, 0), 2000);
+    ASSERT_NE(pNew, nullptr);
+    const CWallSection* pSection = W(pRoom, 0)->m_GetSectionAt(2000);
+    ASSERT_NE(pSection, nullptr);
+    // W's section now lies against the new room's first wall, 150 away,
+    // and that wall's section carries the same thickness.
+    EXPECT_EQ(pSection->m_GetAdjoiningWall(), pNew->m_GetWall(0));
+    EXPECT_EQ(roomops::Starts(*pNew)[0], CMPoint(4000, -150));
+    const CWallSection* pFacing = W(pNew, 0)->m_GetSectionAt(2000);
+    ASSERT_NE(pFacing, nullptr);
+    EXPECT_EQ(pFacing->m_GetAdjoiningWall(), W(pRoom, 0));
+    EXPECT_EQ(pFacing->m_GetThicknessOverride(), 150);
 }
