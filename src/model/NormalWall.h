@@ -263,6 +263,11 @@ public:
     // Whether the room beyond the wall at the offset on the neighbouring floor
     // can be copied to this floor.
     bool m_CanCopyRoomFromNeighbourFloor(CZORMapping* pMapping, int nOffset);
+    // The stretch of the wall's face at the offset that a room beyond it
+    // stands against: the section's line there, drawn back at an end where
+    // the perimeter turns outwards by the thickness of the section that
+    // takes the room's side (the whole wall line without such a section).
+    CLine m_GetRoomFaceAt(int nOffset, int nInternal, int nExternal) const;
     // Makes the new room a square beside the wall at the offset, fitted
     // against the rooms around it; answers the new room's wall outlines.
     std::vector<CMPolygon> m_CreateRoomBeside(CZORData* pData, CRoom* pNewRoom, CZORMapping* pMapping, int nOffset,

@@ -365,14 +365,8 @@ bool CNormalWall::m_CanCopyRoomFromNeighbourFloor(CZORMapping* pMapping, int nOf
     return pNeighbour->m_HasAlignedWall(m_ptStart, m_vDirection.m_GetAngle()) && pFloor->m_IsClearOf(pOther);
 }
 
-std::vector<CMPolygon> CNormalWall::m_CreateRoomBeside(CZORData* pData, CRoom* pNewRoom, CZORMapping* pMapping,
-                                                       int nOffset, int nThickness)
+CLine CNormalWall::m_GetRoomFaceAt(int nOffset, int nInternal, int nExternal) const
 {
-    if (pNewRoom == nullptr)
-        return {};
-    const int nInternal = pData != nullptr ? pData->m_GetInternalWallThickness() : m_GetInternalThickness();
-    const int nExternal = pData != nullptr ? pData->m_GetExternalWallThickness() : m_GetExternalThickness();
-
     // The face the new room stands against, drawn back where a wall turning
     // outwards at either end takes the room's side.
     CLine face = m_GetLine();
@@ -394,6 +388,18 @@ std::vector<CMPolygon> CNormalWall::m_CreateRoomBeside(CZORData* pData, CRoom* p
         if (m_pPrevWall != nullptr && IsTurn(TurnBetween(m_vDirection, m_pPrevWall->m_GetDirection()), kGeomHalfPi))
             face = TrimStart(face, nInternal);
     }
+    return face;
+}
+
+std::vector<CMPolygon> CNormalWall::m_CreateRoomBeside(CZORData* pData, CRoom* pNewRoom, CZORMapping* pMapping,
+                                                       int nOffset, int nThickness)
+{
+    if (pNewRoom == nullptr)
+        return {};
+    const int nInternal = pData != nullptr ? pData->m_GetInternalWallThickness() : m_GetInternalThickness();
+    const int nExternal = pData != nullptr ? pData->m_GetExternalWallThickness() : m_GetExternalThickness();
+
+    const CLine face = m_GetRoomFaceAt(nOffset, nInternal, nExternal);
     const CMPoint p = face.m_GetEndPoint() + m_GetThicknessNormalAt(nOffset, nThickness, nThickness);
 
     // Straight neighbours become one wall with this one first.

@@ -127,7 +127,23 @@ public:
     void m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
     void m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
 
-    // ---- settings ----
+    // ---- rooms made against a wall ----
+    // A new room on the far side of the wall at the offset: external when
+    // the wall's room is, its ceiling height taken over (stored negated)
+    // from that room, laid out as a rectangle against the wall, wrapped
+    // round the neighbours of a slanted curved wall, its wall against a
+    // curved wall following the curve; then made current and recalculated.
+    // Answers the new room (null when none was made).
+    CRoom* m_CreateRoomBehindWall(CZORMapping* pMapping, CWall* pWall, int nOffset);
+    // The new room's current wall is cut at the face lines of the wall's
+    // neighbours and three walls are put in, so that the room reaches round
+    // them; walls of zero length go. Only for a room laid out with four walls.
+    void m_WrapRoomAroundNeighbours(CZORMapping* pMapping, CRoom* pRoom, CNormalWall* pPrev, CNormalWall* pNext,
+                                    int nThickness);
+    // The room becomes the floor's and the plan's current room and is
+    // calculated with the factory's calculator; then the floors.
+    void m_SelectAndRecalculateRoom(CZORMapping* pMapping, CFloor* pFloor, CRoom* pRoom);
+
     void m_ReadDisplaySettings();
     int m_GetFPShowsFeet() const { return m_nFPShowsFeet; }
     void m_SetFPShowsFeet(int n) { m_nFPShowsFeet = static_cast<unsigned char>(n); }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CJsonNode;
+struct RCDrawContext;
 
 // The inputs of the proposed closing direction that come from the creator.
 struct RCClosingInputs {
@@ -108,6 +109,15 @@ public:
     std::vector<CDPoint> m_GetScreenBand(const CZORMapping& mapping) const;
     void m_ClearUnneededSizes();
     std::vector<WallForRoom> m_GetWallsForRoom() const;
+
+    // ---- drawing ----
+    // Every corner's decorations, the corner the dragged wall starts at
+    // marked as current.
+    void m_DrawCorners(const RCDrawContext& ctx, const CRoomCreator_Edit& creator) const;
+    // The angle and its supplement beside the start of a slanted new wall
+    // (none for a horizontal or vertical one, nor while the quick room is
+    // offered).
+    void m_DrawAngleLabels(const RCDrawContext& ctx, const CRoomCreator_Edit& creator) const;
 
     // Replaces the list with the corners of a JSON array of corner objects,
     // calling the recompute after each corner. Anything that does not read

@@ -25,7 +25,22 @@ class CRCCompletion;
 class CRoomItem;
 class CWall;
 class CWallSection;
+class CZORDrawing;
 class CZORMapping;
+struct RCDrawContext;
+namespace Quorin {
+class IPlanInterface;
+}
+
+// What the creator's drawing pass is told by the interface: the plan
+// interface the floor's items draw through, whether a dialog is open, the
+// plan view's rectangle and whether the floor is the plan's main floor.
+struct RCDrawState {
+    Quorin::IPlanInterface* pInterface = nullptr;
+    bool bDialogOpen = false;
+    CRect rcView;
+    bool bMainFloor = false;
+};
 
 // The calls from the corners back into the creator.
 struct RoomCreatorHooks {
@@ -35,8 +50,22 @@ struct RoomCreatorHooks {
     // The creator's release handling at a plan point, screen point and
     // click kind.
     std::function<void(const CMPoint&, const CPoint&, int)> m_ReleaseAt;
-    // Recomputes the creator's state after a corner was read into the list.
+    // Recomputes the creator's state after a corner was read into the list
+    // (bForce: also without a floor).
     std::function<void()> m_Recompute;
+    // What the creator's state machine does when the driving texts below
+    // change the corners: its processing of a change of the corners, its
+    // update after a move, clearing its pending state, starting from an
+    // available corner, and telling the interface the creator was used.
+    std::function<void()> m_CornersChanged;
+    std::function<void()> m_AfterMove;
+    std::function<void()> m_ClearPending;
+    std::function<void(CRCAvailableCorner&)> m_StartFromAvailableCorner;
+    std::function<void()> m_MarkUsed;
+    // The grabber's pulse and the dragger's animations start (the
+    // animation timer's business).
+    std::function<void()> m_StartGrabberAnimation;
+    std::function<void()> m_StartExplode;
 };
 
 // A room orientation: an angle in radians and where it came from (1 the
@@ -48,6 +77,11 @@ struct RCOrientation {
 
 class CRoomCreator_Edit : public CZORObject {
 public:
+    // The press kinds: the main grabber, the reverse grabber, the dragger.
+    static constexpr int32_t kPressMainGrabber = 61;
+    static constexpr int32_t kPressReverseGrabber = 62;
+    static constexpr int32_t kPressDragger = 63;
+
     CRoomCreator_Edit(CFloor* pFloor, CWall* pMainWall, CRoomItem* pItem, int32_t nMainWallOffset, bool bDocked,
                       int32_t nInternalThickness);
     ~CRoomCreator_Edit() override;
@@ -72,6 +106,93 @@ public:
     RCClosingInputs m_GetClosingInputs(int nThickness) const;
 
     CRCCompletion& m_GetCompletion() { return *m_pCompletion; }
+
+    // ---- driving the creator by text ----
+    // Text from outside: a malformed point or JSON text, a number out of
+    // range or no corner at all leaves the creator unchanged and answers
+    // false. Points are written "x,y" in plan millimetres; nThickness is the
+    // plan's internal wall thickness.
+    // Appends a corner at every point of the blank-separated list.
+    bool m_SetCornersFromText(const CString& text, const CZORMapping& mapping, int nThickness);
+    // A press of the dragger at the point: the corner search from the last
+    // real corner and a temporary corner there.
+    bool m_PressAtText(const CString& text, const CZORMapping& mapping, int nThickness, bool bMainFloor);
+    // The release of the dragger at the point.
+    bool m_ReleaseAtText(const CString& text);
+    // The end of a step: turning sense, corner processing and recompute.
+    bool m_FinishTextStep();
+    // The chosen corners of the JSON text's first child; with bAlternative
+    // the first two corners are the span ends and the creator starts from
+    // its available corner at the first one.
+    bool m_SetCornersFromJson(const CString& text, const CZORMapping& mapping, bool bAlternative, int nThickness);
+
+    // ---- drawing ----
+    // The ruler beside a slanted wall, from where its corner's wall meets
+    // the trial inner line, moved outward by the offset (in mm).
+    void m_DrawWallRuler(const RCDrawContext& ctx, const CRCChosenCorner& corner, int nOffset) const;
+    // The creator's part of the edit layer: the muted floor, the offered
+    // corners, the corners drawn so far with their labels, the grabber or
+    // the angle markers or the cross of an invalid last corner, the dragger
+    // and the start hints.
+    void m_DrawCreator(const RCDrawContext& ctx, const RCDrawState& state);
+    // After the pages are drawn: the offered corners' hit squares, whether
+    // the last corner is valid, the grabber's and the dragger's hit squares
+    // (the dragger's animations start once).
+    void m_Draw(const RCDrawContext& ctx, const RCDrawState& state);
+    // What the preview fits: the real corners and the completion's outlines
+    // with the main face (the trial bounds with fewer than two corners).
+    CMRect m_GetDrawExtent() const;
+    // The hit squares of the offered corners.
+    void m_LayoutAvailableCorners(const CZORMapping& mapping, int nThickness);
+    void m_DrawAvailableCorners(const RCDrawContext& ctx) const;
+    void m_DrawStartHints(const RCDrawContext& ctx, const CRect& rcView, bool bMainFloor) const;
+    // The dragger is offered: no dialog, no handle pressed, two real
+    // corners or a first corner on the main wall.
+    bool m_OffersDragger(bool bDialogOpen) const;
+    // The dragger's handle, 55 pixels on along the last wall.
+    CMPoint m_GetDraggerHandle(const RCDrawContext& ctx) const;
+    void m_LayoutDragger(const RCDrawContext& ctx);
+    void m_DrawDragger(const RCDrawContext& ctx) const;
+    // The main grabber's anchor, 55 pixels beyond the last real corner.
+    CMPoint m_GetGrabberAnchor(const RCDrawContext& ctx) const;
+    // The reverse grabber is offered at the corner: it has a next corner,
+    // and on a one-floor plan without a main wall more than two corners
+    // are placed.
+    bool m_ShowsReverseGrabber(const CRCChosenCorner& corner, int nFloorCount) const;
+    // The reverse grabber is shown at the last real corner and may be
+    // placed there (one corner off the span ends of a main wall, or the
+    // wall before the corner horizontal or vertical).
+    bool m_PlacesReverseGrabber(int nFloorCount) const;
+    // Its anchor: opposite the main one across a single corner on the main
+    // wall, on the mitre line, or square to the main wall's other face.
+    CMPoint m_GetReverseGrabberAnchor(const RCDrawContext& ctx) const;
+    // The temporary (or given) element turns back more than a quarter from
+    // the trial line: its wall is measured by the ruler beside it.
+    bool m_IsWideTurn(int nIndex, int nThickness) const;
+    // The main grabber's hit square; the grabber starts pulsing once when
+    // the room waits for its next wall.
+    void m_LayoutGrabbers(const RCDrawContext& ctx);
+    void m_DrawGrabbers(const RCDrawContext& ctx) const;
+    // There is something to preview: the completion's outlines, a closed
+    // drawn room, or with a main wall the trial outlines before two
+    // corners.
+    bool m_HasPreview() const;
+    // The room "Complete" would make, fitted into the rectangle: the floor
+    // in dark grey, the room filled, the drawn walls' band fading in by the
+    // phase and the walls still to come growing in by the alpha.
+    void m_DrawPreview(CZORDrawing& drawing, const CRect& rc, double dPhase, double dAlpha) const;
+
+    // ---- wall length snapping ----
+    // The length the dragged wall is pulled to: when its length shown in
+    // metres with two decimals ends just off a whole, half or quarter metre
+    // (".01m", ".49m", ".26m" ...), the nearest such value to the pointer's
+    // position along the inner face line; else the length unchanged.
+    static int m_RoundLength(int nLength, const CMPoint& ptPointer, const CLine& lineInner);
+    // Pulls the wall ending at the moving corner (list element nIndex) onto
+    // the rounded length, moving that corner and a potential corner after it
+    // with the wall's end. Only when zoomed out to at most 19 pixels per
+    // 100 mm and with three or more list elements.
+    void m_SnapWallLength(int nIndex, const CZORMapping& mapping, const CMPoint& ptPointer);
 
     // ---- state ----
     CRCChosenCornerList m_ChosenCorners;
@@ -126,6 +247,16 @@ public:
     bool m_bLastCornerValid = false;
 
 private:
+    void m_DrawFloorContext(const RCDrawContext& ctx, Quorin::IPlanInterface* pInterface) const;
+    void m_DrawLastCornerMarks(const RCDrawContext& ctx) const;
+    // One real corner, on a main wall, at neither end of its span.
+    bool m_IsSingleCornerOffSpan() const;
+    // A handle is pressed and the pointer lies close to the last real corner.
+    bool m_IsDraggerNearLastCorner(const RCDrawContext& ctx) const;
+    // Nothing pressed, the corners changed, and the room is not closed with
+    // a typed entry waiting.
+    bool m_ShowsGrabbers(const RCDrawContext& ctx) const;
+
     std::unique_ptr<CRCCompletion> m_pCompletion;
     RoomCreatorHooks m_Hooks;
 };

@@ -97,4 +97,22 @@ inline CRCChosenCorner Corner(CRoomCreator_Edit* pCreator, int x, int y)
     return CRCChosenCorner(pCreator, CMPoint(x, y), CreatorFloor::kThickness);
 }
 
+// A corner whose wall runs to the next point, the inner face 100 inside
+// (to the wall's (y, -x) side reversed, as the list lays clockwise rooms
+// out) and the outer face on the corner line.
+inline CRCChosenCorner WallCorner(CRoomCreator_Edit* pCreator, const CMPoint& from, const CMPoint& to, int nShown)
+{
+    CRCChosenCorner corner = Corner(pCreator, from.x, from.y);
+    const CMVector v = to - from;
+    CMVector vIn;
+    vIn.m_MakePerpendicular(v, -100);
+    corner.m_ptInner = from + vIn;
+    corner.m_lineInner = CLine(from + vIn, v);
+    corner.m_lineOuter = CLine(from, v);
+    corner.m_nShownLength = nShown;
+    corner.m_vToNext = v;
+    corner.m_rcSizeLabel = CRect(10, 10, 58, 30);
+    return corner;
+}
+
 } // namespace rctest

@@ -1,0 +1,32 @@
+#pragma once
+
+// The room calculator of the editing build: before a room is calculated its
+// walls are tidied and the other rooms of its floor brought up to date, and
+// a recalculation re-measures the room's named areas and redraws the items
+// drawn by symbol as well.
+
+#include "model/RoomCalculator.h"
+
+namespace Quorin {
+
+class RoomCalculatorEditor : public RoomCalculator {
+public:
+    RoomCalculatorEditor() = default;
+    ~RoomCalculatorEditor() override;
+
+    // Tidies the room's walls, recalculates it and the other rooms of the
+    // floor whose shapes changed, then every room of the floor with this
+    // calculator. The floor's pass hands each room back here; inside it a
+    // room gets the plain calculation, so the pass does not start itself
+    // again for every room without end.
+    void m_CalculateRoom(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, bool bCountedOnly) override;
+    // Each named area anchors and measures its measure lines again.
+    void m_UpdateItemsAndAreas(CRoom* pRoom, CZORMapping* pMapping) override;
+    // The plain update, then the items drawn by symbol drop their drawings.
+    bool m_UpdateWalls(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, bool bCountedOnly) override;
+
+private:
+    bool m_bInFloorPass = false;
+};
+
+} // namespace Quorin
