@@ -23,8 +23,8 @@ std::unique_ptr<CZORInterface> CQuorinObjectFactory::m_CreateInterface(CZORBaseA
     return pInterface;
 }
 
-std::unique_ptr<CZORData_Edit> CQuorinObjectFactory::m_CreateDocument(CZORInterface* /*pInterface*/,
-                                                                      CZORSymbolList* /*pSymbols*/)
+std::unique_ptr<CZORData_Edit> CQuorinObjectFactory::m_CreateDocument(CZORInterface* pInterface,
+                                                                      CZORSymbolList* pSymbols)
 {
-    return nullptr;
+    return std::make_unique<CZORData_Edit>(pInterface, pSymbols);
 }

@@ -34,7 +34,7 @@ public:
                                                              CPNGStore* pPNGStore, CUIFactory* pUIFactory,
                                                              CZORSymbolList* pSymbols,
                                                              const std::map<CString, CString>* pPages);
-    // The plan document the interface owns; none in the base.
+    // The plan document the interface owns.
     virtual std::unique_ptr<CZORData_Edit> m_CreateDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols);
     // The element factory of a new instance; none in the base.
     virtual CUIFactory* m_CreateUIFactory() { return nullptr; }

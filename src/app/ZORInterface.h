@@ -18,8 +18,15 @@
 #include <memory>
 #include <vector>
 
+class CNumberPadBase;
+class CRoomCreatorBase;
+class CTracker;
 class CUIFactory;
+class CUndoData;
+class CWall;
+class CWallSection;
 class CZORAnimation;
+struct ItemToAdd;
 class CZORBaseApp;
 class CZORBaseApp_Edit;
 class CZORData_Edit;
@@ -38,13 +45,44 @@ public:
     // ---- what the plan model asks ----
     CZORData* m_GetData() override;
     CZORMapping* m_GetMapping() override;
-    CRoomItem* m_GetTrackerRoomItem() override { return nullptr; }
+    CRoomItem* m_GetTrackerRoomItem() override;
     bool m_IsExtensionView() override;
     void m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping) override;
     // Records a change: the name becomes the last action and the
     // application's pending step, and the plan is marked modified.
     void m_SetChanged(const CString& strUndoName) override;
     void m_RedrawAll() override;
+
+    // ---- what the editable document asks ----
+    CZORInstanceData* m_GetInstanceData() override;
+    Quorin::IAppHost* m_GetAppHost() override;
+    void m_ClearAfterLoad() override;
+    void m_DeleteTrackerAndAnimations() override;
+    // Around opening or making a plan: busy, the click list, room creator,
+    // timers, selection, the document's floors and titles and the undo
+    // data go; an open mode of 4 returns to 0.
+    void m_ClearForDocument() override;
+    void m_CloseRoomCreator() override;
+    bool m_HasRoomCreator() override { return m_pRoomCreator != nullptr; }
+    bool m_IsViewFitted() override { return m_bViewFitted != 0; }
+    void m_DeselectAll() override { m_ResetSelection(); }
+    void m_ResetSelection() override;
+    void m_SetViewRect(const CRect& rect) override;
+    CRect m_GetViewRect() override { return m_rcView; }
+    bool m_IsAtRest() override;
+    void m_CloseAllMenus() override;
+    void m_RedrawOverlays() override { m_RedrawAll(); }
+    void m_ShowEPCConstruction(int nPart) override { m_nShownConstruction = nPart; }
+    int m_GetShownConstruction() const { return m_nShownConstruction; }
+    CRoomItem* m_GetSelectedRoomItem() override { return m_pSelectedItem; }
+    int m_GetSelectedHandle() override { return m_nSelectedHandle; }
+
+    // ---- resets ----
+    // Leaving the plan view: a new document, mapping and state, nothing
+    // owned kept (timers, animations, tracker, menu, room creator, undo
+    // data).
+    void m_ResetForNextPlan();
+    void m_ClearTimers();
 
     // ---- parts ----
     CZORBaseApp_Edit* m_GetApp() const { return m_pApp; }
@@ -54,6 +92,52 @@ public:
     CZORData_Edit* m_GetDataEdit() const { return m_pData.get(); }
     void m_SetDocument(std::unique_ptr<CZORData_Edit> pData);
     CPNGStore* m_GetPNGStore() const { return m_pPNGStore; }
+    CTracker* m_GetTracker() const { return m_pTracker.get(); }
+    bool m_HasTracker() const { return m_pTracker != nullptr; }
+    void m_SetTracker(std::unique_ptr<CTracker> pTracker);
+    CRoomCreatorBase* m_GetRoomCreator() const { return m_pRoomCreator.get(); }
+    void m_SetRoomCreator(std::unique_ptr<CRoomCreatorBase> pRoomCreator);
+    CNumberPadBase* m_GetMenu() const { return m_pMenu.get(); }
+    void m_SetNumberPad(std::unique_ptr<CNumberPadBase> pPad);
+    ItemToAdd* m_GetItemToAdd() const { return m_pItemToAdd.get(); }
+    void m_SetItemToAdd(std::unique_ptr<ItemToAdd> pItem);
+    CUndoData* m_GetUndoData() const { return m_pUndoData.get(); }
+
+    // ---- selection ----
+    // Selects the item's handle (-1 for none) on the wall.
+    void m_SetSelection(CRoomItem* pItem, int nHandle, CWall* pWall);
+    // The selected wall; none while handle 10 or 12 is selected.
+    CWall* m_GetSelectedWall() const;
+    bool m_IsSelected(const CRoomItem* pItem, int nHandle) const;
+    const CString& m_GetSelectionHint() const { return m_strSelectionHint; }
+    void m_SetSelectionHint(const CString& s) { m_strSelectionHint = s; }
+
+    // ---- plain state ----
+    bool m_IsDraggingItem() const { return m_bDraggingItem != 0; }
+    void m_SetDraggingItem(bool b) { m_bDraggingItem = b ? 1 : 0; }
+    bool m_GetHoverHint() const { return m_bHoverHint != 0; }
+    void m_SetHoverHint(bool b) { m_bHoverHint = b ? 1 : 0; }
+    bool m_IsSettingCompass() const { return m_bSettingCompass != 0; }
+    bool m_IsSaveIdle() const { return m_bSaveIdle != 0; }
+    void m_SetSaveIdle(bool b) { m_bSaveIdle = b ? 1 : 0; }
+    void m_SetViewFitted(bool b) { m_bViewFitted = b ? 1 : 0; }
+    bool m_IsHelpShown() const { return m_bHelpShown != 0; }
+    void m_SetHelpShown(bool b) { m_bHelpShown = b ? 1 : 0; }
+    int32_t m_GetModifiers() const { return m_nModifiers; }
+    void m_SetModifiers(int32_t n) { m_nModifiers = n; }
+    bool m_IsShiftDown() const { return (m_nModifiers & 1) != 0; }
+    bool m_IsQuickRoom() const { return m_bQuickRoom != 0; }
+    void m_SetQuickRoom(bool b) { m_bQuickRoom = b ? 1 : 0; }
+    CWallSection* m_GetWallSection() const { return m_pWallSection; }
+    void m_SetWallSection(CWallSection* p) { m_pWallSection = p; }
+    void m_CountTip() { ++m_nTipCount; }
+    int32_t m_GetTipCount() const { return m_nTipCount; }
+    void m_SetSavedExternalThickness(int32_t n) { m_nSavedExternalThickness = n; }
+    CRect m_GetScreenRect() const { return m_rcScreen; }
+    bool m_IsMetric() const;
+    bool m_IsEPCMode() const;
+    bool m_UseDockedMenus() const;
+    static int m_GetViewOption(const CString& /*strName*/) { return 0; }
 
     // ---- state the update reads ----
     const CString& m_GetLastAction() const { return m_strLastAction; }
@@ -64,9 +148,10 @@ public:
     void m_SetOpenMode(int32_t n) { m_nOpenMode = n; }
     int32_t m_GetDragPart() const { return m_nDragPart; }
     void m_SetDragPart(int32_t n) { m_nDragPart = n; }
-    // Takes an undo step; so far the steps are only counted.
-    void m_SaveUndo();
-    int m_GetUndoStepCount() const { return m_nUndoSteps; }
+    // Takes an undo step; so far the steps are only counted, in the undo
+    // data made by the first one.
+    void m_SaveUndo() override;
+    int m_GetUndoStepCount() const;
 
     // ---- redraw requests and preparation ----
     // A request for the rectangle (empty: the whole view), with or without
@@ -77,7 +162,7 @@ public:
     void m_TakeRedrawRequest() { m_pRedrawRequest.reset(); }
     virtual void m_PrepareToDraw(CZORDrawTextMeasurer* /*pMeasurer*/) {}
     virtual void m_RebuildClickItems(CZORDrawTextMeasurer* /*pMeasurer*/) {}
-    virtual void m_ResetView() {}
+    void m_ResetView() override {}
     // The UI root's page store holds the embedded pages.
     virtual void m_EnsureGeneratedData() {}
     virtual void m_DeleteTopToolbar() {}
@@ -96,7 +181,6 @@ public:
     void m_RemoveTimer(int32_t nID);
     bool m_HasTimer(int32_t nID) const { return m_Timers.count(nID) != 0; }
     size_t m_GetTimerCount() const { return m_Timers.size(); }
-    void m_ClearTimers();
     // The platform's call for the id: the timer fires when it is still in
     // the map, then the application's update runs.
     void m_OnTimerFired(int32_t nID, uint64_t nNow);
@@ -119,12 +203,36 @@ private:
 
     void m_DeleteAnimations();
 
+    void m_ResetPlainMembers();
+
+    std::unique_ptr<CTracker> m_pTracker;
+    std::unique_ptr<CNumberPadBase> m_pMenu;
+    std::unique_ptr<CRoomCreatorBase> m_pRoomCreator;
+    std::unique_ptr<ItemToAdd> m_pItemToAdd;
+    std::unique_ptr<CUndoData> m_pUndoData;
     CZORBaseApp_Edit* m_pApp;
     CZORInstanceData_Edit* m_pInstanceData;
     std::unique_ptr<CZORMapping_Edit> m_pMapping;
     std::unique_ptr<CZORData_Edit> m_pData;
     int32_t m_nOpenMode = 0;
-    int32_t m_nUndoSteps = 0;
+    int32_t m_bSettingCompass = 0;
+    int32_t m_bHoverHint = 0;
+    CString m_strSelectionHint;
+    CRoomItem* m_pSelectedItem = nullptr;
+    int32_t m_nSelectedHandle = -1;
+    CWall* m_pSelectedWall = nullptr;
+    int32_t m_bSaveIdle = 1;
+    int32_t m_bDraggingItem = 0;
+    CRect m_rcView;
+    CRect m_rcScreen;
+    int32_t m_bViewFitted = 0;
+    int32_t m_bHelpShown = 0;
+    int32_t m_nModifiers = 0;
+    int32_t m_bQuickRoom = 0;
+    CWallSection* m_pWallSection = nullptr;
+    int32_t m_nTipCount = 0;
+    int32_t m_nSavedExternalThickness = 0;
+    int32_t m_nShownConstruction = -1;
     CString m_strLastAction;
     int32_t m_bUndoSuspended = 0;
     int32_t m_nDragPart = -1;

@@ -6,12 +6,21 @@
 
 #include "model/ZORData.h"
 
+#include <functional>
+#include <memory>
+
+class CRoomItemCompass;
+class DocumentMenu;
+class ItemSelection;
+
+namespace Quorin {
+class IPlanInterface;
+}
+
 class CZORData_Edit : public CZORData {
 public:
-    explicit CZORData_Edit(CZORSymbolList* pSymbolList)
-        : CZORData(pSymbolList)
-    {
-    }
+    explicit CZORData_Edit(CZORSymbolList* pSymbolList);
+    ~CZORData_Edit() override;
 
     CZORData_Edit* m_GetDataEdit() override { return this; }
 
@@ -20,6 +29,80 @@ public:
     // the stream holds a truncated archive. The stream-mode flag changes
     // nothing in the bytes.
     bool m_SavePlan(CArchive& ar, bool bStreamMode);
+
+    // ---- the document in its interface (ZORDataEditInterface.cpp,
+    // ZORDataEditCommands.cpp, ZORDataEditTitle.cpp) ----
+    // The interface the document belongs to (not owned).
+    CZORData_Edit(Quorin::IPlanInterface* pInterface, CZORSymbolList* pSymbolList);
+    Quorin::IPlanInterface* m_GetPlanInterface() const { return m_pInterface; }
+
+    CZORInstanceData* m_GetInstanceData() override;
+    Quorin::IAppHost* m_GetApp() override;
+    ViewState* m_GetViewState() override;
+    CZORMapping* m_GetMapping() override;
+    CRoomItem* m_GetCompass() override;
+    // One compass at most.
+    void m_CreateCompass() override;
+    void m_SetCurrentFloor(CFloor* pFloor) override;
+    void m_NewDocument(bool bClearReferences) override;
+    void m_ShowCurrentRoomMenu() override;
+    void m_SaveInitialUndo() override;
+    void m_EnsureDocumentId() override;
+    void m_RefreshView(bool bFull) override;
+    void m_StartRoomCreator() override;
+    bool m_CanShowSelection() override;
+    void m_SetCurrentRoom(CRoom* pRoom, int nWidth, int nHeight, bool bFlag) override;
+    void m_RecalculateFloors() override;
+    void m_UpdateInterface() override;
+    void m_ResetDocument() override;
+    std::unique_ptr<CFloor> m_CreateFloor() override;
+    void m_DeleteFloors() override;
+    CRect m_InvalidateRect(const CRect& rect) override;
+    void m_RecalculateAll() override;
+    bool m_IsEditable() override { return true; }
+    bool m_CanSaveUndo() override;
+    void m_OnStartup() override;
+    void m_AddRoom(CRoom* pRoom, bool bFlag, bool bEntrance) override;
+    // The factory the editing layer registers (none until it does).
+    std::unique_ptr<Factory> m_CreateFactory() override;
+    static void m_SetFactoryMaker(std::function<std::unique_ptr<Factory>()> fnMaker);
+    void m_SetInternalWallThickness(int nThickness) override;
+    void m_SetExternalWallThickness(int nThickness) override;
+    void m_ReportProblem(const CString& strText) override;
+
+    // Registers the selection (null unregisters). A different selection
+    // while one is registered first makes the registered one's owner
+    // destroy it.
+    void m_SetItemSelection(ItemSelection* pSelection);
+    void m_ClearItemSelection();
+    CRoomItem* m_GetSelectedItem() const;
+    ItemSelection* m_GetItemSelection() const { return m_pItemSelection; }
+    // Closes the open menu, then keeps the new one.
+    void m_SetMenu(std::unique_ptr<DocumentMenu> pMenu);
+    DocumentMenu* m_GetMenu() const { return m_pMenu.get(); }
+    // The click list emptied, the interface's selection forgotten, the
+    // menu deleted; nothing without an open menu.
+    void m_CloseMenu();
+    void m_SetDescriptionItem(CRoomItem* pItem) { m_pDescriptionItem = pItem; }
+    CRoomItem* m_GetDescriptionItem() const { return m_pDescriptionItem; }
+    double m_SetCompassAngle(double dAngle);
+    void m_CloseIfOpen();
+    bool m_IsModified() const { return m_GetChangeMarker() != 0; }
+
+    // The title from the address: the address tidied of blank lines (and
+    // stored so), empty for no address or "(Untitled)", else the address
+    // made a file name.
+    CString m_MakeTitle();
+    void m_ApplyAddressAsTitle();
+
+    // ---- commands bound to pages and menus ----
+    void m_RemoveCompass();
+    void m_StartNewPlan();
+    // The floor after the current one becomes current (the one before when
+    // it is the last; none when it was the only one), and it goes.
+    void m_DeleteCurrentFloor();
+    void m_RecalculateCurrentFloor();
+    void m_ShowConstruction(const CString& strText);
 
     // ---- the application (ZORDataEditApp.cpp) ----
     // On the first call only, however often the document is reset: the
@@ -32,5 +115,10 @@ public:
     void m_SelectCurrentRoomQuietly();
 
 private:
+    Quorin::IPlanInterface* m_pInterface = nullptr;
     bool m_bContentsLoaded = false;
+    CRoomItem* m_pDescriptionItem = nullptr;
+    ItemSelection* m_pItemSelection = nullptr;
+    std::unique_ptr<DocumentMenu> m_pMenu;
+    std::unique_ptr<CRoomItemCompass> m_pCompass;
 };

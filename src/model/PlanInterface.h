@@ -20,6 +20,8 @@ class CZORObject;
 
 namespace Quorin {
 
+class IAppHost;
+
 class IPlanInterface {
 public:
     IPlanInterface() = default;
@@ -68,6 +70,43 @@ public:
     virtual void m_ClosePlanMenu() {}
     virtual void m_UpdateToolbars() {}
     virtual void m_RedrawAll() {}
+
+    // ---- what the editable document asks (documents/ZORDataEdit*.cpp) ----
+    // The bases do nothing and answer nothing; the central interface
+    // implements them.
+    virtual CZORInstanceData* m_GetInstanceData() { return nullptr; }
+    virtual IAppHost* m_GetAppHost() { return nullptr; }
+    // After a plan was loaded or made: no item dragged, the click list
+    // empty, no selection, the pointer router's pressed item forgotten.
+    virtual void m_ClearAfterLoad() {}
+    // The active tracker and all animations go.
+    virtual void m_DeleteTrackerAndAnimations() {}
+    // Before a plan is opened or made: the click list, room creator, timers,
+    // selection, the document's floors and titles and the undo data go.
+    virtual void m_ClearForDocument() {}
+    virtual void m_RefreshView(bool /*bFull*/) {}
+    virtual void m_ResetView() {}
+    virtual void m_StartRoomCreator() {}
+    virtual void m_CloseRoomCreator() {}
+    virtual bool m_HasRoomCreator() { return false; }
+    virtual bool m_IsViewFitted() { return false; }
+    virtual void m_OfferDescribeOutside() {}
+    virtual void m_CloseAllMenus() {}
+    virtual void m_ClearClickList() {}
+    virtual void m_DeselectAll() {}
+    virtual void m_ResetSelection() {}
+    virtual void m_SetViewRect(const CRect& /*rect*/) {}
+    // True between gestures: nothing dragged, tracked or open.
+    virtual bool m_IsAtRest() { return true; }
+    // Takes an undo step at once.
+    virtual void m_SaveUndo() {}
+    virtual void m_OnAddressChanged() {}
+    virtual void m_RedrawOverlays() {}
+    virtual void m_RefreshClickItemsAndRedraw() {}
+    // Shows the room's hyper list beside the plan.
+    virtual void m_ShowRoomHyperList(CRoom* /*pRoom*/) {}
+    // The wall-construction dialog of the building part.
+    virtual void m_ShowEPCConstruction(int /*nPart*/) {}
 };
 
 } // namespace Quorin

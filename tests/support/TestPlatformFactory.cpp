@@ -2,6 +2,8 @@
 
 #include "TestDocument.h"
 
+#include "app/ZORInterface.h"
+
 namespace testsupport {
 
 std::unique_ptr<CZORData_Edit> TestPlatformFactory::m_CreateDocument(CZORInterface* pInterface,
