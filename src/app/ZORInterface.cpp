@@ -1,6 +1,7 @@
 #include "app/ZORInterface.h"
 
 #include "app/EditorViews.h"
+#include "drawing/HyperList.h"
 #include "app/ItemToAdd.h"
 #include "app/NumberPadBase.h"
 #include "app/QuorinObjectFactory.h"
@@ -38,6 +39,8 @@ CZORInterface::CZORInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pIns
     , m_pMapping(std::make_unique<CZORMapping_Edit>())
     , m_pPNGStore(pPNGStore)
 {
+    m_pMainHyperList = std::make_unique<CHyperList>(this, 0, 10);
+    m_pRoomHyperList = std::make_unique<CHyperList>(this, 1, 20);
 }
 
 CZORInterface::~CZORInterface()
@@ -46,6 +49,8 @@ CZORInterface::~CZORInterface()
     // the console and the rest goes on.
     try {
         DeleteOwned(m_pTracker);
+        DeleteOwned(m_pRoomHyperList);
+        DeleteOwned(m_pMainHyperList);
         DeleteOwned(m_pMenu);
         DeleteOwned(m_pRoomCreator);
         DeleteOwned(m_pData);
@@ -115,6 +120,23 @@ void CZORInterface::m_ResetSelection()
     m_pSelectedItem = nullptr;
     m_nSelectedHandle = -1;
     m_pSelectedWall = nullptr;
+}
+
+void CZORInterface::m_DeselectAll()
+{
+    m_ResetSelection();
+    for (CHyperList* pList : {m_pMainHyperList.get(), m_pRoomHyperList.get()}) {
+        if (pList)
+            pList->m_Clear();
+    }
+}
+
+void CZORInterface::m_ResetView()
+{
+    for (CHyperList* pList : {m_pMainHyperList.get(), m_pRoomHyperList.get()}) {
+        if (pList)
+            pList->m_ResetLayout();
+    }
 }
 
 void CZORInterface::m_SetViewRect(const CRect& rect)

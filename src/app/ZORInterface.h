@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CHyperList;
 class CNumberPadBase;
 class CRoomCreatorBase;
 class CTracker;
@@ -65,7 +66,8 @@ public:
     void m_CloseRoomCreator() override;
     bool m_HasRoomCreator() override { return m_pRoomCreator != nullptr; }
     bool m_IsViewFitted() override { return m_bViewFitted != 0; }
-    void m_DeselectAll() override { m_ResetSelection(); }
+    // The selection forgotten and both hyper lists emptied.
+    void m_DeselectAll() override;
     void m_ResetSelection() override;
     void m_SetViewRect(const CRect& rect) override;
     CRect m_GetViewRect() override { return m_rcView; }
@@ -92,6 +94,8 @@ public:
     CZORData_Edit* m_GetDataEdit() const { return m_pData.get(); }
     void m_SetDocument(std::unique_ptr<CZORData_Edit> pData);
     CPNGStore* m_GetPNGStore() const { return m_pPNGStore; }
+    CHyperList* m_GetMainHyperList() const { return m_pMainHyperList.get(); }
+    CHyperList* m_GetRoomHyperList() const { return m_pRoomHyperList.get(); }
     CTracker* m_GetTracker() const { return m_pTracker.get(); }
     bool m_HasTracker() const { return m_pTracker != nullptr; }
     void m_SetTracker(std::unique_ptr<CTracker> pTracker);
@@ -162,7 +166,8 @@ public:
     void m_TakeRedrawRequest() { m_pRedrawRequest.reset(); }
     virtual void m_PrepareToDraw(CZORDrawTextMeasurer* /*pMeasurer*/) {}
     virtual void m_RebuildClickItems(CZORDrawTextMeasurer* /*pMeasurer*/) {}
-    void m_ResetView() override {}
+    // The hyper lists are laid out again at the next preparation.
+    void m_ResetView() override;
     // The UI root's page store holds the embedded pages.
     virtual void m_EnsureGeneratedData() {}
     virtual void m_DeleteTopToolbar() {}
@@ -210,6 +215,8 @@ private:
     std::unique_ptr<CRoomCreatorBase> m_pRoomCreator;
     std::unique_ptr<ItemToAdd> m_pItemToAdd;
     std::unique_ptr<CUndoData> m_pUndoData;
+    std::unique_ptr<CHyperList> m_pMainHyperList;
+    std::unique_ptr<CHyperList> m_pRoomHyperList;
     CZORBaseApp_Edit* m_pApp;
     CZORInstanceData_Edit* m_pInstanceData;
     std::unique_ptr<CZORMapping_Edit> m_pMapping;
