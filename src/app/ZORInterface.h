@@ -79,6 +79,20 @@ public:
     CRoomItem* m_GetSelectedRoomItem() override { return m_pSelectedItem; }
     int m_GetSelectedHandle() override { return m_nSelectedHandle; }
 
+    // ---- hyper lists (ZORInterfaceHyper.cpp) ----
+    // An entry of the main list that runs the action when clicked.
+    void m_AddHyperActionRow(const CString& strText, std::unique_ptr<CAction> pAction);
+    // Fills the lists for the room by its menu mode: 0 its title and
+    // entries, 1 none, 2 only "Back to Main...".
+    void m_ShowRoomHyperList(CRoom* pRoom) override;
+    // The room's menu mode becomes 1 (2), and its lists are shown again.
+    void m_BackToMain(CRoom* pRoom);
+    void m_ShowRoomEPCMode(CRoom* pRoom);
+    // True when every item of the room lies within its wall (a room without
+    // items: true).
+    bool m_CheckItemsInsideWalls(CRoom* pRoom);
+    void m_PrepareMainHyperList(CZORDrawTextMeasurer* pMeasurer);
+
     // ---- resets ----
     // Leaving the plan view: a new document, mapping and state, nothing
     // owned kept (timers, animations, tracker, menu, room creator, undo

@@ -3,6 +3,7 @@
 // The entries of a hyper list: a link standing for a room item, a plain
 // text, or a bold title. Each owns the room item it stands for.
 
+#include "foundation/Action.h"
 #include "foundation/CString.h"
 #include "geometry/MRect.h"
 #include "geometry/UITypes.h"
@@ -34,6 +35,14 @@ public:
     void m_SetWorldRect(const CMRect& rect) { m_rcWorld = rect; }
     const CMRect& m_GetWorldRect() const { return m_rcWorld; }
     bool m_HitTestWorld(const CMPoint& pt) const;
+    // What a click on the entry runs; a title has none.
+    void m_SetAction(std::unique_ptr<CAction> pAction) { m_pAction = std::move(pAction); }
+    bool m_HasAction() const { return m_pAction != nullptr; }
+    void m_RunAction()
+    {
+        if (m_pAction)
+            m_pAction->m_Execute(0);
+    }
 
 protected:
     static void m_WriteText(CZORDrawing& drawing, int nFontSize, int nFlags, int nTextSetting, const CRect& rect,
@@ -44,6 +53,7 @@ private:
     CString m_strText;
     CHyperList* m_pList;
     CMRect m_rcWorld;
+    std::unique_ptr<CAction> m_pAction;
 };
 
 // A link: its text is the room item's extra text, its place the item's.
