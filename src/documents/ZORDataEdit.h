@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CRoomItemCompass;
 class DocumentMenu;
@@ -103,6 +104,22 @@ public:
     void m_DeleteCurrentFloor();
     void m_RecalculateCurrentFloor();
     void m_ShowConstruction(const CString& strText);
+    // Turns the rooms of every floor (or of the current one) a quarter turn
+    // (direction 0: x, y to y, -x; 1: to -y, x) and posts the rebuild; the
+    // turn and its rebuild are one step, "Rotate plan".
+    void m_RotatePlan(int nDirection, bool bAllFloors);
+
+    // ---- rebuilding (ZORDataEditRebuild.cpp) ----
+    // The plan written to an archive and read back, so that every derived
+    // value is built as a load builds it. When the reading back fails, the
+    // plan is read from the copy given (the plan before the command) and the
+    // failure is shown.
+    void m_RebuildFromArchive(const std::vector<unsigned char>& before);
+    // The whole plan as archive bytes; empty when it cannot be written.
+    std::vector<unsigned char> m_WritePlanBytes();
+    // Reads the plan back from the stream as a restore: the error text,
+    // empty on success; a failure is shown by the application.
+    virtual CString m_ReloadFromStream(CXFile& file);
 
     // ---- the application (ZORDataEditApp.cpp) ----
     // On the first call only, however often the document is reset: the

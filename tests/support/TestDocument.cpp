@@ -26,4 +26,15 @@ void TestDocument::m_RecalculateFloors()
     CZORData_Edit::m_RecalculateFloors();
 }
 
+CString TestDocument::m_ReloadFromStream(CXFile& file)
+{
+    if (!bFailNextReload)
+        return CZORData_Edit::m_ReloadFromStream(file);
+    bFailNextReload = false;
+    m_ResetDocument();
+    if (Quorin::IAppHost* pApp = m_GetApp())
+        pApp->m_ShowErrorText(CString(L"Load failed."), 0);
+    return CString(L"Load failed.");
+}
+
 } // namespace testsupport

@@ -17,8 +17,12 @@ public:
 
     std::unique_ptr<Factory> m_CreateFactory() override;
     void m_RecalculateFloors() override;
+    // With bFailNextReload set, the next reload leaves a fresh plan and
+    // fails as a damaged archive would.
+    CString m_ReloadFromStream(CXFile& file) override;
 
     int m_nRecalculations = 0;
+    bool bFailNextReload = false;
 };
 
 } // namespace testsupport
