@@ -1,6 +1,6 @@
 #include "TestDocument.h"
 
-#include "FuzzPlan.h"
+#include "model/AppHost.h"
 
 namespace testsupport {
 
@@ -13,11 +13,6 @@ TestDocument::TestDocument(Quorin::IPlanInterface* pInterface, CZORSymbolList* p
 TestDocument::~TestDocument()
 {
     m_DeleteFloors();
-}
-
-std::unique_ptr<Factory> TestDocument::m_CreateFactory()
-{
-    return std::make_unique<fuzzplan::PlanFactory>();
 }
 
 void TestDocument::m_RecalculateFloors()

@@ -1,8 +1,8 @@
 #pragma once
 
-// The editable document as the test platform's interface owns it, with the
-// factory of the fuzz targets' plan (every item kind); it counts the
-// recalculations of its floors.
+// The editable document as the test platform's interface owns it (with the
+// editing build's factory, which the test application registers); it counts
+// the recalculations of its floors and can be made to fail a reload.
 
 #include "documents/ZORDataEdit.h"
 
@@ -15,7 +15,6 @@ public:
     TestDocument(Quorin::IPlanInterface* pInterface, CZORSymbolList* pSymbols);
     ~TestDocument() override;
 
-    std::unique_ptr<Factory> m_CreateFactory() override;
     void m_RecalculateFloors() override;
     // With bFailNextReload set, the next reload leaves a fresh plan and
     // fails as a damaged archive would.
