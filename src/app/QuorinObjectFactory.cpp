@@ -1,5 +1,6 @@
 #include "app/QuorinObjectFactory.h"
 
+#include "app/TopToolbarBase.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
@@ -27,4 +28,9 @@ std::unique_ptr<CZORData_Edit> CQuorinObjectFactory::m_CreateDocument(CZORInterf
                                                                       CZORSymbolList* pSymbols)
 {
     return std::make_unique<CZORData_Edit>(pInterface, pSymbols);
+}
+
+std::unique_ptr<CTopToolbarBase> CQuorinObjectFactory::m_CreateTopToolbar(CZORInterface* /*pInterface*/)
+{
+    return nullptr;
 }

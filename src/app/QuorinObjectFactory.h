@@ -17,6 +17,7 @@ class CUIFactory;
 class CZORBaseApp_Edit;
 class CZORData_Edit;
 class CZORInterface;
+class CTopToolbarBase;
 
 class CQuorinObjectFactory {
 public:
@@ -36,6 +37,8 @@ public:
                                                              const std::map<CString, CString>* pPages);
     // The plan document the interface owns.
     virtual std::unique_ptr<CZORData_Edit> m_CreateDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols);
+    // The interface's top toolbar; none in the base.
+    virtual std::unique_ptr<CTopToolbarBase> m_CreateTopToolbar(CZORInterface* pInterface);
     // The element factory of a new instance; none in the base.
     virtual CUIFactory* m_CreateUIFactory() { return nullptr; }
 };

@@ -6,6 +6,7 @@
 #include "app/NumberPadBase.h"
 #include "app/QuorinObjectFactory.h"
 #include "app/RoomCreatorBase.h"
+#include "app/TopToolbarBase.h"
 #include "app/Tracker.h"
 #include "app/UndoData.h"
 #include "app/ZORAnimation.h"
@@ -53,6 +54,7 @@ CZORInterface::~CZORInterface()
         DeleteOwned(m_pMainHyperList);
         DeleteOwned(m_pMenu);
         DeleteOwned(m_pRoomCreator);
+        DeleteOwned(m_pTopToolbar);
         DeleteOwned(m_pData);
         m_DeleteAnimations();
         DeleteOwned(m_pUndoData);
@@ -165,6 +167,7 @@ void CZORInterface::m_ResetForNextPlan()
     m_pTracker.reset();
     m_pMenu.reset();
     m_pRoomCreator.reset();
+    m_pTopToolbar.reset();
     m_pRedrawRequest.reset();
     m_pUndoData.reset();
     m_ResetPlainMembers();
@@ -191,6 +194,22 @@ void CZORInterface::m_ResetPlainMembers()
 }
 
 // ---- parts ----
+
+CTopToolbarBase* CZORInterface::m_GetTopToolbar()
+{
+    if (!m_pTopToolbar) {
+        CQuorinObjectFactory* pFactory = m_pApp ? m_pApp->m_GetFactory() : nullptr;
+        m_pTopToolbar = pFactory ? pFactory->m_CreateTopToolbar(this) : nullptr;
+        if (m_pTopToolbar)
+            m_pTopToolbar->m_Update();
+    }
+    return m_pTopToolbar.get();
+}
+
+void CZORInterface::m_DeleteTopToolbar()
+{
+    m_pTopToolbar.reset();
+}
 
 void CZORInterface::m_CloseRoomCreator()
 {

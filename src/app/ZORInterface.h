@@ -21,6 +21,7 @@
 class CHyperList;
 class CNumberPadBase;
 class CRoomCreatorBase;
+class CTopToolbarBase;
 class CTracker;
 class CUIFactory;
 class CUndoData;
@@ -184,7 +185,10 @@ public:
     void m_ResetView() override;
     // The UI root's page store holds the embedded pages.
     virtual void m_EnsureGeneratedData() {}
-    virtual void m_DeleteTopToolbar() {}
+    // Made through the object factory and refreshed once on first use;
+    // none when the factory makes none.
+    CTopToolbarBase* m_GetTopToolbar();
+    void m_DeleteTopToolbar();
 
     // ---- timers and animations ----
     // The map takes a repeating timer under its id unless the id is in use
@@ -229,6 +233,7 @@ private:
     std::unique_ptr<CRoomCreatorBase> m_pRoomCreator;
     std::unique_ptr<ItemToAdd> m_pItemToAdd;
     std::unique_ptr<CUndoData> m_pUndoData;
+    std::unique_ptr<CTopToolbarBase> m_pTopToolbar;
     std::unique_ptr<CHyperList> m_pMainHyperList;
     std::unique_ptr<CHyperList> m_pRoomHyperList;
     CZORBaseApp_Edit* m_pApp;

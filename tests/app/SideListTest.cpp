@@ -75,8 +75,9 @@ TEST_F(SideListFixture, TheSideListByMenuModeAndName)
         EXPECT_EQ(Texts(m_Side()), c.side) << c.what;
         EXPECT_EQ(Texts(m_Main()), c.main) << c.what;
         EXPECT_EQ(m_Main().m_GetFrameMode(), 2) << c.what;
-        if (!c.side.empty())
+        if (!c.side.empty()) {
             EXPECT_TRUE(m_Side().m_GetItem(0)->m_IsTitle()) << c.what;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "TestDocument.h"
 
 #include "app/ZORInterface.h"
+#include "screens/TopToolbar.h"
 
 namespace testsupport {
 
@@ -10,6 +11,11 @@ std::unique_ptr<CZORData_Edit> TestPlatformFactory::m_CreateDocument(CZORInterfa
                                                                      CZORSymbolList* pSymbols)
 {
     return std::make_unique<TestDocument>(pInterface, pSymbols);
+}
+
+std::unique_ptr<CTopToolbarBase> TestPlatformFactory::m_CreateTopToolbar(CZORInterface* pInterface)
+{
+    return std::make_unique<CTopToolbar>(pInterface);
 }
 
 } // namespace testsupport

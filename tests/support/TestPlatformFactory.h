@@ -10,6 +10,7 @@ namespace testsupport {
 class TestPlatformFactory : public CQuorinObjectFactory {
 public:
     std::unique_ptr<CZORData_Edit> m_CreateDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols) override;
+    std::unique_ptr<CTopToolbarBase> m_CreateTopToolbar(CZORInterface* pInterface) override;
 };
 
 } // namespace testsupport
