@@ -19,9 +19,19 @@ std::unique_ptr<CZORInterface> CQuorinObjectFactory::m_CreateInterface(CZORBaseA
                                                                        CZORSymbolList* pSymbols,
                                                                        const std::map<CString, CString>* pPages)
 {
-    auto pInterface = std::make_unique<CZORInterface>(pApp, pInstance, pPNGStore, pUIFactory, pPages);
-    pInterface->m_SetDocument(m_CreateDocument(pInterface.get(), pSymbols));
+    std::unique_ptr<CZORInterface> pInterface = m_MakeInterface(pApp, pInstance, pPNGStore, pUIFactory, pPages);
+    if (pInterface)
+        pInterface->m_SetDocument(m_CreateDocument(pInterface.get(), pSymbols));
     return pInterface;
+}
+
+std::unique_ptr<CZORInterface> CQuorinObjectFactory::m_MakeInterface(CZORBaseApp_Edit* /*pApp*/,
+                                                                     CZORInstanceData_Edit* /*pInstance*/,
+                                                                     CPNGStore* /*pPNGStore*/,
+                                                                     CUIFactory* /*pUIFactory*/,
+                                                                     const std::map<CString, CString>* /*pPages*/)
+{
+    return nullptr;
 }
 
 std::unique_ptr<CZORData_Edit> CQuorinObjectFactory::m_CreateDocument(CZORInterface* pInterface,

@@ -30,11 +30,16 @@ public:
     // A new editing instance for the application; the instance asks the
     // application for its interface while it is made.
     virtual std::unique_ptr<CZORInstanceData_Edit> m_CreateInstanceData(CZORBaseApp_Edit* pApp);
-    // The central interface of the instance, with its plan document.
+    // The central interface of the instance, with its plan document; the
+    // platform's kind, none in the base.
     virtual std::unique_ptr<CZORInterface> m_CreateInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance,
                                                              CPNGStore* pPNGStore, CUIFactory* pUIFactory,
                                                              CZORSymbolList* pSymbols,
                                                              const std::map<CString, CString>* pPages);
+    // The platform's interface before its document is given to it.
+    virtual std::unique_ptr<CZORInterface> m_MakeInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance,
+                                                           CPNGStore* pPNGStore, CUIFactory* pUIFactory,
+                                                           const std::map<CString, CString>* pPages);
     // The plan document the interface owns.
     virtual std::unique_ptr<CZORData_Edit> m_CreateDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols);
     // The interface's top toolbar; none in the base.

@@ -35,6 +35,11 @@ class CZORData_Edit;
 class CZORDrawTextMeasurer;
 class CZORMapping_Edit;
 class CZORTimer;
+class KeyboardInterpreterBase;
+
+namespace Quorin {
+class EditorMainView;
+}
 
 class CZORInterface : public Quorin::IPlanInterface {
 public:
@@ -43,6 +48,26 @@ public:
     CZORInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance, CPNGStore* pPNGStore,
                   CUIFactory* pUIFactory, const std::map<CString, CString>* pPages);
     ~CZORInterface() override;
+
+    // ---- the platform's slots ----
+    virtual bool m_IsEditable() { return true; }
+    // A new keyboard interpreter, owned by the caller.
+    virtual std::unique_ptr<KeyboardInterpreterBase> m_CreateKeyboardInterpreter() = 0;
+    virtual void m_OnPointerFeedback(const CPoint& /*ptView*/, int /*nValue*/) {}
+    // Draws the active tracker over the plan.
+    virtual void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) = 0;
+    // Draws the main view's layers that need it while a tracker is active.
+    virtual void m_DrawTrackerView(CZORDrawing& drawing, Quorin::EditorMainView* pView,
+                                   CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) = 0;
+    // The screen rectangle of the plan, and of the toolbar strip above it.
+    virtual CRect m_GetDrawingArea() = 0;
+    virtual CRect m_GetToolbarArea() = 0;
+    // While true the prepare-to-draw pass is skipped.
+    virtual bool m_HasPendingClick() { return false; }
+    virtual void m_ClearPendingClick() {}
+    // While true the plan, tracker and UI layers are marked for redrawing
+    // and the tracker is not drawn.
+    virtual bool m_IsPointerBusy() { return false; }
 
     // ---- what the plan model asks ----
     CZORData* m_GetData() override;
@@ -74,6 +99,7 @@ public:
     CRect m_GetViewRect() override { return m_rcView; }
     bool m_IsAtRest() override;
     void m_CloseAllMenus() override;
+    // The platform may draw its overlays differently.
     void m_RedrawOverlays() override { m_RedrawAll(); }
     void m_ShowEPCConstruction(int nPart) override { m_nShownConstruction = nPart; }
     int m_GetShownConstruction() const { return m_nShownConstruction; }
