@@ -14,7 +14,11 @@
 #include "app/ZORTimer.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/MappingEdit.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
 #include "model/InstanceData.h"
+#include "model/Room.h"
+#include "model/RoomCalculator.h"
 
 #include <exception>
 #include <iostream>
@@ -309,10 +313,22 @@ bool CZORInterface::m_IsExtensionView()
     return pView && pView->m_IsExtensionShown();
 }
 
-void CZORInterface::m_CommitAngledWall(CRoom* /*pRoom*/, CZORData* /*pData*/, CZORMapping* /*pMapping*/)
+void CZORInterface::m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping)
 {
+    if (pRoom == nullptr || pData == nullptr)
+        return;
+    pData->m_RefreshAreaTitles();
+    pRoom->m_RemoveZeroLengthWalls(pData, pMapping);
+    pData->m_SetEdited(1);
+    pData->m_RefreshCurrentRoom();
+    pData->m_RecalculateFloors();
     m_SetChanged(CString(L"Add angled wall"));
     m_RedrawAll();
+    if (CFloor* pFloor = pRoom->m_GetFloor()) {
+        std::unique_ptr<Factory> pFactory = pData->m_CreateFactory();
+        std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+        pFloor->m_RecalculateAllRooms(pCalculator.get(), false, pMapping);
+    }
 }
 
 void CZORInterface::m_SetChanged(const CString& strUndoName)

@@ -9,6 +9,7 @@
 #include "app/ZORInterface.h"
 #include "app/ZORTimer.h"
 #include "model/Floor.h"
+#include "model/Room.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +119,23 @@ TEST_F(AppFixture, AfterResetForNextPlanANewEmptyDocumentAndNothingDue)
     // The new document still belongs to the interface.
     EXPECT_EQ(m_Data().m_GetPlanInterface(), &ifc);
     EXPECT_EQ(m_App().m_GetData(), &m_Data());
+}
+
+TEST_F(AppFixture, ACornerCutIsCommittedAsOneStep)
+{
+    CZORInterface& ifc = m_CreateInstance();
+    m_Data().m_NewDocument(false);
+    m_Data().m_AddDefaultRoom(false);
+    m_App().m_Update();
+    const int nSteps = ifc.m_GetUndoStepCount();
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
+    ASSERT_EQ(pRoom->m_GetWallCount(), 4);
+    m_Data().m_SetEdited(0);
+    ASSERT_NE(pRoom->m_AddAngledCorner(&ifc, &m_Data(), ifc.m_GetMapping(), pRoom->m_GetWall(1)), nullptr);
+    EXPECT_EQ(pRoom->m_GetWallCount(), 5);
+    EXPECT_TRUE(m_Data().m_IsEdited());
+    EXPECT_EQ(m_App().m_GetPendingUndo(), L"Add angled wall");
+    EXPECT_TRUE(ifc.m_HasRedrawRequest());
+    m_App().m_Update();
+    EXPECT_EQ(ifc.m_GetUndoStepCount(), nSteps + 1);
 }
