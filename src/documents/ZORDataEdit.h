@@ -108,6 +108,11 @@ public:
     // (direction 0: x, y to y, -x; 1: to -y, x) and posts the rebuild; the
     // turn and its rebuild are one step, "Rotate plan".
     void m_RotatePlan(int nDirection, bool bAllFloors);
+    // Mirrors the current floor's rooms (axis 1: upside down, 0: left to
+    // right) or every floor's, then rebuilds at once: "Flip floor", "Flip
+    // all floors".
+    void m_FlipCurrentFloor(int nAxis);
+    void m_FlipAllFloors(int nAxis);
 
     // ---- rebuilding (ZORDataEditRebuild.cpp) ----
     // The plan written to an archive and read back, so that every derived

@@ -1,4 +1,4 @@
-// Rotating the plan and rebuilding it through the plan archive.
+// Rotating and flipping the plan and rebuilding it through the plan archive.
 
 #include "documents/ZORDataEdit.h"
 
@@ -7,7 +7,9 @@
 #include "model/AppHost.h"
 #include "model/Floor.h"
 #include "model/PlanInterface.h"
+#include "model/Factory.h"
 #include "model/Room.h"
+#include "model/RoomCalculator.h"
 #include "model/Wall.h"
 
 #include <memory>
@@ -111,4 +113,42 @@ void CZORData_Edit::m_RotatePlan(int nDirection, bool bAllFloors)
                 pEdit->m_RebuildFromArchive(*pBefore);
         });
     }
+}
+
+namespace {
+
+void FlipFloor(CFloor& floor, int nAxis, Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping)
+{
+    if (nAxis == 1)
+        floor.m_MirrorY(pCalculator, pMapping);
+    else
+        floor.m_MirrorX(pCalculator, pMapping);
+}
+
+} // namespace
+
+void CZORData_Edit::m_FlipCurrentFloor(int nAxis)
+{
+    CFloor* pFloor = m_GetCurrentFloor();
+    if (pFloor == nullptr)
+        return;
+    const std::vector<unsigned char> before = m_WritePlanBytes();
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    FlipFloor(*pFloor, nAxis, pCalculator.get(), m_GetMapping());
+    if (m_pInterface)
+        m_pInterface->m_SetChanged(CString(L"Flip floor"));
+    m_RebuildFromArchive(before);
+}
+
+void CZORData_Edit::m_FlipAllFloors(int nAxis)
+{
+    const std::vector<unsigned char> before = m_WritePlanBytes();
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    for (CFloor* pFloor : m_GetFloors())
+        FlipFloor(*pFloor, nAxis, pCalculator.get(), m_GetMapping());
+    if (m_pInterface)
+        m_pInterface->m_SetChanged(CString(L"Flip all floors"));
+    m_RebuildFromArchive(before);
 }

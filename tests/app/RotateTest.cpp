@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using testsupport::AppFixture;
@@ -71,4 +72,33 @@ TEST_F(RotateFixture, AFailedRebuildReadsThePlanFromBeforeTheRotationAndSaysSo)
     EXPECT_TRUE(m_Data().m_IsDocumentOpen());
     ASSERT_EQ(m_App().messages.size(), 1u);
     EXPECT_EQ(m_App().messages[0].strText, L"Load failed.");
+}
+
+TEST_F(RotateFixture, FlippingTheFloorIsOneStepWithItsRebuild)
+{
+    m_Plan();
+    const struct {
+        void (CZORData_Edit::*pFlip)(int);
+        int nAxis;
+        const wchar_t* step;
+    } cases[] = {
+        {&CZORData_Edit::m_FlipCurrentFloor, 0, L"Flip floor"},
+        {&CZORData_Edit::m_FlipAllFloors, 1, L"Flip all floors"},
+    };
+    std::vector<CMPoint> expected = m_Before;
+    for (const auto& c : cases) {
+        (m_Data().*c.pFlip)(c.nAxis);
+        EXPECT_EQ(m_App().m_GetPendingUndo(), c.step);
+        for (CMPoint& pt : expected)
+            pt = c.nAxis == 0 ? CMPoint(-pt.x, pt.y) : CMPoint(pt.x, -pt.y);
+        std::vector<CMPoint> after = Corners(m_Data());
+        auto less = [](const CMPoint& a, const CMPoint& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+        std::vector<CMPoint> want = expected;
+        std::sort(after.begin(), after.end(), less);
+        std::sort(want.begin(), want.end(), less);
+        EXPECT_EQ(after, want) << "the same corners, mirrored";
+        m_App().m_Update();
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), ++m_nSteps);
+    }
+    EXPECT_TRUE(m_Data().m_IsDocumentOpen());
 }
