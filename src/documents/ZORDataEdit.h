@@ -104,6 +104,8 @@ public:
     void m_DeleteCurrentFloor();
     void m_RecalculateCurrentFloor();
     void m_ShowConstruction(const CString& strText);
+    // Shows one building part (0 to 7) or the whole house (8).
+    void m_ShowExtension(int nPart);
     // Turns the rooms of every floor (or of the current one) a quarter turn
     // (direction 0: x, y to y, -x; 1: to -y, x) and posts the rebuild; the
     // turn and its rebuild are one step, "Rotate plan".

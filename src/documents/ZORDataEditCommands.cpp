@@ -8,6 +8,7 @@
 #include "model/AppHost.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
+#include "model/InstanceData.h"
 #include "model/PlanInterface.h"
 #include "model/Room.h"
 #include "model/RoomCalculator.h"
@@ -106,6 +107,15 @@ void CZORData_Edit::m_RecalculateCurrentFloor()
         m_pInterface->m_UpdateToolbars();
         m_pInterface->m_RedrawAll();
     }
+}
+
+void CZORData_Edit::m_ShowExtension(int nPart)
+{
+    if (ViewState* pView = m_GetViewState())
+        pView->m_SetShownExtension(nPart);
+    // (The current floor's totals text is rebuilt here once floors write it.)
+    if (m_pInterface)
+        m_pInterface->m_RedrawAll();
 }
 
 void CZORData_Edit::m_ShowConstruction(const CString& strText)

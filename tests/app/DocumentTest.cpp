@@ -190,3 +190,19 @@ TEST_F(AppFixture, StartingANewPlanRefreshesTheClickItemsInTheNextUpdate)
     m_Advance(0);
     EXPECT_FALSE(m_App().m_HasPostedActions());
 }
+
+TEST_F(AppFixture, ShowingABuildingPartAndItsConstruction)
+{
+    CZORInterface& ifc = m_CreateInstance();
+    EXPECT_FALSE(ifc.m_IsExtensionView());
+    m_Data().m_ShowExtension(3);
+    EXPECT_TRUE(ifc.m_IsExtensionView());
+    EXPECT_TRUE(ifc.m_HasRedrawRequest());
+    m_Data().m_ShowExtension(8);
+    EXPECT_FALSE(ifc.m_IsExtensionView());
+
+    m_Data().m_ShowConstruction(L"2 Construction...");
+    EXPECT_EQ(ifc.m_GetShownConstruction(), 2);
+    m_Data().m_ShowConstruction(L"Construction...");
+    EXPECT_EQ(ifc.m_GetShownConstruction(), 2) << "no part number: nothing shown";
+}
