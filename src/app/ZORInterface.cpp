@@ -2,6 +2,7 @@
 
 #include "app/EditorViews.h"
 #include "drawing/HyperList.h"
+#include "drawing/PrepareToDraw.h"
 #include "app/ItemToAdd.h"
 #include "app/NumberPadBase.h"
 #include "app/QuorinObjectFactory.h"

@@ -22,6 +22,7 @@ class CHyperList;
 class CNumberPadBase;
 class CRoomCreatorBase;
 class CTopToolbarBase;
+class PrepareToDraw;
 class CTracker;
 class CUIFactory;
 class CUndoData;
@@ -205,7 +206,11 @@ public:
     bool m_HasRedrawRequest() const { return m_pRedrawRequest != nullptr; }
     // Deletes the request; the update calls it after each pass.
     void m_TakeRedrawRequest() { m_pRedrawRequest.reset(); }
-    virtual void m_PrepareToDraw(CZORDrawTextMeasurer* /*pMeasurer*/) {}
+    // The hyper lists laid out, then the platform's pass over the plan;
+    // nothing while a click is pending.
+    virtual void m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer);
+    void m_SetPrepareToDraw(std::unique_ptr<PrepareToDraw> pPrepare);
+    PrepareToDraw* m_GetPrepareToDraw() const { return m_pPrepareToDraw.get(); }
     virtual void m_RebuildClickItems(CZORDrawTextMeasurer* /*pMeasurer*/) {}
     // The hyper lists are laid out again at the next preparation.
     void m_ResetView() override;
@@ -260,6 +265,7 @@ private:
     std::unique_ptr<ItemToAdd> m_pItemToAdd;
     std::unique_ptr<CUndoData> m_pUndoData;
     std::unique_ptr<CTopToolbarBase> m_pTopToolbar;
+    std::unique_ptr<PrepareToDraw> m_pPrepareToDraw;
     std::unique_ptr<CHyperList> m_pMainHyperList;
     std::unique_ptr<CHyperList> m_pRoomHyperList;
     CZORBaseApp_Edit* m_pApp;

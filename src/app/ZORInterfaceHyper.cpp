@@ -6,6 +6,7 @@
 #include "documents/ZORDataEdit.h"
 #include "drawing/HyperList.h"
 #include "drawing/MappingEdit.h"
+#include "drawing/PrepareToDraw.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
@@ -114,4 +115,20 @@ bool CZORInterface::m_CheckItemsInsideWalls(CRoom* pRoom)
 void CZORInterface::m_PrepareMainHyperList(CZORDrawTextMeasurer* pMeasurer)
 {
     m_pMainHyperList->m_Prepare(pMeasurer, m_pMapping.get(), m_pData ? m_pData->m_GetCurrentRoom() : nullptr);
+}
+
+void CZORInterface::m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer)
+{
+    if (m_HasPendingClick())
+        return;
+    CRoom* pRoom = m_pData ? m_pData->m_GetCurrentRoom() : nullptr;
+    m_PrepareMainHyperList(pMeasurer);
+    m_pRoomHyperList->m_Prepare(pMeasurer, m_pMapping.get(), pRoom);
+    if (m_pPrepareToDraw)
+        m_pPrepareToDraw->m_PreparePlan(m_pData.get(), m_pMapping.get(), pMeasurer);
+}
+
+void CZORInterface::m_SetPrepareToDraw(std::unique_ptr<PrepareToDraw> pPrepare)
+{
+    m_pPrepareToDraw = std::move(pPrepare);
 }
