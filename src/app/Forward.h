@@ -4,6 +4,13 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CActionQueue;
+class KeyboardInterpreterBase;
+class CTopToolbarBase;
+class CNumberPadBase;
+class CRoomCreatorBase;
+class CTracker;
+class CUndoData;
+struct ItemToAdd;
 class CGeneratedDataBase;
 class CQuorinObjectFactory;
 class CZORAnimation;

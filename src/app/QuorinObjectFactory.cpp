@@ -1,5 +1,6 @@
 #include "app/QuorinObjectFactory.h"
 
+#include "app/TopToolbarBase.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
@@ -18,13 +19,28 @@ std::unique_ptr<CZORInterface> CQuorinObjectFactory::m_CreateInterface(CZORBaseA
                                                                        CZORSymbolList* pSymbols,
                                                                        const std::map<CString, CString>* pPages)
 {
-    auto pInterface = std::make_unique<CZORInterface>(pApp, pInstance, pPNGStore, pUIFactory, pPages);
-    pInterface->m_SetDocument(m_CreateDocument(pInterface.get(), pSymbols));
+    std::unique_ptr<CZORInterface> pInterface = m_MakeInterface(pApp, pInstance, pPNGStore, pUIFactory, pPages);
+    if (pInterface)
+        pInterface->m_SetDocument(m_CreateDocument(pInterface.get(), pSymbols));
     return pInterface;
 }
 
-std::unique_ptr<CZORData_Edit> CQuorinObjectFactory::m_CreateDocument(CZORInterface* /*pInterface*/,
-                                                                      CZORSymbolList* /*pSymbols*/)
+std::unique_ptr<CZORInterface> CQuorinObjectFactory::m_MakeInterface(CZORBaseApp_Edit* /*pApp*/,
+                                                                     CZORInstanceData_Edit* /*pInstance*/,
+                                                                     CPNGStore* /*pPNGStore*/,
+                                                                     CUIFactory* /*pUIFactory*/,
+                                                                     const std::map<CString, CString>* /*pPages*/)
+{
+    return nullptr;
+}
+
+std::unique_ptr<CZORData_Edit> CQuorinObjectFactory::m_CreateDocument(CZORInterface* pInterface,
+                                                                      CZORSymbolList* pSymbols)
+{
+    return std::make_unique<CZORData_Edit>(pInterface, pSymbols);
+}
+
+std::unique_ptr<CTopToolbarBase> CQuorinObjectFactory::m_CreateTopToolbar(CZORInterface* /*pInterface*/)
 {
     return nullptr;
 }

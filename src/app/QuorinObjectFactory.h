@@ -17,6 +17,7 @@ class CUIFactory;
 class CZORBaseApp_Edit;
 class CZORData_Edit;
 class CZORInterface;
+class CTopToolbarBase;
 
 class CQuorinObjectFactory {
 public:
@@ -29,13 +30,20 @@ public:
     // A new editing instance for the application; the instance asks the
     // application for its interface while it is made.
     virtual std::unique_ptr<CZORInstanceData_Edit> m_CreateInstanceData(CZORBaseApp_Edit* pApp);
-    // The central interface of the instance, with its plan document.
+    // The central interface of the instance, with its plan document; the
+    // platform's kind, none in the base.
     virtual std::unique_ptr<CZORInterface> m_CreateInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance,
                                                              CPNGStore* pPNGStore, CUIFactory* pUIFactory,
                                                              CZORSymbolList* pSymbols,
                                                              const std::map<CString, CString>* pPages);
-    // The plan document the interface owns; none in the base.
+    // The platform's interface before its document is given to it.
+    virtual std::unique_ptr<CZORInterface> m_MakeInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance,
+                                                           CPNGStore* pPNGStore, CUIFactory* pUIFactory,
+                                                           const std::map<CString, CString>* pPages);
+    // The plan document the interface owns.
     virtual std::unique_ptr<CZORData_Edit> m_CreateDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols);
+    // The interface's top toolbar; none in the base.
+    virtual std::unique_ptr<CTopToolbarBase> m_CreateTopToolbar(CZORInterface* pInterface);
     // The element factory of a new instance; none in the base.
     virtual CUIFactory* m_CreateUIFactory() { return nullptr; }
 };

@@ -55,20 +55,20 @@ public:
     virtual void m_EnsureInstance() {}
     // The data folder followed by "/"; the offline folder in it, with "/".
     virtual CString m_GetDataFolder();
-    virtual CString m_GetOfflineFolder();
+    CString m_GetOfflineFolder() override;
     // User settings by section and key; the base answers the default.
     int m_GetSettingInt(const CString& strSection, const CString& strKey, int nDefault) override;
     virtual CString m_GetSettingString(const CString& strSection, const CString& strKey, const CString& strDefault);
     bool m_GetSettingBool(const CString& strSection, const CString& strKey, bool bDefault) override;
     // A monotonic clock in milliseconds.
     virtual uint64_t m_GetTickCount() = 0;
-    virtual void m_BeginBusy() = 0;
-    virtual void m_EndBusy() = 0;
+    void m_BeginBusy() override = 0;
+    void m_EndBusy() override = 0;
     virtual CPNGStore* m_GetPNGStore() { return nullptr; }
     virtual bool m_UseDockedMenus() { return false; }
     // Shows an error text; the answer is the button chosen. The base shows
     // nothing.
-    virtual int m_ShowErrorText(const CString& /*strText*/, int /*nFlag*/) { return 0; }
+    int m_ShowErrorText(const CString& /*strText*/, int /*nFlag*/) override { return 0; }
 
     // The interface is always the application's own kind.
     std::unique_ptr<Quorin::IPlanInterface> m_CreatePlanInterface(CZORInstanceData_Edit* pInstance,

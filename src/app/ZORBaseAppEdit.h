@@ -65,7 +65,7 @@ public:
     virtual void m_SaveAndFinish() = 0;
     virtual void m_LocalSave(const CString& strText) = 0;
     virtual void m_BrowserCommand(const CString& /*strCommand*/) {}
-    virtual CString m_NewGUID() = 0;
+    CString m_NewGUID() override = 0;
     virtual void m_PrepareCallingAppReply(const CString& /*strScheme*/, const CString& /*strKey*/,
                                           const CString& /*strValue*/)
     {

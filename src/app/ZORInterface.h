@@ -18,14 +18,30 @@
 #include <memory>
 #include <vector>
 
+class DocumentHostAdapter;
+class CHyperList;
+class CNumberPadBase;
+class CRoomCreatorBase;
+class CTopToolbarBase;
+class PrepareToDraw;
+class CTracker;
 class CUIFactory;
+class CUndoData;
+class CWall;
+class CWallSection;
 class CZORAnimation;
+struct ItemToAdd;
 class CZORBaseApp;
 class CZORBaseApp_Edit;
 class CZORData_Edit;
 class CZORDrawTextMeasurer;
 class CZORMapping_Edit;
 class CZORTimer;
+class KeyboardInterpreterBase;
+
+namespace Quorin {
+class EditorMainView;
+}
 
 class CZORInterface : public Quorin::IPlanInterface {
 public:
@@ -35,16 +51,83 @@ public:
                   CUIFactory* pUIFactory, const std::map<CString, CString>* pPages);
     ~CZORInterface() override;
 
+    // ---- the platform's slots ----
+    virtual bool m_IsEditable() { return true; }
+    // A new keyboard interpreter, owned by the caller.
+    virtual std::unique_ptr<KeyboardInterpreterBase> m_CreateKeyboardInterpreter() = 0;
+    virtual void m_OnPointerFeedback(const CPoint& /*ptView*/, int /*nValue*/) {}
+    // Draws the active tracker over the plan.
+    virtual void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) = 0;
+    // Draws the main view's layers that need it while a tracker is active.
+    virtual void m_DrawTrackerView(CZORDrawing& drawing, Quorin::EditorMainView* pView,
+                                   CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) = 0;
+    // The screen rectangle of the plan, and of the toolbar strip above it.
+    virtual CRect m_GetDrawingArea() = 0;
+    virtual CRect m_GetToolbarArea() = 0;
+    // While true the prepare-to-draw pass is skipped.
+    virtual bool m_HasPendingClick() { return false; }
+    virtual void m_ClearPendingClick() {}
+    // While true the plan, tracker and UI layers are marked for redrawing
+    // and the tracker is not drawn.
+    virtual bool m_IsPointerBusy() { return false; }
+
     // ---- what the plan model asks ----
     CZORData* m_GetData() override;
     CZORMapping* m_GetMapping() override;
-    CRoomItem* m_GetTrackerRoomItem() override { return nullptr; }
+    CRoomItem* m_GetTrackerRoomItem() override;
     bool m_IsExtensionView() override;
     void m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping) override;
     // Records a change: the name becomes the last action and the
     // application's pending step, and the plan is marked modified.
     void m_SetChanged(const CString& strUndoName) override;
     void m_RedrawAll() override;
+
+    // ---- what the editable document asks ----
+    CZORInstanceData* m_GetInstanceData() override;
+    Quorin::IAppHost* m_GetAppHost() override;
+    void m_ClearAfterLoad() override;
+    void m_DeleteTrackerAndAnimations() override;
+    // Around opening or making a plan: busy, the click list, room creator,
+    // timers, selection, the document's floors and titles and the undo
+    // data go; an open mode of 4 returns to 0.
+    void m_ClearForDocument() override;
+    void m_CloseRoomCreator() override;
+    bool m_HasRoomCreator() override { return m_pRoomCreator != nullptr; }
+    bool m_IsViewFitted() override { return m_bViewFitted != 0; }
+    // The selection forgotten and both hyper lists emptied.
+    void m_DeselectAll() override;
+    void m_ResetSelection() override;
+    void m_SetViewRect(const CRect& rect) override;
+    CRect m_GetViewRect() override { return m_rcView; }
+    bool m_IsAtRest() override;
+    void m_CloseAllMenus() override;
+    // The platform may draw its overlays differently.
+    void m_RedrawOverlays() override { m_RedrawAll(); }
+    void m_ShowEPCConstruction(int nPart) override { m_nShownConstruction = nPart; }
+    int m_GetShownConstruction() const { return m_nShownConstruction; }
+    CRoomItem* m_GetSelectedRoomItem() override { return m_pSelectedItem; }
+    int m_GetSelectedHandle() override { return m_nSelectedHandle; }
+
+    // ---- hyper lists (ZORInterfaceHyper.cpp) ----
+    // An entry of the main list that runs the action when clicked.
+    void m_AddHyperActionRow(const CString& strText, std::unique_ptr<CAction> pAction);
+    // Fills the lists for the room by its menu mode: 0 its title and
+    // entries, 1 none, 2 only "Back to Main...".
+    void m_ShowRoomHyperList(CRoom* pRoom) override;
+    // The room's menu mode becomes 1 (2), and its lists are shown again.
+    void m_BackToMain(CRoom* pRoom);
+    void m_ShowRoomEPCMode(CRoom* pRoom);
+    // True when every item of the room lies within its wall (a room without
+    // items: true).
+    bool m_CheckItemsInsideWalls(CRoom* pRoom);
+    void m_PrepareMainHyperList(CZORDrawTextMeasurer* pMeasurer);
+
+    // ---- resets ----
+    // Leaving the plan view: a new document, mapping and state, nothing
+    // owned kept (timers, animations, tracker, menu, room creator, undo
+    // data).
+    void m_ResetForNextPlan();
+    void m_ClearTimers();
 
     // ---- parts ----
     CZORBaseApp_Edit* m_GetApp() const { return m_pApp; }
@@ -54,6 +137,54 @@ public:
     CZORData_Edit* m_GetDataEdit() const { return m_pData.get(); }
     void m_SetDocument(std::unique_ptr<CZORData_Edit> pData);
     CPNGStore* m_GetPNGStore() const { return m_pPNGStore; }
+    CHyperList* m_GetMainHyperList() const { return m_pMainHyperList.get(); }
+    CHyperList* m_GetRoomHyperList() const { return m_pRoomHyperList.get(); }
+    CTracker* m_GetTracker() const { return m_pTracker.get(); }
+    bool m_HasTracker() const { return m_pTracker != nullptr; }
+    void m_SetTracker(std::unique_ptr<CTracker> pTracker);
+    CRoomCreatorBase* m_GetRoomCreator() const { return m_pRoomCreator.get(); }
+    void m_SetRoomCreator(std::unique_ptr<CRoomCreatorBase> pRoomCreator);
+    CNumberPadBase* m_GetMenu() const { return m_pMenu.get(); }
+    void m_SetNumberPad(std::unique_ptr<CNumberPadBase> pPad);
+    ItemToAdd* m_GetItemToAdd() const { return m_pItemToAdd.get(); }
+    void m_SetItemToAdd(std::unique_ptr<ItemToAdd> pItem);
+    CUndoData* m_GetUndoData() const { return m_pUndoData.get(); }
+
+    // ---- selection ----
+    // Selects the item's handle (-1 for none) on the wall.
+    void m_SetSelection(CRoomItem* pItem, int nHandle, CWall* pWall);
+    // The selected wall; none while handle 10 or 12 is selected.
+    CWall* m_GetSelectedWall() const;
+    bool m_IsSelected(const CRoomItem* pItem, int nHandle) const;
+    const CString& m_GetSelectionHint() const { return m_strSelectionHint; }
+    void m_SetSelectionHint(const CString& s) { m_strSelectionHint = s; }
+
+    // ---- plain state ----
+    bool m_IsDraggingItem() const { return m_bDraggingItem != 0; }
+    void m_SetDraggingItem(bool b) { m_bDraggingItem = b ? 1 : 0; }
+    bool m_GetHoverHint() const { return m_bHoverHint != 0; }
+    void m_SetHoverHint(bool b) { m_bHoverHint = b ? 1 : 0; }
+    bool m_IsSettingCompass() const { return m_bSettingCompass != 0; }
+    bool m_IsSaveIdle() const { return m_bSaveIdle != 0; }
+    void m_SetSaveIdle(bool b) { m_bSaveIdle = b ? 1 : 0; }
+    void m_SetViewFitted(bool b) { m_bViewFitted = b ? 1 : 0; }
+    bool m_IsHelpShown() const { return m_bHelpShown != 0; }
+    void m_SetHelpShown(bool b) { m_bHelpShown = b ? 1 : 0; }
+    int32_t m_GetModifiers() const { return m_nModifiers; }
+    void m_SetModifiers(int32_t n) { m_nModifiers = n; }
+    bool m_IsShiftDown() const { return (m_nModifiers & 1) != 0; }
+    bool m_IsQuickRoom() const { return m_bQuickRoom != 0; }
+    void m_SetQuickRoom(bool b) { m_bQuickRoom = b ? 1 : 0; }
+    CWallSection* m_GetWallSection() const { return m_pWallSection; }
+    void m_SetWallSection(CWallSection* p) { m_pWallSection = p; }
+    void m_CountTip() { ++m_nTipCount; }
+    int32_t m_GetTipCount() const { return m_nTipCount; }
+    void m_SetSavedExternalThickness(int32_t n) { m_nSavedExternalThickness = n; }
+    CRect m_GetScreenRect() const { return m_rcScreen; }
+    bool m_IsMetric() const;
+    bool m_IsEPCMode() const;
+    bool m_UseDockedMenus() const;
+    static int m_GetViewOption(const CString& /*strName*/) { return 0; }
 
     // ---- state the update reads ----
     const CString& m_GetLastAction() const { return m_strLastAction; }
@@ -64,9 +195,10 @@ public:
     void m_SetOpenMode(int32_t n) { m_nOpenMode = n; }
     int32_t m_GetDragPart() const { return m_nDragPart; }
     void m_SetDragPart(int32_t n) { m_nDragPart = n; }
-    // Takes an undo step; so far the steps are only counted.
-    void m_SaveUndo();
-    int m_GetUndoStepCount() const { return m_nUndoSteps; }
+    // Takes an undo step; so far the steps are only counted, in the undo
+    // data made by the first one.
+    void m_SaveUndo() override;
+    int m_GetUndoStepCount() const;
 
     // ---- redraw requests and preparation ----
     // A request for the rectangle (empty: the whole view), with or without
@@ -75,12 +207,20 @@ public:
     bool m_HasRedrawRequest() const { return m_pRedrawRequest != nullptr; }
     // Deletes the request; the update calls it after each pass.
     void m_TakeRedrawRequest() { m_pRedrawRequest.reset(); }
-    virtual void m_PrepareToDraw(CZORDrawTextMeasurer* /*pMeasurer*/) {}
+    // The hyper lists laid out, then the platform's pass over the plan;
+    // nothing while a click is pending.
+    virtual void m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer);
+    void m_SetPrepareToDraw(std::unique_ptr<PrepareToDraw> pPrepare);
+    PrepareToDraw* m_GetPrepareToDraw() const { return m_pPrepareToDraw.get(); }
     virtual void m_RebuildClickItems(CZORDrawTextMeasurer* /*pMeasurer*/) {}
-    virtual void m_ResetView() {}
+    // The hyper lists are laid out again at the next preparation.
+    void m_ResetView() override;
     // The UI root's page store holds the embedded pages.
     virtual void m_EnsureGeneratedData() {}
-    virtual void m_DeleteTopToolbar() {}
+    // Made through the object factory and refreshed once on first use;
+    // none when the factory makes none.
+    CTopToolbarBase* m_GetTopToolbar();
+    void m_DeleteTopToolbar();
 
     // ---- timers and animations ----
     // The map takes a repeating timer under its id unless the id is in use
@@ -96,7 +236,6 @@ public:
     void m_RemoveTimer(int32_t nID);
     bool m_HasTimer(int32_t nID) const { return m_Timers.count(nID) != 0; }
     size_t m_GetTimerCount() const { return m_Timers.size(); }
-    void m_ClearTimers();
     // The platform's call for the id: the timer fires when it is still in
     // the map, then the application's update runs.
     void m_OnTimerFired(int32_t nID, uint64_t nNow);
@@ -119,12 +258,42 @@ private:
 
     void m_DeleteAnimations();
 
+    void m_ResetPlainMembers();
+
+    std::unique_ptr<CTracker> m_pTracker;
+    std::unique_ptr<CNumberPadBase> m_pMenu;
+    std::unique_ptr<CRoomCreatorBase> m_pRoomCreator;
+    std::unique_ptr<ItemToAdd> m_pItemToAdd;
+    std::unique_ptr<CUndoData> m_pUndoData;
+    std::unique_ptr<CTopToolbarBase> m_pTopToolbar;
+    std::unique_ptr<PrepareToDraw> m_pPrepareToDraw;
+    std::unique_ptr<CHyperList> m_pMainHyperList;
+    std::unique_ptr<CHyperList> m_pRoomHyperList;
     CZORBaseApp_Edit* m_pApp;
     CZORInstanceData_Edit* m_pInstanceData;
     std::unique_ptr<CZORMapping_Edit> m_pMapping;
+    // Before the document, so that it outlives it.
+    std::unique_ptr<DocumentHostAdapter> m_pDocumentHost;
     std::unique_ptr<CZORData_Edit> m_pData;
     int32_t m_nOpenMode = 0;
-    int32_t m_nUndoSteps = 0;
+    int32_t m_bSettingCompass = 0;
+    int32_t m_bHoverHint = 0;
+    CString m_strSelectionHint;
+    CRoomItem* m_pSelectedItem = nullptr;
+    int32_t m_nSelectedHandle = -1;
+    CWall* m_pSelectedWall = nullptr;
+    int32_t m_bSaveIdle = 1;
+    int32_t m_bDraggingItem = 0;
+    CRect m_rcView;
+    CRect m_rcScreen;
+    int32_t m_bViewFitted = 0;
+    int32_t m_bHelpShown = 0;
+    int32_t m_nModifiers = 0;
+    int32_t m_bQuickRoom = 0;
+    CWallSection* m_pWallSection = nullptr;
+    int32_t m_nTipCount = 0;
+    int32_t m_nSavedExternalThickness = 0;
+    int32_t m_nShownConstruction = -1;
     CString m_strLastAction;
     int32_t m_bUndoSuspended = 0;
     int32_t m_nDragPart = -1;

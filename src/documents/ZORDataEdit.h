@@ -7,19 +7,24 @@
 #include "model/ZORData.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
+class CRoomItemCompass;
 class CXFile;
+class DocumentMenu;
+class ItemSelection;
 
 namespace Quorin {
 class IDocumentHost;
+class IPlanInterface;
 }
 
 class CZORData_Edit : public CZORData {
 public:
-    explicit CZORData_Edit(CZORSymbolList* pSymbolList)
-        : CZORData(pSymbolList)
-    {
-    }
+    explicit CZORData_Edit(CZORSymbolList* pSymbolList);
+    ~CZORData_Edit() override;
 
     CZORData_Edit* m_GetDataEdit() override { return this; }
 
@@ -28,6 +33,103 @@ public:
     // the stream holds a truncated archive. The stream-mode flag changes
     // nothing in the bytes.
     bool m_SavePlan(CArchive& ar, bool bStreamMode);
+
+    // ---- the document in its interface (ZORDataEditInterface.cpp,
+    // ZORDataEditCommands.cpp, ZORDataEditTitle.cpp) ----
+    // The interface the document belongs to (not owned).
+    CZORData_Edit(Quorin::IPlanInterface* pInterface, CZORSymbolList* pSymbolList);
+    Quorin::IPlanInterface* m_GetPlanInterface() const { return m_pInterface; }
+
+    CZORInstanceData* m_GetInstanceData() override;
+    Quorin::IAppHost* m_GetApp() override;
+    ViewState* m_GetViewState() override;
+    CZORMapping* m_GetMapping() override;
+    CRoomItem* m_GetCompass() override;
+    // One compass at most.
+    void m_CreateCompass() override;
+    void m_SetCurrentFloor(CFloor* pFloor) override;
+    void m_NewDocument(bool bClearReferences) override;
+    void m_ShowCurrentRoomMenu() override;
+    void m_SaveInitialUndo() override;
+    void m_EnsureDocumentId() override;
+    void m_RefreshView(bool bFull) override;
+    void m_StartRoomCreator() override;
+    bool m_CanShowSelection() override;
+    void m_SetCurrentRoom(CRoom* pRoom, int nWidth, int nHeight, bool bFlag) override;
+    void m_RecalculateFloors() override;
+    void m_UpdateInterface() override;
+    void m_ResetDocument() override;
+    std::unique_ptr<CFloor> m_CreateFloor() override;
+    void m_DeleteFloors() override;
+    CRect m_InvalidateRect(const CRect& rect) override;
+    void m_RecalculateAll() override;
+    bool m_IsEditable() override { return true; }
+    bool m_CanSaveUndo() override;
+    void m_OnStartup() override;
+    void m_AddRoom(CRoom* pRoom, bool bFlag, bool bEntrance) override;
+    // The factory the editing layer registers (none until it does).
+    std::unique_ptr<Factory> m_CreateFactory() override;
+    static void m_SetFactoryMaker(std::function<std::unique_ptr<Factory>()> fnMaker);
+    void m_SetInternalWallThickness(int nThickness) override;
+    void m_SetExternalWallThickness(int nThickness) override;
+    void m_ReportProblem(const CString& strText) override;
+
+    // Registers the selection (null unregisters). A different selection
+    // while one is registered first makes the registered one's owner
+    // destroy it.
+    void m_SetItemSelection(ItemSelection* pSelection);
+    void m_ClearItemSelection();
+    CRoomItem* m_GetSelectedItem() const;
+    ItemSelection* m_GetItemSelection() const { return m_pItemSelection; }
+    // Closes the open menu, then keeps the new one.
+    void m_SetMenu(std::unique_ptr<DocumentMenu> pMenu);
+    DocumentMenu* m_GetMenu() const { return m_pMenu.get(); }
+    // The click list emptied, the interface's selection forgotten, the
+    // menu deleted; nothing without an open menu.
+    void m_CloseMenu();
+    void m_SetDescriptionItem(CRoomItem* pItem) { m_pDescriptionItem = pItem; }
+    CRoomItem* m_GetDescriptionItem() const { return m_pDescriptionItem; }
+    double m_SetCompassAngle(double dAngle);
+    void m_CloseIfOpen();
+    bool m_IsModified() const { return m_GetChangeMarker() != 0; }
+
+    // The title from the address: the address tidied of blank lines (and
+    // stored so), empty for no address or "(Untitled)", else the address
+    // made a file name.
+    CString m_MakeTitle();
+    void m_ApplyAddressAsTitle();
+
+    // ---- commands bound to pages and menus ----
+    void m_RemoveCompass();
+    void m_StartNewPlan();
+    // The floor after the current one becomes current (the one before when
+    // it is the last; none when it was the only one), and it goes.
+    void m_DeleteCurrentFloor();
+    void m_RecalculateCurrentFloor();
+    void m_ShowConstruction(const CString& strText);
+    // Shows one building part (0 to 7) or the whole house (8).
+    void m_ShowExtension(int nPart);
+    // Turns the rooms of every floor (or of the current one) a quarter turn
+    // (direction 0: x, y to y, -x; 1: to -y, x) and posts the rebuild; the
+    // turn and its rebuild are one step, "Rotate plan".
+    void m_RotatePlan(int nDirection, bool bAllFloors);
+    // Mirrors the current floor's rooms (axis 1: upside down, 0: left to
+    // right) or every floor's, then rebuilds at once: "Flip floor", "Flip
+    // all floors".
+    void m_FlipCurrentFloor(int nAxis);
+    void m_FlipAllFloors(int nAxis);
+
+    // ---- rebuilding (ZORDataEditRebuild.cpp) ----
+    // The plan written to an archive and read back, so that every derived
+    // value is built as a load builds it. When the reading back fails, the
+    // plan is read from the copy given (the plan before the command) and the
+    // failure is shown.
+    void m_RebuildFromArchive(const std::vector<unsigned char>& before);
+    // The whole plan as archive bytes; empty when it cannot be written.
+    std::vector<unsigned char> m_WritePlanBytes();
+    // Reads the plan back from the stream as a restore: the error text,
+    // empty on success; a failure is shown by the application.
+    virtual CString m_ReloadFromStream(CXFile& file);
 
     // ---- the application (ZORDataEditApp.cpp) ----
     // On the first call only, however often the document is reset: the
@@ -40,7 +142,12 @@ public:
     void m_SelectCurrentRoomQuietly();
 
 private:
+    Quorin::IPlanInterface* m_pInterface = nullptr;
     bool m_bContentsLoaded = false;
+    CRoomItem* m_pDescriptionItem = nullptr;
+    ItemSelection* m_pItemSelection = nullptr;
+    std::unique_ptr<DocumentMenu> m_pMenu;
+    std::unique_ptr<CRoomItemCompass> m_pCompass;
 
 public:
     // ---- opening, saving, the document container and failure reports ----

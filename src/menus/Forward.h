@@ -4,3 +4,8 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CItemMenu;
+class CNumberPad;
+
+namespace Quorin {
+class Menu;
+}

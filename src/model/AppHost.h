@@ -36,6 +36,15 @@ public:
     virtual int m_ShowLoadMessage(const CString& /*strText*/, int /*nFlag*/) { return 0; }
     // Runs the callback after the current event, never at once.
     virtual void m_PostAction(std::function<void()> fnCallback) = 0;
+    // ---- what the editable document asks ----
+    // A new globally unique identifier as text.
+    virtual CString m_NewGUID() { return CString(); }
+    // Shows an error text; the answer is the button chosen.
+    virtual int m_ShowErrorText(const CString& /*strText*/, int /*nFlag*/) { return 0; }
+    virtual void m_BeginBusy() {}
+    virtual void m_EndBusy() {}
+    // The folder of plans saved offline, ending in "/".
+    virtual CString m_GetOfflineFolder() { return CString(); }
     // Loads the description contents when the application has none.
     virtual void m_LoadContents() {}
     // The application's symbol-name list; none by default.

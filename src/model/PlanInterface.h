@@ -22,6 +22,8 @@ class CZORObject;
 
 namespace Quorin {
 
+class IAppHost;
+
 class IPlanInterface {
 public:
     IPlanInterface() = default;
@@ -108,6 +110,38 @@ public:
     virtual void m_SetMainHyperListStyle(int /*nPosition*/, int /*nFrameMode*/, int /*nEmphasis*/, int /*nExtra*/) {}
     virtual void m_AddHyperTitle(const CString& /*strText*/) {}
     virtual void m_AddHyperActionRow(const CString& /*strText*/, std::function<void()> /*fnAction*/) {}
+
+    // ---- what the editable document asks (documents/ZORDataEdit*.cpp) ----
+    // The bases do nothing and answer nothing; the central interface
+    // implements them.
+    virtual CZORInstanceData* m_GetInstanceData() { return nullptr; }
+    virtual IAppHost* m_GetAppHost() { return nullptr; }
+    // After a plan was loaded or made: no item dragged, the click list
+    // empty, no selection, the pointer router's pressed item forgotten.
+    virtual void m_ClearAfterLoad() {}
+    // The active tracker and all animations go.
+    virtual void m_DeleteTrackerAndAnimations() {}
+    // Before a plan is opened or made: the click list, room creator, timers,
+    // selection, the document's floors and titles and the undo data go.
+    virtual void m_ClearForDocument() {}
+    virtual void m_RefreshView(bool /*bFull*/) {}
+    virtual void m_ResetView() {}
+    virtual void m_StartRoomCreator() {}
+    virtual bool m_IsViewFitted() { return false; }
+    virtual void m_OfferDescribeOutside() {}
+    virtual void m_CloseAllMenus() {}
+    virtual void m_ClearClickList() {}
+    virtual void m_ResetSelection() {}
+    virtual void m_SetViewRect(const CRect& /*rect*/) {}
+    // True between gestures: nothing dragged, tracked or open.
+    virtual bool m_IsAtRest() { return true; }
+    // Takes an undo step at once.
+    virtual void m_SaveUndo() {}
+    virtual void m_OnAddressChanged() {}
+    virtual void m_RedrawOverlays() {}
+    virtual void m_RefreshClickItemsAndRedraw() {}
+    // Shows the room's hyper list beside the plan.
+    virtual void m_ShowRoomHyperList(CRoom* /*pRoom*/) {}
 };
 
 } // namespace Quorin

@@ -251,7 +251,8 @@ TEST(PlanArchive, DamagedArchivesFailAndLeaveANewPlan)
         EXPECT_EQ(loaded.m_GetAddress().imp, L"");
         EXPECT_EQ(loaded.m_GetFloorCount(), 1);
         EXPECT_EQ(loaded.m_GetFloor(0)->m_GetRoomCount(), 0);
-        EXPECT_FALSE(loaded.m_IsDocumentOpen());
+        // The editable document leaves the user a fresh plan, open.
+        EXPECT_TRUE(loaded.m_IsDocumentOpen());
     }
     {
         // Cut in the middle of the floor records: the room list reports where.
@@ -565,7 +566,7 @@ TEST(PlanLoadingEntryPoints, FilesDocumentsAndUndoSnapshots)
     EXPECT_FALSE(loaded.m_LoadFile(CString(bad.wstring()), false));
     EXPECT_EQ(loaded.m_GetLastLoadMessage().imp,
               L"Could not load ZOR file.\r\n\r\nAn unknown archive error occurred.");
-    EXPECT_FALSE(loaded.m_IsDocumentOpen());
+    EXPECT_TRUE(loaded.m_IsDocumentOpen()) << "a fresh plan in its place";
     EXPECT_FALSE(loaded.m_IsMessageShowing());
     // A quiet load shows nothing and keeps the reason for its caller.
     EXPECT_FALSE(loaded.m_LoadFile(CString(bad.wstring()), true));

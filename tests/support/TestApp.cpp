@@ -9,6 +9,7 @@
 #include "app/ZORInterface.h"
 #include "app/ZORTimer.h"
 #include "drawing/Picture.h"
+#include "editing/FactoryEditor.h"
 #include "foundation/Text.h"
 #include "platform/cairo/DrawCairo.h"
 #include "platform/cairo/PictureCairo.h"
@@ -40,6 +41,7 @@ TestApp::TestApp(std::unique_ptr<CGeneratedDataBase> pGeneratedData)
                        OrEmptyPack(std::move(pGeneratedData)))
     , m_pPageCache(std::make_unique<CPageCache>())
 {
+    RegisterFactoryEditor();
 }
 
 // The instance's timers go while the clock still takes their stops.

@@ -50,6 +50,7 @@ public:
     int nSaveAndContinue = 0;
     int nSaveAndFinish = 0;
     int nScheduledUpdates = 0;
+    int nLoadContents = 0;
     // The user settings, under section + "/" + key.
     std::map<CString, CString> settings;
     // Whether a new text measurer measures with Pango (the platform's) or
@@ -97,6 +98,11 @@ public:
     CPageCache* m_GetPageCache() override { return m_pPageCache.get(); }
     std::unique_ptr<CZORDrawTextMeasurer> m_CreateTextMeasurer() override;
     int m_GetDPI() override { return 72; }
+    void m_LoadContents() override
+    {
+        ++nLoadContents;
+        CZORBaseApp_Edit::m_LoadContents();
+    }
 
 private:
     std::unique_ptr<CPageCache> m_pPageCache;

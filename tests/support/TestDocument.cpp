@@ -1,16 +1,11 @@
 #include "TestDocument.h"
 
-#include "FuzzPlan.h"
-
-#include "app/ZORBaseAppEdit.h"
-#include "app/ZORInterface.h"
-#include "model/InstanceData.h"
+#include "model/AppHost.h"
 
 namespace testsupport {
 
-TestDocument::TestDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols)
-    : CZORData_Edit(pSymbols)
-    , m_pInterface(pInterface)
+TestDocument::TestDocument(Quorin::IPlanInterface* pInterface, CZORSymbolList* pSymbols)
+    : CZORData_Edit(pInterface, pSymbols)
 {
     m_SetFileVersion(kCurrentFileVersion);
 }
@@ -20,36 +15,21 @@ TestDocument::~TestDocument()
     m_DeleteFloors();
 }
 
-CZORInstanceData* TestDocument::m_GetInstanceData()
+void TestDocument::m_RecalculateFloors()
 {
-    return m_pInterface->m_GetInstanceData();
+    ++m_nRecalculations;
+    CZORData_Edit::m_RecalculateFloors();
 }
 
-Quorin::IAppHost* TestDocument::m_GetApp()
+CString TestDocument::m_ReloadFromStream(CXFile& file)
 {
-    return m_pInterface->m_GetApp();
-}
-
-ViewState* TestDocument::m_GetViewState()
-{
-    return m_pInterface->m_GetViewState();
-}
-
-CZORMapping* TestDocument::m_GetMapping()
-{
-    return m_pInterface->m_GetMapping();
-}
-
-std::unique_ptr<CFloor> TestDocument::m_CreateFloor()
-{
-    auto pFloor = std::make_unique<testplan::TestFloor>(this, m_GetFloorCount() == 0, m_GetNextFloorNumber());
-    pFloor->m_CreateTitleItem();
-    return pFloor;
-}
-
-std::unique_ptr<Factory> TestDocument::m_CreateFactory()
-{
-    return std::make_unique<fuzzplan::PlanFactory>();
+    if (!bFailNextReload)
+        return CZORData_Edit::m_ReloadFromStream(file);
+    bFailNextReload = false;
+    m_ResetDocument();
+    if (Quorin::IAppHost* pApp = m_GetApp())
+        pApp->m_ShowErrorText(CString(L"Load failed."), 0);
+    return CString(L"Load failed.");
 }
 
 } // namespace testsupport

@@ -1,36 +1,27 @@
 #pragma once
 
-// The editable document as the test platform's interface owns it: floors
-// with a title, the factory of the fuzz targets' plan (every item kind), the
-// instance's view state and the interface's mapping.
+// The editable document as the test platform's interface owns it (with the
+// editing build's factory, which the test application registers); it counts
+// the recalculations of its floors and can be made to fail a reload.
 
 #include "documents/ZORDataEdit.h"
 
 #include <memory>
 
-class CZORInterface;
-
 namespace testsupport {
 
 class TestDocument : public CZORData_Edit {
 public:
-    TestDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols);
+    TestDocument(Quorin::IPlanInterface* pInterface, CZORSymbolList* pSymbols);
     ~TestDocument() override;
 
-    CZORInstanceData* m_GetInstanceData() override;
-    Quorin::IAppHost* m_GetApp() override;
-    ViewState* m_GetViewState() override;
-    CZORMapping* m_GetMapping() override;
-    CRoomItem* m_GetCompass() override { return nullptr; }
-    void m_CreateCompass() override {}
-    std::unique_ptr<CFloor> m_CreateFloor() override;
-    std::unique_ptr<Factory> m_CreateFactory() override;
-    void m_RecalculateFloors() override { ++m_nRecalculations; }
+    void m_RecalculateFloors() override;
+    // With bFailNextReload set, the next reload leaves a fresh plan and
+    // fails as a damaged archive would.
+    CString m_ReloadFromStream(CXFile& file) override;
 
     int m_nRecalculations = 0;
-
-private:
-    CZORInterface* m_pInterface;
+    bool bFailNextReload = false;
 };
 
 } // namespace testsupport

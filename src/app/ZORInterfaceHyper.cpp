@@ -1,0 +1,134 @@
+// Filling the hyper lists: the main list's action rows and the side list
+// of the current room.
+
+#include "app/ZORInterface.h"
+
+#include "documents/ZORDataEdit.h"
+#include "drawing/HyperList.h"
+#include "drawing/MappingEdit.h"
+#include "drawing/PrepareToDraw.h"
+#include "items/RoomItemHyper.h"
+#include "items/RoomItemTitle.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/NamedArea.h"
+#include "model/Room.h"
+
+#include <utility>
+
+namespace {
+
+// The value the interface's hyper entries are made with.
+constexpr int32_t kEntryValue = 17;
+
+// An action for a room that finds the room again when it runs, and does
+// nothing once the room (or its floor) is gone.
+std::unique_ptr<CAction> ForRoom(CZORInterface* pInterface, CRoom* pRoom, void (CZORInterface::*pfnCommand)(CRoom*))
+{
+    CFloor* pFloor = pRoom->m_GetFloor();
+    return std::make_unique<CAction>(
+        [pInterface, pFloor, alive = pFloor ? pFloor->m_GetLifeToken() : std::weak_ptr<const int>(),
+         nId = pRoom->m_GetId(), pfnCommand] {
+            if (pFloor == nullptr || alive.expired())
+                return;
+            if (CRoom* pFound = pFloor->m_GetRoomById(nId))
+                (pInterface->*pfnCommand)(pFound);
+        });
+}
+
+void AddEntry(CHyperList& list, CZORData* pData, CRoom* pRoom, const CString& strText,
+              std::unique_ptr<CAction> pAction)
+{
+    list.m_AddLink(pData, strText,
+                   std::make_unique<RoomItemHyperGeneral>(pData, pRoom, kEntryValue, strText, nullptr, nullptr,
+                                                          nullptr));
+    list.m_GetItem(list.m_GetCount() - 1)->m_SetAction(std::move(pAction));
+}
+
+} // namespace
+
+void CZORInterface::m_AddHyperActionRow(const CString& strText, std::unique_ptr<CAction> pAction)
+{
+    AddEntry(*m_pMainHyperList, m_pData.get(), nullptr, strText, std::move(pAction));
+}
+
+void CZORInterface::m_ShowRoomHyperList(CRoom* pRoom)
+{
+    if (pRoom == nullptr || !m_pData)
+        return;
+    std::unique_ptr<Factory> pFactory = m_pData->m_CreateFactory();
+    m_DeselectAll();
+    m_ClearClickList();
+    m_pMainHyperList->m_SetStyle(0, 2, 0, 0);
+    switch (pRoom->m_GetViewMode()) {
+    case 1:
+        return;
+    case 2:
+        m_AddHyperActionRow(CString(L"Back to Main..."), ForRoom(this, pRoom, &CZORInterface::m_BackToMain));
+        return;
+    default:
+        break;
+    }
+    m_pRoomHyperList->m_SetStyle(1, 1, 1, 0);
+    CNamedArea* pArea = pRoom->m_GetFirstNamedArea();
+    const bool bUnnamed = pArea == nullptr || pArea->m_GetKind() == CNamedArea::kKindNone;
+    const bool bEPC = m_pData->m_GetEPCMode();
+    if (!bUnnamed || bEPC) {
+        CString title(L"Unnamed");
+        if (!bUnnamed && pArea->m_GetTitleItem())
+            title = pArea->m_GetTitleItem()->m_GetTitleText();
+        m_pRoomHyperList->m_AddTitle(m_pData.get(), title + L":");
+    }
+    // The item menus and the energy-survey settings open from these entries
+    // once the menus exist; so far the entries only stand for them.
+    if (!bUnnamed)
+        AddEntry(*m_pRoomHyperList, m_pData.get(), pRoom, CString(L"Description"), std::make_unique<CAction>([] {}));
+    if (bEPC)
+        AddEntry(*m_pRoomHyperList, m_pData.get(), pRoom, CString(L"EPC Settings"), std::make_unique<CAction>([] {}));
+    for (int i = 0; i < pRoom->m_GetNamedAreaCount(); ++i)
+        pRoom->m_GetNamedArea(i)->m_CreateDescriptionItems(pFactory.get());
+}
+
+void CZORInterface::m_BackToMain(CRoom* pRoom)
+{
+    pRoom->m_SetViewMode(1);
+    m_DeselectAll();
+    m_ShowRoomHyperList(pRoom);
+    m_RedrawAll();
+}
+
+void CZORInterface::m_ShowRoomEPCMode(CRoom* pRoom)
+{
+    pRoom->m_SetViewMode(2);
+    m_DeselectAll();
+    m_ShowRoomHyperList(pRoom);
+    m_RedrawAll();
+}
+
+bool CZORInterface::m_CheckItemsInsideWalls(CRoom* pRoom)
+{
+    // Whether an item lies within its wall is its editor's question; until
+    // the editors answer it, every item counts as inside.
+    return pRoom != nullptr;
+}
+
+void CZORInterface::m_PrepareMainHyperList(CZORDrawTextMeasurer* pMeasurer)
+{
+    m_pMainHyperList->m_Prepare(pMeasurer, m_pMapping.get(), m_pData ? m_pData->m_GetCurrentRoom() : nullptr);
+}
+
+void CZORInterface::m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer)
+{
+    if (m_HasPendingClick())
+        return;
+    CRoom* pRoom = m_pData ? m_pData->m_GetCurrentRoom() : nullptr;
+    m_PrepareMainHyperList(pMeasurer);
+    m_pRoomHyperList->m_Prepare(pMeasurer, m_pMapping.get(), pRoom);
+    if (m_pPrepareToDraw)
+        m_pPrepareToDraw->m_PreparePlan(m_pData.get(), m_pMapping.get(), pMeasurer);
+}
+
+void CZORInterface::m_SetPrepareToDraw(std::unique_ptr<PrepareToDraw> pPrepare)
+{
+    m_pPrepareToDraw = std::move(pPrepare);
+}
