@@ -106,7 +106,7 @@ public:
         const auto it = TestElementMakers().find(strTag);
         return it != TestElementMakers().end() ? it->second(pParent) : nullptr;
     }
-    bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp*) override
+    bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit*) override
     {
         handled.push_back(Text::m_ToUtf8(pElement->m_GetMouseUpHandler()));
         return true;
@@ -118,7 +118,7 @@ public:
     // Loads the page text into a fresh tree of this page.
     UILayout* load(const std::wstring& text, bool bEPCMode = false)
     {
-        auto pLayout = std::make_unique<UILayout>(this, m_GetName(), bEPCMode);
+        auto pLayout = std::make_unique<UILayout>(m_GetName(), bEPCMode);
         pLayout->m_LoadText(nullptr, this, CString(text), bEPCMode);
         m_SetLayout(std::move(pLayout));
         return m_GetLayout();
