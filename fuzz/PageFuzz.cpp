@@ -8,27 +8,10 @@
 #include "drawing/FixedMeasurer.h"
 #include "geometry/Mapping.h"
 #include "ui/UIEltClickItem.h"
-#include "ui/UIFactory.h"
 #include "ui/UIRoot.h"
 #include "ui/UITestPage.h"
 
 namespace {
-
-// The portable kinds and the tests' in-memory text box.
-class FuzzFactory : public CUIFactory {
-public:
-    std::unique_ptr<CUIEltObject> m_CreateElement(UIEltContainer* pParent, CZORInterface* pInterface,
-                                                  const CString& strTag) override
-    {
-        if (strTag == L"TextBox")
-            return std::make_unique<MemoryTextBox>();
-        return CUIFactory::m_CreateElement(pParent, pInterface, strTag);
-    }
-    std::unique_ptr<CUIEltTextBoxBase> m_CreateTextBox(CZORInterface*, const CString&) override
-    {
-        return std::make_unique<MemoryTextBox>();
-    }
-};
 
 void RunVariant(CUIRoot& root, bool bEPCMode)
 {
@@ -63,7 +46,7 @@ void RunVariant(CUIRoot& root, bool bEPCMode)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::map<CString, CString> pages{{CString(L"fuzz"), FuzzText(data, size)}};
-    CUIRoot root(nullptr, std::make_unique<FuzzFactory>(), &pages);
+    CUIRoot root(nullptr, std::make_unique<TestUIFactory>(), &pages);
     RunVariant(root, false);
     RunVariant(root, true);
     return 0;

@@ -14,7 +14,6 @@
 #include "app/ZORBaseAppEdit.h"
 #include "drawing/Drawing.h"
 #include "geometry/Mapping.h"
-#include "ui/UIFactory.h"
 #include "ui/UIGroupKinds.h"
 #include "ui/UIHost.h"
 #include "ui/UIRoot.h"
@@ -64,24 +63,6 @@ public:
     void m_CancelItemToAdd() override { ++nCancels; }
     void m_StartAddItem(std::unique_ptr<ItemToAdd> pItem) override { started.push_back(std::move(pItem)); }
     bool m_ShouldOfferPaletteTip(const CString&) override { return bOfferTip; }
-};
-
-// The portable kinds, the tests' own box, and the in-memory text box.
-class TestUIFactory : public CUIFactory {
-public:
-    std::unique_ptr<CUIEltObject> m_CreateElement(UIEltContainer* pParent, CZORInterface* pInterface,
-                                                  const CString& strTag) override
-    {
-        if (strTag == L"TextBox")
-            return std::make_unique<MemoryTextBox>();
-        if (strTag == L"Box")
-            return std::make_unique<TestBox>();
-        return CUIFactory::m_CreateElement(pParent, pInterface, strTag);
-    }
-    std::unique_ptr<CUIEltTextBoxBase> m_CreateTextBox(CZORInterface*, const CString&) override
-    {
-        return std::make_unique<MemoryTextBox>();
-    }
 };
 
 // A page that records what it is told and which handlers it ran.

@@ -18,6 +18,7 @@
 #include "ui/UIEltTextBoxBase.h"
 #include "ui/UIEltTextHyperlink.h"
 #include "ui/UIEltTextHyperlinkInner.h"
+#include "ui/UIFactory.h"
 #include "ui/UIEltCanvas.h"
 #include "ui/UIEltGrid.h"
 #include "ui/UIEltObject.h"
@@ -63,6 +64,24 @@ public:
 
     CString field;
     std::vector<std::string> asked;
+};
+
+// The portable kinds, the tests' own box, and the in-memory text box.
+class TestUIFactory : public CUIFactory {
+public:
+    std::unique_ptr<CUIEltObject> m_CreateElement(UIEltContainer* pParent, CZORInterface* pInterface,
+                                                  const CString& strTag) override
+    {
+        if (strTag == L"TextBox")
+            return std::make_unique<MemoryTextBox>();
+        if (strTag == L"Box")
+            return std::make_unique<TestBox>();
+        return CUIFactory::m_CreateElement(pParent, pInterface, strTag);
+    }
+    std::unique_ptr<CUIEltTextBoxBase> m_CreateTextBox(CZORInterface*, const CString&) override
+    {
+        return std::make_unique<MemoryTextBox>();
+    }
 };
 
 using ElementMaker = std::function<std::unique_ptr<CUIEltObject>(UIEltContainer* pParent)>;
