@@ -350,6 +350,17 @@ void CUIRoot::m_ShowToolbars()
     m_pBottomToolbarGroup->m_SetHidden(false);
 }
 
+void CUIRoot::m_StartDialogAction(CZORBaseApp_Edit* pApp, const std::function<void()>& fnShowStart)
+{
+    CUIMain* pStart = m_pDialogsGroup->m_FindPage(CString(L"start"));
+    if (!pStart && fnShowStart) {
+        fnShowStart();
+        pStart = m_pDialogsGroup->m_FindPage(CString(L"start"));
+    }
+    if (pStart)
+        pStart->m_OnStart(pApp);
+}
+
 void CUIRoot::m_UpdateStartDialog(CZORDrawTextMeasurer* pMeasurer, const CString& strText, int nValue, bool b1,
                                   bool b2)
 {

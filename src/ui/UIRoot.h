@@ -117,6 +117,10 @@ public:
     CUIDialog* m_ShowItemOutsideWall();
     CUIDialog* m_ShowAppNewQueryExistingPlan();
     void m_ShowToolbars();
+    // Posted by the application: the start dialog begins its work, shown
+    // first by the application's own opener (which closes an open plan)
+    // when it is missing.
+    void m_StartDialogAction(CZORBaseApp_Edit* pApp, const std::function<void()>& fnShowStart);
     // The start dialog's status: a seam the start screen fills.
     std::function<void(CUIMain* pStart, CZORDrawTextMeasurer*, const CString&, int, bool, bool)> m_UpdateStartStatus;
     void m_UpdateStartDialog(CZORDrawTextMeasurer* pMeasurer, const CString& strText, int nValue, bool b1, bool b2);

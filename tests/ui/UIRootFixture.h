@@ -94,7 +94,9 @@ public:
         return true;
     }
     CUIMain* m_GetStartDialog() override { return m_GetName() == L"start" ? this : nullptr; }
+    void m_OnStart(CZORBaseApp_Edit*) override { ++nStarted; }
     int nMode = -1;
+    int nStarted = 0;
     std::vector<std::string> handled;
 };
 

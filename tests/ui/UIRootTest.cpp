@@ -192,6 +192,19 @@ TEST_F(UIRootTest, SaveStartedIsShownOnceAndClosesTheAddressDialog)
     EXPECT_EQ(pShown->m_GetRect(), CRect(0, 0, 800, 600));
 }
 
+TEST_F(UIRootTest, TheStartActionShowsTheStartDialogWhenMissing)
+{
+    int nShown = 0;
+    auto fnShowStart = [&] {
+        ++nShown;
+        pRoot->m_ShowStartDialog(0);
+    };
+    pRoot->m_StartDialogAction(&m_App(), fnShowStart);
+    pRoot->m_StartDialogAction(&m_App(), fnShowStart);
+    EXPECT_EQ(nShown, 1);
+    EXPECT_EQ(front<RecordingDialog>(pRoot->m_GetDialogs())->nStarted, 2);
+}
+
 TEST_F(UIRootTest, TheStartDialogTwiceKeepsOneAndHidesBothToolbars)
 {
     CUIDialog* pFirst = pRoot->m_ShowStartDialog(3);
