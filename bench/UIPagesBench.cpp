@@ -71,6 +71,14 @@ void FreshTopToolbarPage(benchmark::State& state)
         page.m_PrepareToDrawUIMain(kView, &fixture.store, &fixture.measurer, nullptr, false, false, false, 72);
         benchmark::DoNotOptimize(page.m_GetBounds());
     }
+    // What was laid out: the toolbar's tools are there, and its height.
+    CUIMain page(name);
+    page.m_SetRoot(&fixture.root);
+    page.m_SetLayout(pCached->m_Clone());
+    page.m_StoreRect(kView);
+    page.m_PrepareToDrawUIMain(kView, &fixture.store, &fixture.measurer, nullptr, false, false, false, 72);
+    state.counters["tools"] = page.m_FindElement(CString(L"curve")) ? 1 : 0;
+    state.counters["height"] = page.m_GetBounds().Height();
 }
 BENCHMARK(FreshTopToolbarPage)->Unit(benchmark::kMicrosecond);
 
