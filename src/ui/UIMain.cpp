@@ -41,7 +41,10 @@ void CUIMain::m_SetLayout(std::unique_ptr<UILayout> pLayout)
 
 void CUIMain::m_ObtainLayout(bool bEPCMode)
 {
-    if (m_pLayout && (!m_pLayout->m_MayReload() || m_pLayout->m_GetEPCMode() == bEPCMode))
+    // A page without an energy-survey variant is compared with the variant
+    // it gets, so it keeps its tree (and what was typed into it).
+    const bool bVariant = bEPCMode && m_HasEPCVariant();
+    if (m_pLayout && (!m_pLayout->m_MayReload() || m_pLayout->m_GetEPCMode() == bVariant))
         return;
     IUIHost* pHost = m_GetHost();
     CZORBaseApp_Edit* pApp = pHost ? pHost->m_GetApp() : nullptr;
@@ -53,6 +56,9 @@ void CUIMain::m_ObtainLayout(bool bEPCMode)
     if (!pCached)
         return;
     std::unique_ptr<UILayout> pClone = pCached->m_Clone();
+    // No click item may outlive the tree it points into.
+    if (m_pLayout && pHost->m_GetClickList())
+        pHost->m_GetClickList()->m_RemoveAll();
     pClone->m_SetRect(CRect());
     pClone->m_CreateNative(pApp, 0);
     m_pLayout = std::move(pClone);

@@ -148,9 +148,12 @@ TEST_F(UIPages, APageIsShownOncePerRectangleAndAgainAfterSetRect)
     EXPECT_EQ(page.nShown, 2);
     EXPECT_EQ(page.nRefreshed, 2);
 
-    // Another mode replaces the tree and shows the page again.
+    // Another mode replaces the tree, empties the click list first and
+    // shows the page again.
     const UILayout* pBefore = page.m_GetLayout();
+    host.clickList.m_Add(std::make_unique<UIEltClickItem>(&page, page.m_FindElement(CString(L"a"))));
     prepare(page, true);
+    EXPECT_FALSE(host.clickList.m_HasItems());
     EXPECT_NE(page.m_GetLayout(), pBefore);
     EXPECT_TRUE(page.m_GetLayout()->m_GetEPCMode());
     EXPECT_EQ(page.nShown, 3);
@@ -163,12 +166,18 @@ TEST_F(UIPages, APageWithoutAVariantKeepsTheStandardTree)
         pPage->bVariant = false;
         return pPage;
     });
-    pages[CString(L"single")] = CString(L"<Page><Box Name='a' Tag=\"epconly='1'\"/></Page>");
+    pages[CString(L"single")] = CString(L"<Page><Box Name='a' Tag=\"epconly='1'\"/><Box Name='b'/></Page>");
     std::unique_ptr<CUIMain> pPage = CreateUIPage(CString(L"single"), pRoot.get());
     CUIMain& page = *pPage;
     prepare(page, true);
     EXPECT_EQ(page.m_FindElement(CString(L"a")), nullptr);
     EXPECT_FALSE(page.m_GetLayout()->m_GetEPCMode());
+    // It keeps that tree from step to step, so what was typed stays.
+    const UILayout* pTree = page.m_GetLayout();
+    host.clickList.m_Add(std::make_unique<UIEltClickItem>(&page, page.m_GetLayout()->m_GetChild(0)));
+    prepare(page, true);
+    EXPECT_EQ(page.m_GetLayout(), pTree);
+    EXPECT_TRUE(host.clickList.m_HasItems());
 }
 
 TEST_F(UIPages, AModalPageDimsTheScreenFirst)
