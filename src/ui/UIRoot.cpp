@@ -350,6 +350,20 @@ void CUIRoot::m_ShowToolbars()
     m_pBottomToolbarGroup->m_SetHidden(false);
 }
 
+void CUIRoot::m_ShowOfflineDialog(const OfflineAnimator& fnAnimate)
+{
+    const CString name(L"dialogs/offline");
+    m_pDialogsGroup->m_AppendDialog(CreateUIPage(name, this));
+    CUIMain* pDialog = m_pDialogsGroup->m_FindPage(name);
+    if (!pDialog)
+        return;
+    pDialog->m_ObtainLayout(m_pHost && m_pHost->m_IsEPCMode());
+    CUIEltObject* pElement = pDialog->m_FindElement(CString(L"txtExplanation"));
+    CUIEltText* pText = pElement ? pElement->m_AsText() : nullptr;
+    if (pText && fnAnimate)
+        fnAnimate(pDialog, pText);
+}
+
 void CUIRoot::m_StartDialogAction(CZORBaseApp_Edit* pApp, const std::function<void()>& fnShowStart)
 {
     CUIMain* pStart = m_pDialogsGroup->m_FindPage(CString(L"start"));

@@ -22,6 +22,7 @@ class CUIGroupExtraToolbar;
 class CUIGroupHint;
 class CUIGroupNotifications;
 class CUIGroupTopToolbar;
+class CUIEltText;
 class CZORObject;
 
 class CUIRoot {
@@ -117,6 +118,11 @@ public:
     CUIDialog* m_ShowItemOutsideWall();
     CUIDialog* m_ShowAppNewQueryExistingPlan();
     void m_ShowToolbars();
+    // Posted by the start dialog: the offline dialog opens over it, its
+    // tree is fetched and its explanation text handed to the animation
+    // maker (the start screen's status animation).
+    using OfflineAnimator = std::function<void(CUIMain* pDialog, CUIEltText* pExplanation)>;
+    void m_ShowOfflineDialog(const OfflineAnimator& fnAnimate);
     // Posted by the application: the start dialog begins its work, shown
     // first by the application's own opener (which closes an open plan)
     // when it is missing.

@@ -205,6 +205,21 @@ TEST_F(UIRootTest, TheStartActionShowsTheStartDialogWhenMissing)
     EXPECT_EQ(front<RecordingDialog>(pRoot->m_GetDialogs())->nStarted, 2);
 }
 
+TEST_F(UIRootTest, TheOfflineDialogOpensOverTheStartDialogAndIsAnimated)
+{
+    pages[CString(L"dialogs/offline")] =
+        CString(L"<Page><Grid><TextBlock Name='txtExplanation' Text='Working offline'/></Grid></Page>");
+    pRoot->m_ShowStartDialog(0);
+    std::vector<CUIMain*> animated;
+    pRoot->m_ShowOfflineDialog([&](CUIMain* pDialog, CUIEltText* pText) {
+        EXPECT_EQ(pText->m_GetName(), CString(L"txtExplanation"));
+        animated.push_back(pDialog);
+    });
+    EXPECT_EQ(pRoot->m_GetDialogs()->m_GetPageNames(), CString(L"start,dialogs/offline"));
+    ASSERT_EQ(animated.size(), 1u);
+    EXPECT_EQ(animated[0], pRoot->m_GetDialogs()->m_GetPage(1));
+}
+
 TEST_F(UIRootTest, TheStartDialogTwiceKeepsOneAndHidesBothToolbars)
 {
     CUIDialog* pFirst = pRoot->m_ShowStartDialog(3);
