@@ -251,3 +251,19 @@ TEST_F(UIPages, APaletteButtonStartsAddingItsItemAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UIPages, TheContentRectangleStartsAtTheLeftEdgeAtTheLeast)
+{
+    pages[CString(L"plain")] = CString(L"<Page><Box Width='50' Height='20' Margin='-20,0,0,0' "
+                                       L"HorizontalAlignment='Left' VerticalAlignment='Top'/></Page>");
+    RecordingPage& page = make(L"plain");
+    EXPECT_EQ(page.m_GetContentRect(), CRect()) << "no tree: empty";
+    prepare(page);
+    // The measured width holds the margin: 50 - 20 from x = -20.
+    EXPECT_EQ(page.m_GetBounds(), CRect(-20, 0, 10, 20));
+    EXPECT_EQ(page.m_GetContentRect(), CRect(0, 0, 10, 20));
+}
+
+} // namespace
