@@ -67,6 +67,11 @@ std::vector<CUIGroup*> CUIRoot::m_GroupsInOrder() const
     return groups;
 }
 
+CZORData_Edit* CUIRoot::m_GetData() const
+{
+    return m_pHost ? m_pHost->m_GetData() : nullptr;
+}
+
 // ---- the open pop-up ----
 
 void CUIRoot::m_SetAttached(const CString& strName, CUIGroup* pGroup)

@@ -41,6 +41,8 @@ public:
 
     // ---- parts ----
     IUIHost* m_GetHost() const { return m_pHost; }
+    // The interface's plan document; none without a host.
+    CZORData_Edit* m_GetData() const;
     CPageStore* m_GetPageStore() { return &m_pageStore; }
     CUIFactory* m_GetUIFactory() const { return m_pUIFactory.get(); }
     CUIGroupTopToolbar* m_GetTopToolbar() const { return m_pTopToolbarGroup.get(); }
