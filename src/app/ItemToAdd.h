@@ -1,17 +1,42 @@
 #pragma once
 
-// The room item a palette button or a shortcut adds, pending until it is
-// placed.
+// The room item a palette button adds: made by the palette page, handed to
+// the interface, and read by the add-item mode and the room-item creation.
 
 #include "foundation/CString.h"
 
+#include <cstdint>
+#include <map>
+
 struct ItemToAdd {
-    CString m_strId;
-    int m_nKind = 0;
-    CString m_strText;
-    int m_nSubType = -1;
+    // Room-item kind to create (2 radiators, 3 stairs, 6 doors, ...).
+    int32_t m_nKind = 0;
+    // Subtype within the kind (doors: 0 single ... 5 folding); -1 none.
+    int32_t m_nSubType = -1;
+    // Picture name of the item.
     CString m_strImage;
-    CString m_strPage;
-    CString m_strItemName;
-    CString m_strText4;
+    // Page shown in the top toolbar while the item is placed.
+    CString m_strPlacingPage;
+    // Symbol or shape of the symbol library.
+    CString m_strSymbol;
+    // Side of a shaped staircase ("rear", "left", ...).
+    CString m_strStairsSide;
+    // Above 0 it replaces the stairs' default count (2 or 3 for T-shapes).
+    int32_t m_nStairsCount = 1;
+    bool m_bStairsOptionA = false;
+    bool m_bStairsOptionB = false;
+    // Above 0: the created item's property flags word becomes 1.
+    int32_t m_nFlag = 0;
+    // Set by the energy-survey palette.
+    bool m_bEnergy = false;
+    // Placed at once at the pointer instead of showing a ghost.
+    bool m_bPlaceAtOnce = false;
+    std::map<CString, CString> m_Properties;
+
+    // The value of the property, or an empty text.
+    CString m_GetProperty(const CString& strName) const
+    {
+        const auto it = m_Properties.find(strName);
+        return it == m_Properties.end() ? CString() : it->second;
+    }
 };

@@ -14,18 +14,18 @@ UILayout* CPageCache::m_GetPage(CUIRoot* pUIRoot, CPNGStore* pPNGStore, CZORDraw
     std::pair<CString, bool> key(strName, false);
     std::unique_ptr<CUIMain> pPage;
     if (bWantVariant) {
-        pPage = CreateUIPage(strName);
-        key.second = pPage->m_AllowsVariant();
+        pPage = CreateUIPage(strName, pUIRoot);
+        key.second = pPage->m_HasEPCVariant();
     }
     if (const auto it = m_pages.find(key); it != m_pages.end())
         return it->second.get();
 
     if (!pPage)
-        pPage = CreateUIPage(strName);
-    auto pLayout = std::make_unique<UILayout>(pPage.get(), strName, key.second);
-    pLayout->m_Load(pUIRoot, pPage.get(), pUIRoot ? pUIRoot->m_GetPageStore() : nullptr, key.second);
-    pPage->m_PrepareLayout(*pLayout, GetScreenRect());
-    if (!pPage->m_SkipsMeasuring())
+        pPage = CreateUIPage(strName, pUIRoot);
+    auto pLayout = std::make_unique<UILayout>(strName, key.second);
+    LoadUIPage(*pLayout, pUIRoot, pPage.get(), pUIRoot ? pUIRoot->m_GetPageStore() : nullptr, key.second);
+    pPage->m_OnLayoutLoaded(*pLayout, GetScreenRect());
+    if (!pPage->m_SkipsInitialMeasure())
         pLayout->m_Measure(pPNGStore, pMeasurer, 1, 1);
     UILayout* pResult = pLayout.get();
     m_pages[key] = std::move(pLayout);

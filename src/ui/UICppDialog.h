@@ -33,7 +33,7 @@ public:
                          bool bExtensionView, int nDPI) override;
     bool m_AllowsSelection() const override { return false; }
     // Every press goes to the elements' own click items.
-    bool m_OnMouseUp(CUIEltObject*, CZORBaseApp*) override { return false; }
+    bool m_OnMouseUp(CUIEltObject*, CZORBaseApp_Edit*) override { return false; }
     // The pointer router's last point, which the buttons are lit by; it
     // comes through the interface, so without one no button is lit.
     virtual CPoint m_GetPointerPoint(CZORInterface* pInterface) const;

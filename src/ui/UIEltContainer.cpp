@@ -281,7 +281,7 @@ void UIEltContainer::m_Prepare(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeas
         if (pChild->m_IsVisible())
             pChild->m_Prepare(pPNGStore, pMeasurer, pInterface, pPage, pContext, bFlag);
         if (pChild->m_IsAttachedOpen() && pChild->m_GetAttachedGroup())
-            pChild->m_GetAttachedGroup()->m_PreparePages(pPNGStore, pMeasurer, pInterface);
+            pChild->m_GetAttachedGroup()->m_PrepareAttached(pPNGStore, pMeasurer, pInterface, bFlag);
     }
 }
 
@@ -293,12 +293,14 @@ void UIEltContainer::m_AddChildClickItems(CUIEltObject& child, CClickList& click
         return;
     if (child.m_IsVisible())
         child.m_AddClickItems(clickList, pMeasurer, pInterface, pPage, pContext, bFlag);
-    // A blocked page gives no click items. The UI root adds its one-dialog
-    // rule to the page's own answer once the groups exist.
-    if (pPage && pPage->m_IsInactive(pInterface))
+    // A blocked page (one dialog open over it, or inactive) gives no click
+    // items.
+    if (pPage && pPage->m_IsBlocked(pInterface))
         return;
-    if (child.m_IsAttachedOpen() && child.m_GetAttachedGroup())
-        child.m_GetAttachedGroup()->m_AddClickItems(clickList, pMeasurer, pInterface);
+    if (child.m_IsAttachedOpen() && child.m_GetAttachedGroup()) {
+        CUIGroup* pGroup = child.m_GetAttachedGroup();
+        pGroup->m_AddViewClickItems(clickList, pMeasurer, pInterface, pGroup->m_GetEPCMode(), bFlag);
+    }
     if (child.m_IsClickable() && pPage)
         if (std::unique_ptr<ClickItem> pItem = pPage->m_CreateClickItem(&child))
             clickList.m_Add(std::move(pItem));

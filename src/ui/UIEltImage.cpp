@@ -53,8 +53,6 @@ void CUIEltImage::m_DrawSelf(Quorin::IDrawing& drawing, CUIMain* pPage, UIEltCon
     const int nIndex = pStore && !m_strImage.IsEmpty() ? pStore->m_GetImageIndex(m_strImage) : -1;
     if (nIndex < 0)
         return;
-    // The UI root's one-dialog rule joins the page's own answer with the
-    // screen-region groups.
-    const bool bDimmed = pPage && (pPage->m_IsInactive(pInterface) || pPage->m_IsDisabled(m_strName, pInterface));
+    const bool bDimmed = pPage && (pPage->m_IsBlocked(pInterface) || pPage->m_IsDisabled(m_strName, pInterface));
     drawing.m_DrawImage(nIndex, m_rc, false, bDimmed);
 }

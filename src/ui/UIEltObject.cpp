@@ -5,6 +5,8 @@
 #include "drawing/Drawing.h"
 #include "foundation/Text.h"
 #include "ui/UIGroup.h"
+#include "ui/UIHost.h"
+#include "ui/UIRoot.h"
 #include "ui/UIMain.h"
 
 #include <algorithm>
@@ -219,7 +221,7 @@ CRect CUIEltObject::m_GetBounds() const
 
 void CUIEltObject::m_CloseAttached()
 {
-    m_pAttachedGroup.reset();
+    m_DeleteAttachedGroup();
     UIEltContainer::m_CloseAttached();
 }
 
@@ -232,7 +234,7 @@ bool CUIEltObject::m_KeepsOpenAt(const CPoint& pt) const
     }
     if (UIEltContainer::m_KeepsOpenAt(pt))
         return true;
-    return m_pAttachedGroup && m_pAttachedGroup->m_HasPageAt(pt);
+    return m_pAttachedGroup && m_pAttachedGroup->m_PageAtPoint(pt) != nullptr;
 }
 
 void CUIEltObject::m_CollectAttachedGroups(std::vector<CUIGroup*>& groups)
@@ -276,19 +278,21 @@ bool CUIEltObject::m_OnMouseUp(CZORInterface* pInterface, CUIMain* pPage, const 
     if (!m_IsEnabled(pInterface, pPage))
         return false;
     // With docked menus a button that owns a pop-up opens it on release
-    // (m_OnRelease); that test asks the interface and joins with it. The
-    // page's handler gets the interface's application, none until then.
-    return pPage && pPage->m_OnMouseUp(this, nullptr);
+    // (m_OnRelease); that test asks the interface and joins with it.
+    if (!pPage)
+        return false;
+    IUIHost* pHost = pPage->m_GetHost();
+    return pPage->m_OnMouseUp(this, pHost ? pHost->m_GetApp() : nullptr);
 }
 
-bool CUIEltObject::m_OnRelease(CZORInterface* pInterface, CUIMain* pPage, const CPoint&)
+bool CUIEltObject::m_OnRelease(CZORInterface* pInterface, CUIMain* pPage, const CPoint& pt)
 {
     if (!pPage)
         return false;
     if (pPage->m_KeepsPopupOpen())
         return true;
-    // Closing another page's open pop-up here needs the UI root's record of
-    // it, which comes with the screen-region groups.
+    if (CUIRoot* pRoot = pPage->m_GetRoot())
+        pRoot->m_CloseAttachedPopup(pPage->m_GetName(), pt);
     if (m_IsEnabled(pInterface, pPage) && pPage->m_HasSubToolbar(this))
         return pPage->m_OpenSubToolbar(pInterface, this);
     return false;
@@ -325,10 +329,10 @@ void CUIEltObject::m_DrawElement(Quorin::IDrawing& drawing, CZORInterface* pInte
         m_DrawSelf(drawing, pPage, pParent, pInterface);
         m_DrawChildren(drawing, pInterface, pPage, pContext, bFlag);
     }
-    // The pop-up is told the energy-survey mode by the interface; plain
-    // until the interface is at hand.
-    if (m_bAttachedOpen && m_pAttachedGroup)
-        m_pAttachedGroup->m_DrawPages(drawing, pInterface, false);
+    if (m_bAttachedOpen && m_pAttachedGroup) {
+        IUIHost* pHost = pPage ? pPage->m_GetHost() : nullptr;
+        m_pAttachedGroup->m_Draw(drawing, pInterface, pHost && pHost->m_IsEPCMode(), bFlag);
+    }
 }
 
 void CUIEltObject::m_DrawShadow(Quorin::IDrawing& drawing, const CRect& rcBox, int nDepth, std::uint8_t nAlpha,

@@ -78,8 +78,18 @@ public:
     virtual CRect m_GetContentOffset() const { return CRect(); }
     virtual void m_SetPlainText(const CString&) {}
 
-    // Release after a press: a pop-up of the page opens (or stays open).
+    // Release after a press: another page's open pop-up closes, and a
+    // pop-up of this page opens (or stays open).
     bool m_OnRelease(CZORInterface* pInterface, CUIMain* pPage, const CPoint& pt);
+    // Shows the page in the attached group, made for the page when there
+    // is none.
+    void m_ShowAttached(CUIRoot* pRoot, const CString& strPage, bool bEPCMode, bool bExtensionView);
+    // Opens the attached group in the rectangle and records it in the root
+    // as the open pop-up; an item palette may bring the add-item help.
+    void m_OpenAttached(CUIRoot* pRoot, CUIGroup* pOwnerGroup, const CRect& rc);
+    // A palette button begins the add-item mode with its item, placed at
+    // once at the pointer.
+    void m_StartAddingItem(CZORInterface* pInterface, CUIMain* pPage);
     // Offers the attributes kept at loading to the element's handlers, in
     // key order, then does the same in the children; keeps what nobody took.
     void m_ApplyAttributes();
@@ -151,6 +161,9 @@ protected:
     std::uint8_t m_nShadowAlpha = 0;
 
 private:
+    // Empties the interface's click list and the root's pop-up record
+    // before the group goes.
+    void m_DeleteAttachedGroup();
     CString m_EffectiveAlignment(const CString& strAlignment, const CString& strExtent,
                                  const CString& strOther) const;
 };

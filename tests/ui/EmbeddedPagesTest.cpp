@@ -138,7 +138,7 @@ TEST(PageStore, FillsAnEmptyTableOnceAndNeverChangesItAgain)
 TEST(PageStore, TheUIRootFillsTheTableItIsGiven)
 {
     PageTable table;
-    CUIRoot root(&table);
+    CUIRoot root(nullptr, nullptr, &table);
     EXPECT_EQ(table.size(), kEmbeddedPagesCount);
     EXPECT_EQ(root.m_GetPageStore()->m_GetUIRoot(), &root);
 }

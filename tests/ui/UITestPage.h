@@ -18,6 +18,7 @@
 #include "ui/UIEltTextBoxBase.h"
 #include "ui/UIEltTextHyperlink.h"
 #include "ui/UIEltTextHyperlinkInner.h"
+#include "ui/UIFactory.h"
 #include "ui/UIEltCanvas.h"
 #include "ui/UIEltGrid.h"
 #include "ui/UIEltObject.h"
@@ -65,6 +66,24 @@ public:
     std::vector<std::string> asked;
 };
 
+// The portable kinds, the tests' own box, and the in-memory text box.
+class TestUIFactory : public CUIFactory {
+public:
+    std::unique_ptr<CUIEltObject> m_CreateElement(UIEltContainer* pParent, CZORInterface* pInterface,
+                                                  const CString& strTag) override
+    {
+        if (strTag == L"TextBox")
+            return std::make_unique<MemoryTextBox>();
+        if (strTag == L"Box")
+            return std::make_unique<TestBox>();
+        return CUIFactory::m_CreateElement(pParent, pInterface, strTag);
+    }
+    std::unique_ptr<CUIEltTextBoxBase> m_CreateTextBox(CZORInterface*, const CString&) override
+    {
+        return std::make_unique<MemoryTextBox>();
+    }
+};
+
 using ElementMaker = std::function<std::unique_ptr<CUIEltObject>(UIEltContainer* pParent)>;
 
 // Every kind the tests know, by tag; the tests of the kinds add theirs.
@@ -106,7 +125,7 @@ public:
         const auto it = TestElementMakers().find(strTag);
         return it != TestElementMakers().end() ? it->second(pParent) : nullptr;
     }
-    bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp*) override
+    bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit*) override
     {
         handled.push_back(Text::m_ToUtf8(pElement->m_GetMouseUpHandler()));
         return true;
@@ -118,7 +137,7 @@ public:
     // Loads the page text into a fresh tree of this page.
     UILayout* load(const std::wstring& text, bool bEPCMode = false)
     {
-        auto pLayout = std::make_unique<UILayout>(this, m_GetName(), bEPCMode);
+        auto pLayout = std::make_unique<UILayout>(m_GetName(), bEPCMode);
         pLayout->m_LoadText(nullptr, this, CString(text), bEPCMode);
         m_SetLayout(std::move(pLayout));
         return m_GetLayout();
