@@ -6,10 +6,10 @@
 // already runs downwards, so no rectangle is turned over.
 
 #include "app/ZORInterface.h"
+#include "foundation/KeyboardInterpreter.h"
 
 #include <memory>
 
-class KeyboardInterpreter;
 
 class CZORInterfaceGtk : public CZORInterface {
 public:
