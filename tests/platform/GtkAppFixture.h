@@ -9,6 +9,7 @@
 
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
+#include "platform/gtk/DrawingViewAdapter.h"
 #include "platform/gtk/QuorinObjectFactoryGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
 #include "platform/gtk/ZORInterfaceGtk.h"
@@ -18,13 +19,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace gtktest {
 
 // What the interface was asked while painting, in order.
 struct PaintLog {
-    std::vector<const char*> calls;
+    std::vector<std::string> calls;
 };
 
 class RecordingInterface : public CZORInterfaceGtk {
@@ -57,6 +59,39 @@ public:
 
 private:
     PaintLog* m_pLog;
+};
+
+// A record of what reached the interface's entry points.
+class RecordingAdapter : public CDrawingViewAdapter {
+public:
+    using CDrawingViewAdapter::CDrawingViewAdapter;
+    std::vector<std::string> calls;
+    bool bWallMenuOpen = false;
+
+protected:
+    void m_OnMouseDown(const CPoint& pt) override { m_Note("down", pt); }
+    void m_OnDoublePress(const CPoint& pt) override { m_Note("double", pt); }
+    void m_OnMouseUp(const CPoint& pt) override { m_Note("up", pt); }
+    void m_OnMouseDrag(const CPoint& pt, bool bPressed) override { m_Note(bPressed ? "drag" : "move", pt); }
+    void m_ZoomAtPoint(const CPoint& pt, double dZoom) override
+    {
+        m_Note("zoom", pt);
+        zooms.push_back(dZoom);
+    }
+    void m_OnKeyDown(unsigned int nCode, unsigned int, unsigned int) override
+    {
+        calls.push_back("key " + std::to_string(nCode));
+    }
+    bool m_IsWallMenuOpen() override { return bWallMenuOpen; }
+
+public:
+    std::vector<double> zooms;
+
+private:
+    void m_Note(const char* pWhat, const CPoint& pt)
+    {
+        calls.push_back(std::string(pWhat) + " " + std::to_string(pt.x) + "," + std::to_string(pt.y));
+    }
 };
 
 // A private base folder for the data folder and the defaults file.

@@ -26,39 +26,6 @@ protected:
         std::make_unique<CZORAppGtk>(std::make_unique<TestFactoryGtk>(&log), folder.m_DefaultsPath());
 };
 
-// A record of what reached the interface's entry points.
-class RecordingAdapter : public CDrawingViewAdapter {
-public:
-    using CDrawingViewAdapter::CDrawingViewAdapter;
-    std::vector<std::string> calls;
-    bool bWallMenuOpen = false;
-
-protected:
-    void m_OnMouseDown(const CPoint& pt) override { m_Note("down", pt); }
-    void m_OnDoublePress(const CPoint& pt) override { m_Note("double", pt); }
-    void m_OnMouseUp(const CPoint& pt) override { m_Note("up", pt); }
-    void m_OnMouseDrag(const CPoint& pt, bool bPressed) override { m_Note(bPressed ? "drag" : "move", pt); }
-    void m_ZoomAtPoint(const CPoint& pt, double dZoom) override
-    {
-        m_Note("zoom", pt);
-        zooms.push_back(dZoom);
-    }
-    void m_OnKeyDown(unsigned int nCode, unsigned int, unsigned int) override
-    {
-        calls.push_back("key " + std::to_string(nCode));
-    }
-    bool m_IsWallMenuOpen() override { return bWallMenuOpen; }
-
-public:
-    std::vector<double> zooms;
-
-private:
-    void m_Note(const char* pWhat, const CPoint& pt)
-    {
-        calls.push_back(std::string(pWhat) + " " + std::to_string(pt.x) + "," + std::to_string(pt.y));
-    }
-};
-
 } // namespace
 
 TEST_F(GtkAppTest, SettingsSurviveAReloadAndBadValuesReadAsTheDefault)

@@ -53,6 +53,8 @@ bool CUIEltTextBoxGtk::m_CreateNative(CZORBaseApp* pApp, int /*nValue*/)
     } else {
         m_pWidget = gtk_entry_new();
         gtk_entry_set_has_frame(GTK_ENTRY(m_pWidget), FALSE);
+        // As narrow as the element asks.
+        gtk_entry_set_width_chars(GTK_ENTRY(m_pWidget), 1);
         g_signal_connect(m_pWidget, "activate", G_CALLBACK(&CUIEltTextBoxGtk::OnActivate), this);
     }
     g_object_ref_sink(m_pWidget);
@@ -68,8 +70,13 @@ bool CUIEltTextBoxGtk::m_CreateNative(CZORBaseApp* pApp, int /*nValue*/)
 void CUIEltTextBoxGtk::m_ApplyFont()
 {
     // The element's font family and size; one pixel is one point here.
-    const std::string css = "* { font-family: \"" + Text::m_ToUtf8(m_GetFontFamily()) +
-                            "\"; font-size: " + std::to_string(m_GetFontSize()) + "px; }";
+    // No padding or least height of the theme's: the field fits the
+    // element's rectangle.
+    std::string family = Text::m_ToUtf8(m_GetFontFamily());
+    std::erase_if(family, [](char c) { return c == '"' || c == '\\' || c == ';' || c == '}'; });
+    const std::string css = "* { font-family: \"" + family +
+                            "\"; font-size: " + std::to_string(m_GetFontSize()) +
+                            "px; min-height: 0; min-width: 0; padding-top: 0; padding-bottom: 0; }";
     GtkCssProvider* pProvider = gtk_css_provider_new();
     if (gtk_css_provider_load_from_data(pProvider, css.c_str(), -1, nullptr))
         gtk_style_context_add_provider(gtk_widget_get_style_context(m_pWidget), GTK_STYLE_PROVIDER(pProvider),
