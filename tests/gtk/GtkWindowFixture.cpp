@@ -56,6 +56,15 @@ GdkWindow* WindowOf(GtkWidget* pWidget)
     return gtk_widget_get_window(pWidget);
 }
 
+// An event of the type for the widget's window, as if the server sent it.
+GdkEvent* NewEvent(GdkEventType type, GtkWidget* pWidget)
+{
+    GdkEvent* pEvent = gdk_event_new(type);
+    pEvent->any.window = GDK_WINDOW(g_object_ref(WindowOf(pWidget)));
+    pEvent->any.send_event = TRUE;
+    return pEvent;
+}
+
 void Send(GdkEvent* pEvent, bool bKeyboard)
 {
     GdkSeat* pSeat = gdk_display_get_default_seat(gdk_display_get_default());
@@ -121,10 +130,7 @@ void GtkWindowTest::m_Screenshot(const std::string& strName)
 
 void GtkWindowTest::m_Button(GdkEventType type, double x, double y, unsigned int nButton)
 {
-    GdkEvent* pEvent = gdk_event_new(type);
-    pEvent->button.window = GDK_WINDOW(g_object_ref(WindowOf(m_pWindow->m_GetDrawingArea())));
-    pEvent->button.send_event = TRUE;
-    pEvent->button.time = GDK_CURRENT_TIME;
+    GdkEvent* pEvent = NewEvent(type, m_pWindow->m_GetDrawingArea());
     pEvent->button.x = x;
     pEvent->button.y = y;
     pEvent->button.button = nButton;
@@ -134,10 +140,7 @@ void GtkWindowTest::m_Button(GdkEventType type, double x, double y, unsigned int
 
 void GtkWindowTest::m_Motion(double x, double y, unsigned int nState)
 {
-    GdkEvent* pEvent = gdk_event_new(GDK_MOTION_NOTIFY);
-    pEvent->motion.window = GDK_WINDOW(g_object_ref(WindowOf(m_pWindow->m_GetDrawingArea())));
-    pEvent->motion.send_event = TRUE;
-    pEvent->motion.time = GDK_CURRENT_TIME;
+    GdkEvent* pEvent = NewEvent(GDK_MOTION_NOTIFY, m_pWindow->m_GetDrawingArea());
     pEvent->motion.x = x;
     pEvent->motion.y = y;
     pEvent->motion.state = nState;
@@ -146,10 +149,7 @@ void GtkWindowTest::m_Motion(double x, double y, unsigned int nState)
 
 void GtkWindowTest::m_Scroll(GdkScrollDirection direction, double dDeltaX, double dDeltaY)
 {
-    GdkEvent* pEvent = gdk_event_new(GDK_SCROLL);
-    pEvent->scroll.window = GDK_WINDOW(g_object_ref(WindowOf(m_pWindow->m_GetDrawingArea())));
-    pEvent->scroll.send_event = TRUE;
-    pEvent->scroll.time = GDK_CURRENT_TIME;
+    GdkEvent* pEvent = NewEvent(GDK_SCROLL, m_pWindow->m_GetDrawingArea());
     pEvent->scroll.x = 300;
     pEvent->scroll.y = 200;
     pEvent->scroll.direction = direction;
@@ -160,10 +160,7 @@ void GtkWindowTest::m_Scroll(GdkScrollDirection direction, double dDeltaX, doubl
 
 void GtkWindowTest::m_Key(GdkEventType type, unsigned int nKeyval, unsigned int nState)
 {
-    GdkEvent* pEvent = gdk_event_new(type);
-    pEvent->key.window = GDK_WINDOW(g_object_ref(WindowOf(m_pWindow->m_GetWindow())));
-    pEvent->key.send_event = TRUE;
-    pEvent->key.time = GDK_CURRENT_TIME;
+    GdkEvent* pEvent = NewEvent(type, m_pWindow->m_GetWindow());
     pEvent->key.keyval = nKeyval;
     pEvent->key.state = nState;
     GdkKeymapKey* pKeys = nullptr;

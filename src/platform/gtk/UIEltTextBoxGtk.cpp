@@ -1,24 +1,12 @@
 #include "platform/gtk/UIEltTextBoxGtk.h"
 
 #include "foundation/Text.h"
+#include "platform/gtk/GlibText.h"
 #include "platform/gtk/ZORAppGtk.h"
 
 #include <gtk/gtk.h>
 
 #include <string>
-
-namespace {
-
-CString FromUtf8(const char* pText)
-{
-    try {
-        return Text::m_FromUtf8(pText ? pText : "");
-    } catch (const std::exception&) {
-        return CString();
-    }
-}
-
-} // namespace
 
 CUIEltTextBoxGtk::CUIEltTextBoxGtk(const CUIEltTextBoxGtk& other)
     : CUIEltTextBoxBase(other)
@@ -89,13 +77,13 @@ CString CUIEltTextBoxGtk::m_GetEditText() const
     if (m_pWidget == nullptr)
         return CString();
     if (GTK_IS_ENTRY(m_pWidget))
-        return FromUtf8(gtk_entry_get_text(GTK_ENTRY(m_pWidget)));
+        return TextFromGlib(gtk_entry_get_text(GTK_ENTRY(m_pWidget)));
     GtkTextBuffer* pBuffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(m_pWidget));
     GtkTextIter start;
     GtkTextIter end;
     gtk_text_buffer_get_bounds(pBuffer, &start, &end);
     gchar* pText = gtk_text_buffer_get_text(pBuffer, &start, &end, FALSE);
-    CString text = FromUtf8(pText);
+    CString text = TextFromGlib(pText);
     g_free(pText);
     return text;
 }

@@ -5,6 +5,7 @@
 #include "drawing/Picture.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
+#include "platform/gtk/GlibText.h"
 #include "platform/cairo/DrawCairo.h"
 #include "platform/cairo/PictureCairo.h"
 #include "platform/generated/GeneratedDataIpad.h"
@@ -20,19 +21,10 @@
 
 namespace {
 
-CString FromUtf8(const char* pText)
-{
-    try {
-        return Text::m_FromUtf8(pText ? pText : "");
-    } catch (const std::exception&) {
-        return CString();
-    }
-}
-
 CString JoinPath(const char* pFirst, const char* pSecond)
 {
     gchar* pPath = g_build_filename(pFirst, pSecond, nullptr);
-    CString path = FromUtf8(pPath);
+    CString path = TextFromGlib(pPath);
     g_free(pPath);
     return path;
 }
@@ -49,7 +41,7 @@ std::unique_ptr<CQuorinObjectFactory> OrPlatformFactory(std::unique_ptr<CQuorinO
 void CZORAppGtk::m_SetPlatformFolders()
 {
     const char* pDocuments = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
-    FileSystem::m_SetDocumentsFolder(FromUtf8(pDocuments ? pDocuments : g_get_home_dir()));
+    FileSystem::m_SetDocumentsFolder(TextFromGlib(pDocuments ? pDocuments : g_get_home_dir()));
     const CString support = JoinPath(g_get_user_data_dir(), "quorin");
     g_mkdir_with_parents(Text::m_ToUtf8(support).c_str(), 0700);
     FileSystem::m_SetAppSupportFolder(support);
@@ -58,7 +50,7 @@ void CZORAppGtk::m_SetPlatformFolders()
 CString CZORAppGtk::m_GetDefaultsPath()
 {
     gchar* pPath = g_build_filename(g_get_user_config_dir(), "quorin", "defaults.ini", nullptr);
-    CString path = FromUtf8(pPath);
+    CString path = TextFromGlib(pPath);
     g_free(pPath);
     return path;
 }
@@ -133,7 +125,7 @@ bool CZORAppGtk::m_UnpackImages(const CString& strFolder)
 CString CZORAppGtk::m_NewGUID()
 {
     gchar* pGUID = g_uuid_string_random();
-    CString guid = FromUtf8(pGUID);
+    CString guid = TextFromGlib(pGUID);
     g_free(pGUID);
     guid.MakeUpper();
     return guid;
@@ -143,7 +135,7 @@ CString CZORAppGtk::m_GetTimestamp()
 {
     GDateTime* pNow = g_date_time_new_now_local();
     gchar* pText = g_date_time_format(pNow, "%Y%m%d%H%M%S");
-    CString text = FromUtf8(pText);
+    CString text = TextFromGlib(pText);
     g_free(pText);
     g_date_time_unref(pNow);
     return text;
