@@ -19,6 +19,10 @@ PACKAGES=(
   librsvg2-dev
   fonts-liberation
   fonts-dejavu-core
+  libgtk-3-dev
+  xvfb
+  xauth
+  desktop-file-utils
 )
 
 missing=()

@@ -1,0 +1,66 @@
+#pragma once
+
+// What the drawing view hands to the plan editor, in view pixels (x from the
+// left, y from the top, truncated toward zero). The window turns GDK's
+// events into these calls; the calls decide double presses, wheel and pinch
+// factors and key codes, pass them to the interface's entry points and end
+// with the application's update. No GTK here, so the tests drive it as the
+// window does.
+
+#include "editing/DoubleClickFilter.h"
+#include "geometry/UITypes.h"
+
+#include <cairo.h>
+
+class CZORAppGtk;
+
+class CDrawingViewAdapter {
+public:
+    explicit CDrawingViewAdapter(CZORAppGtk* pApp);
+    virtual ~CDrawingViewAdapter() = default;
+    CDrawingViewAdapter(const CDrawingViewAdapter&) = delete;
+    CDrawingViewAdapter& operator=(const CDrawingViewAdapter&) = delete;
+
+    static CPoint m_ViewPoint(double x, double y);
+
+    // ---- from the window (primary button only) ----
+    void m_Press(double x, double y);
+    void m_Release(double x, double y);
+    // A move with the button held is a drag; without, it needs a ready
+    // document.
+    void m_Move(double x, double y, bool bPressed);
+    // The vertical scroll delta (smooth, or -1 up and 1 down): up zooms in
+    // by 1.2, down out by 0.8; a delta within 2^-23 of 0 does nothing.
+    void m_Wheel(double x, double y, double dDeltaY);
+    // A pinch: its scale since it began; each step zooms by the scale over
+    // the one before.
+    void m_PinchBegin();
+    void m_Pinch(double x, double y, double dScale);
+    // A key released, as GDK's key value and modifier mask.
+    void m_KeyRelease(unsigned int nKeyval, unsigned int nMask);
+    void m_Paint(cairo_t* pContext);
+
+    static double m_WheelFactor(double dDeltaY);
+
+protected:
+    // ---- the interface's entry points ----
+    virtual void m_OnMouseDown(const CPoint& pt);
+    virtual void m_OnDoublePress(const CPoint& pt);
+    virtual void m_OnMouseUp(const CPoint& pt);
+    virtual void m_OnMouseDrag(const CPoint& pt, bool bPressed);
+    // The zoom the view asks for: the mapping's zoom times the factor.
+    virtual void m_ZoomAtPoint(const CPoint& pt, double dZoom);
+    // The key's 16-bit code, its GDK key value and modifier mask (16 bits).
+    virtual void m_OnKeyDown(unsigned int nCode, unsigned int nKeyval, unsigned int nMask);
+    virtual bool m_IsWallMenuOpen();
+
+    CZORAppGtk* m_GetApp() const { return m_pApp; }
+
+private:
+    void m_Zoom(double x, double y, double dFactor);
+    void m_Update();
+
+    CZORAppGtk* m_pApp;
+    DoubleClickFilter m_DoubleClick;
+    double m_dPinchScale = 1.0;
+};

@@ -1,0 +1,106 @@
+// The application's side of the drawing view: painting, invalidation, the
+// drawing area's size, the start of the plan view and closing the window.
+
+#include "platform/gtk/ZORAppGtk.h"
+
+#include "app/EditorView.h"
+#include "app/EditorViews.h"
+#include "app/EditorMainView.h"
+#include "app/EditorOverlayView.h"
+#include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
+#include "drawing/Drawing.h"
+#include "platform/cairo/DrawCairo.h"
+
+#include <gtk/gtk.h>
+
+void CZORAppGtk::m_AttachView(GtkWidget* pDrawingArea, GtkWidget* pFieldLayer, GtkWindow* pWindow)
+{
+    m_pDrawingArea = pDrawingArea;
+    m_pFieldLayer = pFieldLayer;
+    m_pWindow = pWindow;
+}
+
+void CZORAppGtk::m_InvalidateMainRect(const CRect& rect)
+{
+    if (m_pDrawingArea == nullptr)
+        return;
+    // The window's y runs downwards like the plan's: the rectangle as it is.
+    if (rect.Width() <= 0)
+        gtk_widget_queue_draw(m_pDrawingArea);
+    else
+        gtk_widget_queue_draw_area(m_pDrawingArea, rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void CZORAppGtk::m_Draw(cairo_t* pContext)
+{
+    // Nothing runs while the view paints.
+    const bool bWasProcessing = m_IsProcessingActions();
+    m_SetProcessingActions(true);
+    if (m_IsDocumentReady())
+        m_PaintDocument(pContext);
+    m_SetProcessingActions(bWasProcessing);
+    if (m_bFirstPaintDone && !m_bFirstFrameNoted) {
+        m_bFirstFrameNoted = true;
+        if (m_fnFirstFrame)
+            m_fnFirstFrame();
+    }
+}
+
+void CZORAppGtk::m_PaintDocument(cairo_t* pContext)
+{
+    CZORInterface* pInterface = m_GetInterface();
+    CZORDrawCairo drawing(pContext, pInterface->m_GetMapping(), m_GetPNGStore(), 0, &m_ScreenPicture);
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
+    if (!m_bFirstPaintDone) {
+        // The pages are laid out and the click list built before anything
+        // is drawn, so the first press finds its items.
+        pInterface->m_PrepareToDraw(pMeasurer.get());
+        pInterface->m_RebuildClickItems(pMeasurer.get());
+        m_bFirstPaintDone = true;
+    }
+    drawing.m_FillRectColour(GetScreenRect(), 0xFFFFFF, 255);
+    // The plan view's paint (m_DrawPlanView with the interface, the drawing
+    // and the measurer) joins here with the plan view.
+    if (EditorViews* pViews = m_GetEditorViews()) {
+        pViews->m_GetMainView()->m_ClearUpdateRects();
+        pViews->m_GetOverlayView()->m_ClearUpdateRects();
+    }
+}
+
+void CZORAppGtk::m_OnSetExtent(int nWidth, int nHeight)
+{
+    SetScreenRect(CRect(0, 0, nWidth > 0 ? nWidth : 0, nHeight > 0 ? nHeight : 0));
+    if (m_IsDocumentReady())
+        m_GetInterface()->m_ResetView();
+    if (m_bExtentSeen)
+        m_UpdateViews();
+    else
+        m_bExtentSeen = true;
+}
+
+void CZORAppGtk::m_OnFirstMap()
+{
+    if (m_bStarted)
+        return;
+    m_bStarted = true;
+    // The plan view's start (the calling application's empty request:
+    // m_StartPlanSession) joins here; so far the instance is made.
+    m_EnsureInstance();
+    m_Update();
+    m_InvalidateMainRect(CRect());
+}
+
+bool CZORAppGtk::m_ConfirmClose()
+{
+    CZORData_Edit* pData = m_GetData();
+    if (pData == nullptr || !pData->m_IsDocumentOpen() || pData->m_GetChangeMarker() == 0)
+        return true;
+    const CString strQuestion = pData->m_GetWebServiceId().IsEmpty()
+                                    ? CString(L"Completely abandon this plan?\r\n\r\nThis plan has not been saved "
+                                              L"at all,\r\nso all work on it will be lost.")
+                                    : CString(L"Abandon your changes?");
+    bool bClose = false;
+    m_MessageBox(strQuestion, 4, nullptr, std::make_unique<CAction>([&bClose] { bClose = true; }));
+    return bClose;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The window tests: GTK on the X server the test runs under (xvfb-run), with
+// private XDG folders made before GLib first reads them. Each test opens the
+// program's window with the test factory, drives it with synthesised GDK
+// events and writes a screenshot to renders/.
+
+#include "platform/GtkAppFixture.h"
+
+#include "platform/gtk/QuorinWindowGtk.h"
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <string>
+
+namespace gtktest {
+
+class GtkWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the loop until the condition holds or the time is up.
+    static bool m_PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds = 3000);
+    // Lets the loop run for a while (drawing, resizing).
+    static void m_PumpFor(int nMilliseconds);
+    // renders/gtk-<name>.png of the whole window.
+    void m_Screenshot(const std::string& strName);
+
+    void m_Button(GdkEventType type, double x, double y, unsigned int nButton = 1);
+    void m_Motion(double x, double y, unsigned int nState);
+    void m_Scroll(GdkScrollDirection direction, double dDeltaX, double dDeltaY);
+    // A key event to the window, which hands it to the focused widget.
+    void m_Key(GdkEventType type, unsigned int nKeyval, unsigned int nState = 0);
+    // Press and release.
+    void m_Type(unsigned int nKeyval, unsigned int nState = 0);
+
+    CZORAppGtk& m_App() { return *m_pWindow->m_GetApp(); }
+
+    PrivateFolder folder;
+    PaintLog log;
+    std::unique_ptr<CQuorinWindowGtk> m_pWindow;
+};
+
+// The GtkApplication every test window belongs to.
+GtkApplication* TestApplication();
+
+} // namespace gtktest

@@ -1,0 +1,289 @@
+// The program's window under an X server: start-up, the least size, input
+// reaching the interface's entry points in view pixels, a native text field,
+// an alert during which the queue waits, and closing with unsaved changes.
+
+#include "gtk/GtkWindowFixture.h"
+
+#include "drawing/Drawing.h"
+#include "platform/gtk/UIEltTextBoxGtk.h"
+
+#include <gdk/gdkkeysyms.h>
+
+namespace {
+
+using namespace gtktest;
+
+int CountDrawingAreas(GtkWidget* pWidget)
+{
+    int nCount = GTK_IS_DRAWING_AREA(pWidget) ? 1 : 0;
+    if (GTK_IS_CONTAINER(pWidget)) {
+        GList* pChildren = gtk_container_get_children(GTK_CONTAINER(pWidget));
+        for (GList* p = pChildren; p != nullptr; p = p->next)
+            nCount += CountDrawingAreas(GTK_WIDGET(p->data));
+        g_list_free(pChildren);
+    }
+    return nCount;
+}
+
+GtkWidget* FindMessageDialog()
+{
+    GtkWidget* pFound = nullptr;
+    GList* pWindows = gtk_window_list_toplevels();
+    for (GList* p = pWindows; p != nullptr; p = p->next) {
+        if (GTK_IS_MESSAGE_DIALOG(p->data) && gtk_widget_get_visible(GTK_WIDGET(p->data)))
+            pFound = GTK_WIDGET(p->data);
+    }
+    g_list_free(pWindows);
+    return pFound;
+}
+
+// Answers the next alert from inside its loop, noting what the application
+// looked like meanwhile.
+struct AlertAnswer {
+    int nResponse = GTK_RESPONSE_YES;
+    bool bEscape = false;
+    bool bSeen = false;
+    bool bModal = false;
+    std::string strText;
+    std::function<void()> fnWhileOpen;
+};
+
+gboolean AnswerAlert(void* pData)
+{
+    auto* pAnswer = static_cast<AlertAnswer*>(pData);
+    GtkWidget* pDialog = FindMessageDialog();
+    if (pDialog == nullptr)
+        return G_SOURCE_CONTINUE;
+    pAnswer->bSeen = true;
+    gchar* pText = nullptr;
+    g_object_get(pDialog, "text", &pText, nullptr);
+    pAnswer->strText = pText ? pText : "";
+    g_free(pText);
+    if (pAnswer->fnWhileOpen)
+        pAnswer->fnWhileOpen();
+    if (pAnswer->bEscape)
+        g_signal_emit_by_name(pDialog, "close");
+    else
+        gtk_dialog_response(GTK_DIALOG(pDialog), pAnswer->nResponse);
+    return G_SOURCE_REMOVE;
+}
+
+// A text box placed by hand where a page's layout would put it.
+class PlacedTextBox : public CUIEltTextBoxGtk {
+public:
+    void m_Place(const CRect& rc) { m_rcField = rc; }
+};
+
+} // namespace
+
+TEST_F(GtkWindowTest, StartsWithOneDrawingViewAndBuildsTheClickListBeforeTheFirstPaint)
+{
+    EXPECT_EQ(CountDrawingAreas(m_pWindow->m_GetWindow()), 1);
+    EXPECT_NE(m_pWindow->m_GetApp(), nullptr);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(m_pWindow->m_GetWindow())), "Quorin");
+    EXPECT_TRUE(m_App().m_IsDocumentReady());
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"prepare", "clicklist"}));
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(m_pWindow->m_GetDrawingArea(), &allocation);
+    EXPECT_EQ(allocation.width, CQuorinWindowGtk::kContentWidth);
+    EXPECT_EQ(allocation.height, CQuorinWindowGtk::kContentHeight);
+    EXPECT_EQ(GetScreenRect(), CRect(0, 0, 1025, 685));
+    EXPECT_FALSE(gtk_widget_get_visible(m_pWindow->m_GetWebPlace()));
+    // Later paints lay nothing out again.
+    gtk_widget_queue_draw(m_pWindow->m_GetDrawingArea());
+    m_PumpFor(100);
+    EXPECT_EQ(log.calls.size(), 2u);
+    m_Screenshot("startup");
+}
+
+TEST_F(GtkWindowTest, TheContentNeverGoesBelowItsLeastSize)
+{
+    GtkWindow* pWindow = GTK_WINDOW(m_pWindow->m_GetWindow());
+    GtkWidget* pArea = m_pWindow->m_GetDrawingArea();
+    gtk_window_resize(pWindow, 600, 400);
+    m_PumpFor(300);
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(pArea, &allocation);
+    EXPECT_GE(allocation.width, 1025);
+    EXPECT_GE(allocation.height, 670);
+    gtk_window_resize(pWindow, 1200, 800);
+    ASSERT_TRUE(m_PumpUntil([&] { return GetScreenRect().Width() == 1200; }));
+    EXPECT_EQ(GetScreenRect(), CRect(0, 0, 1200, 800));
+    m_Screenshot("resized");
+}
+
+TEST_F(GtkWindowTest, PressesDragsWheelAndKeysReachTheEntryPointsInViewPixels)
+{
+    auto pOwned = std::make_unique<RecordingAdapter>(&m_App());
+    RecordingAdapter& view = *pOwned;
+    m_App().m_SetViewAdapter(std::move(pOwned));
+
+    m_Button(GDK_BUTTON_PRESS, 100.6, 200.4);
+    m_Button(GDK_BUTTON_RELEASE, 100.6, 200.4);
+    // GDK's own double-press event is not used; the second press is the
+    // portable filter's, the third a press again.
+    m_Button(GDK_BUTTON_PRESS, 102, 203);
+    m_Button(GDK_2BUTTON_PRESS, 102, 203);
+    m_Button(GDK_BUTTON_RELEASE, 102, 203);
+    m_Button(GDK_BUTTON_PRESS, 102, 203);
+    m_Motion(150.9, 250.1, GDK_BUTTON1_MASK);
+    m_Button(GDK_BUTTON_RELEASE, 150, 250);
+    m_Motion(160, 260, 0);
+    // Other buttons do nothing.
+    m_Button(GDK_BUTTON_PRESS, 400, 400, 3);
+    m_Button(GDK_BUTTON_RELEASE, 400, 400, 3);
+    const std::vector<std::string> expected = {"down 100,200", "up 100,200",  "up 102,203",  "down 102,203",
+                                               "drag 150,250", "up 150,250", "move 160,260"};
+    EXPECT_EQ(view.calls, expected);
+
+    view.calls.clear();
+    m_Scroll(GDK_SCROLL_SMOOTH, 0, -0.5);
+    m_Scroll(GDK_SCROLL_DOWN, 0, 0);
+    m_Scroll(GDK_SCROLL_SMOOTH, 2, 0);
+    m_Scroll(GDK_SCROLL_LEFT, 0, 0);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"zoom 300,200", "zoom 300,200"}));
+    EXPECT_EQ(view.zooms, (std::vector<double>{1.2, 0.8}));
+
+    view.calls.clear();
+    gtk_widget_grab_focus(m_pWindow->m_GetDrawingArea());
+    m_Key(GDK_KEY_PRESS, GDK_KEY_7);
+    EXPECT_TRUE(view.calls.empty()) << "keys act when released";
+    m_Key(GDK_KEY_RELEASE, GDK_KEY_7);
+    m_Type(GDK_KEY_a);
+    m_Type(GDK_KEY_Return);
+    m_Type(GDK_KEY_Delete);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"key 55", "key 65", "key 292", "key 373"}));
+    m_Screenshot("input");
+}
+
+TEST_F(GtkWindowTest, ATextBoxIsTypedIntoAndCommittedWithReturn)
+{
+    PlacedTextBox box;
+    box.m_SetAttribute(L"CharacterCasing", L"Upper");
+    ASSERT_TRUE(box.m_CreateNative(&m_App(), 0));
+    GtkWidget* pField = box.m_GetWidget();
+    ASSERT_TRUE(GTK_IS_ENTRY(pField));
+    m_PumpFor(50);
+    EXPECT_FALSE(gtk_widget_get_visible(pField)) << "hidden until placed";
+
+    box.m_Place(CRect(10, 20, 110, 45));
+    box.m_ShowEdit();
+    ASSERT_TRUE(m_PumpUntil([&] { return gtk_widget_get_mapped(pField); }));
+    m_PumpFor(100);
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(pField, &allocation);
+    EXPECT_EQ(allocation.x, 10);
+    EXPECT_EQ(allocation.y, 20);
+    EXPECT_EQ(allocation.width, 100);
+    EXPECT_EQ(allocation.height, 25);
+    EXPECT_TRUE(gtk_widget_has_focus(pField));
+
+    m_Type(GDK_KEY_r);
+    m_Type(GDK_KEY_o);
+    m_Type(GDK_KEY_s);
+    EXPECT_EQ(box.m_GetEditText(), CString(L"ros"));
+    m_Screenshot("textbox");
+    m_Type(GDK_KEY_Return);
+    EXPECT_EQ(box.m_GetAttribute(L"Text"), CString(L"ROS"));
+
+    // Setting the text the field holds leaves the field alone.
+    box.m_SetText(L"ROS");
+    EXPECT_EQ(box.m_GetEditText(), CString(L"ROS"));
+
+    PlacedTextBox wrapped;
+    wrapped.m_SetAttribute(L"TextWrapping", L"Wrap");
+    ASSERT_TRUE(wrapped.m_CreateNative(&m_App(), 0));
+    EXPECT_TRUE(GTK_IS_TEXT_VIEW(wrapped.m_GetWidget()));
+    wrapped.m_SetEditText(L"two\nlines");
+    EXPECT_EQ(wrapped.m_GetEditText(), CString(L"two\nlines"));
+    PlacedTextBox notWrapped;
+    notWrapped.m_SetAttribute(L"TextWrapping", L"wrap");
+    ASSERT_TRUE(notWrapped.m_CreateNative(&m_App(), 0));
+    EXPECT_TRUE(GTK_IS_ENTRY(notWrapped.m_GetWidget()));
+}
+
+TEST_F(GtkWindowTest, AnAlertIsAnsweredWhileTheQueueWaits)
+{
+    struct Case {
+        int nKind;
+        int nResponse;
+        bool bEscape;
+        int nAnswer;
+        const char* pRan;
+    };
+    const Case cases[] = {
+        {4, GTK_RESPONSE_YES, false, 1, "yes"},
+        {4, GTK_RESPONSE_NO, false, 0, "no"},
+        {4, 0, true, 0, "no"},
+        {0, GTK_RESPONSE_OK, false, 0, "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nKind * 10 + c.nResponse);
+        int nQueued = 0;
+        m_App().m_PostAction([&] { ++nQueued; });
+        AlertAnswer answer;
+        answer.nResponse = c.nResponse;
+        answer.bEscape = c.bEscape;
+        int nQueuedWhileOpen = -1;
+        answer.fnWhileOpen = [&] {
+            m_PumpFor(30);
+            nQueuedWhileOpen = nQueued;
+            answer.bModal = m_App().m_IsModal();
+            if (c.nKind == 4)
+                m_Screenshot("alert");
+        };
+        g_timeout_add(20, &AnswerAlert, &answer);
+        std::string strRan;
+        const int nAnswer = m_App().m_MessageBox(L"Keep going?", c.nKind,
+                                                 std::make_unique<CAction>([&] { strRan = "no"; }),
+                                                 std::make_unique<CAction>([&] { strRan = "yes"; }));
+        EXPECT_TRUE(answer.bSeen);
+        EXPECT_EQ(answer.strText, "Keep going?");
+        EXPECT_TRUE(answer.bModal);
+        EXPECT_EQ(nQueuedWhileOpen, 0) << "the queued action waits for the alert";
+        EXPECT_EQ(nAnswer, c.nAnswer);
+        EXPECT_EQ(strRan, c.pRan);
+        ASSERT_TRUE(m_PumpUntil([&] { return nQueued == 1; }));
+    }
+    // Another kind shows nothing and runs nothing.
+    bool bRan = false;
+    EXPECT_EQ(m_App().m_MessageBox(L"?", 2, std::make_unique<CAction>([&] { bRan = true; }), nullptr), 0);
+    EXPECT_FALSE(bRan);
+}
+
+TEST_F(GtkWindowTest, ClosingWithUnsavedChangesAsksAndNoKeepsTheWindow)
+{
+    CZORData_Edit* pData = m_App().m_GetData();
+    ASSERT_NE(pData, nullptr);
+    pData->m_SetDocumentOpen(1);
+    pData->m_SetModified(true);
+    GtkWidget* pWindow = m_pWindow->m_GetWindow();
+
+    AlertAnswer no;
+    no.nResponse = GTK_RESPONSE_NO;
+    no.fnWhileOpen = [&] { m_Screenshot("close-question"); };
+    g_timeout_add(20, &AnswerAlert, &no);
+    gtk_window_close(GTK_WINDOW(pWindow));
+    m_PumpFor(100);
+    EXPECT_TRUE(no.bSeen);
+    EXPECT_EQ(no.strText.rfind("Completely abandon this plan?", 0), 0u);
+    EXPECT_TRUE(gtk_widget_get_visible(pWindow)) << "No keeps the window";
+    EXPECT_EQ(m_App().m_GetWindow(), GTK_WINDOW(pWindow));
+
+    AlertAnswer yes;
+    yes.nResponse = GTK_RESPONSE_YES;
+    g_timeout_add(20, &AnswerAlert, &yes);
+    gtk_window_close(GTK_WINDOW(pWindow));
+    m_PumpFor(100);
+    EXPECT_TRUE(yes.bSeen);
+    EXPECT_EQ(m_App().m_GetWindow(), nullptr) << "the window is gone";
+}
+
+TEST_F(GtkWindowTest, ClosingASavedPlanAsksNothing)
+{
+    m_Screenshot("close-saved");
+    gtk_window_close(GTK_WINDOW(m_pWindow->m_GetWindow()));
+    m_PumpFor(100);
+    EXPECT_EQ(FindMessageDialog(), nullptr);
+    EXPECT_EQ(m_App().m_GetWindow(), nullptr);
+}

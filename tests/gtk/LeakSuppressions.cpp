@@ -1,0 +1,8 @@
+// Fontconfig keeps its configuration and font caches for the life of the
+// process (GTK's theme and the Pango drawing both reach it); under the leak
+// checker those are reported at exit although nothing of ours leaks. The
+// checker reads this list when the tests are built with the sanitizers.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
