@@ -4,7 +4,6 @@
 // this rather than the full headers where a pointer or reference is enough.
 
 class CActionQueue;
-class KeyboardInterpreterBase;
 class CTopToolbarBase;
 class CNumberPadBase;
 class CRoomCreatorBase;

@@ -37,7 +37,7 @@ class CZORData_Edit;
 class CZORDrawTextMeasurer;
 class CZORMapping_Edit;
 class CZORTimer;
-class KeyboardInterpreterBase;
+class KeyboardInterpreter;
 
 namespace Quorin {
 class EditorMainView;
@@ -54,7 +54,7 @@ public:
     // ---- the platform's slots ----
     virtual bool m_IsEditable() { return true; }
     // A new keyboard interpreter, owned by the caller.
-    virtual std::unique_ptr<KeyboardInterpreterBase> m_CreateKeyboardInterpreter() = 0;
+    virtual std::unique_ptr<KeyboardInterpreter> m_CreateKeyboardInterpreter() = 0;
     virtual void m_OnPointerFeedback(const CPoint& /*ptView*/, int /*nValue*/) {}
     // Draws the active tracker over the plan.
     virtual void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) = 0;

@@ -3,8 +3,8 @@
 // The test platform's central interface: the platform's slots, headless.
 // The drawing area is the canvas's size; the tracker drawings are counted.
 
-#include "app/KeyboardInterpreterBase.h"
 #include "app/ZORInterface.h"
+#include "foundation/KeyboardInterpreter.h"
 
 namespace testsupport {
 
@@ -12,7 +12,7 @@ class TestInterface : public CZORInterface {
 public:
     using CZORInterface::CZORInterface;
 
-    std::unique_ptr<KeyboardInterpreterBase> m_CreateKeyboardInterpreter() override { return nullptr; }
+    std::unique_ptr<KeyboardInterpreter> m_CreateKeyboardInterpreter() override { return nullptr; }
     void m_DrawTracker(CZORDrawing&, CZORDrawTextMeasurer*, CTracker*) override { ++nTrackerDraws; }
     void m_DrawTrackerView(CZORDrawing&, Quorin::EditorMainView*, CZORDrawTextMeasurer*, CTracker*) override
     {

@@ -2,6 +2,7 @@
 // QUORIN_EXIT_AFTER_FIRST_FRAME=1 it prints the time from its start to the
 // first painted frame of a ready document and quits (the start-up bench).
 
+#include "editing/FactoryEditor.h"
 #include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinWindowGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
 
     CZORAppGtk::m_SetPlatformFolders();
     InstallPangoTextMeasure();
+    // Plans are made with the editing build's walls, items and editors.
+    RegisterFactoryEditor();
     GtkApplication* pApplication = gtk_application_new("org.quorin.Quorin", G_APPLICATION_NON_UNIQUE);
     g_signal_connect(pApplication, "activate", G_CALLBACK(OnActivate), &program);
     const int nStatus = g_application_run(G_APPLICATION(pApplication), argc, argv);

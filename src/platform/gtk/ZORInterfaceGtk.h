@@ -16,12 +16,21 @@ public:
     using CZORInterface::CZORInterface;
 
     // The screen rectangle below the top band (UI metric 8).
-    CRect m_GetDrawingArea() const;
+    CRect m_GetDrawingArea() override;
     // The toolbar band: from y = metric 8 to metric 8 + metric 6 + 2, across
     // the drawing area.
-    CRect m_GetToolbarArea() const;
+    CRect m_GetToolbarArea() override;
     // One interpreter per key event, deleted after it.
-    std::unique_ptr<KeyboardInterpreter> m_CreateKeyboardInterpreter() const;
+    std::unique_ptr<KeyboardInterpreter> m_CreateKeyboardInterpreter() override;
+    // Trackers draw themselves once pointer routing hands them over; until
+    // then nothing is drawn over the plan.
+    void m_DrawTracker(CZORDrawing& /*drawing*/, CZORDrawTextMeasurer* /*pMeasurer*/, CTracker* /*pTracker*/) override
+    {
+    }
+    void m_DrawTrackerView(CZORDrawing& /*drawing*/, Quorin::EditorMainView* /*pView*/,
+                           CZORDrawTextMeasurer* /*pMeasurer*/, CTracker* /*pTracker*/) override
+    {
+    }
 
     // ---- the plan picture ----
     // Captures through the screen-save callback (the plan drawn without the
