@@ -2,6 +2,7 @@
 // pictures against their list, every picture the program names being in
 // it, and a contact sheet of all of them for a person to look at.
 
+#include "app/ImagesFolder.h"
 #include "documents/XmlDocument.h"
 #include "drawing/Drawing.h"
 #include "foundation/Archive.h"
@@ -23,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -243,6 +245,37 @@ TEST_F(PicturePack, EveryPictureTheProgramNamesIsInIt)
     }
     for (const std::string& name : named)
         EXPECT_EQ(packed.count(Lower(name)), 1u) << name << " is named but not in the pack";
+}
+
+TEST_F(PicturePack, TheImagesCheckUnpacksEveryPictureOnceWithTheHashLast)
+{
+    ASSERT_TRUE(s_bDecoded);
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("quorin-images-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    const std::filesystem::path images = base / "images";
+    const CString strImages = Text::m_FromUtf8(images.string());
+
+    ASSERT_TRUE(ImagesFolder::m_Check(strImages, *s_text));
+    size_t nFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(images))
+        nFiles += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(nFiles, s_entries->size() + 1) << "every picture and hash.txt";
+    EXPECT_EQ(s_entries->size(), 345u);
+    EXPECT_TRUE(std::filesystem::exists(images / "hash.txt"));
+    EXPECT_EQ(ImagesFolder::m_StoredHash(strImages), ImagesFolder::m_PackHash(*s_text));
+    // A picture as the pack holds it, byte for byte.
+    const PackEntry& first = s_entries->front();
+    std::ifstream in(images / Text::m_ToUtf8(first.name.imp), std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, first.data);
+
+    // The next start finds the same hash and writes nothing.
+    const auto stamp = std::filesystem::last_write_time(images / "hash.txt");
+    EXPECT_FALSE(ImagesFolder::m_Check(strImages, *s_text));
+    EXPECT_EQ(std::filesystem::last_write_time(images / "hash.txt"), stamp);
+    std::filesystem::remove_all(base);
 }
 
 TEST_F(PicturePack, ContactSheet)
