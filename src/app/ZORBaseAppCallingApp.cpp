@@ -24,6 +24,18 @@ void LogRefused(const CString& strReason)
     CZORBaseApp::m_LogError(CString(L"Calling application:\r\n") + strReason);
 }
 
+// An outside text as the log shows it: its start only, on one line, so that
+// it cannot fill the log or forge entries in it.
+CString OneLine(const CString& strText)
+{
+    const size_t kShown = 200;
+    std::wstring text = strText.imp.substr(0, kShown);
+    for (wchar_t& c : text)
+        if (c < L' ' || c == 0x7F)
+            c = L' ';
+    return CString(text) + (strText.imp.size() > kShown ? L"..." : L"");
+}
+
 } // namespace
 
 // ---- receiving ----
@@ -40,14 +52,14 @@ bool CZORBaseApp_Edit::m_ReceiveCallingAppAddress(const std::string& strAddress)
     request.m_ParseRequest(strRequest);
     const CString strKey = request.m_GetVerb() + L"-result";
     if (!request.m_HasSafeNames()) {
-        LogRefused(CString(L"refused a request whose names are not plain names: ") + strRequest);
+        LogRefused(CString(L"refused a request whose names are not plain names: ") + OneLine(strRequest));
         if (m_IsAcceptedCallingApp(request.m_GetAppName()))
             m_SendToCallingApp(request.m_GetAppName(), request.m_GetCallingScheme(), strKey,
                                Quorin::CallingApp::m_MakeReply(request.m_GetPropertyID(), L"Failed", L"", L""));
         return false;
     }
     if (request.m_GetVerb().IsEmpty()) {
-        LogRefused(CString(L"refused a request without a verb: ") + strRequest);
+        LogRefused(CString(L"refused a request without a verb: ") + OneLine(strRequest));
         return false;
     }
     if (!m_pCallingApp->m_GetVerb().IsEmpty()) {
@@ -225,18 +237,19 @@ void CZORBaseApp_Edit::m_SendToCallingAppScheme(const CString& strAppName, const
 void CZORBaseApp_Edit::m_SendToCallingApp(const CString& strApp, const CString& strSchemeSuffix,
                                           const CString& strKey, const CString& strValue)
 {
+    const CString strAbout = OneLine(strApp) + L"\" (" + OneLine(strKey) + L")";
     if (!m_IsAcceptedCallingApp(strApp)) {
-        LogRefused(CString(L"no reply to \"") + strApp + L"\", which is not an accepted caller (" + strKey + L").");
+        LogRefused(CString(L"no reply to a caller that is not accepted: \"") + strAbout);
         return;
     }
     const CString strAddress = Quorin::CallingApp::m_MakeReplyAddress(strApp, strSchemeSuffix, strKey, strValue);
     if (strAddress.IsEmpty()) {
-        LogRefused(CString(L"no reply to \"") + strApp + L"\": \"" + strSchemeSuffix +
-                   L"\" makes no valid scheme (" + strKey + L").");
+        LogRefused(CString(L"no reply: no valid scheme with the suffix \"") + OneLine(strSchemeSuffix) +
+                   L"\" for \"" + strAbout);
         return;
     }
     if (!m_OpenCallingAppURL(strAddress))
-        LogRefused(CString(L"no handler took the reply to \"") + strApp + L"\" (" + strKey + L").");
+        LogRefused(CString(L"no handler took the reply to \"") + strAbout);
 }
 
 std::vector<CString> CZORBaseApp_Edit::m_GetAcceptedCallingApps()

@@ -105,7 +105,7 @@ TEST_F(CallingAppFixture, RepliesLeaveOnTheCallersSchemeAndEndTheRequest)
     // A reply of a request that was answered has no caller: nothing leaves.
     app.m_SendCallingAppReply(L"upload-result", L"P1", L"Q", L"R", L"IDNotFound");
     EXPECT_EQ(app.sentAddresses.size(), 1u);
-    EXPECT_NE(m_ErrorLog().Find(CString(L"not an accepted caller")), -1);
+    EXPECT_NE(m_ErrorLog().Find(CString(L"not accepted")), -1);
 
     // "Cancelled" to a "new" from an accepted name, on its suffixed scheme.
     app.sentAddresses.clear();
@@ -138,8 +138,8 @@ TEST_F(CallingAppFixture, OnlyAcceptedCallersWithAHandlerGetReplies)
     EXPECT_EQ(app.sentAddresses[0], L"myscheme://quorin?open-result=a%20b");
     EXPECT_EQ(app.sentAddresses[1], L"myscheme-x://quorin?open-result=a%20b");
     const CString strLog = m_ErrorLog();
-    EXPECT_NE(strLog.Find(CString(L"\"etech\", which is not an accepted caller")), -1) << Narrow(strLog);
-    EXPECT_NE(strLog.Find(CString(L"makes no valid scheme")), -1) << Narrow(strLog);
+    EXPECT_NE(strLog.Find(CString(L"not accepted: \"etech\" (open-result)")), -1) << Narrow(strLog);
+    EXPECT_NE(strLog.Find(CString(L"no valid scheme")), -1) << Narrow(strLog);
     EXPECT_NE(strLog.Find(CString(L"no handler took the reply")), -1) << Narrow(strLog);
 }
 
@@ -291,6 +291,14 @@ TEST_F(CallingAppFixture, RefusesUntrustedRequests)
             EXPECT_NE(Split(app.sentAddresses[0]).strReply.Find(CString(L"<result>Failed</result>")), -1);
         }
     }
+    // An outside text reaches the log on one line, cut short.
+    EXPECT_FALSE(app.m_ReceiveCallingAppAddress("quorin:new?<appname>a/b</appname>%0D%0A%0D%0Aforged" +
+                                                std::string(300, 'z')));
+    const CString strLog = m_ErrorLog();
+    EXPECT_EQ(strLog.Find(CString(L"\nforged")), -1);
+    EXPECT_NE(strLog.Find(CString(L"</appname>    forged")), -1);
+    EXPECT_EQ(strLog.Find(CString(std::wstring(200, L'z'))), -1);
+
     // A name on the list whose scheme is not valid gets nothing either.
     app.sentAddresses.clear();
     EXPECT_FALSE(app.m_ReceiveCallingAppAddress("quorin:new?<appname>Http</appname><propertyid>/</propertyid>"));
