@@ -155,6 +155,22 @@ void CZORBaseApp_Edit::m_RunNewRequest()
     // the interface shows once it owns its pages; the request waits.
 }
 
+void CZORBaseApp_Edit::m_AnswerAppNewQuery(const CString& strAnswer)
+{
+    CZORData_Edit* pData = m_GetData();
+    if (strAnswer == L"Abandon") {
+        m_PostAction([this] { m_SendCancelled(); });
+    } else if (strAnswer == L"UseAsNew") {
+        // The open plan's autosave files are archived by the plan view's
+        // session once it keeps them.
+        if (pData != nullptr)
+            pData->m_ApplyEditRequest(m_pCallingApp->m_GetRequestText());
+    } else if (strAnswer == L"Return") {
+        m_StartPlanForRequest();
+        m_RunCallingAppRequest(m_pCallingApp->m_GetVerb());
+    }
+}
+
 void CZORBaseApp_Edit::m_RunUploadRequest()
 {
     const CString strUploadId = m_pCallingApp->m_GetUploadID();

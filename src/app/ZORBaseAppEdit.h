@@ -170,6 +170,11 @@ public:
     static bool m_IsEPCCaller(const CString& strAppName);
     // The handler of the verb: "new", "upload", any other opens.
     void m_RunCallingAppRequest(const CString& strVerb);
+    // The answer to the query of a "new" over another property's unsaved
+    // plan: "Abandon" answers "Cancelled", "UseAsNew" takes the request as
+    // an edit of the open plan, "Return" ends the open plan and runs the
+    // request again.
+    void m_AnswerAppNewQuery(const CString& strAnswer);
     // The first offline file named "*." + the caller's name that begins
     // with the id; empty when there is none.
     CString m_FindOfflineFile(const CString& strId);

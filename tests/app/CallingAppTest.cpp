@@ -334,3 +334,40 @@ TEST_F(CallingAppFixture, TheDocumentsAnswersLeaveThroughTheApplication)
     EXPECT_EQ(sent.strReply, L"<quorin><yourid>P1</yourid><result>InvalidAddress</result></quorin>");
     EXPECT_TRUE(app.m_GetCallingApp()->m_GetVerb().IsEmpty());
 }
+
+TEST_F(CallingAppFixture, TheQueryOfANewOverAnotherChangedPlan)
+{
+    m_CreateInstance();
+    TestApp& app = m_App();
+    TestDocument& data = m_Data();
+    const std::string strNew = "quorin:new?<appname>etech</appname><propertyid>P2</propertyid><address>5 Lane</address>";
+
+    // "UseAsNew": the open plan takes the request's texts.
+    m_OpenChangedPlan(L"P1");
+    ASSERT_TRUE(app.m_ReceiveCallingAppAddress(strNew));
+    EXPECT_EQ(data.m_GetAddress(), L"1 Old Road") << "the user is asked first";
+    EXPECT_TRUE(app.sentAddresses.empty());
+    app.m_AnswerAppNewQuery(L"UseAsNew");
+    EXPECT_EQ(data.m_GetAddress(), L"5 Lane");
+    EXPECT_EQ(data.m_GetPropertyId(), L"P2");
+
+    // "Abandon": the caller hears "Cancelled" after the current event.
+    app.m_GetCallingApp()->m_Clear();
+    m_OpenChangedPlan(L"P1");
+    ASSERT_TRUE(app.m_ReceiveCallingAppAddress(strNew));
+    app.m_AnswerAppNewQuery(L"Abandon");
+    EXPECT_TRUE(app.sentAddresses.empty());
+    m_Advance(0);
+    const Sent sent = m_OnlySent();
+    EXPECT_EQ(sent.strKey, L"new-result");
+    EXPECT_EQ(sent.strReply, L"<quorin><yourid>P2</yourid><result>Cancelled</result></quorin>");
+    EXPECT_EQ(data.m_GetAddress(), L"1 Old Road");
+
+    // "Return": the open plan ends and the request runs again.
+    app.sentAddresses.clear();
+    m_OpenChangedPlan(L"P1");
+    ASSERT_TRUE(app.m_ReceiveCallingAppAddress(strNew));
+    app.m_AnswerAppNewQuery(L"Return");
+    EXPECT_FALSE(data.m_IsDocumentOpen());
+    EXPECT_EQ(app.m_GetCallingApp()->m_GetPropertyID(), L"P2") << "the request waits for the new plan";
+}
