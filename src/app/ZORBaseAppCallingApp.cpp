@@ -40,13 +40,13 @@ CString OneLine(const CString& strText)
 
 // ---- receiving ----
 
-bool CZORBaseApp_Edit::m_ReceiveCallingAppAddress(const std::string& strAddress)
+CString CZORBaseApp_Edit::m_TakeCallingAppAddress(const std::string& strAddress)
 {
     CString strRequest;
     CString strError;
     if (!Quorin::CallingApp::m_DecodeAddress(strAddress, strRequest, strError)) {
         LogRefused(CString(L"refused a request: ") + strError);
-        return false;
+        return CString();
     }
     Quorin::CallingApp request;
     request.m_ParseRequest(strRequest);
@@ -56,19 +56,27 @@ bool CZORBaseApp_Edit::m_ReceiveCallingAppAddress(const std::string& strAddress)
         if (m_IsAcceptedCallingApp(request.m_GetAppName()))
             m_SendToCallingApp(request.m_GetAppName(), request.m_GetCallingScheme(), strKey,
                                Quorin::CallingApp::m_MakeReply(request.m_GetPropertyID(), L"Failed", L"", L""));
-        return false;
+        return CString();
     }
     if (request.m_GetVerb().IsEmpty()) {
         LogRefused(CString(L"refused a request without a verb: ") + OneLine(strRequest));
-        return false;
+        return CString();
     }
     if (!m_pCallingApp->m_GetVerb().IsEmpty()) {
         // Another caller still waits for its reply: that request stays.
         m_SendToCallingApp(
             request.m_GetAppName(), request.m_GetCallingScheme(), strKey,
             Quorin::CallingApp::m_MakeReply(request.m_GetPropertyID(), L"Failed-AnotherPlanIsOpen", L"", L""));
-        return false;
+        return CString();
     }
+    return strRequest;
+}
+
+bool CZORBaseApp_Edit::m_ReceiveCallingAppAddress(const std::string& strAddress)
+{
+    const CString strRequest = m_TakeCallingAppAddress(strAddress);
+    if (strRequest.IsEmpty())
+        return false;
     m_ParseCallingAppRequest(strRequest);
     m_EnsureInstance();
     m_RunCallingAppRequest(m_pCallingApp->m_GetVerb());

@@ -163,6 +163,10 @@ public:
     // waits for its reply is answered "Failed-AnotherPlanIsOpen" and the
     // waiting request stays. True when the request became the current one.
     bool m_ReceiveCallingAppAddress(const std::string& strAddress);
+    // The checks of m_ReceiveCallingAppAddress alone: the request text of an
+    // address that may become the current request (a platform keeps it
+    // until its window shows), empty after a refusal.
+    CString m_TakeCallingAppAddress(const std::string& strAddress);
     // Parses the request into the current one; for "new" and "open" also
     // decides energy-survey mode and hands the body to the document.
     void m_ParseCallingAppRequest(const CString& strRequest);

@@ -304,6 +304,10 @@ TEST_F(CallingAppFixture, RefusesUntrustedRequests)
     EXPECT_FALSE(app.m_ReceiveCallingAppAddress("quorin:new?<appname>Http</appname><propertyid>/</propertyid>"));
     EXPECT_TRUE(app.sentAddresses.empty());
     EXPECT_FALSE(m_Data().m_IsDocumentOpen());
+
+    // The checks alone hand back the request text for later.
+    EXPECT_EQ(app.m_TakeCallingAppAddress("quorin:new?<appname>etech</appname>"), L"new?<appname>etech</appname>");
+    EXPECT_TRUE(app.m_GetCallingApp()->m_GetRequestText().IsEmpty());
 }
 
 TEST_F(CallingAppFixture, ASecondCallerWaitsNotWhileTheFirstIsUnanswered)
