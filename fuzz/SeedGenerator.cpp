@@ -309,6 +309,19 @@ void ZorxmlSeeds()
     Write("zorxml", "request-copyfrom", Bytes(request.begin(), request.end()));
 }
 
+// Request addresses of calling applications, as a caller sends them.
+void CallingAppSeeds()
+{
+    Write("callingapp", "new", Text("quorin://new?%3Cappname%3Eetech%3C%2Fappname%3E%3Cpropertyid%3EP1%3C%2Fpropertyid%3E"
+                                    "%3Caddress%3E1%20High%20Street%2F%2FBath%3C%2Faddress%3E"));
+    Write("callingapp", "edit", Text("quorin:edit?<appname>com.survey.appraisal</appname><propertyid>P-2</propertyid>"
+                                     "<quorinid>Q_7</quorinid><callingscheme>v2</callingscheme><greendeal>1</greendeal>"));
+    Write("callingapp", "upload", Text("quorin:upload?<appname>etech</appname><id>U1</id>"));
+    Write("callingapp", "unsafe", Text("quorin:open?<appname>etech</appname><propertyid>P1</yourid><result>OK"
+                                       "</propertyid><callingscheme>..%2F</callingscheme>"));
+    Write("callingapp", "bad-escapes", Text("QUORIN:new?%C3%A9%ED%A0%80%zz%4"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -322,5 +335,6 @@ int main(int argc, char** argv)
     OtherSeeds();
     PlanSeeds();
     ZorxmlSeeds();
+    CallingAppSeeds();
     return 0;
 }

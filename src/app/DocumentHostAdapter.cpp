@@ -74,12 +74,12 @@ Quorin::CallingApp& DocumentHostAdapter::m_GetCallingApp()
     return *m_GetOrEmptyCaller();
 }
 
-void DocumentHostAdapter::m_SendCallingAppReply(const CString& /*strKey*/, const CString& /*strYourId*/,
-                                                const CString& /*strQuorinId*/, const CString& /*strRequestId*/,
-                                                const CString& /*strResult*/)
+void DocumentHostAdapter::m_SendCallingAppReply(const CString& strKey, const CString& strYourId,
+                                                const CString& strQuorinId, const CString& strRequestId,
+                                                const CString& strResult)
 {
-    // Replies to calling applications are sent once their protocol is in
-    // place; until then a request is served without a reply.
+    if (m_pApp)
+        m_pApp->m_SendCallingAppReply(strKey, strYourId, strQuorinId, strRequestId, strResult);
 }
 
 void DocumentHostAdapter::m_EnsureSettingsLoaded()

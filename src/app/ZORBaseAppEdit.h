@@ -17,6 +17,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CActionQueue;
 class CContents;
@@ -154,11 +156,67 @@ public:
     void m_SetUserEmail(const CString& s) { m_strUserEmail = s; }
     ConnectionStatus* m_GetConnectionStatus() { return &m_ConnectionStatus; }
 
+    // ---- calling applications (app/ZORBaseAppCallingApp.cpp) ----
+    // A "quorin:" address handed over by the platform: decoded, checked and
+    // parsed, then run. A refused address is logged (and answered "Failed"
+    // when its caller is accepted); one that arrives while another caller
+    // waits for its reply is answered "Failed-AnotherPlanIsOpen" and the
+    // waiting request stays. True when the request became the current one.
+    bool m_ReceiveCallingAppAddress(const std::string& strAddress);
+    // The checks of m_ReceiveCallingAppAddress alone: the request text of an
+    // address that may become the current request (a platform keeps it
+    // until its window shows), empty after a refusal.
+    CString m_TakeCallingAppAddress(const std::string& strAddress);
+    // Parses the request into the current one; for "new" and "open" also
+    // decides energy-survey mode and hands the body to the document.
+    void m_ParseCallingAppRequest(const CString& strRequest);
+    // Whether the caller switches energy-survey mode on by its name.
+    static bool m_IsEPCCaller(const CString& strAppName);
+    // The handler of the verb: "new", "upload", any other opens.
+    void m_RunCallingAppRequest(const CString& strVerb);
+    // The answer to the query of a "new" over another property's unsaved
+    // plan: "Abandon" answers "Cancelled", "UseAsNew" takes the request as
+    // an edit of the open plan, "Return" ends the open plan and runs the
+    // request again.
+    void m_AnswerAppNewQuery(const CString& strAnswer);
+    // The first offline file named "*." + the caller's name that begins
+    // with the id; empty when there is none.
+    CString m_FindOfflineFile(const CString& strId);
+    void m_SendCallingAppReply(const CString& strKey, const CString& strYourId, const CString& strQuorinId,
+                               const CString& strRequestId, const CString& strResult);
+    // The "Cancelled" reply to the current request.
+    void m_SendCancelled();
+    // Hands the reply to the platform and ends the current request.
+    void m_SendToCallingAppScheme(const CString& strAppName, const CString& strSuffix, const CString& strKey,
+                                  const CString& strValue);
+    // Delivers a reply to an accepted caller's scheme through
+    // m_OpenCallingAppURL; anything else is logged and nothing leaves.
+    void m_SendToCallingApp(const CString& strApp, const CString& strSchemeSuffix, const CString& strKey,
+                            const CString& strValue) override;
+    // The platform opens the address with the scheme's handler; false when
+    // it could not (no handler). The base has none.
+    virtual bool m_OpenCallingAppURL(const CString& /*strAddress*/) { return false; }
+    // The names of the callers replies may go to: the user defaults'
+    // "Settings"/"CallingApps", names separated by ";" (by default the
+    // survey applications this program works with).
+    std::vector<CString> m_GetAcceptedCallingApps();
+    bool m_IsAcceptedCallingApp(const CString& strAppName);
+
     // Whether the images folder was checked in this process (all
     // application objects share it).
     static bool m_WereImagesChecked();
 
 private:
+    // ---- calling applications ----
+    // A plan is open and has changes not saved yet.
+    bool m_HasUnsavedPlan();
+    // Ends the current plan and starts the plan view for the current
+    // request (the verb decides what follows).
+    void m_StartPlanForRequest();
+    void m_RunNewRequest();
+    void m_RunUploadRequest();
+    void m_RunOpenRequest();
+
     std::unique_ptr<CZORInstanceData_Edit> m_pInstanceData;
     std::unique_ptr<CActionQueue> m_pActionQueue;
     std::unique_ptr<CContents> m_pContents;

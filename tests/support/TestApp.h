@@ -42,6 +42,10 @@ public:
     // ---- what the platform was asked ----
     std::vector<CString> browserCommands;
     std::vector<CString> localSaves;
+    // The addresses handed to the scheme's handler; while bSchemeHandler is
+    // false no handler takes them (nothing is recorded).
+    std::vector<CString> sentAddresses;
+    bool bSchemeHandler = true;
     std::vector<CRect> invalidatedMain;
     std::vector<CRect> invalidatedOverlay;
     int nUnpackCalls = 0;
@@ -90,6 +94,12 @@ public:
     void m_SaveAndFinish() override { ++nSaveAndFinish; }
     void m_LocalSave(const CString& strText) override { localSaves.push_back(strText); }
     void m_BrowserCommand(const CString& strCommand) override { browserCommands.push_back(strCommand); }
+    bool m_OpenCallingAppURL(const CString& strAddress) override
+    {
+        if (bSchemeHandler)
+            sentAddresses.push_back(strAddress);
+        return bSchemeHandler;
+    }
     CString m_NewGUID() override;
     CString m_GetTimestamp() override;
     void m_ScheduleActionQueue() override;
