@@ -8,6 +8,7 @@ class KeyboardInterpreterBase;
 class CTopToolbarBase;
 class CNumberPadBase;
 class CRoomCreatorBase;
+class CUIRootBase;
 class CTracker;
 class CUndoData;
 struct ItemToAdd;
