@@ -24,6 +24,8 @@ public:
     // The click items of the toolbars, then of the dialogs (a modal group
     // holding a page empties the list first).
     virtual void m_AddClickItems(CClickList& clickList, CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) = 0;
+    // The top and bottom toolbar groups shown again.
+    virtual void m_ShowToolbars() = 0;
     // Closes every page of the dialogs group.
     virtual void m_CloseDialogs() = 0;
     virtual bool m_HasDialog() const = 0;

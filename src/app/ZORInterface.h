@@ -328,6 +328,11 @@ public:
     // The UI root's page store holds the embedded pages.
     virtual void m_EnsureGeneratedData();
     void m_CloseDialogPages() override;
+    // After a dialog closed: the dialogs closed, the plan's click items
+    // made again through its current room (in an extension view the
+    // floor's totals list), and the toolbars shown again.
+    void m_RefreshClickItems();
+    void m_RefreshClickItemsAndRedraw() override;
     // The toolbars and dialogs prepared for drawing; their click items
     // added to the click list (after the plan's, so they lie on top).
     void m_PrepareUI(CZORDrawTextMeasurer* pMeasurer);

@@ -2,7 +2,9 @@
 
 #include "app/UIRootBase.h"
 #include "app/ZORBaseAppEdit.h"
+#include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
+#include "model/Floor.h"
 
 #include <utility>
 
@@ -66,6 +68,28 @@ void CZORInterface::m_CloseDialogPages()
 {
     if (m_pUIRoot)
         m_pUIRoot->m_CloseDialogs();
+}
+
+void CZORInterface::m_RefreshClickItems()
+{
+    m_CloseDialogPages();
+    if (m_pData && m_pData->m_IsDocumentOpen()) {
+        if (m_IsExtensionView()) {
+            CFloor* pFloor = m_pData->m_GetCurrentFloor();
+            if (CFloor_Edit* pEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
+                pEdit->m_GetTotalsText();
+        } else {
+            m_pData->m_RefreshCurrentRoom();
+        }
+    }
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowToolbars();
+}
+
+void CZORInterface::m_RefreshClickItemsAndRedraw()
+{
+    m_RefreshClickItems();
+    m_RedrawAll();
 }
 
 void CZORInterface::m_PrepareUI(CZORDrawTextMeasurer* pMeasurer)

@@ -54,6 +54,11 @@ void UIHostInterface::m_AddClickItems(CClickList& clickList, CZORDrawTextMeasure
     m_pRoot->m_AddDialogClickItems(clickList, pMeasurer, m_pInterface, bEPCMode, bExtensionView);
 }
 
+void UIHostInterface::m_ShowToolbars()
+{
+    m_pRoot->m_ShowToolbars();
+}
+
 void UIHostInterface::m_CloseDialogs()
 {
     if (CUIGroupDialogs* pDialogs = m_pRoot->m_GetDialogs())

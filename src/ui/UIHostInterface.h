@@ -31,6 +31,7 @@ public:
     void m_CreateGroups(bool bExtensionView) override;
     void m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) override;
     void m_AddClickItems(CClickList& clickList, CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) override;
+    void m_ShowToolbars() override;
     void m_CloseDialogs() override;
     bool m_HasDialog() const override;
 

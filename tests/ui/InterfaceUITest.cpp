@@ -7,6 +7,7 @@
 #include "app/UIRootBase.h"
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
+#include "support/TestDocument.h"
 #include "ui/UIHostInterface.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,21 @@ TEST_F(InterfaceUITest, LeavingThePlanMakesTheGroupsAnewAndClosesDialogs)
     ifc.m_CloseDialogPages();
     EXPECT_FALSE(ifc.m_GetUIRoot()->m_HasDialog());
     EXPECT_FALSE(ifc.m_GetClickList()->m_HasItems());
+}
+
+TEST_F(InterfaceUITest, ClosingADialogRefreshesTheClickItemsAndShowsTheToolbars)
+{
+    CZORInterface& ifc = m_Interface();
+    m_Data().m_NewDocument(false);
+    pRoot->m_GetTopToolbar()->m_SetHidden(true);
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    prepareAndRebuild();
+    ifc.m_RefreshClickItemsAndRedraw();
+    EXPECT_FALSE(ifc.m_GetUIRoot()->m_HasDialog());
+    EXPECT_FALSE(pRoot->m_GetTopToolbar()->m_IsHidden());
+    EXPECT_TRUE(ifc.m_HasRedrawRequest());
+    prepareAndRebuild();
+    EXPECT_TRUE(press(centreOf(pRoot->m_GetTopToolbar()->m_GetFrontPage(), L"add")));
 }
 
 TEST_F(InterfaceUITest, APressAtAPageElementsCentreReachesItsHandlerUnlessADialogIsOpen)
