@@ -27,7 +27,15 @@ class SwitchPage : public RecordingPage {
 public:
     using RecordingPage::RecordingPage;
     bool m_IsDisabled(const CString&, CZORInterface*) const override { return bDisabled; }
+    bool m_HasSubToolbar(CUIEltObject*) const override { return bSubToolbar; }
+    bool m_OpenSubToolbar(CZORInterface*, CUIEltObject*) override
+    {
+        ++nOpened;
+        return true;
+    }
     bool bDisabled = false;
+    bool bSubToolbar = false;
+    int nOpened = 0;
 };
 
 class UIClickItemsTest : public testsupport::AppFixture {
@@ -80,6 +88,23 @@ TEST_F(UIClickItemsTest, ADisabledElementIgnoresReleasesAndAPressLeavesMenusOpen
     page.bDisabled = false;
     item.m_OnClick(&ifc(), mapping(), CPoint(20, 30));
     EXPECT_EQ(page.handled, std::vector<std::string>{"box_MouseUp"});
+}
+
+TEST_F(UIClickItemsTest, WithDockedMenusAButtonOpensItsPopupOnReleaseInsteadOfItsHandler)
+{
+    page.bSubToolbar = true;
+    UIEltClickItem item(&page, &box, box.m_GetRect());
+    item.m_OnClick(&ifc(), mapping(), CPoint(20, 30));
+    EXPECT_EQ(page.nOpened, 0);
+    EXPECT_EQ(page.handled.size(), 1u);
+    m_App().bDockedMenus = true;
+    item.m_OnClick(&ifc(), mapping(), CPoint(20, 30));
+    EXPECT_EQ(page.nOpened, 1);
+    EXPECT_EQ(page.handled.size(), 1u) << "the page's handler is not asked";
+    // The release after a press opens it whatever the menus.
+    m_App().bDockedMenus = false;
+    item.m_OnMouseUp(&ifc(), CPoint(20, 30));
+    EXPECT_EQ(page.nOpened, 2);
 }
 
 TEST_F(UIClickItemsTest, TheHintIsTheToolTipWithALineBreak)
