@@ -27,14 +27,7 @@ protected:
             return std::make_unique<RecordingDialog>(CString(L"dialogs/one"));
         });
         std::map<CString, CString>& pages = *m_App().m_GetPages();
-        pages[CString(L"tt_main")] =
-            CString(L"<Page><Grid Name='top' Height='48' VerticalAlignment='Top'>"
-                    L"<Rectangle Name='add' Width='40' Height='40' HorizontalAlignment='Left' Fill='#FF00FF00' "
-                    L"Tag='Clickable=1' MouseUp='add_MouseUp'/></Grid></Page>");
-        pages[CString(L"bt_main_std")] =
-            CString(L"<Page><Grid Name='bottom' Height='60' VerticalAlignment='Bottom'>"
-                    L"<Rectangle Name='rotate' Width='40' Height='40' Fill='#FF0000FF' Tag='Clickable=1' "
-                    L"MouseUp='rotate_MouseUp'/></Grid></Page>");
+        AddToolbarTestPages(pages);
         pages[CString(L"dialogs/one")] =
             CString(L"<Page><Grid Name='panel' Width='300' Height='200'><Rectangle Name='ok' Width='50' "
                     L"Height='20' Fill='#FFFFFFFF' Tag='Clickable=1' MouseUp='ok_MouseUp'/></Grid></Page>");
