@@ -7,6 +7,7 @@ class CActionQueue;
 class CTopToolbarBase;
 class CNumberPadBase;
 class CRoomCreatorBase;
+class CUIRootBase;
 class CTracker;
 class CUndoData;
 struct ItemToAdd;

@@ -2,6 +2,7 @@
 #include "app/ZORInterface.h"
 
 #include "app/EditorViews.h"
+#include "drawing/ClickList.h"
 #include "drawing/HyperList.h"
 #include "drawing/PrepareToDraw.h"
 #include "app/ItemToAdd.h"
@@ -9,6 +10,7 @@
 #include "app/QuorinObjectFactory.h"
 #include "app/RoomCreatorBase.h"
 #include "app/TopToolbarBase.h"
+#include "app/UIRootBase.h"
 #include "app/Tracker.h"
 #include "app/UndoData.h"
 #include "app/ZORAnimation.h"
@@ -40,7 +42,7 @@ void DeleteOwned(std::unique_ptr<T>& pOwned)
 } // namespace
 
 CZORInterface::CZORInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance, CPNGStore* pPNGStore,
-                             CUIFactory* /*pUIFactory*/, const std::map<CString, CString>* /*pPages*/)
+                             CUIFactory* pUIFactory, const std::map<CString, CString>* /*pPages*/)
     : m_pApp(pApp)
     , m_pInstanceData(pInstance)
     , m_pMapping(std::make_unique<CZORMapping_Edit>())
@@ -48,6 +50,7 @@ CZORInterface::CZORInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pIns
 {
     m_pMainHyperList = std::make_unique<CHyperList>(this, 0, 10);
     m_pRoomHyperList = std::make_unique<CHyperList>(this, 1, 20);
+    m_CreateClickListAndUIRoot(pUIFactory);
 }
 
 CZORInterface::~CZORInterface()
@@ -55,13 +58,16 @@ CZORInterface::~CZORInterface()
     // Nothing leaves the destructor: a part failing to go is reported on
     // the console and the rest goes on.
     try {
+        m_ClearClickList();
         DeleteOwned(m_pTracker);
         DeleteOwned(m_pRoomHyperList);
         DeleteOwned(m_pMainHyperList);
         DeleteOwned(m_pMenu);
         DeleteOwned(m_pRoomCreator);
         DeleteOwned(m_pTopToolbar);
+        DeleteOwned(m_pUIRoot);
         DeleteOwned(m_pData);
+        DeleteOwned(m_pClickList);
         m_DeleteAnimations();
         DeleteOwned(m_pUndoData);
     } catch (const std::exception& e) {
@@ -167,6 +173,8 @@ void CZORInterface::m_ResetForNextPlan()
     m_pData.reset();
     CQuorinObjectFactory* pFactory = m_pApp ? m_pApp->m_GetFactory() : nullptr;
     m_SetDocument(pFactory ? pFactory->m_CreateDocument(this, pSymbols) : nullptr);
+    if (m_pUIRoot)
+        m_pUIRoot->m_CreateGroups(m_IsExtensionView());
     m_pItemToAdd.reset();
     m_StopAnimations();
     m_ClearTimers();

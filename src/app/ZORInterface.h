@@ -14,6 +14,7 @@
 #include "model/PlanInterface.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,7 +26,10 @@ class CRoomCreatorBase;
 class CTopToolbarBase;
 class PrepareToDraw;
 class CTracker;
+class CUIEltObject;
 class CUIFactory;
+class CUIMain;
+class CUIRootBase;
 class CUndoData;
 class CWall;
 class CWallSection;
@@ -215,8 +219,6 @@ public:
     virtual void m_RebuildClickItems(CZORDrawTextMeasurer* /*pMeasurer*/) {}
     // The hyper lists are laid out again at the next preparation.
     void m_ResetView() override;
-    // The UI root's page store holds the embedded pages.
-    virtual void m_EnsureGeneratedData() {}
     // Made through the object factory and refreshed once on first use;
     // none when the factory makes none.
     CTopToolbarBase* m_GetTopToolbar();
@@ -308,4 +310,47 @@ private:
     bool m_bSteppingAnimations = false;
     bool m_bStopAfterStep = false;
     std::unique_ptr<RedrawRequest> m_pRedrawRequest;
+
+public:
+    // ---- click list and user interface (ZORInterfaceUI.cpp) ----
+    // The root of the pages, made by the user interface's layer with the
+    // interface, the element factory (the root owns it from then on) and
+    // the application's page table.
+    using UIRootMaker = std::function<std::unique_ptr<CUIRootBase>(CZORInterface* pInterface, CUIFactory* pFactory,
+                                                                  std::map<CString, CString>* pPages)>;
+    static void m_SetUIRootMaker(UIRootMaker fnMaker);
+    CClickList* m_GetClickList() override { return m_pClickList.get(); }
+    // Empties the click list, then forgets the selection.
+    void m_ClearClickList() override;
+    bool m_HasClickItemFor(const CZORObject* pObject) override;
+    // None while no maker is registered.
+    CUIRootBase* m_GetUIRoot() const { return m_pUIRoot.get(); }
+    // The UI root's page store holds the embedded pages.
+    virtual void m_EnsureGeneratedData();
+    void m_CloseDialogPages() override;
+    // After a dialog closed: the dialogs closed, the plan's click items
+    // made again through its current room (in an extension view the
+    // floor's totals list), and the toolbars shown again.
+    void m_RefreshClickItems();
+    void m_RefreshClickItemsAndRedraw() override;
+    // The toolbars and dialogs prepared for drawing; their click items
+    // added to the click list (after the plan's, so they lie on top).
+    void m_PrepareUI(CZORDrawTextMeasurer* pMeasurer);
+    void m_AddUIClickItems(CZORDrawTextMeasurer* pMeasurer);
+    // The add-item mode's palette source: the page and the picture of the
+    // palette button last pressed. Forgotten with the click list, since
+    // pages go only after their click items.
+    void m_SetPaletteSource(CUIMain* pPage, CUIEltObject* pButton);
+    CUIMain* m_GetPalettePage() const { return m_pPalettePage; }
+    CUIEltObject* m_GetPaletteButton() const { return m_pPaletteButton; }
+
+private:
+    void m_CreateClickListAndUIRoot(CUIFactory* pUIFactory);
+
+    // Made before the UI root and deleted after it: pages empty it.
+    std::unique_ptr<CClickList> m_pClickList;
+    std::unique_ptr<CUIRootBase> m_pUIRoot;
+    CUIMain* m_pPalettePage = nullptr;
+    CUIEltObject* m_pPaletteButton = nullptr;
+    // ---- end of click list and user interface ----
 };

@@ -47,6 +47,9 @@ public:
                                const CPoint& /*ptView*/)
     {
     }
+    // The release of a press on the item, before its click (a toolbar
+    // button opens its pop-up here).
+    virtual void m_OnMouseUp(Quorin::IPlanInterface* /*pInterface*/, const CPoint& /*ptView*/) {}
     // True when the item used the key.
     virtual bool m_OnKey(Quorin::IPlanInterface* /*pInterface*/, const Quorin::KeyboardState& /*key*/)
     {

@@ -1,5 +1,8 @@
 #include "ui/DialogTextButton.h"
 
+#include "drawing/ClickList.h"
+#include "ui/DialogTextButtonClickItem.h"
+
 #include "drawing/Drawing.h"
 #include "ui/UICppDialog.h"
 
@@ -48,10 +51,9 @@ void DialogTextButton::m_DrawElement(IDrawing& drawing, CZORObject*, CZORInterfa
     drawing.m_TextOut(rc.CenterPoint() + CSize(0, 1), m_strCaption);
 }
 
-void DialogTextButton::m_AddClickItems(CClickList&)
+void DialogTextButton::m_AddClickItems(CClickList& clickList)
 {
-    // The button's click item (pressed by a click or by its key) presses it
-    // through the interface's application; it joins with the interface.
+    clickList.m_Add(std::make_unique<DialogTextButtonClickItem>(this, m_rcScreen, m_GetKey()));
 }
 
 } // namespace Quorin

@@ -1,10 +1,22 @@
 #include "ui/UIEltClickItem.h"
 
 #include "app/ZORInterface.h"
+#include "geometry/Mapping.h"
 #include "ui/UIEltObject.h"
 
-UIEltClickItem::UIEltClickItem(CUIMain* pPage, CUIEltObject* pElement)
-    : ClickItemPixels(pElement, -1, pElement->m_GetRect())
+namespace {
+
+// Page elements are clicked only in the plan view, whose interface is the
+// central one.
+CZORInterface* CentralInterface(Quorin::IPlanInterface* pInterface)
+{
+    return dynamic_cast<CZORInterface*>(pInterface);
+}
+
+} // namespace
+
+UIEltClickItem::UIEltClickItem(CUIMain* pPage, CUIEltObject* pElement, const CRect& rcPixels)
+    : ClickItemPixels(pElement, -1, rcPixels)
     , m_pPage(pPage)
     , m_pElement(pElement)
 {
@@ -12,10 +24,33 @@ UIEltClickItem::UIEltClickItem(CUIMain* pPage, CUIEltObject* pElement)
 
 bool UIEltClickItem::m_IsHit(const CZORMapping&, const CPoint& ptView) const
 {
+    // Both rectangles take in their right and bottom edges.
     return m_rcPixels.PtInRect(ptView) && m_pElement->m_GetRect().PtInRect(ptView);
 }
 
 void UIEltClickItem::m_OnClick(Quorin::IPlanInterface* pInterface, const CZORMapping&, const CPoint& ptView)
 {
-    m_pElement->m_OnMouseUp(dynamic_cast<CZORInterface*>(pInterface), m_pPage, ptView);
+    m_pElement->m_OnMouseUp(CentralInterface(pInterface), m_pPage, ptView);
+}
+
+void UIEltClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping,
+                                   const CPoint& ptView)
+{
+    m_pElement->m_OnMouseDown(CentralInterface(pInterface), m_pPage, mapping.m_ScreenToWorld(ptView), ptView,
+                              m_GetKind());
+}
+
+void UIEltClickItem::m_OnMouseUp(Quorin::IPlanInterface* pInterface, const CPoint& ptView)
+{
+    m_pElement->m_OnRelease(CentralInterface(pInterface), m_pPage, ptView);
+}
+
+bool UIEltClickItem::m_OnKey(Quorin::IPlanInterface* pInterface, const Quorin::KeyboardState& key)
+{
+    return m_pElement->m_OnKey(CentralInterface(pInterface), m_pPage, key);
+}
+
+CString UIEltClickItem::m_GetHintText(int) const
+{
+    return m_pElement->m_GetToolTip();
 }

@@ -1,5 +1,7 @@
 #include "ui/UIEltObject.h"
 
+#include "app/ZORInterface.h"
+
 #include "documents/MarkupNode.h"
 #include "documents/XmlDocument.h"
 #include "drawing/Drawing.h"
@@ -273,14 +275,15 @@ bool CUIEltObject::m_IsEnabled(CZORInterface* pInterface, CUIMain* pPage) const
     return !pPage->m_IsDisabled(m_strName, pInterface);
 }
 
-bool CUIEltObject::m_OnMouseUp(CZORInterface* pInterface, CUIMain* pPage, const CPoint&)
+bool CUIEltObject::m_OnMouseUp(CZORInterface* pInterface, CUIMain* pPage, const CPoint& pt)
 {
     if (!m_IsEnabled(pInterface, pPage))
         return false;
-    // With docked menus a button that owns a pop-up opens it on release
-    // (m_OnRelease); that test asks the interface and joins with it.
     if (!pPage)
         return false;
+    // With docked menus a button that owns a pop-up opens it on release.
+    if (pInterface && pInterface->m_UseDockedMenus() && pPage->m_HasSubToolbar(this))
+        return m_OnRelease(pInterface, pPage, pt);
     IUIHost* pHost = pPage->m_GetHost();
     return pPage->m_OnMouseUp(this, pHost ? pHost->m_GetApp() : nullptr);
 }

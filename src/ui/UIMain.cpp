@@ -222,7 +222,7 @@ std::unique_ptr<CUIEltObject> CUIMain::m_CreateElement(CUIRoot* pUIRoot, UIEltCo
 
 std::unique_ptr<ClickItem> CUIMain::m_CreateClickItem(CUIEltObject* pElement)
 {
-    return std::make_unique<UIEltClickItem>(this, pElement);
+    return std::make_unique<UIEltClickItem>(this, pElement, pElement->m_GetRect());
 }
 
 bool CUIMain::m_CapturesPointer() const

@@ -133,6 +133,11 @@ TEST_F(AppFixture, TheFirstSelectionOfAnOpenPlanIsMadeQuietlyOnce)
 TEST_F(AppFixture, TheUpdateInvalidatesTheViewsThatAskForARepaint)
 {
     CZORInterface& ifc = m_CreateInstance();
+    // The new instance's toolbars ask for their first paint; the paint
+    // clears the request.
+    m_App().m_Update();
+    m_App().m_GetEditorViews()->m_GetMainView()->m_ClearRedraw();
+    m_App().invalidatedMain.clear();
     m_App().m_Update();
     EXPECT_TRUE(m_App().invalidatedMain.empty());
     ifc.m_RedrawAll();

@@ -14,6 +14,7 @@
 #include "platform/cairo/DrawCairo.h"
 #include "platform/cairo/PictureCairo.h"
 #include "ui/PageCache.h"
+#include "ui/UIHostInterface.h"
 
 #include <ctime>
 #include <utility>
@@ -42,6 +43,7 @@ TestApp::TestApp(std::unique_ptr<CGeneratedDataBase> pGeneratedData)
     , m_pPageCache(std::make_unique<CPageCache>())
 {
     RegisterFactoryEditor();
+    RegisterUIRoot();
 }
 
 // The instance's timers go while the clock still takes their stops.

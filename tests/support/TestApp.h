@@ -38,6 +38,8 @@ public:
     // The buttons the next boxes answer, first first; 0 (the first button)
     // when the script is empty.
     std::deque<int> messageAnswers;
+    // Menus docked to the toolbars: buttons open their pop-ups on release.
+    bool bDockedMenus = false;
 
     // ---- what the platform was asked ----
     std::vector<CString> browserCommands;
@@ -74,6 +76,7 @@ public:
 
     // ---- the platform slots ----
     uint64_t m_GetTickCount() override { return clock.now(); }
+    bool m_UseDockedMenus() override { return bDockedMenus; }
     void m_BeginBusy() override { ++nBusy; }
     void m_EndBusy() override { --nBusy; }
     void m_InvalidateMainRect(const CRect& rect) override { invalidatedMain.push_back(rect); }

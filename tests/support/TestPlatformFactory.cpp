@@ -5,8 +5,24 @@
 
 #include "app/ZORInterface.h"
 #include "screens/TopToolbar.h"
+#include "ui/UIEltTextBoxBase.h"
+#include "ui/UIFactory.h"
 
 namespace testsupport {
+
+namespace {
+
+class PortableUIFactory : public CUIFactory {
+public:
+    std::unique_ptr<CUIEltTextBoxBase> m_CreateTextBox(CZORInterface*, const CString&) override { return nullptr; }
+};
+
+} // namespace
+
+CUIFactory* TestPlatformFactory::m_CreateUIFactory()
+{
+    return new PortableUIFactory();
+}
 
 std::unique_ptr<CZORData_Edit> TestPlatformFactory::m_CreateDocument(CZORInterface* pInterface,
                                                                      CZORSymbolList* pSymbols)

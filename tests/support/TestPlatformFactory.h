@@ -1,7 +1,8 @@
 #pragma once
 
 // The test platform's object factory: its interface (TestInterface) with a
-// TestDocument, and the top toolbar.
+// TestDocument, the top toolbar, and the portable element factory (its
+// text boxes are the ui tests' own: it makes none).
 
 #include "app/QuorinObjectFactory.h"
 
@@ -14,6 +15,8 @@ public:
     std::unique_ptr<CZORInterface> m_MakeInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance,
                                                    CPNGStore* pPNGStore, CUIFactory* pUIFactory,
                                                    const std::map<CString, CString>* pPages) override;
+    // Owned by the interface's UI root once the instance is made.
+    CUIFactory* m_CreateUIFactory() override;
 };
 
 } // namespace testsupport

@@ -151,7 +151,8 @@ TEST_F(UIPages, APageIsShownOncePerRectangleAndAgainAfterSetRect)
     // Another mode replaces the tree, empties the click list first and
     // shows the page again.
     const UILayout* pBefore = page.m_GetLayout();
-    host.clickList.m_Add(std::make_unique<UIEltClickItem>(&page, page.m_FindElement(CString(L"a"))));
+    CUIEltObject* pA = page.m_FindElement(CString(L"a"));
+    host.clickList.m_Add(std::make_unique<UIEltClickItem>(&page, pA, pA->m_GetRect()));
     prepare(page, true);
     EXPECT_FALSE(host.clickList.m_HasItems());
     EXPECT_NE(page.m_GetLayout(), pBefore);
@@ -174,7 +175,8 @@ TEST_F(UIPages, APageWithoutAVariantKeepsTheStandardTree)
     EXPECT_FALSE(page.m_GetLayout()->m_GetEPCMode());
     // It keeps that tree from step to step, so what was typed stays.
     const UILayout* pTree = page.m_GetLayout();
-    host.clickList.m_Add(std::make_unique<UIEltClickItem>(&page, page.m_GetLayout()->m_GetChild(0)));
+    CUIEltObject* pChild = page.m_GetLayout()->m_GetChild(0);
+    host.clickList.m_Add(std::make_unique<UIEltClickItem>(&page, pChild, pChild->m_GetRect()));
     prepare(page, true);
     EXPECT_EQ(page.m_GetLayout(), pTree);
     EXPECT_TRUE(host.clickList.m_HasItems());

@@ -100,6 +100,20 @@ public:
     std::vector<std::string> handled;
 };
 
+// The top toolbar with a green button "add" at its left and the standard
+// bottom toolbar with a blue button "rotate" in its middle.
+inline void AddToolbarTestPages(std::map<CString, CString>& pages)
+{
+    pages[CString(L"tt_main")] =
+        CString(L"<Page><Grid Name='top' Height='48' VerticalAlignment='Top' Background='#FF404040'>"
+                L"<Rectangle Name='add' Width='40' Height='40' HorizontalAlignment='Left' Fill='#FF00FF00' "
+                L"Tag='Clickable=1' MouseUp='add_MouseUp'/></Grid></Page>");
+    pages[CString(L"bt_main_std")] =
+        CString(L"<Page><Grid Name='bottom' Height='60' VerticalAlignment='Bottom'>"
+                L"<Rectangle Name='rotate' Width='40' Height='40' Fill='#FF0000FF' Tag='Clickable=1' "
+                L"MouseUp='rotate_MouseUp'/></Grid></Page>");
+}
+
 class UIRootFixture : public testsupport::AppFixture {
 protected:
     void SetUp() override
@@ -121,14 +135,7 @@ protected:
                 pDialog->nMode = pArgs ? pArgs->m_nValue1 : -1;
                 return pDialog;
             });
-        pages[CString(L"tt_main")] =
-            CString(L"<Page><Grid Name='top' Height='48' VerticalAlignment='Top' Background='#FF404040'>"
-                    L"<Rectangle Name='add' Width='40' Height='40' HorizontalAlignment='Left' Fill='#FF00FF00' "
-                    L"Tag='Clickable=1' MouseUp='add_MouseUp'/></Grid></Page>");
-        pages[CString(L"bt_main_std")] =
-            CString(L"<Page><Grid Name='bottom' Height='60' VerticalAlignment='Bottom'>"
-                    L"<Rectangle Name='rotate' Width='40' Height='40' Fill='#FF0000FF' Tag='Clickable=1' "
-                    L"MouseUp='rotate_MouseUp'/></Grid></Page>");
+        AddToolbarTestPages(pages);
         pages[CString(L"bt_main_epc")] =
             CString(L"<Page><Grid Name='bottomepc' Height='60' VerticalAlignment='Bottom'/></Page>");
         pages[CString(L"dialogs/address")] =

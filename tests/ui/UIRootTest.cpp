@@ -67,7 +67,7 @@ TEST_F(UIGroups, AModalGroupOffersOnlyItsTopPage)
     CUIGroupDialogs* pDialogs = pRoot->m_GetDialogs();
     CClickList list;
     TestBox box;
-    list.m_Add(std::make_unique<UIEltClickItem>(nullptr, &box));
+    list.m_Add(std::make_unique<UIEltClickItem>(nullptr, &box, box.m_GetRect()));
     pDialogs->m_AddClickItems(list, host.rcArea, host.pStore, &measurer, nullptr, false, false);
     EXPECT_EQ(list.m_GetCount(), 1u) << "an empty modal group leaves the list alone";
 

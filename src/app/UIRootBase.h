@@ -1,0 +1,32 @@
+#pragma once
+
+// What the central interface asks of the user interface it owns: the
+// screen-region groups, their pages and the page store live above the
+// application core, so the interface holds them through this base and the
+// user interface's layer registers the maker (CZORInterface::m_SetUIRootMaker).
+
+class CClickList;
+class CZORDrawTextMeasurer;
+
+class CUIRootBase {
+public:
+    CUIRootBase() = default;
+    CUIRootBase(const CUIRootBase&) = delete;
+    CUIRootBase& operator=(const CUIRootBase&) = delete;
+    virtual ~CUIRootBase() = default;
+
+    // The page table holds the pages built into the program.
+    virtual void m_EnsureGeneratedData() = 0;
+    // The six groups made anew (a plan left or made).
+    virtual void m_CreateGroups(bool bExtensionView) = 0;
+    // The toolbar and dialog groups laid out and prepared for drawing.
+    virtual void m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) = 0;
+    // The click items of the toolbars, then of the dialogs (a modal group
+    // holding a page empties the list first).
+    virtual void m_AddClickItems(CClickList& clickList, CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) = 0;
+    // The top and bottom toolbar groups shown again.
+    virtual void m_ShowToolbars() = 0;
+    // Closes every page of the dialogs group.
+    virtual void m_CloseDialogs() = 0;
+    virtual bool m_HasDialog() const = 0;
+};

@@ -1,0 +1,105 @@
+#include "app/ZORInterface.h"
+
+#include "app/UIRootBase.h"
+#include "app/ZORBaseAppEdit.h"
+#include "documents/ZORDataEdit.h"
+#include "drawing/ClickList.h"
+#include "model/Floor.h"
+
+#include <utility>
+
+namespace {
+
+CZORInterface::UIRootMaker& UIRootMakerSlot()
+{
+    static CZORInterface::UIRootMaker s_fnMaker;
+    return s_fnMaker;
+}
+
+} // namespace
+
+void CZORInterface::m_SetUIRootMaker(UIRootMaker fnMaker)
+{
+    UIRootMakerSlot() = std::move(fnMaker);
+}
+
+void CZORInterface::m_CreateClickListAndUIRoot(CUIFactory* pUIFactory)
+{
+    m_pClickList = std::make_unique<CClickList>(this);
+    // The root's groups ask the click list and the mode while they are
+    // made, so the list comes first; nothing virtual of a platform's
+    // interface is asked yet.
+    if (const UIRootMaker& fnMaker = UIRootMakerSlot())
+        m_pUIRoot = fnMaker(this, pUIFactory, m_pApp ? m_pApp->m_GetPages() : nullptr);
+}
+
+void CZORInterface::m_ClearClickList()
+{
+    if (m_pClickList)
+        m_pClickList->m_RemoveAll();
+    m_SetPaletteSource(nullptr, nullptr);
+    m_ResetSelection();
+}
+
+void CZORInterface::m_SetPaletteSource(CUIMain* pPage, CUIEltObject* pButton)
+{
+    m_pPalettePage = pPage;
+    m_pPaletteButton = pButton;
+}
+
+bool CZORInterface::m_HasClickItemFor(const CZORObject* pObject)
+{
+    if (!m_pClickList || !pObject)
+        return false;
+    for (size_t i = 0; i < m_pClickList->m_GetCount(); ++i) {
+        if (m_pClickList->m_GetAt(i)->m_GetObject() == pObject)
+            return true;
+    }
+    return false;
+}
+
+void CZORInterface::m_EnsureGeneratedData()
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_EnsureGeneratedData();
+}
+
+void CZORInterface::m_CloseDialogPages()
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_CloseDialogs();
+}
+
+void CZORInterface::m_RefreshClickItems()
+{
+    m_CloseDialogPages();
+    if (m_pData && m_pData->m_IsDocumentOpen()) {
+        if (m_IsExtensionView()) {
+            CFloor* pFloor = m_pData->m_GetCurrentFloor();
+            if (CFloor_Edit* pEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
+                pEdit->m_GetTotalsText();
+        } else {
+            m_pData->m_RefreshCurrentRoom();
+        }
+    }
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowToolbars();
+}
+
+void CZORInterface::m_RefreshClickItemsAndRedraw()
+{
+    m_RefreshClickItems();
+    m_RedrawAll();
+}
+
+void CZORInterface::m_PrepareUI(CZORDrawTextMeasurer* pMeasurer)
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_PrepareToDraw(pMeasurer, m_IsExtensionView());
+}
+
+void CZORInterface::m_AddUIClickItems(CZORDrawTextMeasurer* pMeasurer)
+{
+    if (m_pUIRoot && m_pClickList)
+        m_pUIRoot->m_AddClickItems(*m_pClickList, pMeasurer, m_IsExtensionView());
+}

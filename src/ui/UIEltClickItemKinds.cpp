@@ -1,0 +1,35 @@
+// The palette picture's and the floor name's click items.
+
+#include "ui/UIEltDraggableImageClickItem.h"
+#include "ui/UIEltFloorNameClickItem.h"
+
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "model/Floor.h"
+#include "model/ZORData.h"
+
+void UIEltDraggableImageClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping&,
+                                                 const CPoint&)
+{
+    if (auto* pCentral = dynamic_cast<CZORInterface*>(pInterface))
+        pCentral->m_SetPaletteSource(m_GetPage(), m_GetElement());
+}
+
+void UIEltFloorNameClickItem::m_OnClick(Quorin::IPlanInterface* pInterface, const CZORMapping&, const CPoint&)
+{
+    auto* pCentral = dynamic_cast<CZORInterface*>(pInterface);
+    CZORBaseApp_Edit* pApp = pCentral ? pCentral->m_GetApp() : nullptr;
+    if (!pApp)
+        return;
+    // The action holds the interface, never the document or the floor: it
+    // asks for the current floor when it runs.
+    pApp->m_PostAction([pCentral, strName = m_strFloorName] {
+        CZORData* pData = pCentral->m_GetData();
+        CFloor* pFloor = pData ? pData->m_GetCurrentFloor() : nullptr;
+        CFloor_Edit* pEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr;
+        if (!pEdit)
+            return;
+        pEdit->m_SetFloorName(strName);
+        pCentral->m_SetChanged(CString(L"Changed floor name"));
+    });
+}

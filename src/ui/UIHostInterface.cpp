@@ -1,0 +1,196 @@
+#include "ui/UIHostInterface.h"
+
+#include "app/EditorMainView.h"
+#include "app/EditorViews.h"
+#include "app/ItemToAdd.h"
+#include "app/Tracker.h"
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "drawing/MappingEdit.h"
+#include "items/RoomItem.h"
+#include "ui/UIFactory.h"
+#include "ui/UIGroupKinds.h"
+#include "ui/UIRoot.h"
+
+UIHostInterface::UIHostInterface(CZORInterface* pInterface, std::unique_ptr<CUIFactory> pFactory,
+                                 std::map<CString, CString>* pPages)
+    : m_pInterface(pInterface)
+{
+    m_pRoot = std::make_unique<CUIRoot>(this, std::move(pFactory), pPages);
+}
+
+UIHostInterface::~UIHostInterface() = default;
+
+CUIRoot* UIHostInterface::m_RootOf(const CZORInterface* pInterface)
+{
+    auto* pUI = pInterface ? dynamic_cast<UIHostInterface*>(pInterface->m_GetUIRoot()) : nullptr;
+    return pUI ? pUI->m_GetRoot() : nullptr;
+}
+
+// ---- the root, as the interface asks it ----
+
+void UIHostInterface::m_EnsureGeneratedData()
+{
+    m_pRoot->m_GetPageStore()->m_EnsureGeneratedData();
+}
+
+void UIHostInterface::m_CreateGroups(bool bExtensionView)
+{
+    m_pRoot->m_CreateGroups(bExtensionView);
+}
+
+void UIHostInterface::m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer, bool bExtensionView)
+{
+    const bool bEPCMode = m_IsEPCMode();
+    m_pRoot->m_PrepareToolbars(pMeasurer, m_pInterface, bEPCMode, bExtensionView);
+    m_pRoot->m_PrepareDialogs(pMeasurer, m_pInterface, bEPCMode, bExtensionView);
+    m_pRoot->m_PrepareNotifications(pMeasurer, m_pInterface, bEPCMode, bExtensionView);
+}
+
+void UIHostInterface::m_AddClickItems(CClickList& clickList, CZORDrawTextMeasurer* pMeasurer, bool bExtensionView)
+{
+    const bool bEPCMode = m_IsEPCMode();
+    m_pRoot->m_AddToolbarClickItems(clickList, pMeasurer, m_pInterface, bEPCMode, bExtensionView);
+    m_pRoot->m_AddDialogClickItems(clickList, pMeasurer, m_pInterface, bEPCMode, bExtensionView);
+}
+
+void UIHostInterface::m_ShowToolbars()
+{
+    m_pRoot->m_ShowToolbars();
+}
+
+void UIHostInterface::m_CloseDialogs()
+{
+    if (CUIGroupDialogs* pDialogs = m_pRoot->m_GetDialogs())
+        pDialogs->m_CloseAllPages(m_GetClickList());
+}
+
+bool UIHostInterface::m_HasDialog() const
+{
+    return m_pRoot->m_HasDialog();
+}
+
+// ---- the interface, as the root asks it ----
+
+CZORBaseApp_Edit* UIHostInterface::m_GetApp()
+{
+    return m_pInterface->m_GetApp();
+}
+
+CClickList* UIHostInterface::m_GetClickList()
+{
+    return m_pInterface->m_GetClickList();
+}
+
+CPNGStore* UIHostInterface::m_GetPNGStore()
+{
+    return m_pInterface->m_GetPNGStore();
+}
+
+CRect UIHostInterface::m_GetDrawingArea()
+{
+    return m_pInterface->m_GetDrawingArea();
+}
+
+CZORData_Edit* UIHostInterface::m_GetData()
+{
+    return m_pInterface->m_GetDataEdit();
+}
+
+CZORMapping_Edit* UIHostInterface::m_GetMapping()
+{
+    // The interface makes its mapping as the editing kind.
+    return static_cast<CZORMapping_Edit*>(m_pInterface->m_GetMapping());
+}
+
+bool UIHostInterface::m_IsEPCMode()
+{
+    return m_pInterface->m_IsEPCMode();
+}
+
+bool UIHostInterface::m_IsExtensionView()
+{
+    return m_pInterface->m_IsExtensionView();
+}
+
+CZORObject* UIHostInterface::m_GetSelectedRoomItem()
+{
+    return m_pInterface->m_GetSelectedRoomItem();
+}
+
+void UIHostInterface::m_RedrawAll()
+{
+    m_pInterface->m_RedrawAll();
+}
+
+namespace {
+
+EditorViews* ViewsOf(CZORBaseApp_Edit* pApp)
+{
+    return pApp ? pApp->m_GetEditorViews() : nullptr;
+}
+
+} // namespace
+
+bool UIHostInterface::m_IsUILayerInvalid()
+{
+    // Without views nothing keeps the pass from running: always prepare.
+    EditorViews* pViews = ViewsOf(m_GetApp());
+    return !pViews || pViews->m_GetMainView()->m_GetUILayer().m_IsChanged();
+}
+
+void UIHostInterface::m_ValidateUILayer()
+{
+    if (EditorViews* pViews = ViewsOf(m_GetApp()))
+        pViews->m_GetMainView()->m_GetUILayer().m_SetChanged(false);
+}
+
+void UIHostInterface::m_InvalidateUILayer()
+{
+    if (EditorViews* pViews = ViewsOf(m_GetApp()))
+        pViews->m_GetMainView()->m_GetUILayer().m_SetAll();
+}
+
+void UIHostInterface::m_InvalidateOverlay()
+{
+    if (EditorViews* pViews = ViewsOf(m_GetApp())) {
+        pViews->m_GetOverlayView()->m_SetChanged(true);
+        pViews->m_GetOverlayView()->m_SetRedraw(true);
+    }
+}
+
+void UIHostInterface::m_ResetSelection()
+{
+    m_pInterface->m_ResetSelection();
+}
+
+void UIHostInterface::m_DeselectAll()
+{
+    m_pInterface->m_DeselectAll();
+}
+
+void UIHostInterface::m_CancelItemToAdd()
+{
+    m_pInterface->m_SetItemToAdd(nullptr);
+    m_pInterface->m_SetTracker(nullptr);
+    m_pInterface->m_UpdateToolbars();
+}
+
+void UIHostInterface::m_StartAddItem(std::unique_ptr<ItemToAdd> pItem)
+{
+    m_pInterface->m_SetItemToAdd(std::move(pItem));
+}
+
+bool UIHostInterface::m_ShouldOfferPaletteTip(const CString& strPage)
+{
+    return strPage.Left(7) == L"tt_sub_" && m_pInterface->m_GetMenu() == nullptr &&
+           m_pInterface->m_GetTipCount() < 3;
+}
+
+void RegisterUIRoot()
+{
+    CZORInterface::m_SetUIRootMaker(
+        [](CZORInterface* pInterface, CUIFactory* pFactory, std::map<CString, CString>* pPages) {
+            return std::make_unique<UIHostInterface>(pInterface, std::unique_ptr<CUIFactory>(pFactory), pPages);
+        });
+}

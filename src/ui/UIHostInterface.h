@@ -1,0 +1,67 @@
+#pragma once
+
+// The user interface of one central interface: it owns the UI root and
+// answers the root's host seam over the interface, and it is the small base
+// through which the interface holds its root. RegisterUIRoot makes every
+// interface made from then on get one.
+
+#include "app/UIRootBase.h"
+#include "ui/UIHost.h"
+
+#include <map>
+#include <memory>
+
+class CUIFactory;
+class CUIRoot;
+class CZORInterface;
+
+class UIHostInterface : public IUIHost, public CUIRootBase {
+public:
+    // The factory is owned from now on; the page table is the application's.
+    UIHostInterface(CZORInterface* pInterface, std::unique_ptr<CUIFactory> pFactory,
+                    std::map<CString, CString>* pPages);
+    ~UIHostInterface() override;
+
+    CUIRoot* m_GetRoot() const { return m_pRoot.get(); }
+    // The root of the interface's user interface; none when it has none.
+    static CUIRoot* m_RootOf(const CZORInterface* pInterface);
+
+    // ---- the root, as the interface asks it ----
+    void m_EnsureGeneratedData() override;
+    void m_CreateGroups(bool bExtensionView) override;
+    void m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) override;
+    void m_AddClickItems(CClickList& clickList, CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) override;
+    void m_ShowToolbars() override;
+    void m_CloseDialogs() override;
+    bool m_HasDialog() const override;
+
+    // ---- the interface, as the root asks it ----
+    CZORBaseApp_Edit* m_GetApp() override;
+    CClickList* m_GetClickList() override;
+    CPNGStore* m_GetPNGStore() override;
+    CRect m_GetDrawingArea() override;
+    CZORData_Edit* m_GetData() override;
+    CZORMapping_Edit* m_GetMapping() override;
+    bool m_IsEPCMode() override;
+    bool m_IsExtensionView() override;
+    CZORObject* m_GetSelectedRoomItem() override;
+    void m_RedrawAll() override;
+    bool m_IsUILayerInvalid() override;
+    void m_ValidateUILayer() override;
+    void m_InvalidateUILayer() override;
+    void m_InvalidateOverlay() override;
+    void m_ResetSelection() override;
+    void m_DeselectAll() override;
+    void m_CancelItemToAdd() override;
+    void m_StartAddItem(std::unique_ptr<ItemToAdd> pItem) override;
+    // An item palette ("tt_sub_...") opened with no number pad or menu
+    // open, fewer than 3 tips shown so far.
+    bool m_ShouldOfferPaletteTip(const CString& strPage) override;
+
+private:
+    CZORInterface* m_pInterface;
+    std::unique_ptr<CUIRoot> m_pRoot;
+};
+
+// From now on every new central interface owns a UIHostInterface.
+void RegisterUIRoot();

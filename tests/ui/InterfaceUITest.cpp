@@ -1,0 +1,179 @@
+// The interface's own click list and UI root: made with the interface over
+// the application's page table, emptied and rebuilt by the interface, and
+// pages clicked end to end through the interface's click list.
+
+#include "ui/UIRootFixture.h"
+
+#include "app/UIRootBase.h"
+#include "app/ZORInterface.h"
+#include "drawing/ClickList.h"
+#include "support/TestDocument.h"
+#include "ui/UIHostInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InterfaceUITest : public testsupport::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        for (const wchar_t* name : {L"tt_main", L"bt_main_std", L"plain"})
+            RegisterUIPage(CString(name), [name](CUIRoot*, const UIPageArgs*) {
+                return std::make_unique<RecordingPage>(CString(name));
+            });
+        RegisterUIPage(CString(L"dialogs/one"), [](CUIRoot*, const UIPageArgs*) {
+            return std::make_unique<RecordingDialog>(CString(L"dialogs/one"));
+        });
+        std::map<CString, CString>& pages = *m_App().m_GetPages();
+        AddToolbarTestPages(pages);
+        pages[CString(L"dialogs/one")] =
+            CString(L"<Page><Grid Name='panel' Width='300' Height='200'><Rectangle Name='ok' Width='50' "
+                    L"Height='20' Fill='#FFFFFFFF' Tag='Clickable=1' MouseUp='ok_MouseUp'/></Grid></Page>");
+        pages[CString(L"plain")] = CString(L"<Page><Rectangle Name='door' Width='40' Height='40' "
+                                           L"HorizontalAlignment='Left' VerticalAlignment='Top' "
+                                           L"Margin='0,100,0,0' Tag='Clickable=1' MouseUp='door_MouseUp'/></Page>");
+        m_CreateInstance();
+        pRoot = UIHostInterface::m_RootOf(&m_Interface());
+        ASSERT_NE(pRoot, nullptr);
+    }
+
+    // The interface's prepare pass over its pages, then its click list
+    // rebuilt from them.
+    void prepareAndRebuild()
+    {
+        m_Interface().m_PrepareUI(&measurer);
+        m_Interface().m_GetClickList()->m_RemoveAll();
+        m_Interface().m_AddUIClickItems(&measurer);
+    }
+    // A press and release at the view point, as the pointer router hands
+    // them to the item under the pointer; false when nothing is hit.
+    bool press(const CPoint& pt)
+    {
+        CZORInterface& ifc = m_Interface();
+        const CZORMapping& mapping = *ifc.m_GetMapping();
+        ClickItem* pItem = ifc.m_GetClickList()->m_HitTest(mapping, pt);
+        if (!pItem)
+            return false;
+        pItem->m_OnMouseDown(&ifc, mapping, pt);
+        pItem->m_OnMouseUp(&ifc, pt);
+        // The release may close a pop-up and empty the list: the click goes
+        // only to an item still there.
+        if (ifc.m_GetClickList()->m_HitTest(mapping, pt) == pItem)
+            pItem->m_OnClick(&ifc, mapping, pt);
+        return true;
+    }
+    CPoint centreOf(CUIMain* pPage, const wchar_t* name) const
+    {
+        return pPage->m_FindElement(CString(name))->m_GetRect().CenterPoint();
+    }
+
+    FixedMeasurer measurer;
+    CUIRoot* pRoot = nullptr;
+};
+
+TEST_F(InterfaceUITest, TheInterfaceOwnsItsClickListAndUIRoot)
+{
+    CZORInterface& ifc = m_Interface();
+    ASSERT_NE(ifc.m_GetClickList(), nullptr);
+    EXPECT_EQ(ifc.m_GetClickList()->m_GetInterface(), &ifc);
+    EXPECT_EQ(pRoot->m_GetHost()->m_GetClickList(), ifc.m_GetClickList());
+    EXPECT_EQ(pRoot->m_GetTopToolbar()->m_GetFrontPageName(), CString(L"tt_main"));
+    EXPECT_EQ(pRoot->m_GetBottomToolbar()->m_GetFrontPageName(), CString(L"bt_main_std"));
+    // The table held pages already, so the built-in ones were not entered.
+    EXPECT_EQ(m_App().m_GetPages()->size(), 4u);
+
+    prepareAndRebuild();
+    EXPECT_EQ(ifc.m_GetClickList()->m_GetCount(), 2u);
+    CUIEltObject* pAdd = pRoot->m_GetTopToolbar()->m_GetFrontPage()->m_FindElement(CString(L"add"));
+    EXPECT_TRUE(ifc.m_HasClickItemFor(pAdd));
+    ifc.m_SetSelection(nullptr, 3, nullptr);
+    ifc.m_ClearClickList();
+    EXPECT_FALSE(ifc.m_GetClickList()->m_HasItems());
+    EXPECT_EQ(ifc.m_GetSelectedHandle(), -1) << "the selection goes with the list";
+    EXPECT_FALSE(ifc.m_HasClickItemFor(pAdd));
+}
+
+TEST_F(InterfaceUITest, LeavingThePlanMakesTheGroupsAnewAndClosesDialogs)
+{
+    CZORInterface& ifc = m_Interface();
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    EXPECT_TRUE(ifc.m_GetUIRoot()->m_HasDialog());
+    prepareAndRebuild();
+    EXPECT_TRUE(ifc.m_GetClickList()->m_HasItems());
+    ifc.m_ResetForNextPlan();
+    EXPECT_FALSE(ifc.m_GetUIRoot()->m_HasDialog());
+    EXPECT_FALSE(ifc.m_GetClickList()->m_HasItems()) << "no item outlives its page";
+
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    prepareAndRebuild();
+    ifc.m_CloseDialogPages();
+    EXPECT_FALSE(ifc.m_GetUIRoot()->m_HasDialog());
+    EXPECT_FALSE(ifc.m_GetClickList()->m_HasItems());
+}
+
+TEST_F(InterfaceUITest, ClosingADialogRefreshesTheClickItemsAndShowsTheToolbars)
+{
+    CZORInterface& ifc = m_Interface();
+    m_Data().m_NewDocument(false);
+    pRoot->m_GetTopToolbar()->m_SetHidden(true);
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    prepareAndRebuild();
+    ifc.m_RefreshClickItemsAndRedraw();
+    EXPECT_FALSE(ifc.m_GetUIRoot()->m_HasDialog());
+    EXPECT_FALSE(pRoot->m_GetTopToolbar()->m_IsHidden());
+    EXPECT_TRUE(ifc.m_HasRedrawRequest());
+    prepareAndRebuild();
+    EXPECT_TRUE(press(centreOf(pRoot->m_GetTopToolbar()->m_GetFrontPage(), L"add")));
+}
+
+TEST_F(InterfaceUITest, APressAtAPageElementsCentreReachesItsHandlerUnlessADialogIsOpen)
+{
+    prepareAndRebuild();
+    auto* pTop = dynamic_cast<RecordingPage*>(pRoot->m_GetTopToolbar()->m_GetFrontPage());
+    auto* pBottom = dynamic_cast<RecordingPage*>(pRoot->m_GetBottomToolbar()->m_GetFrontPage());
+    ASSERT_TRUE(pTop && pBottom);
+    const CPoint ptAdd = centreOf(pTop, L"add");
+    const CPoint ptRotate = centreOf(pBottom, L"rotate");
+    EXPECT_TRUE(press(ptAdd));
+    EXPECT_TRUE(press(ptRotate));
+    EXPECT_EQ(pTop->handled, std::vector<std::string>{"add_MouseUp"});
+    EXPECT_EQ(pBottom->handled, std::vector<std::string>{"rotate_MouseUp"});
+
+    // An open dialog takes the pointer: only its own items remain.
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    prepareAndRebuild();
+    EXPECT_FALSE(press(ptAdd));
+    EXPECT_FALSE(press(ptRotate));
+    EXPECT_EQ(pTop->handled.size(), 1u);
+    auto* pDialog = dynamic_cast<RecordingDialog*>(pRoot->m_GetDialogs()->m_GetFrontPage());
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(press(centreOf(pDialog, L"ok")));
+    EXPECT_EQ(pDialog->handled, std::vector<std::string>{"ok_MouseUp"});
+}
+
+TEST_F(InterfaceUITest, APressWhereAClosedPopupsButtonWasDoesNothing)
+{
+    prepareAndRebuild();
+    CUIMain* pTop = pRoot->m_GetTopToolbar()->m_GetFrontPage();
+    CUIEltObject* pButton = pTop->m_FindElement(CString(L"add"));
+    pButton->m_ShowAttached(pRoot, CString(L"plain"), false, false);
+    pButton->m_OpenAttached(pRoot, pRoot->m_GetTopToolbar(), m_Interface().m_GetDrawingArea());
+    prepareAndRebuild();
+    auto* pPopup = dynamic_cast<RecordingPage*>(pButton->m_GetAttachedGroup()->m_GetFrontPage());
+    ASSERT_NE(pPopup, nullptr);
+    const CPoint ptDoor = centreOf(pPopup, L"door");
+    EXPECT_TRUE(press(ptDoor));
+    EXPECT_EQ(pPopup->handled, std::vector<std::string>{"door_MouseUp"});
+
+    // A press and release on another page closes the pop-up.
+    auto* pBottom = dynamic_cast<RecordingPage*>(pRoot->m_GetBottomToolbar()->m_GetFrontPage());
+    EXPECT_TRUE(press(centreOf(pBottom, L"rotate")));
+    EXPECT_EQ(pRoot->m_GetAttachedName(), CString());
+    prepareAndRebuild();
+    EXPECT_FALSE(press(ptDoor));
+    EXPECT_EQ(pPopup->handled.size(), 1u);
+}
+
+} // namespace
