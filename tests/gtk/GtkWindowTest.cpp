@@ -82,7 +82,12 @@ TEST_F(GtkWindowTest, StartsWithOneDrawingViewAndBuildsTheClickListBeforeTheFirs
     EXPECT_NE(m_pWindow->m_GetApp(), nullptr);
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(m_pWindow->m_GetWindow())), "Quorin");
     EXPECT_TRUE(m_App().m_IsDocumentReady());
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"prepare", "clicklist"}));
+    // The click list is built before the first paint; an update whose views
+    // ask for it (the toolbars' first paint) may prepare them again.
+    ASSERT_GE(log.calls.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(log.calls.begin(), log.calls.begin() + 2),
+              (std::vector<std::string>{"prepare", "clicklist"}));
+    const size_t nCallsAtStart = log.calls.size();
     GtkAllocation allocation;
     gtk_widget_get_allocation(m_pWindow->m_GetDrawingArea(), &allocation);
     EXPECT_EQ(allocation.width, CQuorinWindowGtk::kContentWidth);
@@ -92,7 +97,7 @@ TEST_F(GtkWindowTest, StartsWithOneDrawingViewAndBuildsTheClickListBeforeTheFirs
     // Later paints lay nothing out again.
     gtk_widget_queue_draw(m_pWindow->m_GetDrawingArea());
     m_PumpFor(100);
-    EXPECT_EQ(log.calls.size(), 2u);
+    EXPECT_EQ(log.calls.size(), nCallsAtStart);
     m_Screenshot("startup");
 }
 

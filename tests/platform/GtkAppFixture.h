@@ -13,6 +13,7 @@
 #include "platform/gtk/QuorinObjectFactoryGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
 #include "platform/gtk/ZORInterfaceGtk.h"
+#include "ui/UIHostInterface.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -46,7 +47,9 @@ private:
 
 class TestFactoryGtk : public CQuorinObjectFactoryGtk {
 public:
-    explicit TestFactoryGtk(PaintLog* pLog) : m_pLog(pLog) {}
+    // As the program does: each plan view gets a UI root, which owns the
+    // window's element factory.
+    explicit TestFactoryGtk(PaintLog* pLog) : m_pLog(pLog) { RegisterUIRoot(); }
     std::unique_ptr<CZORInterface> m_CreateInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance,
                                                      CPNGStore* pPNGStore, CUIFactory* pUIFactory,
                                                      CZORSymbolList* pSymbols,

@@ -3,6 +3,7 @@
 // first painted frame of a ready document and quits (the start-up bench).
 
 #include "editing/FactoryEditor.h"
+#include "ui/UIHostInterface.h"
 #include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinWindowGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     InstallPangoTextMeasure();
     // Plans are made with the editing build's walls, items and editors.
     RegisterFactoryEditor();
+    // Each plan view shows its pages through a UI root of the page layers.
+    RegisterUIRoot();
     GtkApplication* pApplication = gtk_application_new("org.quorin.Quorin", G_APPLICATION_NON_UNIQUE);
     g_signal_connect(pApplication, "activate", G_CALLBACK(OnActivate), &program);
     const int nStatus = g_application_run(G_APPLICATION(pApplication), argc, argv);

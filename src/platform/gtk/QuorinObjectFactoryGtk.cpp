@@ -4,6 +4,7 @@
 #include "documents/ZORDataEdit.h"
 #include "model/InstanceData.h"
 #include "platform/cairo/MappingLinux.h"
+#include "platform/gtk/UIFactoryGtk.h"
 #include "platform/gtk/ZORInterfaceGtk.h"
 
 std::unique_ptr<CZORInstanceData_Edit> CQuorinObjectFactoryGtk::m_CreateInstanceData(CZORBaseApp_Edit* pApp)
@@ -25,4 +26,9 @@ std::unique_ptr<CZORInterface> CQuorinObjectFactoryGtk::m_CreateInterface(CZORBa
     auto pInterface = std::make_unique<CZORInterfaceGtk>(pApp, pInstance, pPNGStore, pUIFactory, pPages);
     pInterface->m_SetDocument(m_CreateDocument(pInterface.get(), pSymbols));
     return pInterface;
+}
+
+CUIFactory* CQuorinObjectFactoryGtk::m_CreateUIFactory()
+{
+    return new CUIFactoryGtk();
 }

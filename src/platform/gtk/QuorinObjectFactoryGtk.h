@@ -12,4 +12,6 @@ public:
                                                      CPNGStore* pPNGStore, CUIFactory* pUIFactory,
                                                      CZORSymbolList* pSymbols,
                                                      const std::map<CString, CString>* pPages) override;
+    // The window's element factory; the instance's UI root owns it.
+    CUIFactory* m_CreateUIFactory() override;
 };
