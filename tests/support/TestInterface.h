@@ -5,6 +5,9 @@
 
 #include "app/KeyboardInterpreterBase.h"
 #include "app/ZORInterface.h"
+#include "drawing/Drawing.h"
+
+#include <memory>
 
 namespace testsupport {
 
@@ -14,9 +17,19 @@ public:
 
     std::unique_ptr<KeyboardInterpreterBase> m_CreateKeyboardInterpreter() override { return nullptr; }
     void m_DrawTracker(CZORDrawing&, CZORDrawTextMeasurer*, CTracker*) override { ++nTrackerDraws; }
-    void m_DrawTrackerView(CZORDrawing&, Quorin::EditorMainView*, CZORDrawTextMeasurer*, CTracker*) override
+    // The dirty layers drawn and the picture saved; with none dirty the
+    // saved picture is painted back, as the window does.
+    void m_DrawTrackerView(CZORDrawing& drawing, Quorin::EditorMainView* pView, CZORDrawTextMeasurer* pMeasurer,
+                           CTracker* pTracker) override
     {
         ++nTrackerViewDraws;
+        const bool bDrawn = m_DrawDirtyLayers(drawing, pMeasurer, pView, pTracker);
+        if (std::unique_ptr<CZORDrawScreenSaveBase> pSave = drawing.m_CreateScreenSave()) {
+            if (bDrawn)
+                pSave->m_SaveScreen();
+            else
+                pSave->m_RestoreScreen();
+        }
     }
     // The screen without the toolbar strip at the top.
     CRect m_GetDrawingArea() override { return CRect(0, kToolbarHeight, rcScreen.right, rcScreen.bottom); }
