@@ -1,6 +1,8 @@
 // Redraw requests mark the editor views' layers; the preparation before a
 // paint runs exactly one plan pass, chosen by the editing mode.
 
+#include "PlanViewFixture.h"
+
 #include "support/AppFixture.h"
 #include "support/TestDocument.h"
 #include "support/TestInterface.h"
@@ -22,103 +24,10 @@
 #include <utility>
 #include <vector>
 
-using testsupport::AppFixture;
 
-namespace {
-
-using Calls = std::vector<std::string>;
-
-// The interface with the UI root's preparations and the plan passes
-// recorded in order.
-class RecordingInterface : public testsupport::TestInterface {
-public:
-    using TestInterface::TestInterface;
-
-    void m_PrepareToolbars(CZORDrawTextMeasurer*, bool bExt) override { calls.push_back(Flagged("toolbars", bExt)); }
-    void m_PrepareDialogs(CZORDrawTextMeasurer*, bool bExt) override { calls.push_back(Flagged("dialogs", bExt)); }
-    void m_PrepareNotifications(CZORDrawTextMeasurer*, bool, bool) override { calls.push_back("notifications"); }
-    void m_PrepareCompassPass(CZORDrawTextMeasurer* p) override
-    {
-        calls.push_back("compass pass");
-        CZORInterface::m_PrepareCompassPass(p);
-    }
-    void m_PrepareExtensionPass(CZORDrawTextMeasurer* p) override
-    {
-        calls.push_back("extension pass");
-        CZORInterface::m_PrepareExtensionPass(p);
-    }
-    void m_PrepareRoomCreatorPass(CZORDrawTextMeasurer* p) override
-    {
-        calls.push_back("room creator pass");
-        CZORInterface::m_PrepareRoomCreatorPass(p);
-    }
-    void m_PrepareNormalPass(CZORDrawTextMeasurer* p) override
-    {
-        calls.push_back("normal pass");
-        CZORInterface::m_PrepareNormalPass(p);
-    }
-    bool m_HasPendingClick() override { return bPendingClick; }
-
-    static std::string Flagged(const char* name, bool b) { return std::string(name) + (b ? " ext" : ""); }
-
-    Calls calls;
-    bool bPendingClick = false;
-};
-
-struct CountingPrepare : PrepareToDraw {
-    int nPrepared = 0;
-    int nDrawn = 0;
-    void m_PrepareToDraw(Quorin::IPlanInterface*, CZORMapping*, CZORDrawTextMeasurer*, CTracker*) override
-    {
-        ++nPrepared;
-    }
-    void m_DrawObject(Quorin::IPlanInterface*, CZORMapping*, CZORDrawTextMeasurer*, CTracker*) override { ++nDrawn; }
-};
-
-class RedrawFixture : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        m_CreateInstance();
-        pIfc = std::make_unique<RecordingInterface>(&m_App(), std::as_const(m_Interface()).m_GetInstanceData(), nullptr, nullptr,
-                                                    nullptr);
-        pIfc->m_SetDocument(std::make_unique<testsupport::TestDocument>(pIfc.get(), nullptr));
-        pMeasurer = m_App().m_CreateTextMeasurer();
-    }
-    void TearDown() override
-    {
-        pIfc.reset();
-        AppFixture::TearDown();
-    }
-    CZORData_Edit& m_Doc() { return *pIfc->m_GetDataEdit(); }
-    // An open plan whose first floor has the rooms.
-    CFloor* m_OpenPlan(int nRooms)
-    {
-        m_Doc().m_NewDocument(false);
-        CFloor* pFloor = m_Doc().m_GetCurrentFloor();
-        for (int i = 0; i < nRooms; ++i)
-            pFloor->m_AddNewRoom();
-        return pFloor;
-    }
-    Quorin::EditorMainView* m_Main() { return m_App().m_GetEditorViews()->m_GetMainView(); }
-    // Which layers (1 to 7) are marked in full.
-    std::vector<int> m_MarkedLayers()
-    {
-        std::vector<int> layers;
-        for (int n = 1; n <= Quorin::EditorMainView::kLayers; ++n) {
-            const RedrawFlags& f = m_Main()->m_GetLayer(n);
-            if (f.m_IsChanged() && f.m_NeedsRedraw() && f.m_NeedsClickItems())
-                layers.push_back(n);
-        }
-        return layers;
-    }
-
-    std::unique_ptr<RecordingInterface> pIfc;
-    std::unique_ptr<CZORDrawTextMeasurer> pMeasurer;
-};
-
-} // namespace
+using planview::Calls;
+using planview::CountingPrepare;
+using RedrawFixture = planview::PlanViewFixture;
 
 TEST_F(RedrawFixture, RequestsMarkTheLayersTheyName)
 {
