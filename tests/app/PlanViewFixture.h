@@ -56,6 +56,12 @@ public:
     }
     bool m_HasPendingClick() override { return bPendingClick; }
     bool m_HasDialogPage() override { return bDialog; }
+    bool m_IsSavingScreen() override { return bSavingScreen; }
+    void m_DrawUIGroup(UIGroupKind kind, CZORDrawing&, bool, bool) override
+    {
+        static const char* const names[] = {"top", "bottom", "extra", "hint", "dialogs", "notifications"};
+        drawn.push_back(names[static_cast<int>(kind)]);
+    }
     bool m_FrontDialogAllowsSelection() override { return bDialogAllowsSelection; }
     void m_OnFrontDialogSelectionChanged() override { ++nDialogToldOfSelection; }
 
@@ -64,6 +70,9 @@ public:
     Calls calls;
     bool bPendingClick = false;
     bool bDialog = false;
+    bool bSavingScreen = false;
+    // The UI groups drawn, in order.
+    Calls drawn;
     bool bDialogAllowsSelection = true;
     int nDialogToldOfSelection = 0;
 };
