@@ -10,7 +10,6 @@
 #include "app/Tracker.h"
 #include "app/ZORBaseAppEdit.h"
 #include "documents/ZORDataEdit.h"
-#include "drawing/Background.h"
 #include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
 #include "drawing/DrawingTypes.h"
@@ -86,7 +85,7 @@ bool CZORInterface::m_DrawDirtyLayers(CZORDrawing& drawing, CZORDrawTextMeasurer
 {
     bool bDrawn = false;
     if (Layer(pMain, 0).m_NeedsRedraw()) {
-        DrawBackground(drawing, m_pData && m_pData->m_HasCurrentRoom());
+        DrawBackground(&drawing, m_pData && m_pData->m_HasCurrentRoom());
         Layer(pMain, 0).m_SetRedraw(false);
         bDrawn = true;
     }
@@ -115,7 +114,7 @@ void CZORInterface::m_DrawFullPass(CZORDrawing& drawing, CZORDrawTextMeasurer* p
         m_DrawUIGroup(UIGroupKind::Notifications, drawing, m_IsEPCMode(), false);
         return;
     }
-    DrawBackground(drawing, m_pData->m_HasCurrentRoom());
+    DrawBackground(&drawing, m_pData->m_HasCurrentRoom());
     if (m_bSettingCompass != 0) {
         m_DrawCompassPlacing(drawing, Layer(pMain, 5));
     } else if (m_IsExtensionView()) {
