@@ -4,6 +4,7 @@
 // The drawing area is the canvas's size; the tracker drawings are counted.
 
 #include "app/KeyboardInterpreterBase.h"
+#include "app/Tracker.h"
 #include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
 
@@ -16,7 +17,12 @@ public:
     using CZORInterface::CZORInterface;
 
     std::unique_ptr<KeyboardInterpreterBase> m_CreateKeyboardInterpreter() override { return nullptr; }
-    void m_DrawTracker(CZORDrawing&, CZORDrawTextMeasurer*, CTracker*) override { ++nTrackerDraws; }
+    void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) override
+    {
+        ++nTrackerDraws;
+        if (pTracker)
+            pTracker->m_Draw(drawing, pMeasurer, m_IsExtensionView(), this, m_GetClickList());
+    }
     // The dirty layers drawn and the picture saved; with none dirty the
     // saved picture is painted back, as the window does.
     void m_DrawTrackerView(CZORDrawing& drawing, Quorin::EditorMainView* pView, CZORDrawTextMeasurer* pMeasurer,
