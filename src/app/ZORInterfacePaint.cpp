@@ -17,7 +17,9 @@
 #include "drawing/MappingEdit.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemEditorInterface.h"
+#include "items/RoomItemTitle.h"
 #include "model/Floor.h"
+#include "model/NamedArea.h"
 #include "model/InstanceData.h"
 #include "model/Room.h"
 #include "model/RoomList.h"
@@ -204,8 +206,11 @@ void CZORInterface::m_DrawFloorEditing(CZORDrawing& drawing, CZORDrawTextMeasure
         m_DrawSelectedWallMarks(drawing, pRoom);
         pRoom->m_DrawWallLengthLabels(drawing, this, pMapping, pMeasurer);
         pRoom->m_DrawCornerDots(this, drawing);
-        if (m_nSelectedHandle == kTitleMeasuresHandle && m_pSelectedItem && m_IsItemClickable(m_pSelectedItem))
-            pRoom->m_DrawTitleMeasures(drawing, pMeasurer, false, m_pSelectedItem);
+        // The room's measures while its title's size handle is selected.
+        CNamedArea* pArea = pRoom->m_GetFirstNamedArea();
+        CRoomItemTitleRoom* pTitle = pArea ? pArea->m_GetTitleItem() : nullptr;
+        if (m_nSelectedHandle == kTitleMeasuresHandle && pTitle && m_IsItemClickable(pTitle))
+            pRoom->m_DrawTitleMeasures(drawing, pMeasurer, false, pTitle);
         pRoom->m_DrawNamedAreas(this, drawing, bExtension);
     }
     if (!m_IsMenuOpen() || !m_UseDockedMenus())

@@ -7,6 +7,8 @@
 
 #include "app/Tracker.h"
 #include "drawing/MappingEdit.h"
+#include "model/Factory.h"
+#include "model/NamedArea.h"
 #include "model/Room.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,17 @@ public:
         CTracker::m_DrawLayer(pInterface, drawing, pMeasurer, layer);
     }
     int* pLayers;
+};
+
+// A click item standing for one room item.
+class ItemClick : public ClickItem {
+public:
+    explicit ItemClick(const CRoomItem* p) : ClickItem(nullptr, 31), pItem(p) {}
+    bool m_IsInRect(const CZORMapping&, const CPoint&, const CMPoint&) const override { return false; }
+    CRect m_GetRect(const CZORMapping&) const override { return CRect(); }
+    bool m_IsHit(const CZORMapping&, const CPoint&) const override { return false; }
+    bool m_IsForItem(const CRoomItem* p) const override { return p == pItem; }
+    const CRoomItem* pItem;
 };
 
 class PaintFixture : public planview::PlanViewFixture {
@@ -160,4 +173,41 @@ TEST_F(PaintFixture, WhileTheScreenIsSavedTheTrackerIsNotDrawnAndThePlanLayersAr
     EXPECT_EQ(nLayers, 1) << "layer 2";
     EXPECT_EQ(canvas.pixel(550, 450), 0xFFFFFF) << "layer 0: the background";
     EXPECT_EQ(pIfc->drawn, (planview::Calls{"bottom", "hint", "top"})) << "layer 5: the toolbars";
+}
+
+TEST_F(PaintFixture, TheRoomsMeasuresShowOnlyWithTheTitlesSizeHandle)
+{
+    m_TwoRooms();
+    CRoom* pRoom = m_Doc().m_GetCurrentRoom();
+    std::unique_ptr<Factory> pFactory = m_Doc().m_CreateFactory();
+    CNamedArea* pArea = pRoom->m_AddNamedArea(pFactory.get(), CNamedArea::kKindNone, CString(L"Room"));
+    ASSERT_EQ(pArea, pRoom->m_GetFirstNamedArea());
+    m_SetMapping();
+    pArea->m_AnchorMeasuresToWalls(pIfc->m_GetMapping(), pArea->m_GetMeasures(), pArea->m_GetMeasures2());
+    pIfc->clickList.m_Add(std::make_unique<ItemClick>(pArea->m_GetTitleItem()));
+    // The room's inside, where measure lines run.
+    const auto inside = [](const TestCanvas& a, const TestCanvas& b) {
+        int nDiffering = 0;
+        for (int y = 102; y < 248; ++y) {
+            for (int x = 102; x < 298; ++x)
+                nDiffering += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+        return nDiffering;
+    };
+    TestCanvas plain(kWidth, kHeight);
+    m_Paint(plain);
+    TestCanvas otherHandle(kWidth, kHeight);
+    pIfc->m_SetSelection(pArea->m_GetTitleItem(), 30, nullptr);
+    m_Paint(otherHandle);
+    TestCanvas sizeHandle(kWidth, kHeight);
+    pIfc->m_SetSelection(pArea->m_GetTitleItem(), 31, nullptr);
+    m_Paint(sizeHandle);
+    sizeHandle.write();
+    EXPECT_EQ(inside(plain, otherHandle), 0) << "handle 30 shows no measures";
+    EXPECT_GT(inside(plain, sizeHandle), 0) << "handle 31 does";
+
+    pIfc->clickList.m_RemoveAll();
+    TestCanvas unclickable(kWidth, kHeight);
+    m_Paint(unclickable);
+    EXPECT_EQ(inside(plain, unclickable), 0) << "not without the title's click item";
 }

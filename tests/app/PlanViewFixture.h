@@ -10,6 +10,7 @@
 
 #include "app/EditorViews.h"
 #include "app/ZORInterface.h"
+#include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
 #include "drawing/PrepareToDraw.h"
 #include "model/Floor.h"
@@ -56,6 +57,7 @@ public:
     }
     bool m_HasPendingClick() override { return bPendingClick; }
     bool m_HasDialogPage() override { return bDialog; }
+    CClickList* m_GetClickList() override { return &clickList; }
     bool m_IsSavingScreen() override { return bSavingScreen; }
     void m_DrawUIGroup(UIGroupKind kind, CZORDrawing&, bool, bool) override
     {
@@ -69,6 +71,7 @@ public:
 
     Calls calls;
     bool bPendingClick = false;
+    CClickList clickList;
     bool bDialog = false;
     bool bSavingScreen = false;
     // The UI groups drawn, in order.
