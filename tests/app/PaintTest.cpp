@@ -155,6 +155,13 @@ TEST_F(PaintFixture, TheOverlayRedrawsThePlanOnlyWhenItsLayerIsDirty)
     EXPECT_EQ(nLayers, 1) << "the plan kept";
     EXPECT_EQ(pIfc->nTrackerDraws, 2);
     EXPECT_EQ(canvas.pixel(200, 95), 0x000000) << "the plan still on the screen";
+
+    m_Main()->m_GetTrackerLayer().m_SetRedraw(true);
+    canvas.paint(
+        m_App(), [&](CZORDrawing& drawing) { pIfc->m_DrawPlanView(drawing, pMeasurer.get()); },
+        pIfc->m_GetMapping());
+    EXPECT_EQ(nLayers, 2) << "the tracker's layer dirty: the plan drawn again";
+    EXPECT_FALSE(m_Main()->m_NeedsRedraw()) << "every flag clear after the paint";
 }
 
 TEST_F(PaintFixture, WhileTheScreenIsSavedTheTrackerIsNotDrawnAndThePlanLayersAre)
