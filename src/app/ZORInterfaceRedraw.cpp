@@ -153,11 +153,16 @@ namespace {
 
 // The wall labels of the floor and the room, the item previews and the
 // stairs reaching the floor, in the order the room pass needs them.
+// With a wall under the pointer the stairs come first, then that wall's
+// label.
 void PrepareRoomLabelsAndItems(CZORInterface* pInterface, CZORData* pData, CFloor_Edit* pFloor, CRoom* pRoom,
-                               CZORMapping* pMapping, bool bFloorItemsFirst)
+                               CZORMapping* pMapping, CWall* pPointerWall)
 {
-    if (bFloorItemsFirst)
+    const bool bFloorItemsFirst = pPointerWall != nullptr;
+    if (bFloorItemsFirst) {
         pFloor->m_UpdateFloorItems(pMapping);
+        pPointerWall->m_CalcLabelPosition(pMapping);
+    }
     pFloor->m_CalcWallLabelPositions(pData, pMapping, pRoom, false);
     pRoom->m_CalcLabelPositions(pMapping);
     pFloor->m_DrawRoomItemGhosts(pInterface, pMapping, nullptr, pRoom);
@@ -177,9 +182,7 @@ void CZORInterface::m_PrepareNormalPass(CZORDrawTextMeasurer* pMeasurer)
         CRoom* pRoom = m_pData->m_GetCurrentRoom();
         if (pRoom) {
             CWall* pPointerWall = pRoom->m_GetViewMode() == 0 ? m_GetPointerWall() : nullptr;
-            if (pPointerWall)
-                pPointerWall->m_CalcLabelPosition(pMapping);
-            PrepareRoomLabelsAndItems(this, m_pData.get(), pFloorEdit, pRoom, pMapping, pPointerWall != nullptr);
+            PrepareRoomLabelsAndItems(this, m_pData.get(), pFloorEdit, pRoom, pMapping, pPointerWall);
             if (pRoom->m_GetViewMode() == 0 && !pPointerWall) {
                 if (CWall* pSelected = m_GetSelectedWall())
                     pSelected->m_CalcLabelPosition(pMapping);
