@@ -17,6 +17,28 @@ constexpr int kRooms = 10;
 constexpr int kRoomSize = 3000;
 constexpr int kWall = 100;
 
+// nSide x nSide adjoining rooms on the floor, not yet recalculated.
+inline void AddGridRooms(CFloor* pFloor, int nSide, bool bSplitTopWalls = false)
+{
+    const int step = kRoomSize + kWall;
+    for (int row = 0; row < nSide; ++row) {
+        for (int col = 0; col < nSide; ++col) {
+            const int l = col * step;
+            const int t = row * step;
+            const int r = l + kRoomSize;
+            const int b = t + kRoomSize;
+            CRoom* pRoom = pFloor->m_CreateRoom();
+            std::vector<CMPoint> corners{CMPoint(l, t), CMPoint(r, t), CMPoint(r, b), CMPoint(l, b)};
+            if (bSplitTopWalls)
+                corners.insert(corners.begin() + 1, CMPoint(l + kRoomSize / 2, t));
+            for (const CMPoint& pt : corners)
+                pRoom->m_AppendWall(std::make_unique<CNormalWall>(pRoom, nullptr, nullptr))->m_SetStart(pt);
+            pRoom->m_LinkWalls();
+            pRoom->m_UpdateWallVectors();
+        }
+    }
+}
+
 struct GridPlan {
     testplan::TestPlan plan;
     CFloor* pFloor = nullptr;
@@ -28,23 +50,7 @@ struct GridPlan {
         : nSide(static_cast<int>(std::lround(std::sqrt(nRooms))))
     {
         pFloor = plan.m_AddFloor();
-        const int step = kRoomSize + kWall;
-        for (int row = 0; row < nSide; ++row) {
-            for (int col = 0; col < nSide; ++col) {
-                const int l = col * step;
-                const int t = row * step;
-                const int r = l + kRoomSize;
-                const int b = t + kRoomSize;
-                CRoom* pRoom = pFloor->m_CreateRoom();
-                std::vector<CMPoint> corners{CMPoint(l, t), CMPoint(r, t), CMPoint(r, b), CMPoint(l, b)};
-                if (bSplitTopWalls)
-                    corners.insert(corners.begin() + 1, CMPoint(l + kRoomSize / 2, t));
-                for (const CMPoint& pt : corners)
-                    pRoom->m_AppendWall(std::make_unique<CNormalWall>(pRoom, nullptr, nullptr))->m_SetStart(pt);
-                pRoom->m_LinkWalls();
-                pRoom->m_UpdateWallVectors();
-            }
-        }
+        AddGridRooms(pFloor, nSide, bSplitTopWalls);
         RecalculateAll();
     }
 

@@ -3,6 +3,11 @@
 // The room creator as the interface owns it; the room creator derives from
 // it.
 
+class CRect;
+class CZORDrawing;
+class CZORDrawTextMeasurer;
+class CZORMapping;
+
 class CRoomCreatorBase {
 public:
     CRoomCreatorBase() = default;
@@ -15,4 +20,14 @@ public:
     virtual bool m_CanRestart() { return true; }
     // Takes back the last corner; closes the creator when nothing is left.
     virtual void m_Undo() {}
+    // Whether no corner is being placed.
+    virtual bool m_IsIdle() { return true; }
+    // Laid out before a paint; the dialogs may be drawn over it or not.
+    virtual void m_PrepareToDraw(CZORDrawTextMeasurer* /*pMeasurer*/, CZORMapping* /*pMapping*/,
+                                 bool /*bDialogsMayDraw*/)
+    {
+    }
+    virtual void m_Draw(CZORDrawing& /*drawing*/, CZORDrawTextMeasurer* /*pMeasurer*/, bool /*bNoDialog*/) {}
+    // The room's preview into a rectangle of the extra toolbar.
+    virtual void m_DrawPreview(CZORDrawing& /*drawing*/, const CRect& /*rect*/) {}
 };

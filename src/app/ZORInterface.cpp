@@ -129,36 +129,6 @@ void CZORInterface::m_ClearForDocument()
         m_pApp->m_EndBusy();
 }
 
-void CZORInterface::m_ResetSelection()
-{
-    m_pSelectedItem = nullptr;
-    m_nSelectedHandle = -1;
-    m_pSelectedWall = nullptr;
-}
-
-void CZORInterface::m_DeselectAll()
-{
-    m_ResetSelection();
-    for (CHyperList* pList : {m_pMainHyperList.get(), m_pRoomHyperList.get()}) {
-        if (pList)
-            pList->m_Clear();
-    }
-}
-
-void CZORInterface::m_ResetView()
-{
-    for (CHyperList* pList : {m_pMainHyperList.get(), m_pRoomHyperList.get()}) {
-        if (pList)
-            pList->m_ResetLayout();
-    }
-}
-
-void CZORInterface::m_SetViewRect(const CRect& rect)
-{
-    if (!rect.IsRectNull())
-        m_rcView = rect;
-}
-
 bool CZORInterface::m_IsAtRest()
 {
     return m_bDraggingItem == 0 && !m_pTracker && !m_pMenu;
@@ -238,6 +208,9 @@ void CZORInterface::m_CloseAllMenus()
 void CZORInterface::m_SetTracker(std::unique_ptr<CTracker> pTracker)
 {
     m_pTracker = std::move(pTracker);
+    // The overlay view shows while a tracker runs.
+    if (m_pApp)
+        m_pApp->m_GetEditorViews()->m_GetOverlayView()->m_SetVisible(m_pTracker != nullptr);
 }
 
 void CZORInterface::m_SetRoomCreator(std::unique_ptr<CRoomCreatorBase> pRoomCreator)
@@ -353,16 +326,6 @@ void CZORInterface::m_SetChanged(const CString& strUndoName)
         m_pApp->m_SetPendingUndo(strUndoName);
     if (m_pData)
         m_pData->m_SetModified(true);
-}
-
-void CZORInterface::m_RedrawAll()
-{
-    if (m_pApp) {
-        Quorin::EditorMainView* pMain = m_pApp->m_GetEditorViews()->m_GetMainView();
-        for (int nLayer = 1; nLayer <= Quorin::EditorMainView::kLayers; ++nLayer)
-            pMain->m_GetLayer(nLayer).m_SetAll();
-    }
-    m_RequestRedraw(CRect(), true);
 }
 
 void CZORInterface::m_SaveUndo()

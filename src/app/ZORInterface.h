@@ -42,9 +42,13 @@ class CZORDrawTextMeasurer;
 class CZORMapping_Edit;
 class CZORTimer;
 class KeyboardInterpreter;
+class ClickItem;
+class RedrawFlags;
+class CZORDrawing;
 
 namespace Quorin {
 class EditorMainView;
+class EditorOverlayView;
 }
 
 class CZORInterface : public Quorin::IPlanInterface {
@@ -105,8 +109,8 @@ public:
     CRect m_GetViewRect() override { return m_rcView; }
     bool m_IsAtRest() override;
     void m_CloseAllMenus() override;
-    // The platform may draw its overlays differently.
-    void m_RedrawOverlays() override { m_RedrawAll(); }
+    // Every layer but the plan's (ZORInterfaceRedraw.cpp).
+    void m_RedrawOverlays() override;
     void m_ShowEPCConstruction(int nPart) override { m_nShownConstruction = nPart; }
     int m_GetShownConstruction() const { return m_nShownConstruction; }
     CRoomItem* m_GetSelectedRoomItem() override { return m_pSelectedItem; }
@@ -251,6 +255,136 @@ public:
     size_t m_GetAnimationCount() const { return m_Animations.size(); }
     uint64_t m_GetAnimationTime() const { return m_nAnimationTime; }
 
+
+    // ==== the plan view: redraw requests and preparation
+    // (ZORInterfaceRedraw.cpp), selection, view mode, view rectangle and zoom
+    // (ZORInterfaceView.cpp), the paint (ZORInterfacePaint.cpp) ====
+
+    // ---- redraw requests ----
+    // A request for the whole view: every layer of the main view marked,
+    // the plan layer only with the flag.
+    void m_InvalidateAll(bool bPlan);
+    // Every layer but the UI layer, the plan layer among them: for
+    // animations that leave the pages alone.
+    void m_RedrawPlanLayers();
+    // As m_InvalidateAll for the rectangle (none: the whole view); every
+    // layer but the plan's is marked, the plan's only with the flag.
+    void m_InvalidateRect(const CRect* pRect, bool bPlan = false);
+    // Everything redrawn; with the flag the address, the extra toolbar, the
+    // open menu and the top toolbar are refreshed too.
+    void m_RefreshView(bool bReset) override;
+    // While set the compass is being placed.
+    void m_SetSettingCompass(bool b) { m_bSettingCompass = b ? 1 : 0; }
+    bool m_RequestIncludesPlan() const { return m_pRedrawRequest && m_pRedrawRequest->m_bPlan; }
+    CRect m_GetRequestRect() const { return m_pRedrawRequest ? m_pRedrawRequest->m_rect : CRect(); }
+
+    // ---- prepare-to-draw passes ----
+    // The plan and its overlays laid out before a paint: through the
+    // prepare object while a tracker runs, else exactly one plan pass.
+    void m_PrepareToDraw(PrepareToDraw* pPrepare, CZORDrawTextMeasurer* pMeasurer);
+    // The first paint's preparation, with the interface's own object.
+    void m_PrepareFirstDraw(CZORDrawTextMeasurer* pMeasurer);
+    void m_PreparePasses(CZORDrawTextMeasurer* pMeasurer);
+    // The current floor's first room becomes its current room, and the
+    // floor's current room the document's, where none is set.
+    void m_EnsureCurrentRoom();
+    // The four plan passes; m_PreparePasses runs one.
+    virtual void m_PrepareCompassPass(CZORDrawTextMeasurer* pMeasurer);
+    virtual void m_PrepareExtensionPass(CZORDrawTextMeasurer* pMeasurer);
+    virtual void m_PrepareRoomCreatorPass(CZORDrawTextMeasurer* pMeasurer);
+    virtual void m_PrepareNormalPass(CZORDrawTextMeasurer* pMeasurer);
+
+    // ---- selection ----
+    // Stores the selection; a change redraws the plan, or tells the front
+    // dialog when it keeps the selection to itself.
+    void m_SelectClickItem(ClickItem* pClickItem, CRoomItem* pItem, int nHandle);
+    bool m_CanSelectInPlan();
+    ClickItem* m_GetSelectedClickItem() const { return m_pSelectedClickItem; }
+    CRect m_GetSelectionRect() const { return m_rcSelection; }
+    bool m_IsWallClickable(const CWall* pWall);
+    bool m_IsItemClickable(const CRoomItem* pItem);
+    // The selected item's editor's answer about the pointer; 0 for any
+    // other item.
+    int m_AskSelectedItemAtPointer(CRoomItem* pItem, int nFlags);
+    // The plan's click items made again after a dialog closed.
+    void m_RefreshClickItems();
+    void m_RefreshClickItemsAndRedraw() override;
+
+    // ---- view mode, view rectangle, zoom ----
+    // One building part (0 to 7) or the whole house (8).
+    void m_SetViewMode(int nPart);
+    // The dialogs' pages take the screen rectangle when the front one has
+    // another.
+    void m_RelayoutDialogs();
+    // Zooms about the view point; refused beyond 15 to 500 pixels a metre,
+    // and zooming out of a small plan well inside the view.
+    void m_ZoomAt(const CPoint& ptView, double dZoom);
+
+    // ---- the paint ----
+    // One paint of the plan view; every redraw flag is clear afterwards.
+    void m_DrawPlanView(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer);
+    // The main view's dirty layers while a tracker runs; whether any was
+    // drawn.
+    bool m_DrawDirtyLayers(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::EditorMainView* pView,
+                           CTracker* pTracker);
+    // The current floor's plan; clears the layer's redraw flag.
+    void m_DrawPlanLayer(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, RedrawFlags& layer);
+    void m_DrawOverlayPass(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::EditorMainView* pMain,
+                           Quorin::EditorOverlayView* pOverlay);
+    void m_DrawFullPass(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::EditorMainView* pMain);
+    void m_DrawFloorEditing(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, bool bDialogOpen);
+    void m_DrawCompassPlacing(CZORDrawing& drawing, RedrawFlags& layer);
+    void m_DrawExtensionView(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::EditorMainView* pMain);
+    void m_DrawRoomCreatorView(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
+                               Quorin::EditorMainView* pMain);
+    void m_DrawNeighbourFloor(CZORDrawing& drawing);
+    void m_DrawMenuAndDraggedWall(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer);
+    void m_DrawPlanMenu(CZORDrawing& drawing);
+    void m_DrawToolbars(CZORDrawing& drawing, RedrawFlags& layer, bool bFlag);
+    void m_DrawExtraToolbar(CZORDrawing& drawing, RedrawFlags& layer, bool bFlag);
+    void m_DrawSelectedWallMarks(CZORDrawing& drawing, CRoom* pRoom);
+    void m_DrawMainHyperList(CZORDrawing& drawing);
+    void m_DrawPlanExtras(CZORDrawing& drawing) override { m_DrawMainHyperList(drawing); }
+    bool m_IsDialogOpen() { return m_HasDialogPage(); }
+    bool m_IsMenuOpen() const;
+
+    // ---- what these ask of the UI root, the dialogs and the platform;
+    // nothing until they are there ----
+    enum class UIGroupKind { TopToolbar, BottomToolbar, ExtraToolbar, Hint, Dialogs, Notifications };
+    // The UI root prepares its toolbars and dialogs in one pass.
+    virtual void m_PrepareToolbars(CZORDrawTextMeasurer* pMeasurer, bool bExtensionView);
+    virtual void m_PrepareDialogs(CZORDrawTextMeasurer* /*pMeasurer*/, bool /*bExtensionView*/) {}
+    virtual void m_PrepareNotifications(CZORDrawTextMeasurer* /*pMeasurer*/, bool /*bEPC*/, bool /*bExtension*/) {}
+    // The dialogs group prepared with the drawing area.
+    virtual void m_PrepareDialogGroup(CZORDrawTextMeasurer* /*pMeasurer*/) {}
+    // The open number pad placed into the extra toolbar's "numpad" page.
+    virtual void m_PlaceNumberPad(CZORDrawTextMeasurer* /*pMeasurer*/) {}
+    virtual void m_HideExtraToolbar() {}
+    virtual void m_ShowToolbars();
+    virtual void m_RefreshAllPages() {}
+    virtual void m_SetAllPagesRect(const CRect& /*rect*/) {}
+    // Whether the dialogs group holds a page, and its front page's
+    // rectangle (empty with none).
+    virtual bool m_HasDialogPage();
+    virtual CRect m_GetFrontDialogRect() { return CRect(); }
+    virtual void m_SetDialogPagesRect(const CRect& /*rect*/) {}
+    // The front dialog's say on the plan's selection.
+    virtual bool m_FrontDialogAllowsSelection() { return true; }
+    virtual void m_OnFrontDialogSelectionChanged() {}
+    virtual bool m_HasExtraToolbarElement(const CString& /*strName*/, CRect* /*pRect*/) { return false; }
+    virtual void m_DrawUIGroup(UIGroupKind /*kind*/, CZORDrawing& /*drawing*/, bool /*bEPC*/, bool /*bFlag*/) {}
+    virtual void m_DrawModalDialogs(CZORDrawing& /*drawing*/) {}
+    virtual void m_DrawHoverHint(CZORDrawing& /*drawing*/) {}
+    // Whether the platform is saving the screen under a tracker.
+    virtual bool m_IsSavingScreen() { return false; }
+    // The editor's answer about the pointer for the selected item.
+    virtual int m_AskEditorAtPointer(CRoomItem* /*pItem*/, int /*nFlags*/) { return 0; }
+    // Whether a wall's curve is being edited, and the wall.
+    virtual CWall* m_GetPointerCurveWall() { return nullptr; }
+    // The wall under the pointer (none while it rests elsewhere).
+    virtual CWall* m_GetPointerWall() { return nullptr; }
+    // ==== end of the plan view block ====
+
 private:
     struct RedrawRequest {
         CRect m_rect;
@@ -310,6 +444,9 @@ private:
     bool m_bSteppingAnimations = false;
     bool m_bStopAfterStep = false;
     std::unique_ptr<RedrawRequest> m_pRedrawRequest;
+    // The plan view's selection besides the item, handle and wall.
+    ClickItem* m_pSelectedClickItem = nullptr;
+    CRect m_rcSelection;
 
 public:
     // ---- click list and user interface (ZORInterfaceUI.cpp) ----
@@ -328,11 +465,6 @@ public:
     // The UI root's page store holds the embedded pages.
     virtual void m_EnsureGeneratedData();
     void m_CloseDialogPages() override;
-    // After a dialog closed: the dialogs closed, the plan's click items
-    // made again through its current room (in an extension view the
-    // floor's totals list), and the toolbars shown again.
-    void m_RefreshClickItems();
-    void m_RefreshClickItemsAndRedraw() override;
     // The toolbars and dialogs prepared for drawing; their click items
     // added to the click list (after the plan's, so they lie on top).
     void m_PrepareUI(CZORDrawTextMeasurer* pMeasurer);

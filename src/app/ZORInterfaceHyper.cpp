@@ -117,17 +117,6 @@ void CZORInterface::m_PrepareMainHyperList(CZORDrawTextMeasurer* pMeasurer)
     m_pMainHyperList->m_Prepare(pMeasurer, m_pMapping.get(), m_pData ? m_pData->m_GetCurrentRoom() : nullptr);
 }
 
-void CZORInterface::m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer)
-{
-    if (m_HasPendingClick())
-        return;
-    CRoom* pRoom = m_pData ? m_pData->m_GetCurrentRoom() : nullptr;
-    m_PrepareMainHyperList(pMeasurer);
-    m_pRoomHyperList->m_Prepare(pMeasurer, m_pMapping.get(), pRoom);
-    if (m_pPrepareToDraw)
-        m_pPrepareToDraw->m_PreparePlan(m_pData.get(), m_pMapping.get(), pMeasurer);
-}
-
 void CZORInterface::m_SetPrepareToDraw(std::unique_ptr<PrepareToDraw> pPrepare)
 {
     m_pPrepareToDraw = std::move(pPrepare);

@@ -70,28 +70,6 @@ void CZORInterface::m_CloseDialogPages()
         m_pUIRoot->m_CloseDialogs();
 }
 
-void CZORInterface::m_RefreshClickItems()
-{
-    m_CloseDialogPages();
-    if (m_pData && m_pData->m_IsDocumentOpen()) {
-        if (m_IsExtensionView()) {
-            CFloor* pFloor = m_pData->m_GetCurrentFloor();
-            if (CFloor_Edit* pEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
-                pEdit->m_GetTotalsText();
-        } else {
-            m_pData->m_RefreshCurrentRoom();
-        }
-    }
-    if (m_pUIRoot)
-        m_pUIRoot->m_ShowToolbars();
-}
-
-void CZORInterface::m_RefreshClickItemsAndRedraw()
-{
-    m_RefreshClickItems();
-    m_RedrawAll();
-}
-
 void CZORInterface::m_PrepareUI(CZORDrawTextMeasurer* pMeasurer)
 {
     if (m_pUIRoot)
@@ -102,4 +80,22 @@ void CZORInterface::m_AddUIClickItems(CZORDrawTextMeasurer* pMeasurer)
 {
     if (m_pUIRoot && m_pClickList)
         m_pUIRoot->m_AddClickItems(*m_pClickList, pMeasurer, m_IsExtensionView());
+}
+
+// ---- the plan view's questions to the UI root ----
+
+void CZORInterface::m_PrepareToolbars(CZORDrawTextMeasurer* pMeasurer, bool /*bExtensionView*/)
+{
+    m_PrepareUI(pMeasurer);
+}
+
+void CZORInterface::m_ShowToolbars()
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowToolbars();
+}
+
+bool CZORInterface::m_HasDialogPage()
+{
+    return m_pUIRoot && m_pUIRoot->m_HasDialog();
 }

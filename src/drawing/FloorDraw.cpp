@@ -219,3 +219,10 @@ void CFloor_Edit::m_DrawFloorItems(CZORDrawing& drawing, Quorin::IPlanInterface*
             pStairs->m_DrawSelectionOnFloor(drawing);
     }
 }
+
+void CFloor_Edit::m_DrawWallLines(CZORDrawing& drawing)
+{
+    drawing.m_SetPen(0x808080, 0, kPenDashed);
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_DrawWallLines(drawing);
+}

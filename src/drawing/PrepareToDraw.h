@@ -4,9 +4,13 @@
 // made ready before a paint. The interface owns one when the platform
 // installs it.
 
-class CZORData;
 class CZORDrawTextMeasurer;
 class CZORMapping;
+class CTracker;
+
+namespace Quorin {
+class IPlanInterface;
+}
 
 class PrepareToDraw {
 public:
@@ -16,5 +20,14 @@ public:
     PrepareToDraw(const PrepareToDraw&) = delete;
     PrepareToDraw& operator=(const PrepareToDraw&) = delete;
 
-    virtual void m_PreparePlan(CZORData* pData, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer) = 0;
+    // While a tracker runs: the plan laid out, then the tracker's own
+    // drawings.
+    virtual void m_PrepareToDraw(Quorin::IPlanInterface* /*pInterface*/, CZORMapping* /*pMapping*/,
+                                 CZORDrawTextMeasurer* /*pMeasurer*/, CTracker* /*pTracker*/)
+    {
+    }
+    virtual void m_DrawObject(Quorin::IPlanInterface* /*pInterface*/, CZORMapping* /*pMapping*/,
+                              CZORDrawTextMeasurer* /*pMeasurer*/, CTracker* /*pTracker*/)
+    {
+    }
 };

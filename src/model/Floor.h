@@ -390,6 +390,9 @@ public:
                          bool bLengthLabels, bool bOutOfScaleLabels);
     // Every room's wall lines in grey.
     void m_DrawRoomOutlines(CZORDrawing& drawing);
+    // As the neighbouring floor shows under the edited one: every room's
+    // wall lines, dashed grey and thin.
+    void m_DrawWallLines(CZORDrawing& drawing);
     // The rooms whose plan bounds the drawing shows: their items dimmed;
     // or their dimmed fills, wall lines in the colour and items dimmed.
     void m_DrawVisibleRoomItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping);

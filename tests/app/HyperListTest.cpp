@@ -114,6 +114,7 @@ TEST_F(HyperFixture, FrameMode2OverEmptyFloorDrawsNoFrame)
 {
     CZORInterface& ifc = m_Ifc();
     m_Data().m_NewDocument(false);
+    ifc.m_SetViewRect(CRect(0, 0, 400, 300)); // the new document reset the view
     CFloor* pFloor = m_Data().m_GetCurrentFloor();
     ASSERT_NE(pFloor, nullptr);
     CRoom* pRoom = pFloor->m_AddNewRoom(); // a room of no walls: nowhere on the floor

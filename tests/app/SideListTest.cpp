@@ -124,19 +124,12 @@ TEST_F(SideListFixture, TheMainListGrowsPast10EntriesAndItemsInsideWalls)
 
 TEST_F(SideListFixture, TheUpdateLaysTheListsOutBeforeThePaint)
 {
-    struct Prepare : PrepareToDraw {
-        int* pCount;
-        explicit Prepare(int* p) : pCount(p) {}
-        void m_PreparePlan(CZORData*, CZORMapping*, CZORDrawTextMeasurer*) override { ++*pCount; }
-    };
     CRoom* pRoom = m_Room(1, L"Study");
-    int nPrepared = 0;
-    m_Interface().m_SetPrepareToDraw(std::make_unique<Prepare>(&nPrepared));
+    m_App().m_Update(); // the first update resets the view
     m_Interface().m_SetViewRect(CRect(0, 0, 400, 300));
     m_Interface().m_ShowRoomHyperList(pRoom);
     m_Interface().m_RedrawAll();
     m_App().m_Update();
-    EXPECT_EQ(nPrepared, 1);
     EXPECT_FALSE(m_Side().m_GetListRect().IsRectNull()) << "laid out with the test platform's measurer";
     EXPECT_EQ(m_Side().m_GetListRect().right, 400);
 }

@@ -125,9 +125,9 @@ TEST_F(AppFixture, TheFirstSelectionOfAnOpenPlanIsMadeQuietlyOnce)
     m_App().m_Update();
     EXPECT_EQ(ifc.m_GetDragPart(), -1);
     EXPECT_TRUE(m_Data().m_IsShowSelectionSuppressed());
-    EXPECT_EQ(m_Data().m_nRecalculations, 1);
+    EXPECT_EQ(m_Data().m_nRecalculations, 2) << "the first update's view reset, then the selection";
     m_App().m_Update();
-    EXPECT_EQ(m_Data().m_nRecalculations, 1) << "done once";
+    EXPECT_EQ(m_Data().m_nRecalculations, 2) << "done once";
 }
 
 TEST_F(AppFixture, TheUpdateInvalidatesTheViewsThatAskForARepaint)
@@ -139,7 +139,10 @@ TEST_F(AppFixture, TheUpdateInvalidatesTheViewsThatAskForARepaint)
     m_App().m_GetEditorViews()->m_GetMainView()->m_ClearRedraw();
     m_App().invalidatedMain.clear();
     m_App().m_Update();
-    EXPECT_TRUE(m_App().invalidatedMain.empty());
+    m_App().invalidatedMain.clear();
+    m_App().m_GetEditorViews()->m_GetMainView()->m_ClearRedraw(); // as the paint does
+    m_App().m_Update();
+    EXPECT_TRUE(m_App().invalidatedMain.empty()) << "only the first update resets the view";
     ifc.m_RedrawAll();
     EXPECT_TRUE(ifc.m_HasRedrawRequest());
     m_App().m_Update();

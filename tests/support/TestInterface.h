@@ -3,8 +3,12 @@
 // The test platform's central interface: the platform's slots, headless.
 // The drawing area is the canvas's size; the tracker drawings are counted.
 
+#include "app/Tracker.h"
 #include "app/ZORInterface.h"
+#include "drawing/Drawing.h"
 #include "foundation/KeyboardInterpreter.h"
+
+#include <memory>
 
 namespace testsupport {
 
@@ -13,10 +17,25 @@ public:
     using CZORInterface::CZORInterface;
 
     std::unique_ptr<KeyboardInterpreter> m_CreateKeyboardInterpreter() override { return nullptr; }
-    void m_DrawTracker(CZORDrawing&, CZORDrawTextMeasurer*, CTracker*) override { ++nTrackerDraws; }
-    void m_DrawTrackerView(CZORDrawing&, Quorin::EditorMainView*, CZORDrawTextMeasurer*, CTracker*) override
+    void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) override
+    {
+        ++nTrackerDraws;
+        if (pTracker)
+            pTracker->m_Draw(drawing, pMeasurer, m_IsExtensionView(), this, m_GetClickList());
+    }
+    // The dirty layers drawn and the picture saved; with none dirty the
+    // saved picture is painted back, as the window does.
+    void m_DrawTrackerView(CZORDrawing& drawing, Quorin::EditorMainView* pView, CZORDrawTextMeasurer* pMeasurer,
+                           CTracker* pTracker) override
     {
         ++nTrackerViewDraws;
+        const bool bDrawn = m_DrawDirtyLayers(drawing, pMeasurer, pView, pTracker);
+        if (std::unique_ptr<CZORDrawScreenSaveBase> pSave = drawing.m_CreateScreenSave()) {
+            if (bDrawn)
+                pSave->m_SaveScreen();
+            else
+                pSave->m_RestoreScreen();
+        }
     }
     // The screen without the toolbar strip at the top.
     CRect m_GetDrawingArea() override { return CRect(0, kToolbarHeight, rcScreen.right, rcScreen.bottom); }
