@@ -107,16 +107,17 @@ CXMemFile* CUndoData::m_GetSnapshot(size_t nIndex) const
     return nIndex < m_Records.size() ? m_Records[nIndex].m_pSnapshot.get() : nullptr;
 }
 
-bool CUndoData::m_Restore(CZORInterface* pInterface, CXMemFile& snapshot)
+bool CUndoData::m_Restore(CZORInterface* pInterface, CXMemFile& snapshot, CXMemFile* pCurrent)
 {
     CZORData_Edit* pData = pInterface->m_GetDataEdit();
     // The plan as it stands, read back when the snapshot cannot be read.
     CXMemFile current;
-    const bool bKept = pData->m_SaveVarious(false, &current, true) != 0 && current.m_GetLength() > 0;
+    if (pCurrent == nullptr && pData->m_SaveVarious(false, &current, true) != 0 && current.m_GetLength() > 0)
+        pCurrent = &current;
     if (ReadPlan(*pData, snapshot))
         return true;
-    if (bKept)
-        ReadPlan(*pData, current);
+    if (pCurrent != nullptr)
+        ReadPlan(*pData, *pCurrent);
     if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
         pApp->m_ShowErrorText(CString(kCorrupted), 0);
     return false;
@@ -130,7 +131,9 @@ void CUndoData::m_Undo(CZORInterface* pInterface)
     Record top = std::move(m_Records.back());
     m_Records.pop_back();
     CXMemFile& snapshot = *m_Records.back().m_pSnapshot;
-    if (!m_Restore(pInterface, snapshot)) {
+    // Steps are taken between gestures, so the top one is the plan as it
+    // stands.
+    if (!m_Restore(pInterface, snapshot, top.m_pSnapshot.get())) {
         // The step stays, so the plan and the list still agree.
         m_Records.push_back(std::move(top));
         return;
@@ -149,6 +152,6 @@ void CUndoData::m_RestoreNewest(CZORInterface* pInterface)
     CZORData_Edit* pData = pInterface ? pInterface->m_GetDataEdit() : nullptr;
     if (pData == nullptr || m_Records.empty() || pData->m_IsReadingOrWriting())
         return;
-    if (m_Restore(pInterface, *m_Records.back().m_pSnapshot))
+    if (m_Restore(pInterface, *m_Records.back().m_pSnapshot, nullptr))
         pData->m_SetModified(true);
 }

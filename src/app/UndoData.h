@@ -57,8 +57,10 @@ private:
     };
 
     // Reads the plan from the snapshot; on failure the plan held before is
-    // read back and "The undo data is corrupted." shown and logged.
-    bool m_Restore(CZORInterface* pInterface, CXMemFile& snapshot);
+    // read back (from the copy given, which must be the plan as it stands;
+    // without one a copy is made first) and "The undo data is corrupted."
+    // shown and logged.
+    bool m_Restore(CZORInterface* pInterface, CXMemFile& snapshot, CXMemFile* pCurrent);
     // The autosave copy of the snapshot; its error text.
     static CString m_CopyToAutoSave(CZORInterface* pInterface, CXMemFile& snapshot);
 

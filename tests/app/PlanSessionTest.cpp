@@ -168,3 +168,19 @@ TEST_F(SessionFixture, CancellingDeletesTheOfflineCopyOnlyWhenAskedAndOnlyInTheO
         EXPECT_TRUE(m_Files(L"*.autosave").empty()) << "archived";
     }
 }
+
+TEST_F(SessionFixture, ARecoveredFileThatCannotBeOpenedStaysUnderItsRecoveredName)
+{
+    m_CreateInstance();
+    const CString strName = L"0-0-0-0-0-11111111-2222-3333-4444-555555555555.autosave";
+    ASSERT_TRUE(FileSystem::m_WriteTextFile(m_DataFolder() + L"/" + strName, L"not a plan", true));
+    m_App().m_StartPlanSession(CString(), CString(), false, false, false);
+    m_Advance(0);
+    m_App().m_Update();
+    EXPECT_FALSE(m_App().messages.empty()) << "the failure is shown";
+    EXPECT_TRUE(m_Files(L"*.autosave").empty());
+    const std::vector<CString> backups = m_Files(L"*.autosave-backup");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(Text::m_StartsWith(backups[0], CString(L"autoopened-")));
+    EXPECT_NE(backups[0].Find(strName), -1);
+}
