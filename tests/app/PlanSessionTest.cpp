@@ -26,8 +26,15 @@ class SessionApp : public TestApp {
 public:
     void m_ShowStartDialog(bool bStartMode) override { shown.push_back(bStartMode); }
     void m_StartDialogAction() override { ++nDialogActions; }
+    bool m_IsStartDialogFront() override { return bStartFront; }
+    void m_UpdateStartDialog(CZORDrawTextMeasurer*, const CString& strEmail, uint64_t, bool, bool bLoaded) override
+    {
+        updates.emplace_back(strEmail, bLoaded);
+    }
     std::vector<bool> shown;
     int nDialogActions = 0;
+    bool bStartFront = false;
+    std::vector<std::pair<CString, bool>> updates;
 };
 
 class SessionFixture : public AppFixture {
@@ -183,4 +190,34 @@ TEST_F(SessionFixture, ARecoveredFileThatCannotBeOpenedStaysUnderItsRecoveredNam
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_TRUE(Text::m_StartsWith(backups[0], CString(L"autoopened-")));
     EXPECT_NE(backups[0].Find(strName), -1);
+}
+
+TEST_F(SessionFixture, ThePageReportAndTheStartDialog)
+{
+    // No plan: the start dialog hears the page's state.
+    m_App().m_SetUserEmail(L"a@example.com");
+    m_App().m_SetStartState(false, nullptr);
+    EXPECT_FALSE(m_App().m_GetStartMode());
+    EXPECT_TRUE(m_App().m_IsWorkingOffline());
+    ASSERT_EQ(m_Session().updates.size(), 1u);
+    EXPECT_EQ(m_Session().updates[0], std::make_pair(CString(L"a@example.com"), false));
+
+    // A plan open: the page's report only redraws it (or stops animations).
+    m_Plan(230);
+    m_Interface().m_TakeRedrawRequest();
+    m_App().m_SetStartState(false, nullptr);
+    EXPECT_EQ(m_Session().updates.size(), 1u);
+    EXPECT_TRUE(m_Interface().m_HasRedrawRequest());
+    m_App().m_SetStartState(true, nullptr);
+    EXPECT_FALSE(m_App().m_IsWorkingOffline());
+
+    // Showing the start closes the plan; a start dialog in front is not
+    // brought up again.
+    m_Session().bStartFront = true;
+    m_App().m_ShowStart();
+    EXPECT_FALSE(m_Data().m_IsDocumentOpen());
+    EXPECT_TRUE(m_Session().shown.empty());
+    m_Session().bStartFront = false;
+    m_App().m_ShowStart();
+    EXPECT_EQ(m_Session().shown, std::vector<bool>{false});
 }
