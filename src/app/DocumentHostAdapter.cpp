@@ -145,8 +145,10 @@ void DocumentHostAdapter::m_RefreshClickItemsAndRedraw()
 
 void DocumentHostAdapter::m_UndoAndRedraw()
 {
-    // Undo snapshots are only counted so far: after a failed snapshot the
-    // plan as it stands is shown again.
+    // After a snapshot that failed: the plan goes back to the last step
+    // kept, which stays the newest.
+    if (m_pInterface)
+        m_pInterface->m_RestoreLastStep();
     m_RedrawAll();
 }
 

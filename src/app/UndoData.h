@@ -1,13 +1,68 @@
 #pragma once
 
-// The undo snapshots of the plan. So far it counts the steps taken; the
-// snapshots themselves come with undo.
+// The undo snapshots of the plan: after each change the whole plan is
+// written as a plan archive into memory and kept here, at most 50, oldest
+// first; the bottom one is the plan as opened or made. Undo drops the top
+// snapshot and reads the plan back from the one below. Each snapshot taken
+// or restored is also copied to the document's autosave files, so that
+// work survives a crash.
+
+#include "foundation/CString.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class CXMemFile;
+class CZORInterface;
 
 class CUndoData {
 public:
-    void m_AddStep() { ++m_nSteps; }
-    int m_GetStepCount() const { return m_nSteps; }
+    static constexpr size_t kMaxSnapshots = 50;
+
+    CUndoData();
+    ~CUndoData();
+    CUndoData(const CUndoData&) = delete;
+    CUndoData& operator=(const CUndoData&) = delete;
+
+    // Writes the interface's document into a snapshot, copies it to the
+    // autosave files unless a save is running, and keeps it under the name.
+    // Answers the error text, empty on success. A snapshot whose autosave
+    // copy failed is kept all the same (the answer still names the
+    // failure): losing the step would lose the change from undo as well.
+    CString m_SaveUndo(CZORInterface* pInterface, const CString& strName);
+    // Steps back one snapshot (nothing with fewer than two, or while the
+    // document may not take a step). A snapshot that cannot be read leaves
+    // the plan as it was, stays in the list, and is reported.
+    void m_Undo(CZORInterface* pInterface);
+    // Reads the plan back from the newest snapshot without dropping or
+    // adding one: the rollback after a failed check or a failed snapshot.
+    void m_RestoreNewest(CZORInterface* pInterface);
+
+    // Appends the snapshot; the oldest goes when there are more than 50.
+    void m_Push(std::unique_ptr<CXMemFile> pSnapshot, const CString& strName);
+    bool m_CanUndo() const { return m_Records.size() >= 2; }
+    void m_DropLast();
+    size_t m_GetCount() const { return m_Records.size(); }
+    // The names of the steps held, oldest first.
+    std::vector<CString> m_GetStepNames() const;
+    CXMemFile* m_GetSnapshot(size_t nIndex) const;
+    // The snapshot's bytes, read from the start; the snapshot stays usable.
+    static std::vector<unsigned char> m_ReadBytes(CXMemFile& snapshot);
 
 private:
-    int m_nSteps = 0;
+    struct Record {
+        CString m_strName;
+        std::unique_ptr<CXMemFile> m_pSnapshot;
+    };
+
+    // Reads the plan from the snapshot; on failure the plan held before is
+    // read back (from the copy given, which must be the plan as it stands;
+    // without one a copy is made first) and "The undo data is corrupted."
+    // shown and logged.
+    bool m_Restore(CZORInterface* pInterface, CXMemFile& snapshot, CXMemFile* pCurrent);
+    // The autosave copy of the snapshot; its error text.
+    static CString m_CopyToAutoSave(CZORInterface* pInterface, CXMemFile& snapshot);
+
+    std::vector<Record> m_Records;
 };

@@ -206,6 +206,43 @@ public:
     // application objects share it).
     static bool m_WereImagesChecked();
 
+    // ---- starting and ending the plan view (ZORBaseAppSession.cpp) ----
+    // The current plan's autosave files become backups (when autosave is used).
+    void m_ArchiveAutoSaves();
+    // The plan view starts: a plan that is open ends, old backups are
+    // pruned, and a left-over autosave file, when there is one, is opened
+    // instead of the plan given.
+    void m_StartPlanSession(const CString& strText, const CString& strWebId, bool bEPC, bool bOpenAsCopy,
+                            bool bIdFlag);
+    // Opens the text, or follows the calling application's verb ("new",
+    // "open", "edit"; otherwise the start dialog). The web id is stored
+    // only when it is four decimal numbers joined by "-": always with the
+    // id flag (then also the empty one), otherwise when its last part is
+    // not "0".
+    void m_OpenPlan(const CString& strText, const CString& strWebId, bool bEPC, bool bOpenAsCopy, bool bIdFlag);
+    void m_OpenRecovered(const CString& strName, const CString& strText);
+    // Archives the autosave files and clears the interface; redraws unless
+    // a calling application waits for its reply.
+    void m_EndPlanSession();
+    // Nothing before the instance is ready. The offline copy is deleted
+    // when asked, and only when it lies in the offline folder.
+    void m_OnCancelEdit(bool bDeleteOfflineFile);
+    void m_AbandonEdit();
+    void m_ShowStart();
+    // The web page's report after it loaded (or failed to).
+    void m_SetStartState(bool bPageLoaded, CZORDrawTextMeasurer* pMeasurer);
+    void m_RefreshStartDialog(bool bPageLoaded, CZORDrawTextMeasurer* pMeasurer);
+    // What the UI root does with the start dialog; nothing until the
+    // interface owns its UI root.
+    virtual void m_ShowStartDialog(bool /*bStartMode*/) {}
+    virtual void m_StartDialogAction() {}
+    virtual bool m_IsStartDialogFront() { return false; }
+    virtual void m_UpdateStartDialog(CZORDrawTextMeasurer* /*pMeasurer*/, const CString& /*strEmail*/,
+                                     uint64_t /*nTicks*/, bool /*bFlag*/, bool /*bPageLoaded*/)
+    {
+    }
+    // ---- end of starting and ending the plan view ----
+
 private:
     // ---- calling applications ----
     // A plan is open and has changes not saved yet.

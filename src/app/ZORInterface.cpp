@@ -328,24 +328,6 @@ void CZORInterface::m_SetChanged(const CString& strUndoName)
         m_pData->m_SetModified(true);
 }
 
-void CZORInterface::m_SaveUndo()
-{
-    if (m_bUndoSuspended != 0)
-        return;
-    if (m_pApp && !m_pApp->m_CanSaveUndo(CString()))
-        return;
-    if (m_pData && (m_pData->m_GetSavingState() != 0 || m_pData->m_GetLoadingState() != 0))
-        return;
-    if (!m_pUndoData)
-        m_pUndoData = std::make_unique<CUndoData>();
-    m_pUndoData->m_AddStep();
-}
-
-int CZORInterface::m_GetUndoStepCount() const
-{
-    return m_pUndoData ? m_pUndoData->m_GetStepCount() : 0;
-}
-
 void CZORInterface::m_RequestRedraw(const CRect& rect, bool bPlan)
 {
     if (!m_pRedrawRequest) {

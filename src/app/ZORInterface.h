@@ -203,9 +203,27 @@ public:
     void m_SetOpenMode(int32_t n) { m_nOpenMode = n; }
     int32_t m_GetDragPart() const { return m_nDragPart; }
     void m_SetDragPart(int32_t n) { m_nDragPart = n; }
-    // Takes an undo step; so far the steps are only counted, in the undo
-    // data made by the first one.
+
+    // ---- undo steps (ZORInterfaceUndo.cpp) ----
+    // Takes an undo step holding the whole plan under the last action's
+    // name ("Initial load" for the first of a plan), in the undo data made
+    // by the first one; nothing while undo is suspended, the application
+    // refuses or the plan is being read or written. A failing autosave
+    // copy keeps the step: it is logged, and shown once until a copy
+    // succeeds again.
     void m_SaveUndo() override;
+    void m_SaveUndoAndSetModified();
+    // The room creator's own undo while it is open; otherwise one step back.
+    void m_Undo();
+    void m_UndoAndRedraw();
+    // After a pointer release: when the current floor's rooms fail their
+    // check and the document rolls back on errors, the plan is read back
+    // from the newest step (no step dropped or added) and the last action
+    // becomes "After error". The edited flag is cleared in every case.
+    void m_RollBackAfterError();
+    // The plan read back from the newest step, as after a failed snapshot.
+    void m_RestoreLastStep();
+    // The steps held (the plan as opened or made counts as one).
     int m_GetUndoStepCount() const;
 
     // ---- redraw requests and preparation ----
@@ -432,6 +450,9 @@ private:
     int32_t m_nShownConstruction = -1;
     CString m_strLastAction;
     int32_t m_bUndoSuspended = 0;
+    // Whether the autosave copy's failure was shown since the last copy
+    // that succeeded.
+    bool m_bAutoSaveFailureShown = false;
     int32_t m_nDragPart = -1;
     std::vector<std::unique_ptr<CZORAnimation>> m_Animations;
     uint64_t m_nAnimationTime = 0;

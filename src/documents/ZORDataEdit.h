@@ -238,4 +238,14 @@ public:
     void m_OnRoomsChanged(CFloor* pFloor) override;
     // Every floor's item editors hear that the radiator display changed.
     void m_NotifyItemEditors();
+
+    // ---- undo rollback ----
+    // Whether a failed check after an edit reads the plan back from the
+    // last undo step; set from the start.
+    bool m_IsRollbackOnError() const { return m_bRollbackOnError; }
+    void m_SetRollbackOnError(bool b) { m_bRollbackOnError = b; }
+
+private:
+    bool m_bRollbackOnError = true;
+    // ---- end of undo rollback ----
 };

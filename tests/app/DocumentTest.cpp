@@ -114,13 +114,16 @@ TEST_F(AppFixture, DeletingTheCurrentFloor)
     data.m_DeleteCurrentFloor();
     EXPECT_EQ(data.m_GetCurrentFloor(), pFirst);
     EXPECT_EQ(data.m_GetFloorCount(), 1);
+    // The deletions are one step when the update ends.
+    m_App().m_Update();
+    EXPECT_EQ(ifc.m_GetUndoStepCount(), 1);
+
     // The only floor: none is current.
     data.m_DeleteCurrentFloor();
     EXPECT_EQ(data.m_GetCurrentFloor(), nullptr);
     EXPECT_EQ(data.m_GetFloorCount(), 0);
     data.m_DeleteCurrentFloor(); // nothing left: nothing happens
-
-    // Each deletion is one step when the update ends.
+    // A plan without floors cannot be written: no step is kept.
     m_App().m_Update();
     EXPECT_EQ(ifc.m_GetUndoStepCount(), 1);
 }
@@ -139,6 +142,7 @@ TEST_F(AppFixture, AThicknessOutOfRangeIsKeptButTheViewIsRedrawn)
 TEST_F(AppFixture, OneCompassAndItsRemovalIsAStep)
 {
     CZORInterface& ifc = m_CreateInstance();
+    m_Data().m_NewDocument(false);
     m_Data().m_CreateCompass();
     CRoomItem* pCompass = m_Data().m_GetCompass();
     ASSERT_NE(pCompass, nullptr);

@@ -71,6 +71,7 @@ TEST_F(AppFixture, NoActionRunsWhileTheViewPaints)
 TEST_F(AppFixture, TwoChangesInOneActionGiveOneUndoStep)
 {
     CZORInterface& ifc = m_CreateInstance();
+    m_Data().m_NewDocument(false);
     m_App().m_PostAction([&] {
         ifc.m_SetChanged(L"Move corner");
         ifc.m_SetChanged(L"Delete item");
@@ -88,6 +89,7 @@ TEST_F(AppFixture, TwoChangesInOneActionGiveOneUndoStep)
 TEST_F(AppFixture, AChangeRecordedWhileTheDocumentIsHeldBecomesAStepOnceReleased)
 {
     CZORInterface& ifc = m_CreateInstance();
+    m_Data().m_NewDocument(false);
     m_Data().m_Hold();
     m_App().m_PostAction([&] { ifc.m_SetChanged(L"Set extension"); });
     m_Advance(0);

@@ -1,0 +1,154 @@
+// Undo on the three-floor plan of 10 x 10 rooms, in the document of a
+// central interface on the headless test platform: an undo snapshot (the
+// plan written into a memory file and kept in the undo data), a plain plan
+// save into memory in the same run, an undo restore (the plan read back
+// from the snapshot below the top one), and the
+// autosave copy of a snapshot (three files, each flushed and renamed).
+// Targets: the snapshot within 2 ms and at most 1.2 times the plain save;
+// the restore within 10 ms. The autosave copy has no target.
+
+#include "ThreeFloorPlan.h"
+
+#include "support/TestApp.h"
+
+#include "app/UndoData.h"
+#include "app/ZORInterface.h"
+#include "documents/AutoSaveFiles.h"
+#include "foundation/Archive.h"
+#include "foundation/FileSystem.h"
+#include "foundation/Text.h"
+#include "foundation/XFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Bench {
+    std::filesystem::path folder;
+    std::unique_ptr<testsupport::TestApp> pApp;
+    CZORInterface* pInterface = nullptr;
+    CZORData_Edit* pData = nullptr;
+
+    Bench()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorin-undobench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        folder = pattern;
+        FileSystem::m_SetAppSupportFolder(Text::m_FromUtf8(folder.string()));
+        pApp = std::make_unique<testsupport::TestApp>();
+        pApp->m_CreateInstance();
+        pInterface = pApp->m_GetInterface();
+        pData = pInterface->m_GetDataEdit();
+        pData->m_NewDocument(false);
+
+        threefloor::Document plan;
+        threefloor::BuildPlan(plan);
+        plan.m_SetDocumentOpen(1);
+        const std::vector<unsigned char> bytes = plan.m_WritePlanBytes();
+        CXMemFile file;
+        file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        if (!pData->m_ReloadFromStream(file).IsEmpty())
+            std::abort();
+    }
+    ~Bench()
+    {
+        pApp.reset();
+        std::filesystem::remove_all(folder);
+    }
+};
+
+Bench& Shared()
+{
+    static Bench bench;
+    return bench;
+}
+
+void UndoSnapshot(benchmark::State& state)
+{
+    Bench& b = Shared();
+    CUndoData undo;
+    for (auto _ : state) {
+        auto pSnapshot = std::make_unique<CXMemFile>();
+        if (b.pData->m_SaveVarious(false, pSnapshot.get(), true) == 0) {
+            state.SkipWithError("no snapshot");
+            break;
+        }
+        undo.m_Push(std::move(pSnapshot), CString(L"Bench"));
+    }
+    state.counters["snapshot_bytes"] = static_cast<double>(undo.m_GetSnapshot(0)->m_GetLength());
+}
+
+void PlainSave(benchmark::State& state)
+{
+    Bench& b = Shared();
+    for (auto _ : state) {
+        CXMemFile memory;
+        {
+            CArchive ar(&memory, 0);
+            if (!b.pData->m_SavePlan(ar, true)) {
+                state.SkipWithError("not saved");
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(memory.m_GetLength());
+    }
+}
+
+void UndoRestore(benchmark::State& state)
+{
+    Bench& b = Shared();
+    CXMemFile plan;
+    b.pData->m_SaveVarious(false, &plan, true);
+    const std::vector<unsigned char> bytes = CUndoData::m_ReadBytes(plan);
+    auto copy = [&] {
+        auto pSnapshot = std::make_unique<CXMemFile>();
+        pSnapshot->m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        return pSnapshot;
+    };
+    // The autosave copy is measured on its own.
+    b.pInterface->m_SetSaveIdle(false);
+    CUndoData undo;
+    for (auto _ : state) {
+        state.PauseTiming();
+        undo.m_Push(copy(), CString(L"Below"));
+        undo.m_Push(copy(), CString(L"Top"));
+        state.ResumeTiming();
+        undo.m_Undo(b.pInterface);
+    }
+    b.pInterface->m_SetSaveIdle(true);
+    if (!b.pData->m_IsDocumentOpen() || b.pData->m_GetFloorCount() != threefloor::kFloors)
+        state.SkipWithError("not restored");
+}
+
+void AutoSaveCopy(benchmark::State& state)
+{
+    Bench& b = Shared();
+    CXMemFile snapshot;
+    b.pData->m_SaveVarious(false, &snapshot, true);
+    const std::vector<unsigned char> bytes = CUndoData::m_ReadBytes(snapshot);
+    const CString strPath = b.pData->m_GetAutoSaveName();
+    const CString strTitle = b.pData->m_MakeTitle();
+    for (auto _ : state) {
+        if (!AutoSaveFiles::m_WriteAutoSave(strPath, bytes, CString(L"open?<appname>bench</appname>"), strTitle)
+                 .IsEmpty()) {
+            state.SkipWithError("not written");
+            break;
+        }
+    }
+}
+
+BENCHMARK(UndoSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRestore)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoSaveCopy)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,157 @@
+#include "app/UndoData.h"
+
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "documents/AutoSaveFiles.h"
+#include "documents/CallingApp.h"
+#include "documents/ZORDataEdit.h"
+#include "foundation/Archive.h"
+#include "foundation/XFile.h"
+#include "model/Floor.h"
+
+#include <utility>
+
+namespace {
+
+const wchar_t* const kCorrupted = L"The undo data is corrupted. Please reopen your file.";
+
+// Reads the plan from the bytes as a restore, showing nothing: the caller
+// decides what a failure means.
+bool ReadPlan(CZORData_Edit& data, CXFile& file)
+{
+    const int nLoading = data.m_GetLoadingState();
+    data.m_SetLoadingState(2);
+    file.m_SeekToBegin();
+    CString strError;
+    {
+        CArchive ar(&file, 1);
+        strError = data.m_LoadPlan(ar, data.m_GetFileName(), true, true);
+    }
+    file.m_SeekToBegin();
+    data.m_SetLoadingState(nLoading);
+    data.m_SetDocumentOpen(strError.IsEmpty() ? 1 : 0);
+    return strError.IsEmpty();
+}
+
+} // namespace
+
+CUndoData::CUndoData() = default;
+CUndoData::~CUndoData() = default;
+
+std::vector<unsigned char> CUndoData::m_ReadBytes(CXMemFile& snapshot)
+{
+    std::vector<unsigned char> bytes(static_cast<size_t>(snapshot.m_GetLength()), 0);
+    snapshot.m_SeekToBegin();
+    if (!bytes.empty())
+        snapshot.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    snapshot.m_SeekToBegin();
+    return bytes;
+}
+
+CString CUndoData::m_CopyToAutoSave(CZORInterface* pInterface, CXMemFile& snapshot)
+{
+    CZORData_Edit* pData = pInterface->m_GetDataEdit();
+    CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
+    CString strRequest;
+    if (Quorin::CallingApp* pCaller = pApp ? pApp->m_GetCallingApp() : nullptr;
+        pCaller && !pCaller->m_GetAppName().IsEmpty())
+        strRequest = pCaller->m_GetRequestText();
+    return AutoSaveFiles::m_WriteAutoSave(pData->m_GetAutoSaveName(), m_ReadBytes(snapshot), strRequest,
+                                          pData->m_MakeTitle());
+}
+
+CString CUndoData::m_SaveUndo(CZORInterface* pInterface, const CString& strName)
+{
+    CZORData_Edit* pData = pInterface ? pInterface->m_GetDataEdit() : nullptr;
+    if (pData == nullptr)
+        return CString();
+    const CString strPrefix = CString(L"CUndoData::m_SaveUndo('") + strName + L"', ''):\r\n";
+    auto pSnapshot = std::make_unique<CXMemFile>();
+    if (pData->m_SaveVarious(false, pSnapshot.get(), true) == 0)
+        return strPrefix + L"rData.m_SaveVarious failed";
+    // A plan whose saving is suspended writes nothing: there is no state to
+    // keep, and an empty snapshot could never be read back.
+    if (pSnapshot->m_GetLength() == 0)
+        return CString();
+    CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
+    CString strError;
+    if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave())
+        strError = m_CopyToAutoSave(pInterface, *pSnapshot);
+    m_Push(std::move(pSnapshot), strName);
+    return strError.IsEmpty() ? CString() : strPrefix + strError;
+}
+
+void CUndoData::m_Push(std::unique_ptr<CXMemFile> pSnapshot, const CString& strName)
+{
+    m_Records.push_back(Record{strName, std::move(pSnapshot)});
+    if (m_Records.size() > kMaxSnapshots)
+        m_Records.erase(m_Records.begin());
+}
+
+void CUndoData::m_DropLast()
+{
+    if (m_CanUndo())
+        m_Records.pop_back();
+}
+
+std::vector<CString> CUndoData::m_GetStepNames() const
+{
+    std::vector<CString> names;
+    for (const Record& record : m_Records)
+        names.push_back(record.m_strName);
+    return names;
+}
+
+CXMemFile* CUndoData::m_GetSnapshot(size_t nIndex) const
+{
+    return nIndex < m_Records.size() ? m_Records[nIndex].m_pSnapshot.get() : nullptr;
+}
+
+bool CUndoData::m_Restore(CZORInterface* pInterface, CXMemFile& snapshot, CXMemFile* pCurrent)
+{
+    CZORData_Edit* pData = pInterface->m_GetDataEdit();
+    // The plan as it stands, read back when the snapshot cannot be read.
+    CXMemFile current;
+    if (pCurrent == nullptr && pData->m_SaveVarious(false, &current, true) != 0 && current.m_GetLength() > 0)
+        pCurrent = &current;
+    if (ReadPlan(*pData, snapshot))
+        return true;
+    if (pCurrent != nullptr)
+        ReadPlan(*pData, *pCurrent);
+    if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
+        pApp->m_ShowErrorText(CString(kCorrupted), 0);
+    return false;
+}
+
+void CUndoData::m_Undo(CZORInterface* pInterface)
+{
+    CZORData_Edit* pData = pInterface ? pInterface->m_GetDataEdit() : nullptr;
+    if (pData == nullptr || !m_CanUndo() || !pData->m_CanSaveUndo())
+        return;
+    Record top = std::move(m_Records.back());
+    m_Records.pop_back();
+    CXMemFile& snapshot = *m_Records.back().m_pSnapshot;
+    // Steps are taken between gestures, so the top one is the plan as it
+    // stands.
+    if (!m_Restore(pInterface, snapshot, top.m_pSnapshot.get())) {
+        // The step stays, so the plan and the list still agree.
+        m_Records.push_back(std::move(top));
+        return;
+    }
+    if (pData->m_GetFloorCount() == 1 && pData->m_GetMainFloor() &&
+        pData->m_GetMainFloor()->m_GetRoomCount() == 0)
+        pData->m_StartRoomCreator();
+    CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
+    if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave())
+        m_CopyToAutoSave(pInterface, snapshot);
+    pData->m_SetModified(true);
+}
+
+void CUndoData::m_RestoreNewest(CZORInterface* pInterface)
+{
+    CZORData_Edit* pData = pInterface ? pInterface->m_GetDataEdit() : nullptr;
+    if (pData == nullptr || m_Records.empty() || pData->m_IsReadingOrWriting())
+        return;
+    if (m_Restore(pInterface, *m_Records.back().m_pSnapshot, nullptr))
+        pData->m_SetModified(true);
+}

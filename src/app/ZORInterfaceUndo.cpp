@@ -1,0 +1,97 @@
+// The interface's undo steps: the one gate through which snapshots of the
+// plan are taken and undo is done.
+
+#include "app/ZORInterface.h"
+
+#include "app/RoomCreatorBase.h"
+#include "app/UndoData.h"
+#include "app/ZORBaseAppEdit.h"
+#include "documents/ZORDataEdit.h"
+#include "drawing/MappingEdit.h"
+#include "model/Floor.h"
+
+namespace {
+
+const wchar_t* const kAfterError = L"After error";
+
+} // namespace
+
+void CZORInterface::m_SaveUndo()
+{
+    if (m_bUndoSuspended != 0)
+        return;
+    if (m_pApp && !m_pApp->m_CanSaveUndo(CString()))
+        return;
+    if (!m_pData || m_pData->m_IsReadingOrWriting())
+        return;
+    // No plan: nothing to keep (a plan being opened has its floors already).
+    if (m_pData->m_GetFloorCount() == 0 && !m_pData->m_IsDocumentOpen())
+        return;
+    // The rollback read the newest step back: there is nothing new to keep.
+    if (m_strLastAction == kAfterError)
+        return;
+    if (!m_pUndoData)
+        m_pUndoData = std::make_unique<CUndoData>();
+    const CString strName = m_pUndoData->m_GetCount() == 0 ? CString(L"Initial load") : m_strLastAction;
+    const CString strError = m_pUndoData->m_SaveUndo(this, strName);
+    if (strError.IsEmpty()) {
+        m_bAutoSaveFailureShown = false;
+        return;
+    }
+    CZORBaseApp::m_LogError(CString(L"CZORInterface::m_SaveUndo:\r\n") + strError);
+    if (m_pApp && !m_bAutoSaveFailureShown) {
+        m_bAutoSaveFailureShown = true;
+        m_pApp->m_MessageBox(CString(L"Couldn't save auto-recover file.\r\n"
+                                     L"Please report this problem to support, with the error log."),
+                             0, nullptr, nullptr);
+    }
+}
+
+void CZORInterface::m_SaveUndoAndSetModified()
+{
+    m_SaveUndo();
+    if (m_pData)
+        m_pData->m_SetModified(true);
+}
+
+void CZORInterface::m_Undo()
+{
+    if (m_pRoomCreator) {
+        m_pRoomCreator->m_Undo();
+        return;
+    }
+    if (m_bUndoSuspended == 0 && m_pUndoData)
+        m_pUndoData->m_Undo(this);
+}
+
+void CZORInterface::m_UndoAndRedraw()
+{
+    m_Undo();
+    m_RedrawAll();
+}
+
+void CZORInterface::m_RestoreLastStep()
+{
+    if (m_bUndoSuspended == 0 && m_pUndoData)
+        m_pUndoData->m_RestoreNewest(this);
+}
+
+void CZORInterface::m_RollBackAfterError()
+{
+    if (!m_pData)
+        return;
+    CFloor* pFloor = m_pData->m_GetCurrentFloor();
+    if (pFloor && !pFloor->m_CheckRoomWalls(m_pMapping.get(), true, true, false) && m_pData->m_IsRollbackOnError()) {
+        m_RestoreLastStep();
+        m_strLastAction = kAfterError;
+        // The change that failed is not kept as a step.
+        if (m_pApp)
+            m_pApp->m_SetPendingUndo(CString());
+    }
+    m_pData->m_SetEdited(0);
+}
+
+int CZORInterface::m_GetUndoStepCount() const
+{
+    return m_pUndoData ? static_cast<int>(m_pUndoData->m_GetCount()) : 0;
+}

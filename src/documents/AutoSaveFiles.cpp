@@ -1,0 +1,263 @@
+#include "documents/AutoSaveFiles.h"
+
+#include "documents/CallingApp.h"
+#include "documents/XmlDocument.h"
+#include "documents/ZORDataEdit.h"
+#include "foundation/FileSystem.h"
+#include "foundation/Text.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwctype>
+
+namespace {
+
+const wchar_t* const kAutoSave = L".autosave";
+const wchar_t* const kAutoInfo = L".autoinfo";
+const wchar_t* const kAddress = L".address";
+
+CString Join(const CString& strFolder, const CString& strName)
+{
+    return strFolder + L"/" + strName;
+}
+
+std::string Native(const CString& strPath)
+{
+    return Text::m_ToUtf8(strPath.imp);
+}
+
+bool IsDecimal(const CString& s)
+{
+    return !s.IsEmpty() && std::all_of(s.imp.begin(), s.imp.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+// Everything before the last ".".
+CString BaseName(const CString& strName)
+{
+    const size_t dot = strName.imp.rfind(L'.');
+    return dot == std::wstring::npos ? strName : CString(strName.imp.substr(0, dot));
+}
+
+// A rename within the folder: the target is replaced at once, and a failed
+// move leaves the source where it was.
+bool MoveFile(const CString& strFrom, const CString& strTo)
+{
+    return std::rename(Native(strFrom).c_str(), Native(strTo).c_str()) == 0;
+}
+
+// Only files: a folder named like an autosave file is left alone.
+std::vector<CString> ListFiles(const CString& strFolder, const wchar_t* pattern)
+{
+    std::vector<CString> names;
+    for (const CString& name : FileSystem::m_ListFiles(strFolder, CString(pattern))) {
+        struct stat st {};
+        if (::stat(Native(Join(strFolder, name)).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool WriteText(const CString& strPath, const CString& strText, CString& strError)
+{
+    if (FileSystem::m_WritePrivateTextFile(strPath, strText))
+        return true;
+    strError = CString(L"Couldn't write ") + strPath;
+    return false;
+}
+
+int64_t ModifiedTime(const CString& strPath)
+{
+    struct stat st {};
+    if (::stat(Native(strPath).c_str(), &st) != 0)
+        return 0;
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+CString AutoSaveFiles::m_CompanionPath(const CString& strAutoSavePath, const CString& strExtension)
+{
+    const std::wstring suffix(kAutoSave);
+    if (Text::m_EndsWith(strAutoSavePath.imp, suffix))
+        return CString(strAutoSavePath.imp.substr(0, strAutoSavePath.imp.size() - suffix.size())) + strExtension;
+    return strAutoSavePath + strExtension;
+}
+
+CString AutoSaveFiles::m_WriteAutoSave(const CString& strPath, const std::vector<unsigned char>& bytes,
+                                       const CString& strRequest, const CString& strTitle)
+{
+    CString strError;
+    if (!FileSystem::m_ReplaceFileBytes(strPath, bytes.data(), bytes.size()))
+        strError = CString(L"fSave.Open failed");
+    if (strError.IsEmpty() && !strRequest.IsEmpty())
+        WriteText(m_CompanionPath(strPath, CString(kAutoInfo)), strRequest, strError);
+    if (strError.IsEmpty())
+        WriteText(m_CompanionPath(strPath, CString(kAddress)), strTitle, strError);
+    return strError.IsEmpty() ? CString() : CString(L"CUndoData::m_CopyUndoToAutoSave:\r\n") + strError;
+}
+
+// ---- names ----
+
+bool AutoSaveFiles::m_IsWebIdForm(const CString& strWebId)
+{
+    if (strWebId.IsEmpty())
+        return true;
+    const std::vector<CString> parts = Text::m_Split(strWebId, CString(L"-"), 0);
+    return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), IsDecimal);
+}
+
+std::pair<CString, bool> AutoSaveFiles::m_ParseAutoSaveName(const CString& strName)
+{
+    std::vector<CString> parts = Text::m_Split(BaseName(strName), CString(L"-"), 0);
+    if (parts.size() > 8)
+        parts.resize(parts.size() - 5);
+    if (parts.size() > 5)
+        parts.erase(parts.begin(), parts.end() - 5);
+    if (parts.size() != 5)
+        return {CString(), false};
+    CString strWebId = parts[0] + L"-" + parts[1] + L"-" + parts[2] + L"-" + parts[3];
+    if (strWebId == L"0-0-0-0" || !m_IsWebIdForm(strWebId))
+        strWebId.Empty();
+    return {strWebId, parts[4] == L"1"};
+}
+
+CString AutoSaveFiles::m_GetBackupGUID(const CString& strName)
+{
+    const std::vector<CString> parts = Text::m_Split(BaseName(strName), CString(L"-"), 0);
+    if (parts.size() < 6)
+        return CString();
+    CString strGUID = parts[parts.size() - 5];
+    for (size_t i = parts.size() - 4; i < parts.size(); ++i)
+        strGUID += CString(L"-") + parts[i];
+    return strGUID;
+}
+
+CString AutoSaveFiles::m_Stamp(std::time_t now)
+{
+    return Text::m_FormatTime(now, L"%Y%m%d%H%M%S");
+}
+
+// ---- ending a plan view ----
+
+void AutoSaveFiles::m_ArchiveAutoSavesIn(const CString& strFolder, const CString& strGUID, std::time_t now)
+{
+    if (strGUID.IsEmpty())
+        return;
+    std::vector<CString> names;
+    for (const CString& name : ListFiles(strFolder, L"*.autosave"))
+        if (m_GetBackupGUID(name) == strGUID)
+            names.push_back(name);
+    if (names.empty())
+        return;
+    m_DeleteBackupsOf(strFolder, strGUID);
+    m_ArchiveFiles(strFolder, names, now);
+}
+
+void AutoSaveFiles::m_DeleteBackupsOf(const CString& strFolder, const CString& strGUID)
+{
+    for (const wchar_t* pattern : {L"*.autosave-backup", L"*.address-backup"})
+        for (const CString& name : ListFiles(strFolder, pattern)) {
+            const CString strOf = m_GetBackupGUID(name);
+            if (!strOf.IsEmpty() && strOf == strGUID && !Text::m_StartsWith(name, CString(L"autoopened-")))
+                FileSystem::m_DeleteFile(Join(strFolder, name));
+        }
+}
+
+void AutoSaveFiles::m_ArchiveFiles(const CString& strFolder, const std::vector<CString>& names, std::time_t now)
+{
+    for (const CString& name : names) {
+        const CString strBase = BaseName(name);
+        const CString strStamp = m_Stamp(now);
+        MoveFile(Join(strFolder, strBase + kAutoSave), Join(strFolder, strStamp + L"-" + strBase + L".autosave-backup"));
+        const CString strInfo = Join(strFolder, strBase + kAutoInfo);
+        if (FileSystem::m_FileExists(strInfo))
+            FileSystem::m_DeleteFile(strInfo);
+        const CString strAddress = Join(strFolder, strBase + kAddress);
+        if (FileSystem::m_FileExists(strAddress))
+            MoveFile(strAddress, Join(strFolder, strStamp + L"-" + strBase + L".address-backup"));
+    }
+}
+
+// ---- starting a plan view ----
+
+void AutoSaveFiles::m_PruneBackups(const CString& strFolder, const CString& strExtension, int nDays,
+                                   std::time_t now)
+{
+    const CString strCutoff = Text::m_FormatTime(now - static_cast<std::time_t>(nDays) * 86400, L"%Y%m%d");
+    for (const CString& name : ListFiles(strFolder, (CString(L"*.") + strExtension).imp.c_str())) {
+        // Names beginning with letters ("autoopened-") sort after every date.
+        if (name.Left(8).imp < strCutoff.imp)
+            FileSystem::m_DeleteFile(Join(strFolder, name));
+    }
+}
+
+void AutoSaveFiles::m_PruneOldBackups(const CString& strFolder, std::time_t now)
+{
+    m_PruneBackups(strFolder, CString(L"autosave-backup"), 14, now);
+    m_PruneBackups(strFolder, CString(L"address-backup"), 14, now);
+}
+
+void AutoSaveFiles::m_MarkAutoOpened(const CString& strFolder, const std::vector<CString>& names, std::time_t now)
+{
+    for (const CString& name : names)
+        MoveFile(Join(strFolder, name),
+                 Join(strFolder, CString(L"autoopened-") + m_Stamp(now) + L"-" + name + L"-backup"));
+}
+
+void AutoSaveFiles::m_RemoveStaleTemporaries(const CString& strFolder)
+{
+    // ".<name>.autosave.XXXXXX" and the like: what a write cut short leaves.
+    for (const CString& name : ListFiles(strFolder, L"*.*")) {
+        if (!Text::m_StartsWith(name, CString(L".")))
+            continue;
+        for (const wchar_t* ext : {kAutoSave, kAutoInfo, kAddress}) {
+            const std::wstring mark = std::wstring(ext) + L".";
+            const size_t at = name.imp.rfind(mark);
+            if (at != std::wstring::npos && name.imp.size() == at + mark.size() + 6) {
+                FileSystem::m_DeleteFile(Join(strFolder, name));
+                break;
+            }
+        }
+    }
+}
+
+std::pair<CString, CString> AutoSaveFiles::m_FindAutoSaveToRecover(const CString& strFolder, std::time_t now,
+                                                                   Quorin::CallingApp* pCaller,
+                                                                   CZORData_Edit* pData)
+{
+    std::vector<CString> names = ListFiles(strFolder, L"*.autosave");
+    if (names.empty()) {
+        for (const CString& name : ListFiles(strFolder, L"*.autoinfo"))
+            FileSystem::m_DeleteFile(Join(strFolder, name));
+        for (const CString& name : ListFiles(strFolder, L"*.address"))
+            FileSystem::m_DeleteFile(Join(strFolder, name));
+        return {};
+    }
+    // The newest first; the others wait for the following starts.
+    std::vector<std::pair<int64_t, CString>> dated;
+    for (const CString& name : names)
+        dated.emplace_back(ModifiedTime(Join(strFolder, name)), name);
+    std::sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second.imp < b.second.imp;
+    });
+    const CString strName = dated.front().second;
+    const CString strPath = Join(strFolder, strName);
+
+    const CString strText = CXmlDocument::m_Path2Tag(strPath, true);
+    if (strText.IsEmpty())
+        return {};
+    const CString strInfo = m_CompanionPath(strPath, CString(kAutoInfo));
+    if (pCaller != nullptr && FileSystem::m_FileExists(strInfo)) {
+        pCaller->m_ParseRequest(FileSystem::m_ReadTextFile(strInfo));
+        if (pCaller->m_GetVerb() == L"new" && pData != nullptr) {
+            pData->m_ApplyRequestAddress(pData->m_GetPendingText());
+            pData->m_SetPendingText(CString());
+        }
+    }
+    m_MarkAutoOpened(strFolder, {strName}, now);
+    if (FileSystem::m_FileExists(strPath))
+        return {};
+    return {strName, strText};
+}

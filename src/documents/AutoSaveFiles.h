@@ -1,0 +1,80 @@
+#pragma once
+
+// The autosave files of the data folder and what becomes of them. While a
+// plan is edited each undo step writes the plan archive to
+// "<web id>-<energy digit>-<GUID>.autosave" with two companions beside it:
+// ".autoinfo" (the calling application's request, only while one is
+// served) and ".address" (the plan's title). When the plan view ends they
+// become "<stamp>-<name>.autosave-backup" and ".address-backup", one
+// generation a plan, pruned after 14 days. At the next start a left-over
+// autosave file is taken for recovery: moved to
+// "autoopened-<stamp>-<name>-backup" and its plan opened.
+//
+// Every file is written to a hidden temporary file in the same folder,
+// flushed and renamed into place, so a crash leaves either the old or the
+// new file; the temporary names ("." + name + "." + six characters) never
+// end in one of the extensions listed here. Folders are passed as the data
+// folder gives them and joined to the names with "/".
+
+#include "foundation/CString.h"
+
+#include <ctime>
+#include <utility>
+#include <vector>
+
+class CZORData_Edit;
+
+namespace Quorin {
+class CallingApp;
+}
+
+class AutoSaveFiles {
+public:
+    // The path with its ".autosave" ending replaced by the extension given
+    // (".autoinfo", ".address"); a path without that ending gets the
+    // extension appended.
+    static CString m_CompanionPath(const CString& strAutoSavePath, const CString& strExtension);
+    // Writes the plan bytes to the autosave path, then the request text (when
+    // not empty) to ".autoinfo" and the title to ".address". The error text,
+    // empty on success; an autosave file already written stays.
+    static CString m_WriteAutoSave(const CString& strPath, const std::vector<unsigned char>& bytes,
+                                   const CString& strRequest, const CString& strTitle);
+
+    // ---- names ----
+    // The web id and the energy-survey flag of an autosave name (a leading
+    // stamp allowed). A web id that is not four decimal numbers joined by
+    // "-", or is "0-0-0-0", comes out empty.
+    static std::pair<CString, bool> m_ParseAutoSaveName(const CString& strName);
+    // The GUID (the last five "-" parts) of a backup name; empty with fewer
+    // than six parts.
+    static CString m_GetBackupGUID(const CString& strName);
+    // Empty, or four decimal numbers joined by "-".
+    static bool m_IsWebIdForm(const CString& strWebId);
+    // "%Y%m%d%H%M%S" in local time.
+    static CString m_Stamp(std::time_t now);
+
+    // ---- ending a plan view ----
+    // The autosave files of the folder whose GUID is the one given become
+    // backups, after the previous backups of that plan are deleted.
+    static void m_ArchiveAutoSavesIn(const CString& strFolder, const CString& strGUID, std::time_t now);
+    static void m_DeleteBackupsOf(const CString& strFolder, const CString& strGUID);
+    static void m_ArchiveFiles(const CString& strFolder, const std::vector<CString>& names, std::time_t now);
+
+    // ---- starting a plan view ----
+    // Deletes the backups with the extension ("autosave-backup") dated
+    // before the day that lies the given days back.
+    static void m_PruneBackups(const CString& strFolder, const CString& strExtension, int nDays, std::time_t now);
+    static void m_PruneOldBackups(const CString& strFolder, std::time_t now);
+    static void m_MarkAutoOpened(const CString& strFolder, const std::vector<CString>& names, std::time_t now);
+    // Removes the temporary files a write cut short left behind.
+    static void m_RemoveStaleTemporaries(const CString& strFolder);
+    // The newest autosave file (by modification time, then by name) is moved
+    // to its recovered name and answered with its plan as a compressed tag
+    // buffer; its request, when it kept one, becomes the calling
+    // application's again. Without autosave files the companions left over
+    // are deleted and (empty, empty) answered; so it is when the file cannot
+    // be read or moved.
+    static std::pair<CString, CString> m_FindAutoSaveToRecover(const CString& strFolder, std::time_t now,
+                                                               Quorin::CallingApp* pCaller,
+                                                               CZORData_Edit* pData);
+};
