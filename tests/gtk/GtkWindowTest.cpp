@@ -292,3 +292,34 @@ TEST_F(GtkWindowTest, ClosingASavedPlanAsksNothing)
     EXPECT_EQ(FindMessageDialog(), nullptr);
     EXPECT_EQ(m_App().m_GetWindow(), nullptr);
 }
+
+TEST_F(GtkWindowTest, AnOpenPlanIsPaintedInTheWindow)
+{
+    CZORData_Edit* pData = m_App().m_GetData();
+    ASSERT_NE(pData, nullptr);
+    pData->m_NewDocument(false);
+    pData->m_AddDefaultRoom(false);
+    m_App().m_Update();
+    gtk_widget_queue_draw(m_pWindow->m_GetDrawingArea());
+    m_PumpFor(150);
+    m_Screenshot("plan");
+
+    // The room's walls are drawn dark on the white ground.
+    GdkWindow* pGdkWindow = gtk_widget_get_window(m_pWindow->m_GetDrawingArea());
+    ASSERT_NE(pGdkWindow, nullptr);
+    GdkPixbuf* pPixbuf = gdk_pixbuf_get_from_window(pGdkWindow, 0, 0, gdk_window_get_width(pGdkWindow),
+                                                    gdk_window_get_height(pGdkWindow));
+    ASSERT_NE(pPixbuf, nullptr);
+    const int nChannels = gdk_pixbuf_get_n_channels(pPixbuf);
+    const int nStride = gdk_pixbuf_get_rowstride(pPixbuf);
+    const guchar* pPixels = gdk_pixbuf_get_pixels(pPixbuf);
+    int nDark = 0;
+    for (int y = 0; y < gdk_pixbuf_get_height(pPixbuf); ++y) {
+        for (int x = 0; x < gdk_pixbuf_get_width(pPixbuf); ++x) {
+            const guchar* p = pPixels + y * nStride + x * nChannels;
+            nDark += (p[0] < 0x40 && p[1] < 0x40 && p[2] < 0x40) ? 1 : 0;
+        }
+    }
+    g_object_unref(pPixbuf);
+    EXPECT_GT(nDark, 200);
+}

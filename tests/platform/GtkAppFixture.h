@@ -13,6 +13,7 @@
 #include "platform/gtk/QuorinObjectFactoryGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
 #include "platform/gtk/ZORInterfaceGtk.h"
+#include "editing/FactoryEditor.h"
 #include "ui/UIHostInterface.h"
 
 #include <glib.h>
@@ -49,7 +50,11 @@ class TestFactoryGtk : public CQuorinObjectFactoryGtk {
 public:
     // As the program does: each plan view gets a UI root, which owns the
     // window's element factory.
-    explicit TestFactoryGtk(PaintLog* pLog) : m_pLog(pLog) { RegisterUIRoot(); }
+    explicit TestFactoryGtk(PaintLog* pLog) : m_pLog(pLog)
+    {
+        RegisterFactoryEditor();
+        RegisterUIRoot();
+    }
     std::unique_ptr<CZORInterface> m_CreateInterface(CZORBaseApp_Edit* pApp, CZORInstanceData_Edit* pInstance,
                                                      CPNGStore* pPNGStore, CUIFactory* pUIFactory,
                                                      CZORSymbolList* pSymbols,

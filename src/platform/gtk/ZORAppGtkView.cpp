@@ -60,8 +60,7 @@ void CZORAppGtk::m_PaintDocument(cairo_t* pContext)
         m_bFirstPaintDone = true;
     }
     drawing.m_FillRectColour(GetScreenRect(), 0xFFFFFF, 255);
-    // The plan view's paint (m_DrawPlanView with the interface, the drawing
-    // and the measurer) joins here with the plan view.
+    pInterface->m_DrawPlanView(drawing, pMeasurer.get());
     if (EditorViews* pViews = m_GetEditorViews()) {
         pViews->m_GetMainView()->m_ClearUpdateRects();
         pViews->m_GetOverlayView()->m_ClearUpdateRects();
@@ -84,9 +83,9 @@ void CZORAppGtk::m_OnFirstMap()
     if (m_bStarted)
         return;
     m_bStarted = true;
-    // The plan view's start (the calling application's empty request:
-    // m_StartPlanSession) joins here; so far the instance is made.
-    m_EnsureInstance();
+    // The plan view starts as for a calling application's empty request:
+    // a left-over autosave is recovered, else the start dialog is offered.
+    m_StartPlanSession(CString(), CString(), false, false, false);
     m_Update();
     m_InvalidateMainRect(CRect());
 }
