@@ -38,6 +38,7 @@ public:
     {
         pLog->push_back(name + " click");
     }
+    void m_OnHover(Quorin::IPlanInterface*, const CPoint&) override { pLog->push_back(name + " hover"); }
 
     std::vector<std::string>* pLog;
     std::string name;
@@ -174,6 +175,22 @@ TEST_F(PointerEventsTest, ZoomStepsMultiplyByOnePointTwoOrZeroPointEightWithinTh
     pIfc->m_OnZoomStep(120, CPoint(300, 300));
     EXPECT_EQ(mapping().m_GetZoom(), 100);
     pIfc->m_OnMouseUp(CPoint(10, 10));
+}
+
+TEST_F(PointerEventsTest, AFastPointerDoesNoHoverWork)
+{
+    addItem(CRect(0, 0, 100, 100), "item");
+    pIfc->m_OnMouseMove(CPoint(20, 20), false);
+    log.clear();
+    // 1 pixel in 10 ms is 0.1 pixels a millisecond: not slow.
+    m_Advance(10);
+    pIfc->m_OnMouseMove(CPoint(21, 20), false);
+    EXPECT_TRUE(log.empty());
+    // 1 pixel in 11 ms is below it.
+    m_Advance(11);
+    pIfc->m_OnMouseMove(CPoint(22, 20), false);
+    EXPECT_EQ(log, std::vector<std::string>{"item hover"});
+    EXPECT_EQ(pIfc->m_GetSelectedClickItem(), pIfc->clickList.m_GetAt(0));
 }
 
 } // namespace
