@@ -6,6 +6,7 @@
 #include "drawing/HyperList.h"
 #include "drawing/PrepareToDraw.h"
 #include "app/ItemToAdd.h"
+#include "app/MouseTarget.h"
 #include "app/NumberPadBase.h"
 #include "app/QuorinObjectFactory.h"
 #include "app/RoomCreatorBase.h"
@@ -58,6 +59,7 @@ CZORInterface::~CZORInterface()
     // Nothing leaves the destructor: a part failing to go is reported on
     // the console and the rest goes on.
     try {
+        DeleteOwned(m_pPointerEvents);
         m_ClearClickList();
         DeleteOwned(m_pTracker);
         DeleteOwned(m_pRoomHyperList);

@@ -21,6 +21,7 @@
 
 class DocumentHostAdapter;
 class CHyperList;
+class CMouseTarget;
 class CNumberPadBase;
 class CRoomCreatorBase;
 class CTopToolbarBase;
@@ -506,4 +507,25 @@ private:
     CUIMain* m_pPalettePage = nullptr;
     CUIEltObject* m_pPaletteButton = nullptr;
     // ---- end of click list and user interface ----
+
+public:
+    // ---- pointer routing (ZORInterfacePointer.cpp) ----
+    // The pointer's receiver is made by the editing layer's registered maker
+    // on first use; none while no maker is registered, and then the entry
+    // points do nothing.
+    using MouseTargetMaker = std::function<std::unique_ptr<CMouseTarget>(CZORInterface* pInterface)>;
+    static void m_SetMouseTargetMaker(MouseTargetMaker fnMaker);
+    CMouseTarget* m_GetPointerEvents();
+    // The platform's entry points, in integer view pixels (y from the top).
+    void m_OnMouseDown(const CPoint& pt);
+    // The second press of a double click (only while a wall menu is open).
+    void m_OnDoublePress(const CPoint& pt);
+    void m_OnMouseUp(const CPoint& pt);
+    void m_OnMouseMove(const CPoint& pt, bool bPressed);
+    // The "+" (positive step) and "-" keys' zoom about the point.
+    void m_OnZoomStep(int nStep, const CPoint& pt);
+
+private:
+    std::unique_ptr<CMouseTarget> m_pPointerEvents;
+    // ---- end of pointer routing ----
 };

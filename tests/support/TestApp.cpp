@@ -10,6 +10,7 @@
 #include "app/ZORTimer.h"
 #include "drawing/Picture.h"
 #include "editing/FactoryEditor.h"
+#include "editing/PointerEvents.h"
 #include "foundation/Text.h"
 #include "platform/cairo/DrawCairo.h"
 #include "platform/cairo/PictureCairo.h"
@@ -44,6 +45,7 @@ TestApp::TestApp(std::unique_ptr<CGeneratedDataBase> pGeneratedData)
 {
     RegisterFactoryEditor();
     RegisterUIRoot();
+    RegisterPointerEvents();
 }
 
 // The instance's timers go while the clock still takes their stops.

@@ -177,3 +177,26 @@ TEST_F(InterfaceUITest, APressWhereAClosedPopupsButtonWasDoesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The same pages pressed as the window presses them: through the
+// interface's pointer entry points in view pixels.
+TEST_F(InterfaceUITest, APressAndReleaseThroughTheInterfaceReachTheElementsHandler)
+{
+    prepareAndRebuild();
+    auto* pTop = dynamic_cast<RecordingPage*>(pRoot->m_GetTopToolbar()->m_GetFrontPage());
+    ASSERT_NE(pTop, nullptr);
+    const CPoint ptAdd = centreOf(pTop, L"add");
+    m_Interface().m_OnMouseDown(ptAdd);
+    EXPECT_TRUE(pTop->handled.empty()) << "the handler runs on release";
+    m_Interface().m_OnMouseUp(ptAdd);
+    EXPECT_EQ(pTop->handled, std::vector<std::string>{"add_MouseUp"});
+
+    // A release off the element after pressing it clicks nothing there.
+    m_Interface().m_OnMouseDown(ptAdd);
+    m_Interface().m_OnMouseUp(CPoint(ptAdd.x, 600));
+    EXPECT_EQ(pTop->handled.size(), 1u);
+}
+
+} // namespace

@@ -110,41 +110,45 @@ void CDrawingViewAdapter::m_Update()
     m_pApp->m_Update();
 }
 
-// ---- the entry points ----
-// The interface's pointer routing and key routing land with the plan
-// view's routing; until then these are where the window's input ends.
+// ---- the entry points: the interface's pointer routing ----
 
-void CDrawingViewAdapter::m_OnMouseDown(const CPoint& /*pt*/)
+void CDrawingViewAdapter::m_OnMouseDown(const CPoint& pt)
 {
-    // Routing: PointerEvents::m_SetDoublePress(false), then
-    // CMouseTarget::m_OnMouseDown(pt) of the interface's m_GetPointerEvents().
+    if (CZORInterface* pInterface = m_pApp->m_GetInterface())
+        pInterface->m_OnMouseDown(pt);
 }
 
-void CDrawingViewAdapter::m_OnDoublePress(const CPoint& /*pt*/)
+void CDrawingViewAdapter::m_OnDoublePress(const CPoint& pt)
 {
-    // Routing: PointerEvents::m_OnDoublePress(pt).
+    if (CZORInterface* pInterface = m_pApp->m_GetInterface())
+        pInterface->m_OnDoublePress(pt);
 }
 
-void CDrawingViewAdapter::m_OnMouseUp(const CPoint& /*pt*/)
+void CDrawingViewAdapter::m_OnMouseUp(const CPoint& pt)
 {
-    // Routing: CMouseTarget::m_OnMouseUp(application, pt).
+    if (CZORInterface* pInterface = m_pApp->m_GetInterface())
+        pInterface->m_OnMouseUp(pt);
 }
 
-void CDrawingViewAdapter::m_OnMouseDrag(const CPoint& /*pt*/, bool /*bPressed*/)
+void CDrawingViewAdapter::m_OnMouseDrag(const CPoint& pt, bool bPressed)
 {
-    // Routing: CMouseTarget::m_OnMouseDrag(pt, pressed ? 1 : 0).
+    if (CZORInterface* pInterface = m_pApp->m_GetInterface())
+        pInterface->m_OnMouseMove(pt, bPressed);
 }
 
-void CDrawingViewAdapter::m_ZoomAtPoint(const CPoint& /*pt*/, double /*dZoom*/)
+void CDrawingViewAdapter::m_ZoomAtPoint(const CPoint& pt, double dZoom)
 {
-    // Routing: CZORInterface::m_ZoomAtPoint(pt, zoom), which keeps the plan
-    // point under the pointer and holds the zoom within its limits.
+    // The interface keeps the plan point under the pointer and holds the
+    // zoom within its limits.
+    if (CZORInterface* pInterface = m_pApp->m_GetInterface())
+        pInterface->m_ZoomAt(pt, dZoom);
 }
 
 void CDrawingViewAdapter::m_OnKeyDown(unsigned int /*nCode*/, unsigned int /*nKeyval*/, unsigned int /*nMask*/)
 {
     // Routing: CZORInterface::m_OnKeyDown, which interprets the key with
-    // CZORInterfaceGtk::m_CreateKeyboardInterpreter().
+    // CZORInterfaceGtk::m_CreateKeyboardInterpreter(); key routing lands
+    // with the interface's key handling.
 }
 
 bool CDrawingViewAdapter::m_IsWallMenuOpen()

@@ -3,6 +3,7 @@
 // first painted frame of a ready document and quits (the start-up bench).
 
 #include "editing/FactoryEditor.h"
+#include "editing/PointerEvents.h"
 #include "ui/UIHostInterface.h"
 #include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinWindowGtk.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     RegisterFactoryEditor();
     // Each plan view shows its pages through a UI root of the page layers.
     RegisterUIRoot();
+    RegisterPointerEvents();
     GtkApplication* pApplication = gtk_application_new("org.quorin.Quorin", G_APPLICATION_NON_UNIQUE);
     g_signal_connect(pApplication, "activate", G_CALLBACK(OnActivate), &program);
     const int nStatus = g_application_run(G_APPLICATION(pApplication), argc, argv);

@@ -1,0 +1,27 @@
+#pragma once
+
+// The receiver of pointer input on the plan view. The interface owns one
+// and forwards its entry points to it; the receiver itself lives with the
+// editing code above the application core, which registers a maker
+// (CZORInterface::m_SetMouseTargetMaker), so the core never includes it.
+
+#include "geometry/UITypes.h"
+
+class CZORBaseApp_Edit;
+
+class CMouseTarget {
+public:
+    virtual ~CMouseTarget() = default;
+
+    // Points are integer view pixels, y from the top of the view.
+    virtual void m_OnMouseDown(const CPoint& pt) = 0;
+    virtual void m_OnMouseUp(CZORBaseApp_Edit* pApp, const CPoint& pt) = 0;
+    // The flag is set while the button is held.
+    virtual void m_OnMouseMove(const CPoint& pt, bool bPressed) = 0;
+    // The second press of a double click, passed on while a wall menu is
+    // open.
+    virtual void m_OnDoublePress(const CPoint& pt) = 0;
+    // A zoom step about the point: a positive step zooms in by 1.2, any
+    // other out by 0.8.
+    virtual void m_OnZoomStep(int nStep, const CPoint& pt) = 0;
+};

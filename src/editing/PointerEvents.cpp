@@ -1,0 +1,282 @@
+#include "editing/PointerEvents.h"
+
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
+#include "drawing/ClickList.h"
+#include "editing/PressMovement.h"
+#include "geometry/Mapping.h"
+#include "items/RoomItem.h"
+#include "model/Floor.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// At least this much of the floor stays inside the view while panning.
+constexpr int kPanKeepVertical = 100;
+constexpr int kPanKeepHorizontal = 20;
+// Pointer feedback radii of a drag and of a hover (nothing on this platform).
+constexpr int kDragFeedback = 400;
+constexpr int kHoverFeedback = 100;
+// The timer of a held press; nothing makes it so far, cancelling it is safe.
+constexpr int32_t kPressTimer = 2;
+
+} // namespace
+
+// ---- what the platform calls ----
+
+void PointerEvents::m_OnMouseDown(const CPoint& pt)
+{
+    m_OnPress(pt);
+    m_pInterface->m_GetApp()->m_UpdateViews();
+}
+
+void PointerEvents::m_OnMouseUp(CZORBaseApp_Edit* pApp, const CPoint& pt)
+{
+    m_OnRelease(pt);
+    if (pApp && pApp->m_IsDocumentReady()) {
+        pApp->m_SaveUndoIfChanged(m_pInterface);
+        pApp->m_UpdateViews();
+    }
+}
+
+void PointerEvents::m_OnMouseMove(const CPoint& pt, bool bPressed)
+{
+    m_OnPointerMove(pt, bPressed);
+    m_pInterface->m_GetApp()->m_UpdateViews();
+}
+
+void PointerEvents::m_OnDoublePress(const CPoint& pt)
+{
+    m_bDoubleClick = 1;
+    m_OnMouseDown(pt);
+    m_EndGesture(pt);
+}
+
+void PointerEvents::m_OnZoomStep(int nStep, const CPoint& pt)
+{
+    CZORData* pData = m_pInterface->m_GetData();
+    if (pData && pData->m_IsDocumentOpen() && !m_bPressed && !m_pInterface->m_GetItemToAdd()) {
+        const double dZoom = m_pInterface->m_GetMapping()->m_GetZoom();
+        m_ZoomAt(pt, static_cast<int16_t>(nStep) > 0 ? dZoom * 1.2 : dZoom * 0.8);
+    }
+    m_pInterface->m_GetApp()->m_ProcessActionQueue();
+    m_pInterface->m_GetApp()->m_UpdateViews();
+}
+
+// ---- press ----
+
+void PointerEvents::m_OnPress(const CPoint& pt)
+{
+    const CMPoint p = m_pInterface->m_GetMapping()->m_ScreenToWorld(pt);
+    m_ptDown = m_ptLast = pt;
+    m_bPressed = true;
+    m_ptWorldDown = p;
+    ClickItem* pHit = m_HitTest(pt);
+    if (pHit) {
+        // A press elsewhere closes an open number pad; its own keys do not.
+        if (m_pInterface->m_GetMenu() && !m_pInterface->m_HasDialogPage())
+            pHit->m_DismissMenu(m_pInterface);
+        pHit->m_OnMouseDown(m_pInterface, *m_pInterface->m_GetMapping(), pt);
+    } else if (m_pInterface->m_GetDataEdit() && m_pInterface->m_GetDataEdit()->m_GetMenu()) {
+        m_pInterface->m_ClosePlanMenu();
+        m_pInterface->m_UpdateToolbars();
+    } else if (m_CanPan()) {
+        m_bPanning = 1;
+        m_ptPanOffset = m_pInterface->m_GetMapping()->m_GetOffset();
+        m_ptPanStart = pt;
+        m_pInterface->m_SetViewFitted(true);
+    }
+    m_pInterface->m_GetApp()->m_ProcessActionQueue();
+}
+
+bool PointerEvents::m_CanPan() const
+{
+    CZORData* pData = m_pInterface->m_GetData();
+    return !m_pInterface->m_HasDialogPage() && pData && pData->m_IsDocumentOpen() && pData->m_GetFloorCount() > 0;
+}
+
+// ---- move ----
+
+void PointerEvents::m_OnPointerMove(const CPoint& pt, bool bPressed)
+{
+    CZORBaseApp_Edit* pApp = m_pInterface->m_GetApp();
+    // In the touch-style mode a move without the button means nothing.
+    if (!bPressed && pApp->m_UseDockedMenus())
+        return;
+    m_bPressed = bPressed;
+    m_bMoved = 1;
+    m_Speed.m_Push(pt, pApp->m_GetTickCount());
+    if (m_bPanning)
+        m_OnPanMove(pt);
+    else if (bPressed)
+        m_OnPressedMove(pt);
+    else if (m_WantsHover(pt)) {
+        m_ptLast = pt;
+        m_pInterface->m_OnPointerFeedback(pt, kHoverFeedback);
+        m_HoverAt(pt);
+    }
+    pApp->m_ProcessActionQueue();
+}
+
+void PointerEvents::m_OnPressedMove(const CPoint& pt)
+{
+    m_ptLast = pt;
+    m_pInterface->m_OnPointerFeedback(pt, kDragFeedback);
+}
+
+bool PointerEvents::m_WantsHover(const CPoint& /*pt*/) const
+{
+    return m_Speed.m_IsSlow() || m_pInterface->m_GetItemToAdd() || m_pInterface->m_HasTracker() ||
+           m_pInterface->m_GetSelectedRoomItem();
+}
+
+bool PointerEvents::m_HoverAt(const CPoint& pt)
+{
+    if (ClickItem* pHit = m_HitTest(pt)) {
+        m_HoverItem(pHit, pt);
+        return true;
+    }
+    return false;
+}
+
+void PointerEvents::m_HoverItem(ClickItem* pItem, const CPoint& pt)
+{
+    auto* pRoomItem = dynamic_cast<CRoomItem*>(pItem->m_GetObject());
+    if (!pRoomItem || pRoomItem != m_pInterface->m_GetSelectedRoomItem())
+        pItem->m_OnHover(m_pInterface, pt);
+    // The hover may have rebuilt the list: only an item still in it is
+    // selected.
+    if (m_IsInClickList(pItem))
+        m_pInterface->m_SelectClickItem(pItem, pRoomItem, pItem->m_GetKind());
+}
+
+// ---- release ----
+
+void PointerEvents::m_OnRelease(const CPoint& pt)
+{
+    m_ptLast = pt;
+    const bool bWasPanning = m_bPanning && m_bPanMoved;
+    m_bPanning = 0;
+    m_bPanMoved = 0;
+    m_bPressed = false;
+    m_EndGesture(pt);
+    if (!bWasPanning)
+        m_ClickAt(pt);
+    m_ptWorldDown = CMPoint();
+    m_Finish();
+}
+
+bool PointerEvents::m_ClickAt(const CPoint& pt)
+{
+    m_pInterface->m_SetDraggingItem(false);
+    ClickItem* pHit = m_HitTest(pt);
+    if (!pHit)
+        return false;
+    pHit->m_OnMouseUp(m_pInterface, pt);
+    // The release may have closed a pop-up and emptied the list with the
+    // item in it.
+    if (m_IsInClickList(pHit))
+        pHit->m_OnClick(m_pInterface, *m_pInterface->m_GetMapping(), pt);
+    return true;
+}
+
+void PointerEvents::m_EndGesture(const CPoint& pt)
+{
+    m_ptUp = pt;
+    m_pInterface->m_RemoveTimer(kPressTimer);
+    m_bMoved = 0;
+}
+
+void PointerEvents::m_Finish()
+{
+    m_bDoubleClick = 0;
+    m_pInterface->m_RedrawAll();
+    m_pInterface->m_GetApp()->m_ProcessActionQueue();
+}
+
+bool PointerEvents::m_HasMovedFromPress(const CPoint& pt) const
+{
+    return HasMovedFromPress(m_ptDown, pt);
+}
+
+// ---- panning and zoom ----
+
+void PointerEvents::m_StartPan(const CPoint& pt)
+{
+    m_bPanning = 1;
+    m_bPanMoved = 0;
+    m_ptPanOffset = m_pInterface->m_GetMapping()->m_GetOffset();
+    m_ptPanStart = pt;
+    m_pInterface->m_SetViewFitted(true);
+    if (CZORData* pData = m_pInterface->m_GetData())
+        pData->m_RecalculateFloors();
+    m_pInterface->m_ClosePlanMenu();
+    m_pInterface->m_UpdateToolbars();
+}
+
+void PointerEvents::m_OnPanMove(const CPoint& pt)
+{
+    const CPoint ptOffset(pt.x + m_ptPanOffset.x - m_ptPanStart.x, pt.y + m_ptPanOffset.y - m_ptPanStart.y);
+    if (!(ptOffset == m_pInterface->m_GetMapping()->m_GetOffset()))
+        m_PanTo(ptOffset);
+}
+
+void PointerEvents::m_PanTo(const CPoint& ptOffset)
+{
+    CZORMapping* pMapping = m_pInterface->m_GetMapping();
+    CZORData* pData = m_pInterface->m_GetData();
+    const CPoint ptOld = pMapping->m_GetOffset();
+    CPoint o = ptOffset;
+    pMapping->m_SetOffset(o);
+    if (CFloor* pFloor = pData ? pData->m_GetCurrentFloor() : nullptr) {
+        const int nMargin = std::max(2 * pData->m_GetInternalWallThickness(), pData->m_GetExternalWallThickness());
+        const CRect e = pMapping->m_WorldToScreenRect(pFloor->m_GetExtentWithTitle(pMapping, nMargin));
+        const CRect v = m_pInterface->m_GetViewRect();
+        if (v.top + kPanKeepVertical > e.bottom || v.bottom - kPanKeepVertical < e.top)
+            o.y = ptOld.y;
+        if (v.left + kPanKeepHorizontal > e.right || v.right - kPanKeepHorizontal < e.left)
+            o.x = ptOld.x;
+        if (!(o == ptOffset))
+            pMapping->m_SetOffset(o);
+    }
+    if (pData)
+        pData->m_RecalculateFloors();
+    m_pInterface->m_RedrawAll();
+    m_bPanMoved = 1;
+}
+
+void PointerEvents::m_ZoomAt(const CPoint& pt, double dZoom)
+{
+    m_pInterface->m_ZoomAt(pt, dZoom);
+}
+
+// ---- the click list ----
+
+ClickItem* PointerEvents::m_HitTest(const CPoint& pt) const
+{
+    CClickList* pList = m_pInterface->m_GetClickList();
+    return pList ? pList->m_HitTest(*m_pInterface->m_GetMapping(), pt) : nullptr;
+}
+
+bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const
+{
+    CClickList* pList = m_pInterface->m_GetClickList();
+    if (!pList)
+        return false;
+    for (size_t i = 0; i < pList->m_GetCount(); ++i)
+        if (pList->m_GetAt(i) == pItem)
+            return true;
+    return false;
+}
+
+void RegisterPointerEvents()
+{
+    CZORInterface::m_SetMouseTargetMaker(
+        [](CZORInterface* pInterface) -> std::unique_ptr<CMouseTarget> {
+            return std::make_unique<PointerEvents>(pInterface);
+        });
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// The single receiver of pointer input on the plan view. It decides who gets
+// each press, move and release, in a fixed order: the click item under the
+// pointer (the last one added to the click list lies on top), otherwise
+// panning of the view. It also zooms the view about a point and keeps the
+// last two pointer samples to know whether the pointer moves slowly enough
+// for hover work.
+
+#include "app/MouseTarget.h"
+#include "editing/PointerSpeed.h"
+#include "geometry/MPoint.h"
+
+class ClickItem;
+class CZORInterface;
+
+class PointerEvents : public CMouseTarget {
+public:
+    explicit PointerEvents(CZORInterface* pInterface) : m_pInterface(pInterface) {}
+
+    // ---- what the platform calls ----
+    void m_OnMouseDown(const CPoint& pt) override;
+    void m_OnMouseUp(CZORBaseApp_Edit* pApp, const CPoint& pt) override;
+    void m_OnMouseMove(const CPoint& pt, bool bPressed) override;
+    void m_OnDoublePress(const CPoint& pt) override;
+    void m_OnZoomStep(int nStep, const CPoint& pt) override;
+
+    // ---- the routing steps ----
+    void m_OnPress(const CPoint& pt);
+    void m_OnPointerMove(const CPoint& pt, bool bPressed);
+    void m_OnRelease(const CPoint& pt);
+    // The top-most item's click; whether an item was hit.
+    bool m_ClickAt(const CPoint& pt);
+    bool m_WantsHover(const CPoint& pt) const;
+    // The hover over the item under the pointer; whether one was hit.
+    bool m_HoverAt(const CPoint& pt);
+    void m_EndGesture(const CPoint& pt);
+
+    // ---- panning and zoom ----
+    void m_StartPan(const CPoint& pt);
+    void m_OnPanMove(const CPoint& pt);
+    // Sets the mapping's offset, but keeps at least 100 pixels of the floor
+    // in the view vertically and 20 horizontally, each axis on its own.
+    void m_PanTo(const CPoint& ptOffset);
+    void m_ZoomAt(const CPoint& pt, double dZoom);
+
+    // ---- state ----
+    CPoint m_GetLastPoint() const { return m_ptLast; }
+    void m_SetLastPoint(const CPoint& pt) { m_ptLast = pt; }
+    const CMPoint* m_GetDownPoint() const { return &m_ptWorldDown; }
+    CPoint m_GetPressPoint() const { return m_ptDown; }
+    void m_SetPressPoint(const CPoint& pt) { m_ptDown = pt; }
+    bool m_IsPressed() const { return m_bPressed; }
+    bool m_HasMoved() const { return m_bMoved != 0; }
+    bool m_IsDoubleClick() const { return m_bDoubleClick != 0; }
+    void m_SetDoubleClick(bool b) { m_bDoubleClick = b ? 1 : 0; }
+    void m_SetPanning(bool b) { m_bPanning = b ? 1 : 0; }
+    void m_SetPanMoved(bool b) { m_bPanMoved = b ? 1 : 0; }
+    bool m_IsPanning() const { return m_bPanning != 0 && m_bPanMoved != 0; }
+    bool m_HasMovedFromPress(const CPoint& pt) const;
+    PointerSpeed& m_GetSpeed() { return m_Speed; }
+
+private:
+    ClickItem* m_HitTest(const CPoint& pt) const;
+    bool m_IsInClickList(const ClickItem* pItem) const;
+    void m_OnPressedMove(const CPoint& pt);
+    void m_HoverItem(ClickItem* pItem, const CPoint& pt);
+    bool m_CanPan() const;
+    void m_Finish();
+
+    CZORInterface* m_pInterface;
+    CMPoint m_ptWorldDown;
+    int m_bMoved = 0;
+    bool m_bPressed = false;
+    CPoint m_ptDown;
+    CPoint m_ptUp;
+    CPoint m_ptLast;
+    int m_bDoubleClick = 0;
+    int m_bPanning = 0;
+    CPoint m_ptPanStart;
+    CPoint m_ptPanOffset;
+    int m_bPanMoved = 0;
+    PointerSpeed m_Speed;
+};
+
+// Makes the interfaces made from now on route their pointer input through a
+// PointerEvents of their own.
+void RegisterPointerEvents();
