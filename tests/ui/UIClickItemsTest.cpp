@@ -144,6 +144,12 @@ TEST_F(UIClickItemsTest, PickingAFloorNameChangesNothingUntilTheQueueRuns)
     m_App().m_Update();
     EXPECT_EQ(ifc().m_GetUndoStepCount(), nSteps + 1) << "one step";
     EXPECT_TRUE(page.handled.empty()) << "the page is not asked";
+
+    // One Undo gives the floor its old name back.
+    ifc().m_Undo();
+    CFloor* pRestored = m_Data().m_GetCurrentFloor();
+    ASSERT_NE(pRestored, nullptr);
+    EXPECT_EQ(pRestored->m_GetTitleItem()->m_GetName(), strOld);
 }
 
 TEST_F(UIClickItemsTest, AFloorNamePickedWithoutAPlanDoesNothing)
