@@ -7,6 +7,7 @@
 
 class CClickList;
 class CZORDrawTextMeasurer;
+class CZORDrawing;
 
 class CUIRootBase {
 public:
@@ -29,4 +30,7 @@ public:
     // Closes every page of the dialogs group.
     virtual void m_CloseDialogs() = 0;
     virtual bool m_HasDialog() const = 0;
+    // Draws one screen-region group: 0 top toolbar, 1 bottom toolbar, 2
+    // extra toolbar, 3 hint, 4 dialogs, 5 notifications.
+    virtual void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) = 0;
 };

@@ -391,7 +391,7 @@ public:
     virtual bool m_FrontDialogAllowsSelection() { return true; }
     virtual void m_OnFrontDialogSelectionChanged() {}
     virtual bool m_HasExtraToolbarElement(const CString& /*strName*/, CRect* /*pRect*/) { return false; }
-    virtual void m_DrawUIGroup(UIGroupKind /*kind*/, CZORDrawing& /*drawing*/, bool /*bEPC*/, bool /*bFlag*/) {}
+    virtual void m_DrawUIGroup(UIGroupKind kind, CZORDrawing& drawing, bool bEPC, bool bFlag);
     virtual void m_DrawModalDialogs(CZORDrawing& /*drawing*/) {}
     virtual void m_DrawHoverHint(CZORDrawing& /*drawing*/) {}
     // Whether the platform is saving the screen under a tracker.

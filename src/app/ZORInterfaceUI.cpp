@@ -99,3 +99,9 @@ bool CZORInterface::m_HasDialogPage()
 {
     return m_pUIRoot && m_pUIRoot->m_HasDialog();
 }
+
+void CZORInterface::m_DrawUIGroup(UIGroupKind kind, CZORDrawing& drawing, bool bEPC, bool bFlag)
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_DrawGroup(static_cast<int>(kind), drawing, bEPC, bFlag);
+}

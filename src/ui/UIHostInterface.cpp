@@ -9,6 +9,8 @@
 #include "drawing/MappingEdit.h"
 #include "items/RoomItem.h"
 #include "ui/UIFactory.h"
+#include "drawing/Drawing.h"
+#include "ui/UIGroup.h"
 #include "ui/UIGroupKinds.h"
 #include "ui/UIRoot.h"
 
@@ -193,4 +195,22 @@ void RegisterUIRoot()
         [](CZORInterface* pInterface, CUIFactory* pFactory, std::map<CString, CString>* pPages) {
             return std::make_unique<UIHostInterface>(pInterface, std::unique_ptr<CUIFactory>(pFactory), pPages);
         });
+}
+
+void UIHostInterface::m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView)
+{
+    if (!m_pRoot)
+        return;
+    CUIGroup* pGroup = nullptr;
+    switch (nGroup) {
+    case 0: pGroup = m_pRoot->m_GetTopToolbar(); break;
+    case 1: pGroup = m_pRoot->m_GetBottomToolbar(); break;
+    case 2: pGroup = m_pRoot->m_GetExtraToolbar(); break;
+    case 3: pGroup = m_pRoot->m_GetHintGroup(); break;
+    case 4: pGroup = m_pRoot->m_GetDialogs(); break;
+    case 5: pGroup = m_pRoot->m_GetNotifications(); break;
+    default: break;
+    }
+    if (pGroup)
+        pGroup->m_Draw(drawing, m_pInterface, bEPCMode, bExtensionView);
 }

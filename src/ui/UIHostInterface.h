@@ -34,6 +34,7 @@ public:
     void m_ShowToolbars() override;
     void m_CloseDialogs() override;
     bool m_HasDialog() const override;
+    void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) override;
 
     // ---- the interface, as the root asks it ----
     CZORBaseApp_Edit* m_GetApp() override;

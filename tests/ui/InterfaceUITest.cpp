@@ -7,6 +7,7 @@
 #include "app/UIRootBase.h"
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
+#include "support/TestCanvas.h"
 #include "support/TestDocument.h"
 #include "ui/UIHostInterface.h"
 
@@ -200,3 +201,22 @@ TEST_F(InterfaceUITest, APressAndReleaseThroughTheInterfaceReachTheElementsHandl
 }
 
 } // namespace
+
+TEST_F(InterfaceUITest, ThePlanViewPaintDrawsTheToolbarPages)
+{
+    m_Data().m_NewDocument(false);
+    m_Data().m_AddDefaultRoom(false);
+    m_App().m_Update();
+    prepareAndRebuild();
+    CUIMain* pTop = pRoot->m_GetTopToolbar()->m_GetFrontPage();
+    ASSERT_NE(pTop, nullptr);
+    const CPoint pt = centreOf(pTop, L"add");
+
+    testsupport::TestCanvas canvas(1025, 685);
+    m_Interface().m_RedrawAll();
+    canvas.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
+        m_Interface().m_GetMapping());
+    canvas.write();
+    EXPECT_EQ(canvas.pixel(pt.x, pt.y), 0x00FF00) << "the top toolbar's green button";
+}
