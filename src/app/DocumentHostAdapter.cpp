@@ -1,5 +1,6 @@
 #include "app/DocumentHostAdapter.h"
 
+#include "app/UIRootBase.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/CallingApp.h"
@@ -114,8 +115,12 @@ void DocumentHostAdapter::m_ClearForDocument()
 
 void DocumentHostAdapter::m_RecreateGroups()
 {
-    // The screen-region groups follow the view by themselves once the
-    // interface owns its UI root; a redraw shows the opened plan.
+    if (m_pInterface) {
+        // The groups' pages go: no click item may outlive them.
+        m_pInterface->m_ClearClickList();
+        if (CUIRootBase* pRoot = m_pInterface->m_GetUIRoot())
+            pRoot->m_CreateGroups(m_pInterface->m_IsExtensionView());
+    }
     m_RedrawAll();
 }
 
