@@ -50,6 +50,7 @@ class CZORDrawing;
 namespace Quorin {
 class EditorMainView;
 class EditorOverlayView;
+class MenuLayout;
 }
 
 class CZORInterface : public Quorin::IPlanInterface {
@@ -528,4 +529,16 @@ public:
 private:
     std::unique_ptr<CMouseTarget> m_pPointerEvents;
     // ---- end of pointer routing ----
+
+public:
+    // ---- the plan's pop-up menus (ZORInterfaceMenus.cpp; the layouts are
+    // made in menus/ZORInterfaceMenuLayouts.cpp) ----
+    // The document's open menu closed and everything drawn again.
+    void m_ClosePlanMenu() override;
+    // A new layout for a menu being opened: docked when the application
+    // docks its menus (never on the desktop), else floating beside its
+    // subject; the corner variant gives the layout above the subject.
+    std::unique_ptr<Quorin::MenuLayout> m_CreateMenuLayout() const;
+    std::unique_ptr<Quorin::MenuLayout> m_CreateCornerMenuLayout() const;
+    // ---- end of the plan's pop-up menus ----
 };

@@ -1,4 +1,5 @@
-#include "menus/ItemMenu.h"
+#include "foundation/ManualActionQueue.h"
+#include "menus/TestMenuContent.h"
 #include "model/PerimeterPlan.h"
 #include "model/Wall.h"
 
@@ -8,32 +9,33 @@ using namespace testplan;
 
 namespace {
 
-// Each row as its text, a separator as "-".
-std::vector<std::wstring> Rows(const CItemMenu& menu)
+// Chooses the row as its click does: its action is posted, then the queue
+// runs it.
+bool Choose(CItemMenu& menu, int nIndex)
 {
-    std::vector<std::wstring> rows;
-    for (int i = 0; i < menu.m_GetRowCount(); ++i) {
-        const CItemMenu::Row* pRow = menu.m_GetRow(i);
-        rows.push_back(pRow->m_nKind == CItemMenu::kSeparator ? std::wstring(L"-") : static_cast<const std::wstring&>(pRow->m_strText));
-    }
-    return rows;
+    ManualActionQueue queue;
+    CItemMenuBar* pRow = menu.m_GetRow(nIndex);
+    if (pRow == nullptr || !pRow->m_Run(&queue))
+        return false;
+    queue.m_RunAll();
+    return true;
 }
 
 } // namespace
 
 TEST(ItemMenu, SeparatorsNeverLeadOrRepeatAndCommandsRunWhenChosen)
 {
-    CItemMenu menu;
+    TestMenuContent menu;
     menu.m_AddSeparator();
     EXPECT_EQ(menu.m_GetRowCount(), 0);
     int nRuns = 0;
     menu.m_AddCommand(CString(L"One"), std::make_unique<CAction>([&nRuns] { ++nRuns; }));
     menu.m_AddSeparator();
     menu.m_AddSeparator();
-    EXPECT_EQ(Rows(menu), (std::vector<std::wstring>{L"One", L"-"}));
-    EXPECT_TRUE(menu.m_Choose(0));
-    EXPECT_FALSE(menu.m_Choose(1));
-    EXPECT_FALSE(menu.m_Choose(7));
+    EXPECT_EQ(RowTexts(menu), (std::vector<std::wstring>{L"One", L"-"}));
+    EXPECT_TRUE(Choose(menu, 0));
+    EXPECT_FALSE(Choose(menu, 1));
+    EXPECT_FALSE(Choose(menu, 7));
     EXPECT_EQ(nRuns, 1);
     EXPECT_EQ(menu.m_GetRow(-1), nullptr);
 }
@@ -47,18 +49,18 @@ TEST(ItemMenu, APerimeterWallOffersSplitAndUndoSplit)
     ASSERT_NE(pWall, nullptr);
 
     // One section: only "Split", after a separator that the empty menu drops.
-    CItemMenu one;
+    TestMenuContent one;
     pWall->m_AddSplitMenuItems(one, pWall->m_GetHeatLossSection(0));
-    EXPECT_EQ(Rows(one), (std::vector<std::wstring>{L"Split"}));
-    EXPECT_TRUE(one.m_Choose(0));
+    EXPECT_EQ(RowTexts(one), (std::vector<std::wstring>{L"Split"}));
+    EXPECT_TRUE(Choose(one, 0));
     EXPECT_EQ(Sections(*pWall), (SectionList{{0, 1500, 0}, {1500, 0, 0}}));
 
     // Two sections: both rows, for the section the menu is for.
-    CItemMenu two;
+    TestMenuContent two;
     two.m_AddCommand(CString(L"Heat Loss"), std::make_unique<CAction>([] {}));
     pWall->m_AddSplitMenuItems(two, pWall->m_GetHeatLossSection(1));
-    EXPECT_EQ(Rows(two), (std::vector<std::wstring>{L"Heat Loss", L"-", L"Split", L"Undo split"}));
-    EXPECT_TRUE(two.m_Choose(3));
+    EXPECT_EQ(RowTexts(two), (std::vector<std::wstring>{L"Heat Loss", L"-", L"Split", L"Undo split"}));
+    EXPECT_TRUE(Choose(two, 3));
     EXPECT_EQ(Sections(*pWall), (SectionList{{0, 0, 0}}));
 }
 
@@ -72,8 +74,8 @@ TEST(ItemMenu, AWallOnACurveIsNotSplitButItsSplitCanBeUndone)
     pWall->m_SplitSection(0);
     ChainWall(pRoom, 0)->m_MakeCurved(100, 200);
 
-    CItemMenu menu;
+    TestMenuContent menu;
     menu.m_AddCommand(CString(L"Party Wall"), std::make_unique<CAction>([] {}));
     pWall->m_AddSplitMenuItems(menu, pWall->m_GetHeatLossSection(0));
-    EXPECT_EQ(Rows(menu), (std::vector<std::wstring>{L"Party Wall", L"-", L"Undo split"}));
+    EXPECT_EQ(RowTexts(menu), (std::vector<std::wstring>{L"Party Wall", L"-", L"Undo split"}));
 }

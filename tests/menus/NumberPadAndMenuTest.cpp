@@ -6,6 +6,8 @@
 #include "support/TestInterface.h"
 
 #include "menus/Menu.h"
+#include "menus/MenuLayout.h"
+#include "menus/TestMenuContent.h"
 #include "menus/NumberPad.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ TEST_F(AppFixture, OnePadAndOneMenuAtATime)
     EXPECT_EQ(ifc.m_GetMenu(), nullptr);
     EXPECT_TRUE(ifc.m_IsAtRest());
 
-    m_Data().m_SetMenu(std::make_unique<Quorin::Menu>());
+    m_Data().m_SetMenu(std::make_unique<Quorin::Menu>(std::make_unique<TestMenuContent>(), ifc.m_CreateMenuLayout()));
     EXPECT_NE(m_Data().m_GetMenu(), nullptr);
     m_Data().m_CloseMenu();
     EXPECT_EQ(m_Data().m_GetMenu(), nullptr);
