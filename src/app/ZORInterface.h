@@ -23,6 +23,7 @@ class DocumentHostAdapter;
 class CHyperList;
 class CMouseTarget;
 class CNumberPadBase;
+class CPlanMenuBase;
 class CRoomCreatorBase;
 class CTopToolbarBase;
 class PrepareToDraw;
@@ -51,6 +52,7 @@ namespace Quorin {
 class EditorMainView;
 class EditorOverlayView;
 class MenuLayout;
+struct KeyboardState;
 }
 
 class CZORInterface : public Quorin::IPlanInterface {
@@ -540,5 +542,13 @@ public:
     // subject; the corner variant gives the layout above the subject.
     std::unique_ptr<Quorin::MenuLayout> m_CreateMenuLayout() const;
     std::unique_ptr<Quorin::MenuLayout> m_CreateCornerMenuLayout() const;
+    // The document's open menu; none when it holds none.
+    CPlanMenuBase* m_GetPlanMenu() const;
+    // Before a paint: the open menu with rows laid out.
+    void m_LayoutPlanMenu(CZORDrawTextMeasurer* pMeasurer);
+    // The click list's rebuild: the open menu's click items.
+    void m_AddPlanMenuClickItems(CClickList& clickList);
+    // A key offered to the open menu; whether it used it.
+    bool m_OfferKeyToPlanMenu(const Quorin::KeyboardState& key);
     // ---- end of the plan's pop-up menus ----
 };

@@ -283,11 +283,6 @@ bool CZORInterface::m_IsMenuOpen() const
     return m_pData && m_pData->m_GetMenu() != nullptr;
 }
 
-void CZORInterface::m_DrawPlanMenu(CZORDrawing& /*drawing*/)
-{
-    // The plan's open menu draws itself once menus carry rows.
-}
-
 void CZORInterface::m_DrawMenuAndDraggedWall(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer)
 {
     if (m_pRoomCreator)

@@ -146,6 +146,8 @@ void CZORInterface::m_PreparePasses(CZORDrawTextMeasurer* pMeasurer)
         m_PrepareNormalPass(pMeasurer);
     if (m_HasDialogPage())
         m_PrepareDialogGroup(pMeasurer);
+    else
+        m_LayoutPlanMenu(pMeasurer);
     m_PrepareNotifications(pMeasurer, m_IsEPCMode(), m_IsExtensionView());
 }
 
