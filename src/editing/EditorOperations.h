@@ -1,0 +1,136 @@
+#pragma once
+
+// The operations the room item editors and the item menus share on one
+// item: its size from its symbol or a dragged span, keeping a wall item
+// inside its wall, the handle drags (width ends, depth, rotation), the
+// offsets of the dimension lines drawn while it is dragged, and the menu
+// actions every item menu offers (sub-type, hinge side, attachment, mixer
+// type, nudge along the wall).
+//
+// What they ask of the item's editor comes through EditorRules, whose
+// answers are the plain editor's; a kind's editor answers its own.
+
+#include "foundation/Action.h"
+#include "foundation/CString.h"
+#include "geometry/MPoint.h"
+
+#include "drawing/Forward.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class CLineSpan;
+class CRoomItem;
+class CZORData;
+class CZORInterface;
+class CZORMapping;
+
+namespace Quorin {
+
+// The editor's answers the shared operations use, with the plain editor's
+// values.
+class EditorRules {
+public:
+    virtual ~EditorRules() = default;
+
+    virtual int m_GetMinimumWidth(const CRoomItem& /*item*/) const { return 100; }
+    virtual int m_GetMinimumHandleWidth(const CRoomItem& /*item*/) const { return 100; }
+    virtual int m_GetMinimumOtherSize(const CRoomItem& /*item*/) const { return 10; }
+    // 0: the item has no fixed length.
+    virtual int m_GetDefaultLength() const { return 0; }
+    virtual bool m_DepthFollowsDrag() const { return false; }
+    virtual bool m_IsFreeStanding() const { return false; }
+    // The usable span of the wall ends at its inner corners.
+    virtual bool m_UsesInnerWallSpan() const { return false; }
+    // The narrower end moves, the far end stays (new centre = old centre +
+    // old width / 2 - new width / 2); the width is raised to the minimum.
+    virtual void m_ShrinkWidth(CRoomItem& item, int nBy, int nMinimum) const;
+    // The near end stays.
+    virtual void m_GrowWidth(CRoomItem& item, int nBy, int nMinimum) const;
+};
+
+namespace EditorOperations {
+
+// The rules of the plain editor.
+const EditorRules& PlainRules();
+
+// ---- sizing and placing ----
+// The list's entry named by the item's symbol name up to its first "|";
+// null for an empty or unlisted name.
+CZORSymbol* FindSymbol(const CRoomItem& item, const CZORSymbolList* pSymbols);
+// The symbol's default (width, depth); (0, 0) without one.
+std::pair<int, int> GetSymbolSize(const CRoomItem& item, const CZORSymbolList* pSymbols);
+// The symbol's width, else the editor's length, else its minimum width
+// (where 100, the plain minimum, means 1000).
+int GetPlacingLength(const CRoomItem& item, const EditorRules& rules, const CZORSymbolList* pSymbols);
+// The symbol's depth when positive, else 500.
+int GetPlacedDepth(const CRoomItem& item, const CZORSymbolList* pSymbols);
+// The item's fixed minimum when it has one, else the handle minimum
+// (second flag), the width minimum (first flag) or the other minimum.
+int GetMinimumSizeOf(const CRoomItem& item, const EditorRules& rules, bool bFirst, bool bSecond);
+int GetEffectiveWidth(const CRoomItem& item, const EditorRules& rules, bool bFirst, bool bSecond);
+// The distance between the points' projections on the wall; an attached
+// item standing square to its wall counts only what lies on the wall.
+int GetSpanLength(const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo);
+// Over the span (length below 1), or the length ending at the second point;
+// a kind whose depth follows the drag takes the drag's depth.
+void PlaceOnSpan(CRoomItem& item, const EditorRules& rules, const CLineSpan& span, const CMPoint& ptFrom,
+                 const CMPoint& ptTo, int nLength, const CZORSymbolList* pSymbols);
+void CentreOnWall(CRoomItem& item);
+bool IsFarOffWall(const CRoomItem& item);
+
+// ---- keeping a wall item inside its wall ----
+enum class FitVariant {
+    // After placing or dragging: the item is moved in; it shrinks only when
+    // the wall is shorter than its margins.
+    Placing,
+    // After a handle drag: what sticks out is cut off.
+    Resizing,
+    // The refit after a nudge: as placing, with the other minimum.
+    Refit,
+};
+// Only for a wall item attached square to a chain wall. Never stores a
+// width below the variant's minimum nor changes the width's sign: a wall
+// too short for the item at its minimum refuses the fit. Whether the
+// position or width changed.
+bool FitToWall(CRoomItem& item, const EditorRules& rules, FitVariant variant, bool bRaiseToMinimum = true);
+
+// ---- handles (2 depth, 6 rotation, any other a width end) ----
+// Travel along the wall of a width end: the start end (id 0) of an
+// unmirrored item, or the other end of a mirrored one, shrinks it.
+bool DragWidthHandle(CRoomItem& item, const EditorRules& rules, const CMPoint& pt, int nHandleId);
+// The rotation follows the point about the anchor and snaps to a quarter
+// turn, or to none, within 0.0873 rad.
+void RotateToPoint(CRoomItem& item, const CMPoint& pt);
+// The depth: the point's distance from the wall line (less a detached
+// item's distance out).
+void SetDepthFromPoint(CRoomItem& item, const CMPoint& pt);
+
+// ---- dimension lines while dragged ----
+// How far a dimension line of the kind is moved off its measured line, in
+// plan units, the sign giving the side: 0 half the wall's thickness, 1 nine
+// UI units and the internal thickness, 2 nine UI units to the other side, 3
+// as 2 plus the item's depth (at least nine UI units), 4 none.
+int DimensionShift(int nKind, const CRoomItem& item, const CZORMapping& mapping, int nInternal, int nExternal);
+
+// ---- menu actions; each records its undo step after the change ----
+// False, recording nothing, when nothing changed.
+bool ChangeSubType(CZORInterface* pInterface, CRoomItem& item, int nSubType);
+bool SwapHinge(CZORInterface* pInterface, CRoomItem& item);
+bool ToggleAttachToWall(CZORInterface* pInterface, CRoomItem& item);
+bool SetMixerType(CZORInterface* pInterface, CRoomItem& item, int nMixerType);
+// One internal wall thickness along the wall (back with the flag), in the
+// wall's own direction so that Left moves left on the screen; "Move item".
+bool NudgeAlongWall(CZORInterface* pInterface, CRoomItem& item, const EditorRules& rules, bool bBackwards);
+
+// The item of the open plan with the id; null once it is gone.
+CRoomItem* FindItem(CZORData* pData, int nItemId);
+// An action for a menu row: it finds the item by its id when it runs and
+// does nothing once the item is gone.
+std::unique_ptr<CAction> MakeItemAction(CZORInterface* pInterface, const CRoomItem& item,
+                                        std::function<void(CZORInterface*, CRoomItem&)> fnAction);
+
+} // namespace EditorOperations
+
+} // namespace Quorin

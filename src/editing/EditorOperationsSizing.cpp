@@ -1,0 +1,233 @@
+// Sizing an item from its symbol or a dragged span, and keeping a wall item
+// inside its wall.
+
+#include "editing/EditorOperations.h"
+
+#include "drawing/ZORSymbol.h"
+#include "geometry/MLine.h"
+#include "items/RoomItem.h"
+#include "model/Wall.h"
+#include "model/ZORData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace Quorin {
+
+void EditorRules::m_ShrinkWidth(CRoomItem& item, int nBy, int nMinimum) const
+{
+    const int nOld = std::abs(item.m_GetWidth());
+    const int nNew = std::max(nOld - nBy, nMinimum);
+    item.m_SetWallPos(item.m_GetWallPos() + nOld / 2 - nNew / 2);
+    item.m_SetWidth(item.m_GetWidth() < 0 ? -nNew : nNew);
+}
+
+void EditorRules::m_GrowWidth(CRoomItem& item, int nBy, int nMinimum) const
+{
+    const int nOld = std::abs(item.m_GetWidth());
+    const int nNew = std::max(nOld + nBy, nMinimum);
+    item.m_SetWallPos(item.m_GetWallPos() - nOld / 2 + nNew / 2);
+    item.m_SetWidth(item.m_GetWidth() < 0 ? -nNew : nNew);
+}
+
+namespace EditorOperations {
+
+namespace {
+
+// An attached item stands square to its wall when its rotation is this
+// close to none.
+constexpr double kSquare = 0.01;
+// The plain editor's minimum width, and the length an item of that minimum
+// is placed with.
+constexpr int kPlainMinimum = 100;
+constexpr int kPlainPlacingLength = 1000;
+constexpr int kPlainPlacedDepth = 500;
+constexpr int kFarOff = 10000;
+
+bool IsSquareToWall(const CRoomItem& item)
+{
+    return std::fabs(NormaliseAngle(item.m_GetRotation())) < kSquare;
+}
+
+} // namespace
+
+const EditorRules& PlainRules()
+{
+    static const EditorRules s_rules;
+    return s_rules;
+}
+
+CZORSymbol* FindSymbol(const CRoomItem& item, const CZORSymbolList* pSymbols)
+{
+    const CString strName = item.m_GetSymbolName();
+    if (pSymbols == nullptr || strName.IsEmpty())
+        return nullptr;
+    const size_t nBar = strName.imp.find(L'|');
+    const CString strListed = nBar == std::wstring::npos ? strName : CString(strName.imp.substr(0, nBar));
+    if (strListed.IsEmpty())
+        return nullptr;
+    return GetSymbolAt(*pSymbols, FindSymbolIndex(*pSymbols, strListed));
+}
+
+std::pair<int, int> GetSymbolSize(const CRoomItem& item, const CZORSymbolList* pSymbols)
+{
+    const CZORSymbol* pSymbol = FindSymbol(item, pSymbols);
+    return pSymbol ? std::make_pair(pSymbol->m_GetDefaultWidth(), pSymbol->m_GetDefaultDepth()) : std::make_pair(0, 0);
+}
+
+int GetPlacingLength(const CRoomItem& item, const EditorRules& rules, const CZORSymbolList* pSymbols)
+{
+    const int nSymbolWidth = GetSymbolSize(item, pSymbols).first;
+    if (nSymbolWidth >= 1)
+        return nSymbolWidth;
+    if (rules.m_GetDefaultLength() != 0)
+        return rules.m_GetDefaultLength();
+    const int nMinimum = rules.m_GetMinimumWidth(item);
+    return nMinimum == kPlainMinimum ? kPlainPlacingLength : nMinimum;
+}
+
+int GetPlacedDepth(const CRoomItem& item, const CZORSymbolList* pSymbols)
+{
+    const int nDepth = GetSymbolSize(item, pSymbols).second;
+    return nDepth > 0 ? nDepth : kPlainPlacedDepth;
+}
+
+int GetMinimumSizeOf(const CRoomItem& item, const EditorRules& rules, bool bFirst, bool bSecond)
+{
+    if (item.m_GetMinSize() > 0)
+        return item.m_GetMinSize();
+    if (bSecond)
+        return rules.m_GetMinimumHandleWidth(item);
+    if (bFirst)
+        return rules.m_GetMinimumWidth(item);
+    return rules.m_GetMinimumOtherSize(item);
+}
+
+int GetEffectiveWidth(const CRoomItem& item, const EditorRules& rules, bool bFirst, bool bSecond)
+{
+    return std::max(item.m_GetWidth(), GetMinimumSizeOf(item, rules, bFirst, bSecond));
+}
+
+int GetSpanLength(const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr)
+        return 0;
+    int64_t nFrom = pWall->m_GetProjectedOffset(ptFrom);
+    int64_t nTo = pWall->m_GetProjectedOffset(ptTo);
+    if (item.m_GetWallOffset() == 0 && IsSquareToWall(item)) {
+        const int64_t nLength = pWall->m_GetLength();
+        nFrom = std::clamp<int64_t>(nFrom, 0, nLength);
+        nTo = std::clamp<int64_t>(nTo, 0, nLength);
+    }
+    return static_cast<int>(std::min<int64_t>(std::llabs(nTo - nFrom), INT32_MAX));
+}
+
+void PlaceOnSpan(CRoomItem& item, const EditorRules& rules, const CLineSpan& span, const CMPoint& ptFrom,
+                 const CMPoint& ptTo, int nLength, const CZORSymbolList* pSymbols)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr)
+        return;
+    if (nLength < 1) {
+        const int64_t nMiddle =
+            (int64_t{pWall->m_GetProjectedOffset(ptFrom)} + pWall->m_GetProjectedOffset(ptTo)) / 2;
+        item.m_SetWallPos(static_cast<int>(nMiddle));
+        item.m_SetWidth(GetSpanLength(item, ptFrom, ptTo));
+    } else {
+        item.m_SetWallPos(pWall->m_GetProjectedOffset(ptTo));
+        item.m_SetWidth(nLength);
+    }
+    if (rules.m_DepthFollowsDrag()) {
+        const int nDepth = rules.m_IsFreeStanding() ? span.m_GetOffsetBetween() : span.m_GetSideDistance();
+        item.m_SetDepth(nDepth != 0 ? nDepth : GetPlacedDepth(item, pSymbols));
+    }
+}
+
+void CentreOnWall(CRoomItem& item)
+{
+    item.m_SetWallPos(item.m_GetWall() ? item.m_GetWall()->m_GetLength() / 2 : 0);
+    item.m_InvalidateDrawing();
+}
+
+bool IsFarOffWall(const CRoomItem& item)
+{
+    if (item.m_GetWallPos() < -kFarOff)
+        return true;
+    return item.m_GetWall() != nullptr && item.m_GetWallPos() > item.m_GetWall()->m_GetLength() + kFarOff;
+}
+
+// ---- keeping a wall item inside its wall ----
+
+bool FitToWall(CRoomItem& item, const EditorRules& rules, FitVariant variant, bool bRaiseToMinimum)
+{
+    CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr || !item.m_IsWallItem() || item.m_GetWallOffset() != 0 || !IsSquareToWall(item) ||
+        !pWall->m_IsChainWallStrict())
+        return false;
+    if (CZORData* pData = item.m_GetData()) {
+        if (CZORMapping* pMapping = pData->m_GetMapping())
+            item.m_BuildMetaDraw(pData, pMapping);
+    }
+    const bool bFirst = variant == FitVariant::Placing;
+    const bool bSecond = variant == FitVariant::Resizing;
+    const int64_t nMinimum = GetMinimumSizeOf(item, rules, bFirst, bSecond);
+    const int64_t a = 0;
+    const int64_t b = pWall->m_GetLength();
+    const bool bIgnoresLimits = item.m_IgnoresWallLimits();
+    const int64_t l = bIgnoresLimits ? -100000 : item.m_GetLeftExtent(bFirst, bSecond);
+    const int64_t r = bIgnoresLimits ? -100000 : item.m_GetRightExtent(bFirst, bSecond);
+    const int64_t nPos = item.m_GetWallPos();
+    int64_t nWidth = std::abs(int64_t{item.m_GetWidth()});
+    if (bRaiseToMinimum || variant != FitVariant::Placing)
+        nWidth = std::max(nWidth, nMinimum);
+    const int64_t nStartWidth = nWidth;
+    int64_t nNewPos = nPos;
+    if (b < l + r) {
+        nWidth += b - (l + r);
+        nNewPos = b / 2;
+    } else if (nPos - l < a) {
+        if (variant == FitVariant::Resizing) {
+            const int64_t nExcess = a - nPos + l;
+            nNewPos = nPos + nExcess / 2;
+            nWidth -= nExcess;
+            if (nWidth < nMinimum) {
+                nWidth = nMinimum;
+                nNewPos = a + nWidth / 2;
+            }
+        } else {
+            nNewPos = a + l;
+        }
+    } else if (nPos + r > b) {
+        if (variant == FitVariant::Resizing) {
+            const int64_t nExcess = nPos + r - b;
+            nWidth -= nExcess;
+            if (nWidth < nMinimum) {
+                nWidth = nMinimum;
+                nNewPos = b - nWidth / 2;
+            } else {
+                nNewPos = nPos - nExcess / 2;
+            }
+        } else {
+            nNewPos = b - r;
+        }
+    }
+    // A wall too short for the item at its minimum: the item stays as it is
+    // rather than shrink below its minimum or turn over.
+    if (nWidth < nStartWidth && nWidth < nMinimum)
+        return false;
+    if (nWidth >= 1 && item.m_GetWidth() < 0)
+        nWidth = -nWidth;
+    const auto clampInt = [](int64_t n) { return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); };
+    if (clampInt(nNewPos) == item.m_GetWallPos() && clampInt(nWidth) == item.m_GetWidth())
+        return false;
+    item.m_SetWallPos(clampInt(nNewPos));
+    item.m_SetWidth(clampInt(nWidth));
+    item.m_InvalidateDrawing();
+    return true;
+}
+
+} // namespace EditorOperations
+
+} // namespace Quorin
