@@ -1,0 +1,222 @@
+// The shared editor operations on one item of a test plan: sizes from the
+// symbol list, fitting to the wall, the handle drags and the dimension
+// offsets. Figures are worked out by hand from the walls below.
+
+#include "drawing/ZORSymbol.h"
+#include "editing/EditorOperations.h"
+#include "geometry/MLine.h"
+#include "model/Floor.h"
+#include "model/Room.h"
+#include "model/TestPlan.h"
+#include "model/Wall.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace Quorin;
+namespace ops = Quorin::EditorOperations;
+
+namespace {
+
+// An item with no size policy: its margins on the wall are half its width.
+class PlainItem : public CRoomItem {
+public:
+    explicit PlainItem(CRoom* pRoom) : CRoomItem(pRoom, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0) {}
+};
+
+// An editor of other minimums and length.
+class SizedRules : public EditorRules {
+public:
+    int m_GetMinimumWidth(const CRoomItem&) const override { return nMinimum; }
+    int m_GetMinimumHandleWidth(const CRoomItem&) const override { return nMinimum; }
+    int m_GetDefaultLength() const override { return nLength; }
+    int nMinimum = 100;
+    int nLength = 0;
+};
+
+class EditorOperationsTest : public ::testing::Test {
+protected:
+    // A room 800 wide and 2000 deep; its first wall runs left to right
+    // along y = 0, its third right to left along y = 2000.
+    void SetUp() override
+    {
+        pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), {{0, 0}, {800, 0}, {800, 2000}, {0, 2000}});
+    }
+    PlainItem& m_Item(int nWall, int nWidth, int nPos)
+    {
+        items.push_back(std::make_unique<PlainItem>(pRoom));
+        PlainItem& item = *items.back();
+        item.m_SetWall(pRoom->m_GetWall(nWall));
+        item.m_SetWidth(nWidth);
+        item.m_SetWallPos(nPos);
+        item.m_CalcAnchor();
+        return item;
+    }
+
+    testplan::TestPlan plan;
+    CRoom* pRoom = nullptr;
+    std::vector<std::unique_ptr<PlainItem>> items;
+};
+
+} // namespace
+
+TEST_F(EditorOperationsTest, ASymbolNameWithABarFindsTheListedSymbolAndGivesThePlacingLength)
+{
+    FillSymbolNames(plan.m_Symbols);
+    // The first listed symbol with a default width.
+    const CZORSymbol* pSized = nullptr;
+    for (int i = 0; i < GetSymbolCount(plan.m_Symbols) && !pSized; ++i) {
+        if (GetSymbolAt(plan.m_Symbols, i)->m_GetDefaultWidth() >= 1)
+            pSized = GetSymbolAt(plan.m_Symbols, i);
+    }
+    ASSERT_NE(pSized, nullptr);
+    PlainItem& item = m_Item(0, 300, 400);
+    item.m_SetSymbolName(pSized->m_GetName() + L"|InWall");
+    EXPECT_EQ(ops::FindSymbol(item, &plan.m_Symbols), pSized);
+    EXPECT_EQ(ops::GetPlacingLength(item, ops::PlainRules(), &plan.m_Symbols), pSized->m_GetDefaultWidth());
+
+    item.m_SetSymbolName(CString(L"NoSuchSymbol|InWall"));
+    EXPECT_EQ(ops::FindSymbol(item, &plan.m_Symbols), nullptr);
+    EXPECT_EQ(ops::GetSymbolSize(item, &plan.m_Symbols), std::make_pair(0, 0));
+    // No symbol: the plain minimum of 100 places 1000 long; others their own.
+    EXPECT_EQ(ops::GetPlacingLength(item, ops::PlainRules(), &plan.m_Symbols), 1000);
+    SizedRules rules;
+    rules.nMinimum = 250;
+    EXPECT_EQ(ops::GetPlacingLength(item, rules, &plan.m_Symbols), 250);
+    rules.nLength = 600;
+    EXPECT_EQ(ops::GetPlacingLength(item, rules, &plan.m_Symbols), 600);
+    EXPECT_EQ(ops::GetPlacedDepth(item, &plan.m_Symbols), 500);
+}
+
+TEST_F(EditorOperationsTest, FittingToAShortWallShrinksAndCentresButNeverBelowTheMinimum)
+{
+    // Margins of 450 each on a wall of 800: 100 shorter, at its middle.
+    PlainItem& item = m_Item(0, 900, 300);
+    EXPECT_TRUE(ops::FitToWall(item, ops::PlainRules(), ops::FitVariant::Placing));
+    EXPECT_EQ(item.m_GetWidth(), 800);
+    EXPECT_EQ(item.m_GetWallPos(), 400);
+    // A kind whose minimum is 850 is refused: nothing changes.
+    SizedRules rules;
+    rules.nMinimum = 850;
+    PlainItem& wide = m_Item(0, 900, 300);
+    EXPECT_FALSE(ops::FitToWall(wide, rules, ops::FitVariant::Placing));
+    EXPECT_EQ(wide.m_GetWidth(), 900);
+    EXPECT_EQ(wide.m_GetWallPos(), 300);
+}
+
+TEST_F(EditorOperationsTest, PlacingPushesAnItemInWhileResizingCutsWhatSticksOut)
+{
+    const struct {
+        const char* what;
+        ops::FitVariant variant;
+        int nWidth, nPos;
+        int nWidthAfter, nPosAfter;
+    } cases[] = {
+        {"placed over the start", ops::FitVariant::Placing, 200, 50, 200, 100},
+        {"placed over the end", ops::FitVariant::Placing, 200, 780, 200, 700},
+        {"resized over the start", ops::FitVariant::Resizing, 200, 50, 150, 75},
+        {"resized over the end", ops::FitVariant::Resizing, 200, 750, 150, 725},
+        // 120 less 50 would be 70: held at the handle minimum of 100.
+        {"resized to its minimum", ops::FitVariant::Resizing, 120, 790, 100, 750},
+        {"inside already", ops::FitVariant::Placing, 200, 400, 200, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainItem& item = m_Item(0, c.nWidth, c.nPos);
+        EXPECT_EQ(ops::FitToWall(item, ops::PlainRules(), c.variant), c.nPosAfter != c.nPos || c.nWidthAfter != c.nWidth);
+        EXPECT_EQ(item.m_GetWidth(), c.nWidthAfter);
+        EXPECT_EQ(item.m_GetWallPos(), c.nPosAfter);
+    }
+    // A detached item is left where it is.
+    PlainItem& detached = m_Item(0, 200, 50);
+    detached.m_SetWallOffset(-200);
+    EXPECT_FALSE(ops::FitToWall(detached, ops::PlainRules(), ops::FitVariant::Placing));
+}
+
+TEST_F(EditorOperationsTest, TheHingeSideEndGrowsAHingedItemAndShrinksTheMirroredOne)
+{
+    pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}});
+    for (const int nHinge : {0, 1}) {
+        SCOPED_TRACE(nHinge);
+        PlainItem& item = m_Item(0, 600, 1000);
+        item.m_SetHinge(nHinge);
+        item.m_AddHandle(CMPoint(-300, 0), 0);
+        item.m_AddHandle(CMPoint(300, 0), 1);
+        // The end at 1300 dragged 100 further along the wall.
+        EXPECT_TRUE(ops::DragWidthHandle(item, ops::PlainRules(), CMPoint(1400, 50), 1));
+        // Growing keeps the end at 700; shrinking keeps the end at 1300.
+        EXPECT_EQ(item.m_GetWidth(), nHinge == 0 ? 700 : 500);
+        EXPECT_EQ(item.m_GetWallPos(), 1050);
+    }
+    PlainItem& narrow = m_Item(0, 300, 1000);
+    narrow.m_AddHandle(CMPoint(-150, 0), 0);
+    EXPECT_TRUE(ops::DragWidthHandle(narrow, ops::PlainRules(), CMPoint(1250, 0), 0));
+    EXPECT_EQ(narrow.m_GetWidth(), 100) << "held at the handle minimum";
+    EXPECT_EQ(narrow.m_GetWallPos(), 1100) << "its far end stays at 1150";
+    EXPECT_FALSE(ops::DragWidthHandle(narrow, ops::PlainRules(), CMPoint(1250, 0), 4)) << "no such handle";
+}
+
+TEST_F(EditorOperationsTest, ARotationNearAQuarterTurnLandsOnIt)
+{
+    PlainItem& item = m_Item(0, 600, 400);
+    ASSERT_EQ(item.m_GetAnchor(), CMPoint(400, 0));
+    const double dQuarter = std::numbers::pi / 2;
+    const struct {
+        double dPointer;
+        double dRotation;
+    } cases[] = {
+        {0.05, dQuarter},          // a quarter turn and 0.05
+        {dQuarter + 0.08, 2 * dQuarter},
+        {std::numbers::pi + 0.02, 3 * dQuarter},
+        {-dQuarter + 0.03, 0.0},   // none
+        {0.5, dQuarter + 0.5},     // too far from any
+    };
+    for (const auto& c : cases) {
+        const CMPoint pt(400 + static_cast<int>(std::lround(10000 * std::cos(c.dPointer))),
+                         static_cast<int>(std::lround(10000 * std::sin(c.dPointer))));
+        ops::RotateToPoint(item, pt);
+        EXPECT_NEAR(item.m_GetRotation(), c.dRotation, 1e-3) << c.dPointer;
+    }
+    ops::RotateToPoint(item, CMPoint(10400, 0));
+    EXPECT_EQ(item.m_GetRotation(), dQuarter) << "exactly";
+}
+
+TEST_F(EditorOperationsTest, DepthFromThePointerAndTheSpanOfADrag)
+{
+    PlainItem& item = m_Item(0, 600, 400);
+    ops::SetDepthFromPoint(item, CMPoint(300, 650));
+    EXPECT_EQ(item.m_GetDepth(), 650);
+    item.m_SetWallOffset(-200);
+    ops::SetDepthFromPoint(item, CMPoint(300, 650));
+    EXPECT_EQ(item.m_GetDepth(), 450);
+    // A drag from beyond the wall's start counts only what lies on it.
+    PlainItem& square = m_Item(0, 600, 400);
+    EXPECT_EQ(ops::GetSpanLength(square, CMPoint(-300, 10), CMPoint(500, 10)), 500);
+    const CLineSpan span(pRoom->m_GetWall(0)->m_GetLine(), CMPoint(-300, 10), CMPoint(500, 10), 6);
+    ops::PlaceOnSpan(square, ops::PlainRules(), span, CMPoint(-300, 10), CMPoint(500, 10), 0, nullptr);
+    EXPECT_EQ(square.m_GetWidth(), 500);
+    EXPECT_EQ(square.m_GetWallPos(), 100);
+    ops::PlaceOnSpan(square, ops::PlainRules(), span, CMPoint(-300, 10), CMPoint(500, 10), 700, nullptr);
+    EXPECT_EQ(square.m_GetWidth(), 700);
+    EXPECT_EQ(square.m_GetWallPos(), 500);
+}
+
+TEST_F(EditorOperationsTest, TheDimensionKindsShiftTheirLines)
+{
+    // One pixel a millimetre: nine UI units are 13 pixels.
+    CZORMapping mapping;
+    mapping.m_SetBaseScale(0.001);
+    mapping.m_SetZoom(1000);
+    ASSERT_EQ(mapping.m_ScreenToWorldLength(13), 13);
+    PlainItem& item = m_Item(0, 600, 400);
+    item.m_SetDepth(5);
+    EXPECT_EQ(ops::DimensionShift(0, item, mapping, 100, 200), pRoom->m_GetWall(0)->m_GetThicknessAt(400, 100, 200) / 2);
+    EXPECT_EQ(ops::DimensionShift(1, item, mapping, 100, 200), 113);
+    EXPECT_EQ(ops::DimensionShift(2, item, mapping, 100, 200), -13);
+    EXPECT_EQ(ops::DimensionShift(3, item, mapping, 100, 200), -26) << "a shallow item counts nine units";
+    item.m_SetDepth(400);
+    EXPECT_EQ(ops::DimensionShift(3, item, mapping, 100, 200), -413);
+    EXPECT_EQ(ops::DimensionShift(4, item, mapping, 100, 200), 0);
+}
