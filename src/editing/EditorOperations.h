@@ -23,6 +23,8 @@
 class CLineSpan;
 class CRoomItem;
 class CZORData;
+class CZORDrawTextMeasurer;
+class CZORDrawing;
 class CZORInterface;
 class CZORMapping;
 
@@ -113,6 +115,18 @@ void SetDepthFromPoint(CRoomItem& item, const CMPoint& pt);
 // UI units and the internal thickness, 2 nine UI units to the other side, 3
 // as 2 plus the item's depth (at least nine UI units), 4 none.
 int DimensionShift(int nKind, const CRoomItem& item, const CZORMapping& mapping, int nInternal, int nExternal);
+
+// A dimension line of the kind measuring from one plan point to another,
+// in dark green with a tick at each end (moved a and b pixels in), and its
+// length as a label at its middle, beside the line when the line is short
+// on the screen.
+void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
+                   const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, int nKind, int a, int b,
+                   bool bMetric, int nInternal, int nExternal);
+// While a wall item slides along its wall: from the wall's start to the
+// opening, over the opening, and from the opening to the wall's end.
+void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
+                   const CRoomItem& item, bool bMetric, int nInternal, int nExternal);
 
 // ---- menu actions; each records its undo step after the change ----
 // False, recording nothing, when nothing changed.

@@ -2,6 +2,8 @@
 // symbol list, fitting to the wall, the handle drags and the dimension
 // offsets. Figures are worked out by hand from the walls below.
 
+#include "drawing/FixedMeasurer.h"
+#include "drawing/RecordingDrawing.h"
 #include "drawing/ZORSymbol.h"
 #include "editing/EditorOperations.h"
 #include "geometry/MLine.h"
@@ -219,4 +221,34 @@ TEST_F(EditorOperationsTest, TheDimensionKindsShiftTheirLines)
     item.m_SetDepth(400);
     EXPECT_EQ(ops::DimensionShift(3, item, mapping, 100, 200), -413);
     EXPECT_EQ(ops::DimensionShift(4, item, mapping, 100, 200), 0);
+}
+
+TEST_F(EditorOperationsTest, ASlidingItemShowsItsDistancesFromBothWallEndsAndItsWidth)
+{
+    pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}});
+    PlainItem& item = m_Item(0, 600, 1000);
+    // One pixel a millimetre, the plan's origin 100 pixels in.
+    CZORMapping mapping;
+    mapping.m_SetBaseScale(0.001);
+    mapping.m_SetZoom(1000);
+    mapping.m_SetOrigin(CMPoint(0, 0));
+    mapping.m_SetOffset(CPoint(100, 100));
+    RecordingDrawing drawing(&mapping);
+    FixedMeasurer measurer;
+    ops::DrawDragSizes(drawing, &measurer, mapping, item, true, 100, 200);
+    // Wall start to opening (0 to 700) and opening to wall end (1300 to
+    // 2000) 13 pixels to the outside, 2 pixels in at each end; the opening
+    // (700 to 1300) 26 pixels out (an item without depth counts nine UI
+    // units), its ticks at its ends; each tick 6 pixels to either side.
+    const std::vector<std::string> lines = {
+        "line 100,87 798,87",   "line 102,81 102,93",   "line 798,81 798,93",
+        "line 800,74 1400,74",  "line 800,68 800,80",   "line 1400,68 1400,80",
+        "line 1400,87 2098,87", "line 1402,81 1402,93", "line 2098,81 2098,93",
+    };
+    std::vector<std::string> drawn;
+    for (const std::string& call : drawing.calls)
+        if (call.rfind("line ", 0) == 0)
+            drawn.push_back(call);
+    EXPECT_EQ(drawn, lines);
+    EXPECT_EQ(drawing.count("pen 32768 1 0"), 3) << "dark green";
 }
