@@ -27,6 +27,7 @@ class CZORDrawTextMeasurer;
 class CZORDrawing;
 class CZORInterface;
 class CZORMapping;
+struct ItemToAdd;
 
 namespace Quorin {
 
@@ -79,6 +80,13 @@ int GetSpanLength(const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& p
 // a kind whose depth follows the drag takes the drag's depth.
 void PlaceOnSpan(CRoomItem& item, const EditorRules& rules, const CLineSpan& span, const CMPoint& ptFrom,
                  const CMPoint& ptTo, int nLength, const CZORSymbolList* pSymbols);
+// Width and depth from the symbol, centred on the point's foot on the wall.
+void SizeFromSymbol(CRoomItem& item, const CMPoint& pt, const CZORSymbolList* pSymbols);
+// The display list built again; a symbol whose items keep a width or depth
+// of their own is marked as settled.
+void FitSymbol(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, const CZORSymbolList* pSymbols);
+// The palette's flag and caption given to the new item.
+void SetCaption(CRoomItem& item, const ItemToAdd& itemToAdd);
 void CentreOnWall(CRoomItem& item);
 bool IsFarOffWall(const CRoomItem& item);
 

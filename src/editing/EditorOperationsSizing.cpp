@@ -3,6 +3,7 @@
 
 #include "editing/EditorOperations.h"
 
+#include "app/ItemToAdd.h"
 #include "drawing/ZORSymbol.h"
 #include "geometry/MLine.h"
 #include "items/RoomItem.h"
@@ -143,6 +144,37 @@ void PlaceOnSpan(CRoomItem& item, const EditorRules& rules, const CLineSpan& spa
         const int nDepth = rules.m_IsFreeStanding() ? span.m_GetOffsetBetween() : span.m_GetSideDistance();
         item.m_SetDepth(nDepth != 0 ? nDepth : GetPlacedDepth(item, pSymbols));
     }
+}
+
+void SizeFromSymbol(CRoomItem& item, const CMPoint& pt, const CZORSymbolList* pSymbols)
+{
+    const std::pair<int, int> size = GetSymbolSize(item, pSymbols);
+    item.m_SetWidth(size.first);
+    item.m_SetDepth(size.second);
+    item.m_SetWallPos(item.m_GetWallProjectedOffset(pt));
+}
+
+void FitSymbol(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, const CZORSymbolList* pSymbols)
+{
+    const int nWidth = item.m_GetWidth();
+    const int nDepth = item.m_GetDepth();
+    item.m_InvalidateDrawing();
+    item.m_BuildMetaDraw(pData, pMapping);
+    if (item.m_GetWidth() != nWidth && item.m_GetDepth() != nDepth)
+        return;
+    if (pSymbols != nullptr) {
+        if (CZORSymbol* pEntry = GetSymbolAt(*pSymbols, item.m_GetSubType()))
+            pEntry->m_SetSizeSettled(1);
+    }
+}
+
+void SetCaption(CRoomItem& item, const ItemToAdd& itemToAdd)
+{
+    if (itemToAdd.m_nFlag > 0)
+        item.m_SetProperties(1);
+    const CString strCaption = itemToAdd.m_GetProperty(CString(L"caption"));
+    if (!strCaption.IsEmpty())
+        item.m_SetExtraText(strCaption);
 }
 
 void CentreOnWall(CRoomItem& item)

@@ -2,6 +2,7 @@
 // symbol list, fitting to the wall, the handle drags and the dimension
 // offsets. Figures are worked out by hand from the walls below.
 
+#include "app/ItemToAdd.h"
 #include "drawing/FixedMeasurer.h"
 #include "drawing/RecordingDrawing.h"
 #include "drawing/ZORSymbol.h"
@@ -251,4 +252,32 @@ TEST_F(EditorOperationsTest, ASlidingItemShowsItsDistancesFromBothWallEndsAndIts
             drawn.push_back(call);
     EXPECT_EQ(drawn, lines);
     EXPECT_EQ(drawing.count("pen 32768 1 0"), 3) << "dark green";
+}
+
+TEST_F(EditorOperationsTest, ANewItemTakesItsSymbolsSizeAndThePalettesCaption)
+{
+    FillSymbolNames(plan.m_Symbols);
+    const CZORSymbol* pSized = nullptr;
+    for (int i = 0; i < GetSymbolCount(plan.m_Symbols) && !pSized; ++i) {
+        const CZORSymbol* p = GetSymbolAt(plan.m_Symbols, i);
+        if (p->m_GetDefaultWidth() >= 1 && p->m_GetDefaultDepth() >= 1)
+            pSized = p;
+    }
+    ASSERT_NE(pSized, nullptr);
+    PlainItem& item = m_Item(0, 300, 100);
+    item.m_SetSymbolName(pSized->m_GetName());
+    ops::SizeFromSymbol(item, CMPoint(650, 40), &plan.m_Symbols);
+    EXPECT_EQ(item.m_GetWidth(), pSized->m_GetDefaultWidth());
+    EXPECT_EQ(item.m_GetDepth(), pSized->m_GetDefaultDepth());
+    EXPECT_EQ(item.m_GetWallPos(), 650);
+
+    ItemToAdd toAdd;
+    ops::SetCaption(item, toAdd);
+    EXPECT_EQ(item.m_GetProperties(), 0);
+    EXPECT_TRUE(item.m_GetExtraText().IsEmpty());
+    toAdd.m_nFlag = 1;
+    toAdd.m_Properties[CString(L"caption")] = CString(L"Boiler");
+    ops::SetCaption(item, toAdd);
+    EXPECT_EQ(item.m_GetProperties(), 1);
+    EXPECT_EQ(item.m_GetExtraText(), L"Boiler");
 }
