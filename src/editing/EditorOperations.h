@@ -22,6 +22,7 @@
 
 class CLineSpan;
 class CRoomItem;
+class CWall;
 class CZORData;
 class CZORDrawTextMeasurer;
 class CZORDrawing;
@@ -46,6 +47,8 @@ public:
     virtual bool m_IsFreeStanding() const { return false; }
     // The usable span of the wall ends at its inner corners.
     virtual bool m_UsesInnerWallSpan() const { return false; }
+    // The item may stand on a wall of a cupboard room.
+    virtual bool m_FitsInCupboard() const { return true; }
     // The narrower end moves, the far end stays (new centre = old centre +
     // old width / 2 - new width / 2); the width is raised to the minimum.
     virtual void m_ShrinkWidth(CRoomItem& item, int nBy, int nMinimum) const;
@@ -116,6 +119,19 @@ void RotateToPoint(CRoomItem& item, const CMPoint& pt);
 // The depth: the point's distance from the wall line (less a detached
 // item's distance out).
 void SetDepthFromPoint(CRoomItem& item, const CMPoint& pt);
+
+// ---- the wall an item is dropped on ----
+// The wall for the point: the current room's wall within 10 pixels (with
+// half the item's depth to spare), else, when the point lies outside the
+// current room, a wall of the room under it or the floor's nearest wall
+// within 1000; the remembered wall (by id; -1 none) wins while the point
+// stays close to it, unless the found wall is a short one the point is on.
+// A wall that does not take the item (an extra wall the kind refuses, a
+// cupboard's wall) gives none. The found wall's id (-1) is remembered.
+CWall* FindWallForPoint(CZORData& data, CZORMapping& mapping, const CRoomItem& item, const EditorRules& rules,
+                        int& nWallId, const CMPoint& pt, bool bWithExtra);
+// The point lies over the wall, no further from it than the limit.
+bool IsNearRoomWall(const CWall& wall, const CMPoint& pt, int nLimit);
 
 // ---- dimension lines while dragged ----
 // How far a dimension line of the kind is moved off its measured line, in

@@ -281,3 +281,41 @@ TEST_F(EditorOperationsTest, ANewItemTakesItsSymbolsSizeAndThePalettesCaption)
     EXPECT_EQ(item.m_GetProperties(), 1);
     EXPECT_EQ(item.m_GetExtraText(), L"Boiler");
 }
+
+TEST_F(EditorOperationsTest, ADroppedItemFindsTheWallOfTheRoomItIsDroppedIn)
+{
+    // Two rooms 4 m by 3 m, 200 apart, the first current; ten pixels are
+    // 100 mm.
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pFirst = testplan::AddRoomWithCorners(pFloor, {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    CRoom* pSecond = testplan::AddRoomWithCorners(pFloor, {{4200, 0}, {8200, 0}, {8200, 3000}, {4200, 3000}});
+    plan.m_Mapping.m_SetBaseScale(0.001);
+    plan.m_Mapping.m_SetZoom(100);
+    for (CRoom* p : {pFirst, pSecond})
+        p->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    plan.m_SetCurrentFloor(pFloor);
+    plan.m_SetCurrentRoomOnly(pFirst);
+    ASSERT_EQ(plan.m_GetCurrentRoom(), pFirst);
+    PlainItem& item = m_Item(0, 600, 400);
+
+    int nWallId = -1;
+    CWall* pTop = ops::FindWallForPoint(plan, plan.m_Mapping, item, ops::PlainRules(), nWallId, CMPoint(2000, 50), false);
+    ASSERT_EQ(pTop, pFirst->m_GetWall(0));
+    EXPECT_EQ(nWallId, pTop->m_GetId());
+    // Inside the other room, by its bottom wall.
+    CWall* pOther =
+        ops::FindWallForPoint(plan, plan.m_Mapping, item, ops::PlainRules(), nWallId, CMPoint(6000, 2950), false);
+    ASSERT_NE(pOther, nullptr);
+    EXPECT_EQ(pOther->m_GetRoom(), pSecond);
+    EXPECT_EQ(pOther->m_GetProjectedOffset(CMPoint(6000, 2950)), 2200) << "the wall from (8200, 3000) leftwards";
+    // A cupboard's walls take only the kinds that fit in one.
+    pSecond->m_SetCupboard(1);
+    class NoCupboards : public EditorRules {
+        bool m_FitsInCupboard() const override { return false; }
+    } noCupboards;
+    EXPECT_EQ(ops::FindWallForPoint(plan, plan.m_Mapping, item, noCupboards, nWallId, CMPoint(6000, 2950), false),
+              nullptr);
+    EXPECT_EQ(nWallId, -1);
+    EXPECT_NE(ops::FindWallForPoint(plan, plan.m_Mapping, item, ops::PlainRules(), nWallId, CMPoint(6000, 2950), false),
+              nullptr);
+}
