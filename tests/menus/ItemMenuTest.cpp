@@ -79,3 +79,18 @@ TEST(ItemMenu, AWallOnACurveIsNotSplitButItsSplitCanBeUndone)
     pWall->m_AddSplitMenuItems(menu, pWall->m_GetHeatLossSection(0));
     EXPECT_EQ(RowTexts(menu), (std::vector<std::wstring>{L"Party Wall", L"-", L"Undo split"}));
 }
+
+TEST(ItemMenu, ASplitRowMadeForAReplacedPerimeterDoesNothing)
+{
+    PerimeterFloor f;
+    CRoom* pRoom = f.m_Room({{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
+    f.m_Recalculate();
+    CPerimeterWall_Edit* pWall = WallStartingOn(f.m_Rebuild(), pRoom->m_GetWall(0))->m_GetEditWall();
+    ASSERT_NE(pWall, nullptr);
+    TestMenuContent menu;
+    pWall->m_AddSplitMenuItems(menu, pWall->m_GetHeatLossSection(0));
+    // The perimeter is made anew: the row's wall is gone with the old one.
+    CPerimeterWall_Edit* pNew = WallStartingOn(f.m_Rebuild(), pRoom->m_GetWall(0))->m_GetEditWall();
+    EXPECT_TRUE(Choose(menu, 0));
+    EXPECT_EQ(pNew->m_GetHeatLossSectionCount(), 1);
+}
