@@ -61,12 +61,8 @@ const EditorRules& PlainRules()
 
 CZORSymbol* FindSymbol(const CRoomItem& item, const CZORSymbolList* pSymbols)
 {
-    const CString strName = item.m_GetSymbolName();
-    if (pSymbols == nullptr || strName.IsEmpty())
-        return nullptr;
-    const size_t nBar = strName.imp.find(L'|');
-    const CString strListed = nBar == std::wstring::npos ? strName : CString(strName.imp.substr(0, nBar));
-    if (strListed.IsEmpty())
+    const CString strListed = item.m_GetFirstSymbol();
+    if (pSymbols == nullptr || strListed.IsEmpty())
         return nullptr;
     return GetSymbolAt(*pSymbols, FindSymbolIndex(*pSymbols, strListed));
 }
