@@ -35,6 +35,9 @@ Menu::Menu(std::unique_ptr<CItemMenu> pContent, std::unique_ptr<MenuLayout> pLay
     : m_pContent(std::move(pContent))
     , m_pLayout(std::move(pLayout))
 {
+    // A menu opened without a layout floats beside its subject.
+    if (!m_pLayout)
+        m_pLayout = std::make_unique<MenuLayoutFloating>();
 }
 
 // The members go layout first, then the content with its rows.
