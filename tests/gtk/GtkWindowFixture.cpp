@@ -31,8 +31,6 @@ public:
         setenv("GTK_THEME", "Adwaita", 1);
         ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "the window tests need an X server (xvfb-run)";
         CZORAppGtk::m_SetPlatformFolders();
-        m_pApplication = gtk_application_new("org.quorin.WindowTests", G_APPLICATION_NON_UNIQUE);
-        g_application_register(G_APPLICATION(m_pApplication), nullptr, nullptr);
     }
     void TearDown() override
     {
@@ -77,6 +75,12 @@ void Send(GdkEvent* pEvent, bool bKeyboard)
 
 GtkApplication* TestApplication()
 {
+    // Made on first use: a process registers one GTK application on a
+    // session bus, and the end-to-end test registers the program's own.
+    if (GtkEnvironment::m_pApplication == nullptr) {
+        GtkEnvironment::m_pApplication = gtk_application_new("org.quorin.WindowTests", G_APPLICATION_NON_UNIQUE);
+        g_application_register(G_APPLICATION(GtkEnvironment::m_pApplication), nullptr, nullptr);
+    }
     return GtkEnvironment::m_pApplication;
 }
 
@@ -94,6 +98,11 @@ void GtkWindowTest::TearDown()
 }
 
 bool GtkWindowTest::m_PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds)
+{
+    return PumpUntil(fnDone, nMilliseconds);
+}
+
+bool PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMilliseconds);
     while (!fnDone()) {
@@ -114,7 +123,11 @@ void GtkWindowTest::m_PumpFor(int nMilliseconds)
 void GtkWindowTest::m_Screenshot(const std::string& strName)
 {
     m_PumpFor(50);
-    GtkWidget* pWindow = m_pWindow->m_GetWindow();
+    SaveScreenshot(m_pWindow->m_GetWindow(), strName);
+}
+
+void SaveScreenshot(GtkWidget* pWindow, const std::string& strName)
+{
     GdkWindow* pGdkWindow = WindowOf(pWindow);
     if (pGdkWindow == nullptr)
         return;

@@ -46,4 +46,9 @@ protected:
 // The GtkApplication every test window belongs to.
 GtkApplication* TestApplication();
 
+// Runs the loop until the condition holds or the time is up.
+bool PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds = 3000);
+// renders/gtk-<name>.png of the whole window.
+void SaveScreenshot(GtkWidget* pWindow, const std::string& strName);
+
 } // namespace gtktest
