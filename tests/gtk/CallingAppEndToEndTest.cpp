@@ -4,6 +4,8 @@
 // request of the test caller "etech", and closing the window gives the plan
 // up, so that GIO starts the caller's handler (a desktop entry of the test
 // whose command writes its argument to a file) with the "Cancelled" reply.
+// Also the reply's delivery alone: GIO launches a handler only here, where
+// no session bus of the desktop's can be reached.
 
 #include "gtk/GtkWindowFixture.h"
 
@@ -21,44 +23,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 using namespace gtktest;
-
-std::filesystem::path FromEnvironment(const char* pVariable)
-{
-    const char* pValue = std::getenv(pVariable);
-    return pValue ? std::filesystem::path(pValue) : std::filesystem::path();
-}
-
-// The test caller: its handler writes the address it is started with into
-// reply.txt of the folder; it handles the scheme "etech-e2e".
-void InstallTestCaller(const std::filesystem::path& folder)
-{
-    const std::filesystem::path script = folder / "caller.sh";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << (folder / "reply.tmp").string() << "\" && mv \""
-                          << (folder / "reply.tmp").string() << "\" \"" << (folder / "reply.txt").string()
-                          << "\"\n";
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    const std::filesystem::path applications = FromEnvironment("XDG_DATA_HOME") / "applications";
-    std::filesystem::create_directories(applications);
-    std::ofstream(applications / "etech-e2e-caller.desktop")
-        << "[Desktop Entry]\nType=Application\nName=Test caller\nNoDisplay=true\nExec=" << script.string()
-        << " %u\nMimeType=x-scheme-handler/etech-e2e;\n";
-    std::ofstream(FromEnvironment("XDG_CONFIG_HOME") / "mimeapps.list")
-        << "[Default Applications]\nx-scheme-handler/etech-e2e=etech-e2e-caller.desktop\n";
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Child {
     bool bExited = false;
@@ -92,7 +60,7 @@ TEST(CallingAppEndToEnd, ASecondStartsRequestOpensThePlanAndClosingRepliesCancel
         GTEST_SKIP() << "needs a session bus of its own (ctest gtk_calling_app)";
     char name[] = "/tmp/quorin-caller-XXXXXX";
     const std::filesystem::path folder = g_mkdtemp(name);
-    InstallTestCaller(folder);
+    InstallSchemeHandler(folder, "etech-e2e");
     InstallPangoTextMeasure();
     RegisterFactoryEditor();
     RegisterUIRoot();
@@ -137,13 +105,37 @@ TEST(CallingAppEndToEnd, ASecondStartsRequestOpensThePlanAndClosingRepliesCancel
     // question): the caller hears "Cancelled".
     const unsigned int nAnswer = g_timeout_add(20, &AnswerYes, nullptr);
     gtk_window_close(GTK_WINDOW(program.m_GetWindow()->m_GetWindow()));
-    const std::filesystem::path reply = folder / "reply.txt";
+    const std::filesystem::path reply = folder / "etech-e2e.txt";
     const bool bReplied = PumpUntil([&reply] { return std::filesystem::exists(reply); }, 10000);
     g_source_remove(nAnswer);
     ASSERT_TRUE(bReplied) << "no reply reached the caller";
-    EXPECT_EQ(ReadFile(reply), "etech-e2e://quorin?new-result=%3Cquorin%3E%3Cyourid%3EP1%3C%2Fyourid%3E%3Cresult%3E"
+    EXPECT_EQ(ReadWholeFile(reply), "etech-e2e://quorin?new-result=%3Cquorin%3E%3Cyourid%3EP1%3C%2Fyourid%3E%3Cresult%3E"
                                "Cancelled%3C%2Fresult%3E%3C%2Fquorin%3E");
     EXPECT_TRUE(app.m_GetCallingApp()->m_GetAppName().IsEmpty()) << "answered once";
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+TEST(CallingAppEndToEnd, RepliesOpenOnlyWithTheHandlerOfAnotherScheme)
+{
+    if (std::getenv("QUORIN_PRIVATE_SESSION_BUS") == nullptr)
+        GTEST_SKIP() << "needs a session bus of its own (ctest gtk_calling_app)";
+    char name[] = "/tmp/quorin-caller-XXXXXX";
+    const std::filesystem::path folder = g_mkdtemp(name);
+    InstallSchemeHandler(folder, "appraisal");
+    InstallSchemeHandler(folder, "quorin");
+    PrivateFolder data;
+    PaintLog log;
+    CZORAppGtk app(std::make_unique<TestFactoryGtk>(&log), data.m_DefaultsPath());
+
+    EXPECT_FALSE(app.m_OpenCallingAppURL(L"etech://quorin?new-result=x")) << "no handler";
+    EXPECT_FALSE(app.m_OpenCallingAppURL(L"quorin://quorin?new-result=x")) << "it would come back as a request";
+    EXPECT_FALSE(app.m_OpenCallingAppURL(L"no address"));
+    EXPECT_TRUE(app.m_OpenCallingAppURL(L"appraisal://quorin?open-result=a%20b"));
+    ASSERT_TRUE(PumpUntil([&folder] { return std::filesystem::exists(folder / "appraisal.txt"); }, 10000));
+    EXPECT_EQ(ReadWholeFile(folder / "appraisal.txt"), "appraisal://quorin?open-result=a%20b");
+    PumpUntil([] { return false; }, 100);
+    EXPECT_FALSE(std::filesystem::exists(folder / "quorin.txt"));
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace gtktest {
@@ -190,6 +192,38 @@ void GtkWindowTest::m_Type(unsigned int nKeyval, unsigned int nState)
 {
     m_Key(GDK_KEY_PRESS, nKeyval, nState);
     m_Key(GDK_KEY_RELEASE, nKeyval, nState);
+}
+
+void InstallSchemeHandler(const std::filesystem::path& folder, const std::string& strScheme)
+{
+    const std::filesystem::path script = folder / (strScheme + ".sh");
+    const std::string strTemporary = (folder / (strScheme + ".tmp")).string();
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << strTemporary << "' && mv '" << strTemporary
+                          << "' '" << (folder / (strScheme + ".txt")).string() << "'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const char* pData = std::getenv("XDG_DATA_HOME");
+    const char* pConfig = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(pData != nullptr && pConfig != nullptr);
+    const std::filesystem::path applications = std::filesystem::path(pData) / "applications";
+    std::filesystem::create_directories(applications);
+    const std::string strEntry = "test-" + strScheme + ".desktop";
+    std::ofstream(applications / strEntry) << "[Desktop Entry]\nType=Application\nName=Test " << strScheme
+                                           << "\nNoDisplay=true\nExec=" << script.string()
+                                           << " %u\nMimeType=x-scheme-handler/" << strScheme << ";\n";
+    const std::filesystem::path defaults = std::filesystem::path(pConfig) / "mimeapps.list";
+    const bool bNew = !std::filesystem::exists(defaults);
+    std::ofstream list(defaults, std::ios::app);
+    if (bNew)
+        list << "[Default Applications]\n";
+    list << "x-scheme-handler/" << strScheme << "=" << strEntry << "\n";
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace gtktest
