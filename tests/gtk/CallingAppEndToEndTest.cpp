@@ -52,15 +52,46 @@ gboolean AnswerYes(void*)
     return G_SOURCE_CONTINUE;
 }
 
+bool HasPrivateSessionBus()
+{
+    return std::getenv("QUORIN_PRIVATE_SESSION_BUS") != nullptr;
+}
+
+// The handlers are installed before GIO first looks for one: it reads the
+// applications folders once.
+class CallingAppEndToEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasPrivateSessionBus())
+            return;
+        char name[] = "/tmp/quorin-caller-XXXXXX";
+        s_folder = g_mkdtemp(name);
+        for (const char* pScheme : {"etech-e2e", "appraisal", "quorin"})
+            InstallSchemeHandler(s_folder, pScheme);
+    }
+    static void TearDownTestSuite()
+    {
+        std::error_code error;
+        if (!s_folder.empty())
+            std::filesystem::remove_all(s_folder, error);
+    }
+    void SetUp() override
+    {
+        if (!HasPrivateSessionBus())
+            GTEST_SKIP() << "needs a session bus of its own (ctest gtk_calling_app)";
+    }
+
+    static std::filesystem::path s_folder;
+};
+
+std::filesystem::path CallingAppEndToEnd::s_folder;
+
 } // namespace
 
-TEST(CallingAppEndToEnd, ASecondStartsRequestOpensThePlanAndClosingRepliesCancelledToTheCaller)
+TEST_F(CallingAppEndToEnd, ASecondStartsRequestOpensThePlanAndClosingRepliesCancelledToTheCaller)
 {
-    if (std::getenv("QUORIN_PRIVATE_SESSION_BUS") == nullptr)
-        GTEST_SKIP() << "needs a session bus of its own (ctest gtk_calling_app)";
-    char name[] = "/tmp/quorin-caller-XXXXXX";
-    const std::filesystem::path folder = g_mkdtemp(name);
-    InstallSchemeHandler(folder, "etech-e2e");
+    const std::filesystem::path& folder = s_folder;
     InstallPangoTextMeasure();
     RegisterFactoryEditor();
     RegisterUIRoot();
@@ -112,18 +143,11 @@ TEST(CallingAppEndToEnd, ASecondStartsRequestOpensThePlanAndClosingRepliesCancel
     EXPECT_EQ(ReadWholeFile(reply), "etech-e2e://quorin?new-result=%3Cquorin%3E%3Cyourid%3EP1%3C%2Fyourid%3E%3Cresult%3E"
                                "Cancelled%3C%2Fresult%3E%3C%2Fquorin%3E");
     EXPECT_TRUE(app.m_GetCallingApp()->m_GetAppName().IsEmpty()) << "answered once";
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
 }
 
-TEST(CallingAppEndToEnd, RepliesOpenOnlyWithTheHandlerOfAnotherScheme)
+TEST_F(CallingAppEndToEnd, RepliesOpenOnlyWithTheHandlerOfAnotherScheme)
 {
-    if (std::getenv("QUORIN_PRIVATE_SESSION_BUS") == nullptr)
-        GTEST_SKIP() << "needs a session bus of its own (ctest gtk_calling_app)";
-    char name[] = "/tmp/quorin-caller-XXXXXX";
-    const std::filesystem::path folder = g_mkdtemp(name);
-    InstallSchemeHandler(folder, "appraisal");
-    InstallSchemeHandler(folder, "quorin");
+    const std::filesystem::path& folder = s_folder;
     PrivateFolder data;
     PaintLog log;
     CZORAppGtk app(std::make_unique<TestFactoryGtk>(&log), data.m_DefaultsPath());
@@ -136,6 +160,4 @@ TEST(CallingAppEndToEnd, RepliesOpenOnlyWithTheHandlerOfAnotherScheme)
     EXPECT_EQ(ReadWholeFile(folder / "appraisal.txt"), "appraisal://quorin?open-result=a%20b");
     PumpUntil([] { return false; }, 100);
     EXPECT_FALSE(std::filesystem::exists(folder / "quorin.txt"));
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
 }
