@@ -23,6 +23,10 @@ PACKAGES=(
   xvfb
   xauth
   desktop-file-utils
+  # The session bus of the calling-application test (dbus-run-session) and
+  # gio, which makes the program the handler of its scheme (run.sh).
+  dbus-daemon
+  libglib2.0-bin
 )
 
 missing=()

@@ -7,10 +7,13 @@
 
 #include "app/ZORBaseAppEdit.h"
 
+#include "documents/AutoSaveFiles.h"
 #include "documents/CallingApp.h"
 #include "documents/ZORDataEdit.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
+
+#include <ctime>
 
 namespace {
 
@@ -114,11 +117,17 @@ bool CZORBaseApp_Edit::m_HasUnsavedPlan()
 
 void CZORBaseApp_Edit::m_StartPlanForRequest()
 {
-    // Ending the current plan and starting the plan view afresh belong to
-    // the plan view's start; until it is in place the open plan is closed
-    // and the request stays current for the view that shows next.
-    if (CZORData_Edit* pData = m_GetData())
-        pData->m_CloseIfOpen();
+    // The plan view starts afresh for the request: the current plan ends
+    // and old backups go. A left-over autosave file is only marked as
+    // recovered (the request asks for another plan); the request it may
+    // have kept must not replace the one being served, so no caller is
+    // handed to the lookup. The empty plan text then follows the verb.
+    m_EndPlanSession();
+    const CString strFolder = m_GetDataFolder();
+    const std::time_t now = std::time(nullptr);
+    AutoSaveFiles::m_PruneOldBackups(strFolder, now);
+    AutoSaveFiles::m_FindAutoSaveToRecover(strFolder, now, nullptr, nullptr);
+    m_OpenPlan(CString(), CString(), m_IsEPCEnabled(), false, false);
 }
 
 void CZORBaseApp_Edit::m_RunCallingAppRequest(const CString& strVerb)
@@ -174,7 +183,8 @@ void CZORBaseApp_Edit::m_AnswerAppNewQuery(const CString& strAnswer)
         if (pData != nullptr)
             pData->m_ApplyEditRequest(m_pCallingApp->m_GetRequestText());
     } else if (strAnswer == L"Return") {
-        m_StartPlanForRequest();
+        // The handler finds no open plan and starts the plan view itself.
+        m_EndPlanSession();
         m_RunCallingAppRequest(m_pCallingApp->m_GetVerb());
     }
 }

@@ -375,3 +375,41 @@ TEST_F(CallingAppFixture, TheQueryOfANewOverAnotherChangedPlan)
     EXPECT_FALSE(data.m_IsDocumentOpen());
     EXPECT_EQ(app.m_GetCallingApp()->m_GetPropertyID(), L"P2") << "the request waits for the new plan";
 }
+
+TEST_F(CallingAppFixture, ANewWithNoPlanOpenStartsThePlanViewForTheRequest)
+{
+    m_CreateInstance();
+    TestApp& app = m_App();
+    TestDocument& data = m_Data();
+    // Work left over from a crash is kept for later, and the request it
+    // served does not come back in place of this one.
+    const std::string strFolder = Narrow(app.m_GetDataFolder());
+    std::ofstream(strFolder + "/left.autosave", std::ios::binary) << "plan";
+    std::ofstream(strFolder + "/left.autoinfo", std::ios::binary)
+        << "open?<appname>appraisal</appname><propertyid>OLD</propertyid>";
+
+    ASSERT_TRUE(app.m_ReceiveCallingAppAddress(
+        "quorin:new?<zoropen><appname>etech</appname><propertyid>P1</propertyid>"
+        "<address>1%20High%20Street</address><greendeal>0</greendeal></zoropen>"));
+    EXPECT_FALSE(data.m_IsDocumentOpen()) << "the plan opens once the current event has ended";
+    m_Advance(0);
+    ASSERT_TRUE(data.m_IsDocumentOpen());
+    EXPECT_EQ(data.m_GetAddress(), L"1 High Street");
+    EXPECT_EQ(data.m_GetPropertyId(), L"P1");
+    EXPECT_TRUE(app.sentAddresses.empty());
+    EXPECT_EQ(app.m_GetCallingApp()->m_GetAppName(), L"etech") << "the request waits for its reply";
+    EXPECT_EQ(app.m_GetCallingApp()->m_GetPropertyID(), L"P1");
+    EXPECT_FALSE(std::filesystem::exists(strFolder + "/left.autosave")) << "marked as recovered";
+
+    // An "open" of a property that has no offline plan is answered at once.
+    app.m_GetCallingApp()->m_Clear();
+    data.m_SetModified(false);
+    ASSERT_TRUE(app.m_ReceiveCallingAppAddress(
+        "quorin:open?<zoropen><appname>etech</appname><propertyid>P9</propertyid>"
+        "<address>9 Low Road</address><greendeal>0</greendeal></zoropen>"));
+    m_Advance(0);
+    const Sent sent = m_OnlySent();
+    EXPECT_EQ(sent.strKey, L"open-result");
+    EXPECT_EQ(sent.strReply, L"<quorin><yourid>P9</yourid><result>InvalidID</result></quorin>");
+    EXPECT_FALSE(data.m_IsDocumentOpen());
+}

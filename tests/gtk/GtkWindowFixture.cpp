@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace gtktest {
@@ -31,8 +33,6 @@ public:
         setenv("GTK_THEME", "Adwaita", 1);
         ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "the window tests need an X server (xvfb-run)";
         CZORAppGtk::m_SetPlatformFolders();
-        m_pApplication = gtk_application_new("org.quorin.WindowTests", G_APPLICATION_NON_UNIQUE);
-        g_application_register(G_APPLICATION(m_pApplication), nullptr, nullptr);
     }
     void TearDown() override
     {
@@ -77,6 +77,12 @@ void Send(GdkEvent* pEvent, bool bKeyboard)
 
 GtkApplication* TestApplication()
 {
+    // Made on first use: a process registers one GTK application on a
+    // session bus, and the end-to-end test registers the program's own.
+    if (GtkEnvironment::m_pApplication == nullptr) {
+        GtkEnvironment::m_pApplication = gtk_application_new("org.quorin.WindowTests", G_APPLICATION_NON_UNIQUE);
+        g_application_register(G_APPLICATION(GtkEnvironment::m_pApplication), nullptr, nullptr);
+    }
     return GtkEnvironment::m_pApplication;
 }
 
@@ -94,6 +100,11 @@ void GtkWindowTest::TearDown()
 }
 
 bool GtkWindowTest::m_PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds)
+{
+    return PumpUntil(fnDone, nMilliseconds);
+}
+
+bool PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMilliseconds);
     while (!fnDone()) {
@@ -114,7 +125,11 @@ void GtkWindowTest::m_PumpFor(int nMilliseconds)
 void GtkWindowTest::m_Screenshot(const std::string& strName)
 {
     m_PumpFor(50);
-    GtkWidget* pWindow = m_pWindow->m_GetWindow();
+    SaveScreenshot(m_pWindow->m_GetWindow(), strName);
+}
+
+void SaveScreenshot(GtkWidget* pWindow, const std::string& strName)
+{
     GdkWindow* pGdkWindow = WindowOf(pWindow);
     if (pGdkWindow == nullptr)
         return;
@@ -177,6 +192,38 @@ void GtkWindowTest::m_Type(unsigned int nKeyval, unsigned int nState)
 {
     m_Key(GDK_KEY_PRESS, nKeyval, nState);
     m_Key(GDK_KEY_RELEASE, nKeyval, nState);
+}
+
+void InstallSchemeHandler(const std::filesystem::path& folder, const std::string& strScheme)
+{
+    const std::filesystem::path script = folder / (strScheme + ".sh");
+    const std::string strTemporary = (folder / (strScheme + ".tmp")).string();
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << strTemporary << "' && mv '" << strTemporary
+                          << "' '" << (folder / (strScheme + ".txt")).string() << "'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const char* pData = std::getenv("XDG_DATA_HOME");
+    const char* pConfig = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(pData != nullptr && pConfig != nullptr);
+    const std::filesystem::path applications = std::filesystem::path(pData) / "applications";
+    std::filesystem::create_directories(applications);
+    const std::string strEntry = "test-" + strScheme + ".desktop";
+    std::ofstream(applications / strEntry) << "[Desktop Entry]\nType=Application\nName=Test " << strScheme
+                                           << "\nNoDisplay=true\nExec=" << script.string()
+                                           << " %u\nMimeType=x-scheme-handler/" << strScheme << ";\n";
+    const std::filesystem::path defaults = std::filesystem::path(pConfig) / "mimeapps.list";
+    const bool bNew = !std::filesystem::exists(defaults);
+    std::ofstream list(defaults, std::ios::app);
+    if (bNew)
+        list << "[Default Applications]\n";
+    list << "x-scheme-handler/" << strScheme << "=" << strEntry << "\n";
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace gtktest

@@ -11,6 +11,7 @@
 
 #include <gtk/gtk.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -45,5 +46,18 @@ protected:
 
 // The GtkApplication every test window belongs to.
 GtkApplication* TestApplication();
+
+// Runs the loop until the condition holds or the time is up.
+bool PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds = 3000);
+// renders/gtk-<name>.png of the whole window.
+void SaveScreenshot(GtkWidget* pWindow, const std::string& strName);
+
+// A program handling the scheme, as a calling application installs one: a
+// desktop entry in the private applications folder, made the scheme's
+// default, whose command writes the address it is started with into
+// <folder>/<scheme>.txt (whole, once written).
+void InstallSchemeHandler(const std::filesystem::path& folder, const std::string& strScheme);
+// The text of a file; empty when there is none.
+std::string ReadWholeFile(const std::filesystem::path& path);
 
 } // namespace gtktest

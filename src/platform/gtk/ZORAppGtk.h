@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 class CDrawingViewAdapter;
 class CKeyFileSettings;
@@ -62,11 +63,34 @@ public:
     // The first showing of the window starts the plan view.
     void m_OnFirstMap();
     // Whether the window may close: with unsaved changes the abandon
-    // question is asked and "No" keeps it.
+    // question is asked and "No" keeps it. A calling application still
+    // waiting for its reply when the window closes hears "Cancelled".
     bool m_ConfirmClose();
     // Opens only http and https addresses, with GIO's default handler.
     bool m_OpenURL(const CString& strURL);
     static bool m_IsWebAddress(const CString& strURL);
+
+    // ---- calling applications (ZORAppGtkCallingApp.cpp) ----
+    // A "quorin:" address the desktop handed to the program. Before the
+    // window first shows, the checked request is kept (and is already the
+    // current one, so that another caller hears a plan is open) and starts
+    // with the plan view; later it is served at once, as the page's
+    // "calledByExternalApp" is.
+    void m_ReceiveDesktopAddress(const std::string& strAddress);
+    const CString& m_GetKeptRequest() const { return m_strKeptRequest; }
+    // The start of the plan view on the window's first showing: a kept
+    // request is parsed now that there is an instance, then the plan view
+    // starts as the web bridge's editor start does (empty texts, the
+    // energy-survey flag, no flags).
+    void m_StartPlanView();
+    // The reply address, with GIO's default handler of its scheme; false
+    // (nothing leaves) for this program's own scheme, a scheme without a
+    // handler or a handler that could not be started.
+    bool m_OpenCallingAppURL(const CString& strAddress) override;
+    // The window closes: a caller still waiting for its reply hears
+    // "Cancelled", since its plan is given up.
+    void m_CancelCallingAppRequest();
+    // ---- end of calling applications ----
 
     // ---- what the loop holds (for the tests) ----
     size_t m_GetPendingTimerCount() const { return m_mapTimerSources.size(); }
@@ -122,6 +146,8 @@ private:
     // The answer of the dialog: the index of the button chosen.
     int m_RunDialog(const CString& strText, int nButtons);
     void m_PaintDocument(cairo_t* pContext);
+    // The abandon question when a plan with unsaved changes is open.
+    bool m_AskClose();
 
     std::unique_ptr<CKeyFileSettings> m_pSettings;
     std::unique_ptr<CPageCache> m_pPageCache;
@@ -144,4 +170,6 @@ private:
     bool m_bExtentSeen = false;
     bool m_bFirstFrameNoted = false;
     bool m_bStarted = false;
+    // A calling application's request that came before the first showing.
+    CString m_strKeptRequest;
 };

@@ -83,14 +83,23 @@ void CZORAppGtk::m_OnFirstMap()
     if (m_bStarted)
         return;
     m_bStarted = true;
-    // The plan view starts as for a calling application's empty request:
-    // a left-over autosave is recovered, else the start dialog is offered.
-    m_StartPlanSession(CString(), CString(), false, false, false);
+    // The plan view starts for a calling application's request kept until
+    // now, or as for an empty one: a left-over autosave is recovered, else
+    // the start dialog is offered.
+    m_StartPlanView();
     m_Update();
     m_InvalidateMainRect(CRect());
 }
 
 bool CZORAppGtk::m_ConfirmClose()
+{
+    const bool bClose = m_AskClose();
+    if (bClose)
+        m_CancelCallingAppRequest();
+    return bClose;
+}
+
+bool CZORAppGtk::m_AskClose()
 {
     CZORData_Edit* pData = m_GetData();
     if (pData == nullptr || !pData->m_IsDocumentOpen() || pData->m_GetChangeMarker() == 0)
