@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class CJsonNode;
 class CZORBaseApp_Edit;
@@ -83,6 +84,20 @@ public:
     void m_SaveAndFinish(const CString& strContainer);
     void m_SaveAndContinue(const CString& strContainer);
     void m_OnCancelEditor();
+
+    // ---- navigations of the web view ----
+    // A navigation the web view is about to make while it shows the page at
+    // strShownAddress; bExamined for link clicks and other navigations (a
+    // form post is not examined). True when the view must not make it: a
+    // command ("zorcmd:") or a link for the user's browser ("browser" and
+    // "ie" for "http"). Both are obeyed only from a page of the service
+    // origin, and a link only when it makes a web address with a host.
+    bool m_TakeNavigation(const std::string& strAddress, const CString& strShownAddress, bool bExamined);
+    // A command of the page; a platform may hold it until the one that
+    // runs has finished. The base runs it at once.
+    virtual void m_ReceivePageCommand(const CString& strCommand) { m_OnPageCommand(strCommand); }
+    // "http://" or "https://" followed by a host.
+    static bool m_IsWebAddressWithHost(const CString& strAddress);
 
     // ---- the web service ----
     // The user default "Settings"/"ServiceHost": "host" or "host:port"

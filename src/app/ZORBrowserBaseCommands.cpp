@@ -4,12 +4,16 @@
 #include "app/ZORBrowserBase.h"
 
 #include "app/WebBridgeCommand.h"
+#include "app/WebBridgeScript.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/AutoSaveFiles.h"
 #include "documents/CallingApp.h"
 #include "documents/ZORDataEdit.h"
 #include "foundation/Text.h"
+
+#include <cctype>
+#include <stdexcept>
 
 namespace {
 
@@ -216,4 +220,62 @@ void CZORBrowserBase::m_OnCalledByExternalApp(const CString& strRequest)
     pApp->m_EnsureInstance();
     m_ShowEditorView();
     pApp->m_RunCallingAppRequest(pApp->m_GetCallingApp()->m_GetVerb());
+}
+
+// ---- navigations ----
+
+bool CZORBrowserBase::m_IsWebAddressWithHost(const CString& strAddress)
+{
+    CString strRest;
+    if (Text::m_StartsWithNoCase(strAddress, CString(L"http://")))
+        strRest = strAddress.Mid(7);
+    else if (Text::m_StartsWithNoCase(strAddress, CString(L"https://")))
+        strRest = strAddress.Mid(8);
+    else
+        return false;
+    const CString strHost = Text::m_SplitAtFirst(strRest, CString(L"/")).first;
+    if (strHost.IsEmpty() || strHost[0] == L':' || strHost.Find(L'@') >= 0)
+        return false;
+    for (int i = 0; i < strHost.GetLength(); ++i)
+        if (strHost[static_cast<size_t>(i)] <= L' ' || strHost[static_cast<size_t>(i)] == L'\\')
+            return false;
+    return true;
+}
+
+bool CZORBrowserBase::m_TakeNavigation(const std::string& strAddress, const CString& strShownAddress,
+                                       bool bExamined)
+{
+    if (!bExamined)
+        return false;
+    const auto fnHasScheme = [&strAddress](const char* pScheme) {
+        const std::string strScheme = pScheme;
+        if (strAddress.size() < strScheme.size())
+            return false;
+        for (size_t i = 0; i < strScheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(strAddress[i])) != strScheme[i])
+                return false;
+        return true;
+    };
+    const bool bFromService = m_IsServiceOrigin(strShownAddress);
+    if (WebBridgeCommand::m_IsCommandAddress(strAddress)) {
+        if (bFromService)
+            m_ReceivePageCommand(WebBridgeCommand::m_FromAddress(strAddress));
+        return true;
+    }
+    size_t nSchemeLength = 0;
+    if (fnHasScheme("browser"))
+        nSchemeLength = 7;
+    else if (fnHasScheme("ie:"))
+        nSchemeLength = 2;
+    else
+        return false;
+    CString strLink;
+    try {
+        strLink = CString(L"http") + Text::m_FromUtf8(strAddress.substr(nSchemeLength));
+    } catch (const std::range_error&) {
+        return true;
+    }
+    if (bFromService && m_IsWebAddressWithHost(strLink))
+        m_OpenURL(strLink);
+    return true;
 }

@@ -307,3 +307,35 @@ TEST_F(WebBridgeTest, StartEditorStartsThePlanView)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WebBridgeTest, OnlyTheServicePageCommandsAndOpensLinks)
+{
+    m_App().settings[L"Settings/ServiceHost"] = L"plans.example.com";
+    m_Online();
+    const struct {
+        const char* pAddress;
+        const wchar_t* pShown;
+        bool bExamined;
+        bool bTaken;
+    } cases[] = {
+        {"zorcmd:setNLID?1", L"https://plans.example.com/list.aspx", true, true},
+        {"zorcmd:setNLID?2", L"https://other.example.com/", true, true},
+        {"zorcmd:setNLID?3", L"http://plans.example.com/list.aspx", true, true},
+        {"zorcmd:setNLID?4", L"https://plans.example.com/list.aspx", false, false},
+        {"browser://example.org/help", L"https://plans.example.com/list.aspx", true, true},
+        {"ie://example.org/ie", L"https://plans.example.com/list.aspx", true, true},
+        {"browser://example.org/x", L"https://other.example.com/", true, true},
+        {"browser:file:///etc/passwd", L"https://plans.example.com/list.aspx", true, true},
+        {"browser://", L"https://plans.example.com/list.aspx", true, true},
+        {"https://plans.example.com/next.aspx", L"https://plans.example.com/list.aspx", true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_Browser().m_TakeNavigation(c.pAddress, c.pShown, c.bExamined), c.bTaken) << c.pAddress;
+    // Only the first command came from the service's page.
+    EXPECT_EQ(m_Browser().scripts, std::vector<CString>{L"appCommandDone('setNLID?1')"});
+    EXPECT_EQ(m_Browser().openedURLs, (std::vector<CString>{L"http://example.org/help", L"http://example.org/ie"}));
+}
+
+} // namespace
