@@ -23,6 +23,11 @@ PACKAGES=(
   xvfb
   xauth
   desktop-file-utils
+  # The web view of the service's pages; the tests' stand-in page server;
+  # software GL for the web view under Xvfb.
+  libwebkit2gtk-4.1-dev
+  libsoup-3.0-dev
+  libgl1-mesa-dri
 )
 
 missing=()

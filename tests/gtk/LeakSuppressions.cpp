@@ -4,5 +4,7 @@
 // checker reads this list when the tests are built with the sanitizers.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           // The web view's script engine keeps small tables to the end.
+           "leak:libjavascriptcoregtk-4.1.so\n";
 }

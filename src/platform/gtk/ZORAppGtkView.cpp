@@ -2,6 +2,7 @@
 // drawing area's size, the start of the plan view and closing the window.
 
 #include "platform/gtk/ZORAppGtk.h"
+#include "platform/gtk/ZORBrowserGtk.h"
 
 #include "app/EditorView.h"
 #include "app/EditorViews.h"
@@ -85,7 +86,14 @@ void CZORAppGtk::m_OnFirstMap()
     m_bStarted = true;
     // The plan view starts as for a calling application's empty request:
     // a left-over autosave is recovered, else the start dialog is offered.
-    m_StartPlanSession(CString(), CString(), false, false, false);
+    // With the web bridge its start (the start page) comes first.
+    if (m_pBrowser) {
+        m_pBrowser->m_Start(true, CString(), false);
+        if (m_GetStartMode())
+            m_pBrowser->m_StartEditor(CString(), CString(), m_IsEPCEnabled(), 0, 0);
+    } else {
+        m_StartPlanSession(CString(), CString(), false, false, false);
+    }
     m_Update();
     m_InvalidateMainRect(CRect());
 }
