@@ -1,24 +1,12 @@
 #include "app/WebBridgeCommand.h"
 
+#include "foundation/PercentDecoding.h"
 #include "foundation/Text.h"
-
-#include <stdexcept>
 
 namespace {
 
 const char* const kScheme = "zorcmd:";
 const size_t kSchemeLength = 7;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -40,25 +28,9 @@ CString WebBridgeCommand::m_FromAddress(const std::string& strAddress)
 {
     if (!m_IsCommandAddress(strAddress))
         return CString();
-    std::string bytes;
-    bytes.reserve(strAddress.size() - kSchemeLength);
-    for (size_t i = kSchemeLength; i < strAddress.size(); ++i) {
-        if (strAddress[i] != '%') {
-            bytes += strAddress[i];
-            continue;
-        }
-        const int nHigh = i + 2 < strAddress.size() ? HexDigit(strAddress[i + 1]) : -1;
-        const int nLow = nHigh >= 0 ? HexDigit(strAddress[i + 2]) : -1;
-        if (nLow < 0)
-            return CString();
-        bytes += static_cast<char>(nHigh * 16 + nLow);
-        i += 2;
-    }
-    try {
-        return Text::m_FromUtf8(bytes);
-    } catch (const std::range_error&) {
-        return CString();
-    }
+    CString strText;
+    PercentDecoding::m_Decode(strAddress, kSchemeLength, strText);
+    return strText;
 }
 
 WebBridgeCommand::WebBridgeCommand(const CString& strText)

@@ -38,25 +38,6 @@ bool IsHostForm(const CString& strHost)
     return !strPort.IsEmpty() && strPort.GetLength() <= 5 && Text::m_IsDecimal(strPort);
 }
 
-// A query value as the address carries it: anything but letters, digits
-// and "-._~" percent-encoded, so a value cannot add keys.
-CString QueryValue(const CString& strValue)
-{
-    static const char* const kHex = "0123456789ABCDEF";
-    CString strOut;
-    for (const unsigned char c : Text::m_ToUtf8(strValue)) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
-            strOut += static_cast<wchar_t>(c);
-        } else {
-            strOut += L'%';
-            strOut += static_cast<wchar_t>(kHex[c >> 4]);
-            strOut += static_cast<wchar_t>(kHex[c & 15]);
-        }
-    }
-    return strOut;
-}
-
 // "7.6.1" of "7.6.1 (build 21082)".
 CString VersionWithoutBuild()
 {
@@ -126,7 +107,9 @@ CString CZORBrowserBase::m_GetServiceHost()
     CZORBaseApp_Edit* pApp = m_GetApp();
     if (pApp == nullptr)
         return CString();
-    const CString strHost = pApp->m_GetSettingString(CString(kHostSection), CString(kHostKey), CString());
+    // Lower case, as the web view writes the host of the addresses it shows.
+    CString strHost = pApp->m_GetSettingString(CString(kHostSection), CString(kHostKey), CString());
+    strHost.MakeLower();
     if (strHost.IsEmpty())
         return CString();
     if (!IsHostForm(strHost)) {
@@ -157,9 +140,10 @@ CString CZORBrowserBase::m_GetStartPageAddress(const CString& strExtra)
     CZORBaseApp_Edit* pApp = m_GetApp();
     if (strOrigin.IsEmpty() || pApp == nullptr)
         return CString();
-    return strOrigin + L"/start.aspx?ul=0&v=" + QueryValue(VersionWithoutBuild()) +
-           L"&nlid=" + QueryValue(pApp->m_GetUserID()) + L"&wuvo=" + QueryValue(pApp->m_GetInitialWUVO()) +
-           L"&release=1" + strExtra;
+    using Quorin::CallingApp;
+    return strOrigin + L"/start.aspx?ul=0&v=" + CallingApp::m_PercentEncode(VersionWithoutBuild()) + L"&nlid=" +
+           CallingApp::m_PercentEncode(pApp->m_GetUserID()) + L"&wuvo=" +
+           CallingApp::m_PercentEncode(pApp->m_GetInitialWUVO()) + L"&release=1" + strExtra;
 }
 
 void CZORBrowserBase::m_LoadStartPage(const CString& strExtra)
