@@ -20,20 +20,6 @@ namespace {
 // The command the page sends to switch to itself: never acknowledged.
 const wchar_t* const kUnacknowledged = L"debugswitchtobrowser";
 
-// Whether a plan id from the page may become the plan's: it reaches the
-// names of the plan's files, so only four decimal numbers joined by "-"
-// are taken; without the copy flag a last part "0" marks an id that is not
-// a plan's.
-bool TakesPageWebId(const CString& strWebId, bool bCopy)
-{
-    if (!AutoSaveFiles::m_IsWebIdForm(strWebId))
-        return false;
-    if (bCopy)
-        return true;
-    const std::vector<CString> parts = Text::m_Split(strWebId, CString(L"-"), 0);
-    return parts.size() == 4 && parts[3] != L"0";
-}
-
 } // namespace
 
 CString CZORBrowserBase::m_OnPageCommand(const CString& strCommand)
@@ -147,8 +133,9 @@ void CZORBrowserBase::m_StartEdit(const CString& strText, const CString& strWebI
     pData->m_SetEPCMode(bEPC);
     pData->m_OpenDocument(strText, bCopy, false);
     // The open runs as a posted action; the id follows it, on the plan
-    // that opened.
-    if (TakesPageWebId(strWebId, bCopy))
+    // that opened. An id reaches the names of the plan's files: only the
+    // web-id form is taken.
+    if (AutoSaveFiles::m_TakesWebId(strWebId, bCopy))
         pApp->m_PostAction([pApp, strWebId] {
             CZORData_Edit* pOpened = pApp->m_GetData();
             if (pOpened && pOpened->m_IsDocumentOpen())
