@@ -8,3 +8,10 @@ extern "C" const char* __lsan_default_suppressions()
            // The web view's script engine keeps small tables to the end.
            "leak:libjavascriptcoregtk-4.1.so\n";
 }
+
+// The undefined-behaviour checker reads its suppressions from the file
+// beside this one; the options of the environment still apply.
+extern "C" const char* __ubsan_default_options()
+{
+    return "suppressions=" QUORIN_SOURCE_DIR "/../tests/gtk/ubsan-suppressions.txt";
+}
