@@ -77,6 +77,13 @@ private:
 
 class WebBridgeGtkTest : public GtkWindowTest {
 protected:
+    // The user defaults outlive the window: the next test starts offline.
+    void TearDown() override
+    {
+        if (m_pWindow)
+            m_App().m_SetSettingString(L"Settings", L"ServiceHost", CString());
+        GtkWindowTest::TearDown();
+    }
     CZORBrowserGtk& m_Browser() { return *m_pWindow->m_GetBrowser(); }
     // The service's host is the server's; then the page at the path loads.
     bool m_Load(const StandInServer& server, const std::string& strService, const std::string& strPath)
@@ -138,6 +145,23 @@ TEST_F(WebBridgeGtkTest, WithoutAServiceHostNothingLoads)
     EXPECT_TRUE(m_App().m_IsWorkingOffline());
     EXPECT_FALSE(m_Browser().m_IsWebViewShown());
     EXPECT_EQ(m_Browser().m_GetPlatformName(), L"Linux");
+}
+
+TEST_F(WebBridgeGtkTest, WithAServiceHostTheWindowStartsOnTheStartPage)
+{
+    StandInServer server({{"/start.aspx", std::string("<html><body><h1>Start</h1><div id=\"divWUVO\">1-2-3-4</div>") +
+                                              kPageScript + "</body></html>"}});
+    m_App().m_SetSettingString(L"Settings", L"ServiceHost", Text::m_FromUtf8(server.m_Host()));
+    m_pWindow.reset();
+    m_pWindow = std::make_unique<CQuorinWindowGtk>(TestApplication(), std::make_unique<TestFactoryGtk>(&log));
+    m_pWindow->m_Show();
+    ASSERT_TRUE(m_PumpUntil([this] { return !m_App().m_IsWorkingOffline(); }, 20000)) << "the start page";
+    const std::string strURL = Text::m_ToUtf8(m_Browser().m_GetURL());
+    EXPECT_EQ(strURL.rfind(server.m_Address("/start.aspx?ul=0&v="), 0), 0u) << strURL;
+    EXPECT_NE(strURL.find("&nlid=&wuvo=&release=1"), std::string::npos) << strURL;
+    EXPECT_FALSE(m_Browser().m_IsWebViewShown()) << "the plan view starts in front";
+    m_Browser().m_BackToWebView();
+    m_WebScreenshot("start-page");
 }
 
 TEST_F(WebBridgeGtkTest, OnlyTheServicesMainFrameSendsCommands)
