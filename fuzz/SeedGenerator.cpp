@@ -320,6 +320,11 @@ void CallingAppSeeds()
     Write("callingapp", "unsafe", Text("quorin:open?<appname>etech</appname><propertyid>P1</yourid><result>OK"
                                        "</propertyid><callingscheme>..%2F</callingscheme>"));
     Write("callingapp", "bad-escapes", Text("QUORIN:new?%C3%A9%ED%A0%80%zz%4"));
+
+    Write("zorcmd", "startedit", Text("zorcmd:StartEdit?wuvo=1-2-3-4&epc=1&wuvo=9&cpy"));
+    Write("zorcmd", "json", Text("zorcmd:LoginNow?%7B%22email%22%3A%22a%40b%22%2C%22password%22%3A%22it's%22%7D"));
+    Write("zorcmd", "escapes", Text("ZORCMD://getTextFile?a%20b%5C%27%22%0D%0A%E2%80%A8%E2%80%A9%09?x=%C3%A9"));
+    Write("zorcmd", "bad", Text("zorcmd:bad%FF%ED%A0%80%zz%4"));
 }
 
 } // namespace

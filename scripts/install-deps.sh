@@ -27,6 +27,12 @@ PACKAGES=(
   # gio, which makes the program the handler of its scheme (run.sh).
   dbus-daemon
   libglib2.0-bin
+
+  # The web view of the service's pages; the tests' stand-in page server;
+  # software GL for the web view under Xvfb.
+  libwebkit2gtk-4.1-dev
+  libsoup-3.0-dev
+  libgl1-mesa-dri
 )
 
 missing=()

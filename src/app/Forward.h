@@ -16,12 +16,15 @@ class CQuorinObjectFactory;
 class CZORAnimation;
 class CZORBaseApp;
 class CZORBaseApp_Edit;
+class CZORBrowserBase;
 class CZORInterface;
 class CZORTimer;
 class CZORTimerAnimation;
 class EditorViews;
 class ImagesFolder;
 class RedrawFlags;
+class WebBridgeCommand;
+class WebBridgeScript;
 struct ConnectionStatus;
 
 namespace Quorin {

@@ -21,17 +21,6 @@ bool IsPlanOpen(CZORData_Edit* pData)
     return pData != nullptr && pData->m_IsDocumentOpen() != 0;
 }
 
-// Whether the web id may become the document's.
-bool TakesWebId(const CString& strWebId, bool bIdFlag)
-{
-    if (!AutoSaveFiles::m_IsWebIdForm(strWebId))
-        return false;
-    if (bIdFlag)
-        return true;
-    const std::vector<CString> parts = Text::m_Split(strWebId, CString(L"-"), 0);
-    return parts.size() == 4 && parts[3] != L"0";
-}
-
 } // namespace
 
 void CZORBaseApp_Edit::m_ArchiveAutoSaves()
@@ -87,7 +76,7 @@ void CZORBaseApp_Edit::m_OpenPlan(const CString& strText, const CString& strWebI
         else
             m_ShowStartDialog(m_GetStartMode());
     }
-    if (TakesWebId(strWebId, bIdFlag))
+    if (AutoSaveFiles::m_TakesWebId(strWebId, bIdFlag))
         pData->m_SetWebServiceId(strWebId);
     if (CZORInterface* pInterface = m_GetInterface())
         pInterface->m_RedrawAll();

@@ -108,6 +108,16 @@ bool AutoSaveFiles::m_IsWebIdForm(const CString& strWebId)
     return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), IsDecimal);
 }
 
+bool AutoSaveFiles::m_TakesWebId(const CString& strWebId, bool bAnyForm)
+{
+    if (!m_IsWebIdForm(strWebId))
+        return false;
+    if (bAnyForm)
+        return true;
+    const std::vector<CString> parts = Text::m_Split(strWebId, CString(L"-"), 0);
+    return parts.size() == 4 && parts[3] != L"0";
+}
+
 std::pair<CString, bool> AutoSaveFiles::m_ParseAutoSaveName(const CString& strName)
 {
     std::vector<CString> parts = Text::m_Split(BaseName(strName), CString(L"-"), 0);

@@ -50,6 +50,10 @@ public:
     static CString m_GetBackupGUID(const CString& strName);
     // Empty, or four decimal numbers joined by "-".
     static bool m_IsWebIdForm(const CString& strWebId);
+    // Whether an id from outside may become a plan's: of the web-id form,
+    // and unless bAnyForm, of four parts whose last is not "0" (such an id
+    // is an account's, not a plan's).
+    static bool m_TakesWebId(const CString& strWebId, bool bAnyForm);
     // "%Y%m%d%H%M%S" in local time.
     static CString m_Stamp(std::time_t now);
 

@@ -1,6 +1,7 @@
 #include "documents/CallingApp.h"
 
 #include "documents/XmlDocument.h"
+#include "foundation/PercentDecoding.h"
 #include "foundation/Text.h"
 
 #include <stdexcept>
@@ -18,17 +19,6 @@ bool IsAsciiLetter(wchar_t c)
 bool IsAsciiDigit(wchar_t c)
 {
     return c >= L'0' && c <= L'9';
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -135,29 +125,15 @@ bool CallingApp::m_DecodeAddress(const std::string& strAddress, CString& strRequ
     size_t nAt = strScheme.size();
     if (strAddress.compare(nAt, 2, "//") == 0)
         nAt += 2;
-    std::string bytes;
-    bytes.reserve(strAddress.size() - nAt);
-    for (; nAt < strAddress.size(); ++nAt) {
-        const char c = strAddress[nAt];
-        if (c != '%') {
-            bytes += c;
-            continue;
-        }
-        const int nHigh = nAt + 2 < strAddress.size() ? HexDigit(strAddress[nAt + 1]) : -1;
-        const int nLow = nHigh >= 0 ? HexDigit(strAddress[nAt + 2]) : -1;
-        if (nLow < 0) {
-            strError = L"The request address holds a \"%\" without two hex digits.";
-            return false;
-        }
-        bytes += static_cast<char>(nHigh * 16 + nLow);
-        nAt += 2;
-    }
-    try {
-        strRequest = Text::m_FromUtf8(bytes);
-    } catch (const std::range_error&) {
-        strRequest.Empty();
+    switch (PercentDecoding::m_Decode(strAddress, nAt, strRequest)) {
+    case PercentDecoding::Result::BadEscape:
+        strError = L"The request address holds a \"%\" without two hex digits.";
+        return false;
+    case PercentDecoding::Result::NotUtf8:
         strError = L"The request address is not UTF-8 text.";
         return false;
+    case PercentDecoding::Result::Ok:
+        break;
     }
     return true;
 }

@@ -4,5 +4,14 @@
 // checker reads this list when the tests are built with the sanitizers.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           // The web view's script engine keeps small tables to the end.
+           "leak:libjavascriptcoregtk-4.1.so\n";
+}
+
+// The undefined-behaviour checker reads its suppressions from the file
+// beside this one; the options of the environment still apply.
+extern "C" const char* __ubsan_default_options()
+{
+    return "suppressions=" QUORIN_SOURCE_DIR "/../tests/gtk/ubsan-suppressions.txt";
 }

@@ -6,6 +6,7 @@
 #include "drawing/FixedMeasurer.h"
 
 #include "app/ImagesFolder.h"
+#include "app/ZORBrowserBase.h"
 #include "app/ZORInterface.h"
 #include "app/ZORTimer.h"
 #include "drawing/Picture.h"
@@ -107,6 +108,13 @@ bool TestApp::m_UnpackImages(const CString& strFolder)
 {
     ++nUnpackCalls;
     return ImagesFolder::m_Check(strFolder, m_GetGeneratedData()->m_GetImagePackText());
+}
+
+void TestApp::m_BrowserCommand(const CString& strCommand)
+{
+    browserCommands.push_back(strCommand);
+    if (pBrowser)
+        pBrowser->m_OnPageCommand(strCommand);
 }
 
 CString TestApp::m_NewGUID()

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class CZORBrowserBase;
 class CZORDrawTextMeasurer;
 
 namespace testsupport {
@@ -43,6 +44,8 @@ public:
 
     // ---- what the platform was asked ----
     std::vector<CString> browserCommands;
+    // The web bridge the browser commands go to (a TestBrowser sets it).
+    CZORBrowserBase* pBrowser = nullptr;
     std::vector<CString> localSaves;
     // The addresses handed to the scheme's handler; while bSchemeHandler is
     // false no handler takes them (nothing is recorded).
@@ -96,7 +99,8 @@ public:
     void m_SaveAndContinue() override { ++nSaveAndContinue; }
     void m_SaveAndFinish() override { ++nSaveAndFinish; }
     void m_LocalSave(const CString& strText) override { localSaves.push_back(strText); }
-    void m_BrowserCommand(const CString& strCommand) override { browserCommands.push_back(strCommand); }
+    // Recorded, and run at once by the browser when there is one.
+    void m_BrowserCommand(const CString& strCommand) override;
     bool m_OpenCallingAppURL(const CString& strAddress) override
     {
         if (bSchemeHandler)

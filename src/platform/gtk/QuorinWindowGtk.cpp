@@ -3,6 +3,7 @@
 #include "app/QuorinObjectFactory.h"
 #include "platform/gtk/DrawingViewAdapter.h"
 #include "platform/gtk/ZORAppGtk.h"
+#include "platform/gtk/ZORBrowserGtk.h"
 
 #include <gtk/gtk.h>
 
@@ -137,6 +138,8 @@ CQuorinWindowGtk::CQuorinWindowGtk(GtkApplication* pApplication, std::unique_ptr
     gtk_overlay_add_overlay(GTK_OVERLAY(pOverlay), m_pWebPlace);
 
     m_pApp->m_AttachView(m_pDrawingArea, m_pFieldLayer, GTK_WINDOW(m_pWindow));
+    m_pBrowser = std::make_unique<CZORBrowserGtk>(m_pApp.get(), m_pWebPlace);
+    m_pApp->m_SetBrowser(m_pBrowser.get());
     m_Connect();
 }
 
@@ -163,6 +166,8 @@ CQuorinWindowGtk::~CQuorinWindowGtk()
 {
     if (m_pZoomGesture)
         g_object_unref(m_pZoomGesture);
+    m_pApp->m_SetBrowser(nullptr);
+    m_pBrowser.reset();
     gtk_widget_destroy(m_pWindow);
     g_object_unref(m_pWindow);
     m_pApp.reset();

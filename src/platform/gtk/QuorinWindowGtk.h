@@ -3,7 +3,8 @@
 // The program's one window, "Quorin": content 1025 x 685 at (100, 100),
 // never below 1025 x 670 of content. An overlay holds the drawing view (a
 // GtkDrawingArea), above it the layer of the native text fields and, on
-// top, the place of the web view. The window makes and owns the application
+// top, the place of the web view, which the web bridge fills on its first
+// load. The window makes and owns the application
 // object; GDK's events on the drawing view go to the application's view
 // adapter in view pixels.
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 class CZORAppGtk;
+class CZORBrowserGtk;
 
 typedef struct _GtkApplication GtkApplication;
 typedef struct _GtkWidget GtkWidget;
@@ -38,11 +40,14 @@ public:
     GtkWidget* m_GetDrawingArea() const { return m_pDrawingArea; }
     GtkWidget* m_GetFieldLayer() const { return m_pFieldLayer; }
     GtkWidget* m_GetWebPlace() const { return m_pWebPlace; }
+    // The web bridge, whose web view lives in the web place.
+    CZORBrowserGtk* m_GetBrowser() const { return m_pBrowser.get(); }
 
 private:
     void m_Connect();
 
     std::unique_ptr<CZORAppGtk> m_pApp;
+    std::unique_ptr<CZORBrowserGtk> m_pBrowser;
     GtkWidget* m_pWindow = nullptr;
     GtkWidget* m_pDrawingArea = nullptr;
     GtkWidget* m_pFieldLayer = nullptr;

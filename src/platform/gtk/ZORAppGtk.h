@@ -20,6 +20,7 @@
 #include <string>
 
 class CDrawingViewAdapter;
+class CZORBrowserGtk;
 class CKeyFileSettings;
 
 typedef struct _GtkWidget GtkWidget;
@@ -121,10 +122,19 @@ public:
     void m_SetSettingBool(const CString& strSection, const CString& strKey, bool bValue) override;
     bool m_UnpackImages(const CString& strFolder) override;
     int m_GetDPI() override { return 72; }
-    // The web bridge's commands; the plan view has no web side yet.
-    void m_CancelZORView() override {}
-    void m_SaveAndContinue() override {}
-    void m_SaveAndFinish() override {}
+    // ---- the web bridge (ZORAppGtkWeb.cpp) ----
+    // The window's bridge, not owned; none clears it.
+    void m_SetBrowser(CZORBrowserGtk* pBrowser) { m_pBrowser = pBrowser; }
+    CZORBrowserGtk* m_GetBrowser() const { return m_pBrowser; }
+    // Leaves the plan view for the start dialog, then the bridge finishes.
+    void m_CancelZORView() override;
+    // The plan's container (getZORXML with both flags and its energy mode)
+    // handed to the bridge.
+    void m_SaveAndContinue() override;
+    void m_SaveAndFinish() override;
+    // Runs the command through the bridge at once.
+    void m_BrowserCommand(const CString& strCommand) override;
+    // ---- end of the web bridge ----
     void m_LocalSave(const CString& /*strText*/) override {}
     CString m_NewGUID() override;
     CString m_GetTimestamp() override;
@@ -172,4 +182,6 @@ private:
     bool m_bStarted = false;
     // A calling application's request that came before the first showing.
     CString m_strKeptRequest;
+
+    CZORBrowserGtk* m_pBrowser = nullptr;
 };

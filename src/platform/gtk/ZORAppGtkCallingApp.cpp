@@ -7,6 +7,7 @@
 #include "documents/CallingApp.h"
 #include "foundation/Text.h"
 #include "platform/gtk/GlibText.h"
+#include "platform/gtk/ZORBrowserGtk.h"
 
 #include <gio/gio.h>
 #include <glib.h>
@@ -28,12 +29,20 @@ void CZORAppGtk::m_ReceiveDesktopAddress(const std::string& strAddress)
 void CZORAppGtk::m_StartPlanView()
 {
     m_EnsureInstance();
+    bool bRequest = false;
     if (!m_strKeptRequest.IsEmpty()) {
         const CString strRequest = m_strKeptRequest;
         m_strKeptRequest.Empty();
         m_ParseCallingAppRequest(strRequest);
+        bRequest = true;
     }
-    m_StartPlanSession(CString(), CString(), m_IsEPCEnabled(), false, false);
+    if (m_pBrowser) {
+        m_pBrowser->m_Start(true, CString(), false);
+        if (bRequest || m_GetStartMode())
+            m_pBrowser->m_StartEditor(CString(), CString(), m_IsEPCEnabled(), 0, 0);
+    } else {
+        m_StartPlanSession(CString(), CString(), m_IsEPCEnabled(), false, false);
+    }
 }
 
 void CZORAppGtk::m_CancelCallingAppRequest()

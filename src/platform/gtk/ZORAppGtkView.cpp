@@ -2,6 +2,7 @@
 // drawing area's size, the start of the plan view and closing the window.
 
 #include "platform/gtk/ZORAppGtk.h"
+#include "platform/gtk/ZORBrowserGtk.h"
 
 #include "app/EditorView.h"
 #include "app/EditorViews.h"
@@ -85,7 +86,8 @@ void CZORAppGtk::m_OnFirstMap()
     m_bStarted = true;
     // The plan view starts for a calling application's request kept until
     // now, or as for an empty one: a left-over autosave is recovered, else
-    // the start dialog is offered.
+    // the start dialog is offered. With the web bridge its start (the start
+    // page) comes first.
     m_StartPlanView();
     m_Update();
     m_InvalidateMainRect(CRect());
