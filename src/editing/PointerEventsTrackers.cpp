@@ -150,7 +150,7 @@ void PointerEvents::m_DragRoomItem(CItemTracker* pTracker, const CMPoint& p)
         CWall* w = pCurrent;
         const bool bOffset = pItem->m_GetWallOffset() != 0;
         if (!bOffset) {
-            CWall* c = pRoom0->m_FindWallAtPreferring(p, false, kWallSearchLimit, pCurrent);
+            CWall* c = pRoom0->m_FindNearestWall(pMapping, p, 1, nullptr, 0, kWallSearchLimit).first;
             // Another wall only when the editor allows it, nothing is being
             // added and its line is strictly nearer.
             if (c != nullptr && c != pCurrent && pEditor->m_CanMoveToOtherWall(*pItem, p) && !bAdding &&
