@@ -51,6 +51,10 @@ CMeasureTracker::CMeasureTracker(CNamedArea* pArea, CMeasureLine* pLine, CMeasur
     , m_nStartKind(pPoint ? pPoint->m_GetKind() : 0)
     , m_bStartFixed(pPoint ? pPoint->m_IsFixed() : false)
 {
+    // The walls across the measure are judged by the measure as it lay at
+    // the press: the dragged point itself would tilt it step by step.
+    if (pLine != nullptr)
+        m_dCross = IntoHalfOpenTurn(pLine->m_GetLine().m_vDir.m_GetAngle() + std::numbers::pi / 2);
 }
 
 template<typename Walls>
@@ -76,10 +80,8 @@ int CMeasureTracker::m_OnDrag(CZORInterface* pInterface, Quorin::EditorOverlayVi
     CZORMapping* pMapping = pInterface ? pInterface->m_GetMapping() : nullptr;
     if (pRoom == nullptr || m_pLine == nullptr || m_pPoint == nullptr || pMapping == nullptr)
         return 0;
-    const CLine line = m_pLine->m_GetLine();
-    const double dCross = IntoHalfOpenTurn(line.m_vDir.m_GetAngle() + std::numbers::pi / 2);
-    if (!m_AttachToWallIn(pRoom->m_GetWalls(), dCross, pt, *pMapping) &&
-        !m_AttachToWallIn(pRoom->m_GetExtraWalls(), dCross, pt, *pMapping))
+    if (!m_AttachToWallIn(pRoom->m_GetWalls(), m_dCross, pt, *pMapping) &&
+        !m_AttachToWallIn(pRoom->m_GetExtraWalls(), m_dCross, pt, *pMapping))
         m_pPoint->m_SetAtPoint(pt, !(pt == m_ptStartPoint));
     pInterface->m_RedrawAll();
     return 0;

@@ -44,4 +44,6 @@ private:
     // How the point was held at the press.
     int32_t m_nStartKind;
     bool m_bStartFixed;
+    // The angle across the measure at the press.
+    double m_dCross = 0.0;
 };
