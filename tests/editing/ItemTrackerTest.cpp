@@ -14,6 +14,7 @@
 #include "documents/ItemSelection.h"
 #include "drawing/ClickList.h"
 #include "editing/ItemTracker.h"
+#include "editing/PointerEvents.h"
 #include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
 #include "items/ItemKinds.h"
@@ -207,4 +208,31 @@ TEST_F(ItemDrag, SelectingAnotherItemDestroysTheFirstOnesToken)
     // Deleting the selected item leaves nothing selected.
     m_Room()->m_DeleteItems(&m_Data(), m_Interface().m_GetMapping(), {pB});
     EXPECT_EQ(m_Data().m_GetSelectedItem(), nullptr);
+}
+
+TEST_F(ItemDrag, StartingTheTrackerMarksThePlanEditAndUILayersAndADragStepTheOverlay)
+{
+    Quorin::EditorMainView* pMain = m_App().m_GetEditorViews()->m_GetMainView();
+    Quorin::EditorOverlayView* pOverlay = m_App().m_GetEditorViews()->m_GetOverlayView();
+    pMain->m_Reset();
+    m_Interface().m_StartItemTracker(m_Door(), CMPoint(-1000, 0));
+    std::vector<int> marked;
+    for (int n = 1; n <= Quorin::EditorMainView::kLayers; ++n) {
+        const RedrawFlags& f = pMain->m_GetLayer(n);
+        if (f.m_IsChanged() && f.m_NeedsRedraw() && f.m_NeedsClickItems())
+            marked.push_back(n);
+    }
+    EXPECT_EQ(marked, (std::vector<int>{1, 3, 6}));
+    EXPECT_TRUE(pOverlay->m_IsVisible());
+    pOverlay->m_Reset();
+    auto* pEvents = dynamic_cast<PointerEvents*>(m_Interface().m_GetPointerEvents());
+    ASSERT_NE(pEvents, nullptr);
+    m_AddPress();
+    pEvents->m_OnPress(View(-1000, 0));
+    pEvents->m_OnPointerMove(View(-1500, 0), true);
+    EXPECT_TRUE(pOverlay->m_IsChanged());
+    EXPECT_TRUE(pOverlay->m_NeedsRedraw());
+    EXPECT_FALSE(pOverlay->m_NeedsClickItems());
+    m_Interface().m_EndTracker();
+    EXPECT_FALSE(pOverlay->m_IsVisible());
 }
