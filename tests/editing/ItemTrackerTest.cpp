@@ -5,12 +5,14 @@
 // "Move item" once; one Undo gives the plan back byte for byte.
 
 #include "support/AppFixture.h"
+#include "support/TestCanvas.h"
 #include "support/TestDocument.h"
 
 #include "app/EditorViews.h"
 #include "app/Tracker.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
+#include "drawing/Drawing.h"
 #include "documents/ItemSelection.h"
 #include "drawing/ClickList.h"
 #include "editing/ItemTracker.h"
@@ -235,4 +237,31 @@ TEST_F(ItemDrag, StartingTheTrackerMarksThePlanEditAndUILayersAndADragStepTheOve
     EXPECT_FALSE(pOverlay->m_NeedsClickItems());
     m_Interface().m_EndTracker();
     EXPECT_FALSE(pOverlay->m_IsVisible());
+}
+
+// Red, allowing for the smoothing of thin lines.
+bool IsRed(int nColour)
+{
+    return (nColour & 0xFF) > 0xC0 && ((nColour >> 8) & 0xFF) < 0x80 && ((nColour >> 16) & 0xFF) < 0x80;
+}
+
+TEST_F(ItemDrag, TheDraggedItemIsDrawnOverThePlanInRed)
+{
+    m_AddPress();
+    m_Interface().m_OnMouseDown(View(-1000, 0));
+    m_Interface().m_OnMouseMove(View(-1500, 0), true);
+    testsupport::TestCanvas canvas(600, 400);
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
+    canvas.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
+        m_Interface().m_GetMapping());
+    canvas.write();
+    // The door's outline, around its new place 1500 along the wall.
+    int nRed = 0;
+    const CPoint pt = View(-1500, 0);
+    for (int y = pt.y - 70; y <= pt.y + 10; ++y)
+        for (int x = pt.x - 40; x <= pt.x + 40; ++x)
+            nRed += IsRed(canvas.pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(nRed, 20);
+    m_Interface().m_OnMouseUp(View(-1500, 0));
 }
