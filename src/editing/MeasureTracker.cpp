@@ -2,6 +2,7 @@
 
 #include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
+#include "geometry/MPoint.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItemTitle.h"
 #include "model/Measures.h"
@@ -23,21 +24,11 @@ constexpr int kAttachPixels = 8;
 // The view mode of a room whose energy-survey settings are shown.
 constexpr int kEPCSettingsMode = 2;
 
-double IntoHalfOpenTurn(double a)
-{
-    constexpr double kPi = std::numbers::pi;
-    while (a > kPi)
-        a -= 2 * kPi;
-    while (a <= -kPi)
-        a += 2 * kPi;
-    return a;
-}
-
 bool RunsAcross(const CWall& wall, double dCross)
 {
     const double dAngle = wall.m_GetAngleAt(0);
-    return std::abs(IntoHalfOpenTurn(dAngle - dCross)) < kAcross ||
-           std::abs(IntoHalfOpenTurn(dAngle - (dCross + std::numbers::pi))) < kAcross;
+    return std::abs(NormaliseAngle(dAngle - dCross)) < kAcross ||
+           std::abs(NormaliseAngle(dAngle - (dCross + std::numbers::pi))) < kAcross;
 }
 
 } // namespace
@@ -54,7 +45,7 @@ CMeasureTracker::CMeasureTracker(CNamedArea* pArea, CMeasureLine* pLine, CMeasur
     // The walls across the measure are judged by the measure as it lay at
     // the press: the dragged point itself would tilt it step by step.
     if (pLine != nullptr)
-        m_dCross = IntoHalfOpenTurn(pLine->m_GetLine().m_vDir.m_GetAngle() + std::numbers::pi / 2);
+        m_dCross = NormaliseAngle(pLine->m_GetLine().m_vDir.m_GetAngle() + std::numbers::pi / 2);
 }
 
 template<typename Walls>

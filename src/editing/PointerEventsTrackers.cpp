@@ -11,7 +11,7 @@
 #include "editing/MeasureTracker.h"
 #include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
-#include "geometry/SnapAngle.h"
+#include "geometry/MPoint.h"
 #include "items/RoomItem.h"
 #include "model/Room.h"
 #include "model/Wall.h"
@@ -32,14 +32,13 @@ int DragThreshold(const CZORMapping& mapping)
 // The limit of the room's wall search for a dragged wall item.
 constexpr int kWallSearchLimit = 1000;
 
-double IntoHalfOpenTurn(double a)
+// A drag closes the plan's open menu, and the toolbars follow.
+void CloseOpenPlanMenu(CZORInterface& ifc)
 {
-    constexpr double kPi = std::numbers::pi;
-    while (a > kPi)
-        a -= 2 * kPi;
-    while (a <= -kPi)
-        a += 2 * kPi;
-    return a;
+    if (ifc.m_GetDataEdit() && ifc.m_GetDataEdit()->m_GetMenu()) {
+        ifc.m_ClosePlanMenu();
+        ifc.m_UpdateToolbars();
+    }
 }
 
 } // namespace
@@ -80,10 +79,7 @@ void PointerEvents::m_DragFreeItem(const CMPoint& p)
     Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
     if (pEditor == nullptr)
         return;
-    if (m_pInterface->m_GetDataEdit() && m_pInterface->m_GetDataEdit()->m_GetMenu()) {
-        m_pInterface->m_ClosePlanMenu();
-        m_pInterface->m_UpdateToolbars();
-    }
+    CloseOpenPlanMenu(*m_pInterface);
     CZORMapping* pMapping = m_pInterface->m_GetMapping();
     if (const int nHandle = m_pInterface->m_GetDragHandle(); nHandle >= 0) {
         CZORData* pData = m_pInterface->m_GetData();
@@ -116,10 +112,7 @@ void PointerEvents::m_DragRoomItem(CItemTracker* pTracker, const CMPoint& p)
     Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
     if (pEditor == nullptr)
         return;
-    if (m_pInterface->m_GetDataEdit() && m_pInterface->m_GetDataEdit()->m_GetMenu()) {
-        m_pInterface->m_ClosePlanMenu();
-        m_pInterface->m_UpdateToolbars();
-    }
+    CloseOpenPlanMenu(*m_pInterface);
     CRoom* pRoom0 = pItem->m_GetRoom();
     CZORMapping* pMapping = m_pInterface->m_GetMapping();
     CZORData* pData = m_pInterface->m_GetData();
@@ -170,8 +163,8 @@ void PointerEvents::m_DragRoomItem(CItemTracker* pTracker, const CMPoint& p)
             if (bOffset && w != nullptr) {
                 const CMVector v = w->m_GetOffsetTo(p);
                 const int nLength = v.m_GetLength();
-                const double a = IntoHalfOpenTurn(
-                    SnapAngle(w->m_GetDirection().m_GetAngle() - v.m_GetAngle() - 3 * std::numbers::pi / 2));
+                const double a =
+                    NormaliseAngle(w->m_GetDirection().m_GetAngle() - v.m_GetAngle() - 3 * std::numbers::pi / 2);
                 pItem->m_SetWallOffset(std::abs(a) < 0.01 ? -nLength : nLength);
             }
         }

@@ -4,6 +4,7 @@
 // its room or off the wall to either side, and the release records
 // "Move item" once; one Undo gives the plan back byte for byte.
 
+#include "DefaultRoomFixture.h"
 #include "support/AppFixture.h"
 #include "support/TestCanvas.h"
 #include "support/TestDocument.h"
@@ -47,40 +48,17 @@ public:
     CRoomItem* m_pItem;
 };
 
-// The default room: a 2 m square with corners (0, 0) and (-2000, -2000);
-// its first wall runs from (0, 0) towards -x, the room on its -y side. At
-// 10 mm a pixel the plan point (x, y) shows at (400 + x/10, 300 + y/10).
-class ItemDrag : public testsupport::AppFixture {
+class ItemDrag : public DefaultRoomFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        m_CreateInstance();
-        m_Data().m_NewDocument(false);
-        m_Data().m_AddDefaultRoom(false);
-        m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1000, 0));
-        m_Advance(0);
-        m_App().m_Update();
-        // Read back once, as every later state is.
-        m_Interface().m_RestoreLastStep();
-        m_SetView();
-        // The plan keeps its view: the step below the gesture holds this one.
-        m_Interface().m_SaveUndo();
-        m_nSteps = m_Interface().m_GetUndoStepCount();
-        m_before = m_Data().m_WritePlanBytes();
+        DefaultRoomFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1000, 0));
+        });
+        m_TakeBaseStep();
     }
-    void m_SetView()
-    {
-        CZORMapping& mapping = *m_Interface().m_GetMapping();
-        mapping.m_SetBaseScale(0.001);
-        mapping.m_SetZoom(100);
-        mapping.m_SetOrigin(CMPoint(0, 0));
-        mapping.m_SetOffset(CPoint(400, 300));
-        m_Interface().m_SetViewRect(CRect(0, 0, 1000, 700));
-    }
-    CRoom* m_Room() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front(); }
     CRoomItem* m_Door() { return m_Room()->m_GetItems().front().get(); }
-    static CPoint View(int x, int y) { return CPoint(400 + x / 10, 300 + y / 10); }
     // The door's click item, around its centre on the wall.
     void m_AddPress()
     {
@@ -108,8 +86,6 @@ protected:
         EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
     }
 
-    int m_nSteps = 0;
-    std::vector<unsigned char> m_before;
 };
 
 } // namespace

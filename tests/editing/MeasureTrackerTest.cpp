@@ -2,6 +2,7 @@
 // that run across its measure, else it is left free at the pointer; the
 // release takes the measures again and records "Move measure" once.
 
+#include "DefaultRoomFixture.h"
 #include "support/AppFixture.h"
 #include "support/TestDocument.h"
 
@@ -44,36 +45,20 @@ public:
     CMeasurePoint* m_pPoint;
 };
 
-// The default room, a 2 m square from (0, 0) to (-2000, -2000), at 10 mm a
-// pixel: the plan point (x, y) shows at (400 + x/10, 300 + y/10). Its width
-// measure runs along x, between the walls at x = 0 and x = -2000.
-class MeasureDrag : public testsupport::AppFixture {
+// The default room (DefaultRoomFixture.h), its measures anchored: its
+// width measure runs along x, between the walls at x = 0 and x = -2000.
+class MeasureDrag : public DefaultRoomFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        m_CreateInstance();
-        m_Data().m_NewDocument(false);
-        m_Data().m_AddDefaultRoom(false);
-        m_Advance(0);
-        m_App().m_Update();
-        m_Interface().m_RestoreLastStep();
-        CZORMapping& mapping = *m_Interface().m_GetMapping();
-        mapping.m_SetBaseScale(0.001);
-        mapping.m_SetZoom(100);
-        mapping.m_SetOrigin(CMPoint(0, 0));
-        mapping.m_SetOffset(CPoint(400, 300));
-        m_Interface().m_SetViewRect(CRect(0, 0, 1000, 700));
-        m_Area()->m_AutoAnchorMeasures(&mapping, false);
-        m_Interface().m_SaveUndo();
-        m_nSteps = m_Interface().m_GetUndoStepCount();
-        m_before = m_Data().m_WritePlanBytes();
+        DefaultRoomFixture::SetUp();
+        m_OpenDefaultRoom();
+        m_Area()->m_AutoAnchorMeasures(m_Interface().m_GetMapping(), false);
+        m_TakeBaseStep();
     }
-    CRoom* m_Room() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front(); }
     CNamedArea* m_Area() { return m_Room()->m_GetFirstNamedArea(); }
     CMeasureLine* m_Line() { return m_Area()->m_GetMeasures()->m_GetMeasurePair()->m_GetWidthLine(); }
     CMeasurePoint* m_Point() { return m_Line()->m_GetStart(); }
-    static CPoint View(int x, int y) { return CPoint(400 + x / 10, 300 + y / 10); }
     void m_Drag(const std::vector<CPoint>& moves)
     {
         m_Interface().m_GetClickList()->m_Add(std::make_unique<MeasurePress>(m_Area(), m_Line(), m_Point()));
@@ -95,9 +80,6 @@ protected:
                 return pWall.get();
         return nullptr;
     }
-
-    int m_nSteps = 0;
-    std::vector<unsigned char> m_before;
 };
 
 } // namespace

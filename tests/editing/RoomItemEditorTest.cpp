@@ -2,6 +2,7 @@
 // fill-colour rule of every item, and the colours a door is drawn in on
 // the plan.
 
+#include "DefaultRoomFixture.h"
 #include "support/AppFixture.h"
 #include "support/TestCanvas.h"
 #include "support/TestDocument.h"
@@ -29,15 +30,15 @@ constexpr int kRoomColour = 0x336699;
 
 // The default room (2 m square, its first wall from (0, 0) towards -x) with
 // a door on its first wall, 1000 along it.
-class EditorBase : public testsupport::AppFixture {
+class EditorBase : public DefaultRoomFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        DefaultRoomFixture::SetUp();
         m_CreateInstance();
         m_Data().m_NewDocument(false);
         m_Data().m_AddDefaultRoom(false);
-        m_pRoom = m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front();
+        m_pRoom = m_Room();
         m_pRoom->m_SetColour(kRoomColour);
         m_pRoom->m_SetHollowWalls(0);
         m_pDoor = m_pRoom->m_CreateItem(ItemKind::kDoor, 0, CString(), m_pRoom->m_GetWall(0), CMPoint(-1000, 0));
@@ -170,11 +171,7 @@ TEST_F(EditorBase, ADoorSwingAndItsWallGapDrawInTheRoomsColourNotBlack)
     CZORMapping& mapping = *m_Interface().m_GetMapping();
     m_Advance(0);
     m_App().m_Update();
-    mapping.m_SetBaseScale(0.001);
-    mapping.m_SetZoom(100);
-    mapping.m_SetOrigin(CMPoint(0, 0));
-    mapping.m_SetOffset(CPoint(400, 300));
-    m_Interface().m_SetViewRect(CRect(0, 0, 600, 400));
+    m_SetView();
     m_Interface().m_RedrawAll();
     testsupport::TestCanvas canvas(600, 400);
     const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
