@@ -241,3 +241,26 @@ TEST_F(ItemDrag, TheDraggedItemIsDrawnOverThePlanInRed)
     EXPECT_GT(nRed, 20);
     m_Interface().m_OnMouseUp(View(-1500, 0));
 }
+
+TEST_F(ItemDrag, AMirroredItemEndsAHandleDragWithAPositiveWidth)
+{
+    m_Door()->m_SetWidth(-600);
+    m_AddPress();
+    m_Interface().m_OnMouseDown(View(-1000, 0));
+    m_Interface().m_SetDragHandle(1);
+    m_Interface().m_OnMouseMove(View(-1200, 0), true);
+    m_Interface().m_OnMouseUp(View(-1200, 0));
+    m_Advance(0);
+    EXPECT_EQ(m_Door()->m_GetWidth(), 600);
+    EXPECT_EQ(m_Interface().m_GetDragHandle(), -1);
+}
+
+TEST_F(ItemDrag, AnItemBeingAddedNeverChangesWalls)
+{
+    m_AddPress();
+    m_Interface().m_OnMouseDown(View(-1000, 0));
+    m_Interface().m_SetDraggingItem(true);
+    m_Interface().m_OnMouseMove(View(-1900, -300), true);
+    EXPECT_EQ(m_Door()->m_GetWall(), m_Room()->m_GetWall(0));
+    m_Interface().m_OnMouseUp(View(-1900, -300));
+}
