@@ -90,6 +90,8 @@ int CMeasureTracker::m_OnEnd(CZORInterface* pInterface, const CMPoint& /*pt*/)
         return 0;
     pInterface->m_RedrawAll();
     m_pArea->m_RecalculateMeasures();
+    if (CRoom* pRoom = m_pArea->m_GetRoom())
+        pRoom->m_ComputeTitleAreas();
     if (CRoomItemTitleRoom* pTitle = m_pArea->m_GetTitleItem())
         pTitle->m_InvalidateDrawing();
     // A release that left the point as it was records nothing.
