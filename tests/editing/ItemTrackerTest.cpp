@@ -264,3 +264,13 @@ TEST_F(ItemDrag, AnItemBeingAddedNeverChangesWalls)
     EXPECT_EQ(m_Door()->m_GetWall(), m_Room()->m_GetWall(0));
     m_Interface().m_OnMouseUp(View(-1900, -300));
 }
+
+TEST_F(ItemDrag, ATrackerDeletedWithThePlansStateTakesTheOverlayWithIt)
+{
+    m_AddPress();
+    m_Interface().m_OnMouseDown(View(-1000, 0));
+    ASSERT_TRUE(m_App().m_GetEditorViews()->m_GetOverlayView()->m_IsVisible());
+    m_Interface().m_DeleteTrackerAndAnimations();
+    EXPECT_FALSE(m_App().m_GetEditorViews()->m_GetOverlayView()->m_IsVisible());
+    m_Interface().m_OnMouseUp(View(-1000, 0));
+}
