@@ -274,3 +274,26 @@ TEST_F(ItemDrag, ATrackerDeletedWithThePlansStateTakesTheOverlayWithIt)
     EXPECT_FALSE(m_App().m_GetEditorViews()->m_GetOverlayView()->m_IsVisible());
     m_Interface().m_OnMouseUp(View(-1000, 0));
 }
+
+TEST_F(ItemDrag, AnItemOffTheWallsFollowsThePointerFromItsAnchorPastSixPixels)
+{
+    CRoomItem* pStairs = m_Room()->m_CreateItem(ItemKind::kStairsNormal, 0, CString(), m_Room()->m_GetWall(0),
+                                                CMPoint(-1000, -1000));
+    ASSERT_NE(pStairs, nullptr);
+    ASSERT_FALSE(pStairs->m_IsWallItem());
+    const CPoint ptPress = View(-1000, -1000);
+    m_Interface().m_GetClickList()->m_Add(std::make_unique<ItemPress>(
+        pStairs, CRect(ptPress.x - 20, ptPress.y - 20, ptPress.x + 20, ptPress.y + 20)));
+    m_Interface().m_OnMouseDown(ptPress);
+    const CMPoint ptAnchor = pStairs->m_GetAnchor();
+    const CMPoint ptStart = pStairs->m_GetPos();
+    // Four pixels across and four down: under six in a straight line.
+    m_Interface().m_OnMouseMove(View(-960, -960), true);
+    EXPECT_EQ(pStairs->m_GetPos(), ptStart);
+    m_Interface().m_OnMouseMove(View(-700, -1100), true);
+    EXPECT_EQ(pStairs->m_GetPos(), CMPoint(ptAnchor.x + 300, ptAnchor.y - 100));
+    m_Interface().m_OnMouseUp(View(-700, -1100));
+    m_Advance(0);
+    EXPECT_EQ(m_Interface().m_GetLastAction().IsEmpty(), true);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+}
