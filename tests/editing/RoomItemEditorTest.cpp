@@ -189,3 +189,30 @@ TEST_F(EditorBase, ADoorSwingAndItsWallGapDrawInTheRoomsColourNotBlack)
     const CPoint ptWall = mapping.m_WorldToScreen(CMPoint(-1600, 100));
     EXPECT_EQ(canvas.pixel(ptWall.x, ptWall.y), 0x000000);
 }
+
+TEST_F(EditorBase, HandlesDrawRedAndTheHeldOneGreen)
+{
+    m_SetView();
+    CZORMapping& mapping = *m_Interface().m_GetMapping();
+    m_pDoor->m_BuildMetaDraw(&m_Data(), &mapping);
+    m_pDoor->m_CalcAnchor();
+    ASSERT_GT(m_pDoor->m_GetHandleCount(), 1);
+    auto screenOf = [&](int i) {
+        const CMPoint& a = m_pDoor->m_GetAnchor();
+        const CMPoint& o = m_pDoor->m_GetHandle(i).m_ptOffset;
+        return mapping.m_WorldToScreen(CMPoint(a.x + o.x, a.y + o.y));
+    };
+    testsupport::TestCanvas canvas(600, 400);
+    canvas.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_pEditor->m_DrawHandles(*m_pDoor, drawing, m_pDoor, -1); }, &mapping);
+    const CPoint pt0 = screenOf(0);
+    EXPECT_EQ(canvas.pixel(pt0.x, pt0.y), 0x0000FF);
+    testsupport::TestCanvas held(600, 400);
+    const int nId = m_pDoor->m_GetHandle(1).m_nId;
+    held.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_pEditor->m_DrawHandles(*m_pDoor, drawing, m_pDoor, nId); }, &mapping);
+    held.write();
+    const CPoint pt1 = screenOf(1);
+    EXPECT_EQ(held.pixel(pt1.x, pt1.y), 0x00FF00);
+    EXPECT_EQ(held.pixel(pt0.x, pt0.y), 0x0000FF);
+}
