@@ -6,6 +6,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/MetaDraw.h"
 #include "drawing/PlanMarks.h"
+#include "drawing/ZORSymbol.h"
 #include "editing/ItemTracker.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
@@ -14,6 +15,7 @@
 #include "model/PlanInterface.h"
 #include "model/Room.h"
 #include "model/Wall.h"
+#include "model/ZORData.h"
 
 #include <algorithm>
 
@@ -81,10 +83,16 @@ int32_t RoomItemEditor::m_GetDisplayDepth(const CRoomItem& item)
     return item.m_GetDisplayDepth();
 }
 
-int32_t RoomItemEditor::m_GetPlacedDepth(const CRoomItem& /*item*/)
+int32_t RoomItemEditor::m_GetPlacedDepth(const CRoomItem& item)
 {
-    // No symbol of this build gives a default depth of its own yet.
-    return 500;
+    constexpr int32_t kPlacedDepth = 500;
+    const CZORData* pData = item.m_GetData();
+    const CZORSymbolList* pList = pData ? pData->m_GetSymbolList() : nullptr;
+    if (pList == nullptr || !item.m_HasFirstSymbol())
+        return kPlacedDepth;
+    const CZORSymbol* pSymbol = GetSymbolAt(*pList, FindSymbolIndex(*pList, item.m_GetFirstSymbol()));
+    const int nDepth = pSymbol ? pSymbol->m_GetDefaultDepth() : 0;
+    return nDepth > 0 ? nDepth : kPlacedDepth;
 }
 
 bool RoomItemEditor::m_DrawWorktop(CRoomItem& /*item*/, CZORDrawing& /*drawing*/, bool& bVisible)

@@ -216,3 +216,13 @@ TEST_F(EditorBase, HandlesDrawRedAndTheHeldOneGreen)
     EXPECT_EQ(held.pixel(pt1.x, pt1.y), 0x00FF00);
     EXPECT_EQ(held.pixel(pt0.x, pt0.y), 0x0000FF);
 }
+
+TEST_F(EditorBase, ThePlacedDepthIsTheSymbolsDefaultDepthElseFiveHundred)
+{
+    EXPECT_EQ(m_pEditor->m_GetPlacedDepth(*m_pDoor), 500);
+    ASSERT_NE(m_Data().m_GetSymbolList(), nullptr);
+    m_pDoor->m_SetSymbolName(CString(L"basin_sqr|other"));
+    EXPECT_EQ(m_pEditor->m_GetPlacedDepth(*m_pDoor), 370);
+    m_pDoor->m_SetSymbolName(CString(L"no such symbol"));
+    EXPECT_EQ(m_pEditor->m_GetPlacedDepth(*m_pDoor), 500);
+}
