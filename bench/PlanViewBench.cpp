@@ -43,11 +43,13 @@ using benchcanvas::kWidth;
 class OutlineTracker : public CTracker {
 public:
     explicit OutlineTracker(CRoom* p) : pRoom(p) {}
-    void m_Draw(CZORDrawing& drawing, CZORDrawTextMeasurer*, bool, CZORInterface*, CClickList*) override
+    void m_Draw(CZORDrawing& drawing, CZORMapping*, bool, CZORInterface*) override
     {
         drawing.m_SetPen(0x0000FF, 2, kPenSolid);
         pRoom->m_DrawWallLines(drawing);
     }
+    void m_DrawExtras(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_OnAfterDraw() override {}
     CRoom* pRoom;
 };
 

@@ -106,7 +106,8 @@ void CZORInterface::m_ClearAfterLoad()
 
 void CZORInterface::m_DeleteTrackerAndAnimations()
 {
-    m_pTracker.reset();
+    // The overlay view hides with the tracker.
+    m_SetTracker(nullptr);
     m_StopAnimations();
 }
 
@@ -150,7 +151,7 @@ void CZORInterface::m_ResetForNextPlan()
     m_pItemToAdd.reset();
     m_StopAnimations();
     m_ClearTimers();
-    m_pTracker.reset();
+    m_SetTracker(nullptr);
     m_pMenu.reset();
     m_pRoomCreator.reset();
     m_pTopToolbar.reset();

@@ -8,6 +8,7 @@
 
 #include "foundation/Action.h"
 #include "foundation/CString.h"
+#include "geometry/MPoint.h"
 #include "geometry/UITypes.h"
 
 #include "drawing/Forward.h"
@@ -551,4 +552,28 @@ public:
     // A key offered to the open menu; whether it used it.
     bool m_OfferKeyToPlanMenu(const Quorin::KeyboardState& key);
     // ---- end of the plan's pop-up menus ----
+
+    // ---- trackers (ZORInterfaceTrackers.cpp) ----
+    // The editing layer registers the maker of the item tracker (none until
+    // it does: then no tracker starts).
+    using ItemTrackerMaker = std::function<std::unique_ptr<CTracker>(CRoomItem* pItem, const CMPoint& pt)>;
+    static void m_SetItemTrackerMaker(ItemTrackerMaker fnMaker);
+    // An item tracker for the item pressed at the plan point becomes the
+    // tracker; the plan, edit and UI layers are marked in full.
+    void m_StartItemTracker(CRoomItem* pItem, const CMPoint& pt);
+    // The tracker goes and the overlay view hides.
+    void m_EndTracker();
+    // All three flags of the plan layer, the edit layer and the UI layer,
+    // as starting any tracker asks.
+    void m_MarkTrackerStartLayers();
+    Quorin::EditorOverlayView* m_GetOverlayView() const;
+    Quorin::EditorMainView* m_GetMainView() const;
+    // The handle being dragged (-1: none).
+    int m_GetDragHandle() const { return m_nDragHandle; }
+    void m_SetDragHandle(int n) { m_nDragHandle = n; }
+    void m_DeleteItemToAdd();
+
+private:
+    int m_nDragHandle = -1;
+    // ---- end of trackers ----
 };

@@ -74,7 +74,11 @@ void CZORInterface::m_DrawOverlayPass(CZORDrawing& drawing, CZORDrawTextMeasurer
         for (int nIndex : {0, 2, 5})
             Layer(pMain, nIndex).m_SetRedraw(true);
     }
+    // The tracker prepares its drawings before the layers are drawn, and
+    // hears when they are.
+    m_pTracker->m_DrawExtras(drawing, m_GetMapping(), m_IsExtensionView(), this);
     m_DrawTrackerView(drawing, pMain, pMeasurer, m_pTracker.get());
+    m_pTracker->m_OnAfterDraw();
     if (!bSaving) {
         m_DrawTracker(drawing, pMeasurer, m_pTracker.get());
         pOverlay->m_SetRedraw(false);

@@ -299,7 +299,7 @@ void CMetaDraw::m_AddSizeHandles(const CRoomItem& item, const CDrawTransform& t,
     const int nDepth = nDepthMode == 2 ? -nItemDepth : nItemDepth;
     int nWidth = Negatable(item.m_GetWidth());
     if (const Quorin::IRoomItemExtender* pExtender = item.m_GetExtender())
-        nWidth = std::max(nWidth, pExtender->m_GetItemSize(item, false, false));
+        nWidth = std::max(nWidth, pExtender->m_GetMinimumSize(item, false, false));
     m_AddHandle(t, CMPoint(-nWidth / 2, nDepth / 2), 0);
     m_AddHandle(t, CMPoint(nWidth / 2, nDepth / 2), 1);
     if (nDepthMode != 0)
@@ -335,17 +335,10 @@ int CMetaDraw::m_ResolveColour(const CZORMapping* pMapping, int nCode, int nFore
 {
     if (m_pOwner) {
         if (const Quorin::IRoomItemExtender* pExtender = m_pOwner->m_GetExtender())
-            return pExtender->m_GetItemColour(*m_pOwner, pMapping, nCode, m_bSelected, m_bHighlighted, b, a, c);
+            return pExtender->m_GetFillColour(*m_pOwner, pMapping, nCode, m_bDragged, m_bSelected, b, a, c,
+                                              nForeground);
     }
     return ResolveSpecialColour(nCode, nForeground, 0);
-}
-
-// An extender without colours of its own resolves only the codes every
-// drawing knows.
-int Quorin::IRoomItemExtender::m_GetItemColour(const CRoomItem&, const CZORMapping*, int nCode, bool, bool, bool,
-                                               int, int) const
-{
-    return ResolveSpecialColour(nCode, 0, 0);
 }
 
 void CMetaDraw::m_UpdateBounds(const CZORMapping* pMapping)
@@ -418,7 +411,7 @@ CDrawTransform CMetaDraw::m_GetPassTransform() const
 }
 
 void CMetaDraw::m_Layout(CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer, bool bForce, bool bSelected,
-                         bool bHighlighted)
+                         bool bDragged)
 {
     const CDrawTransform transform = m_GetPassTransform();
     for (const auto& pItem : m_items)
@@ -426,7 +419,7 @@ void CMetaDraw::m_Layout(CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
     m_SetRememberedPen(kNoPenWidth, kNoColour, kNoPenStyle);
     m_SetRememberedFill(kNoColour, kNoFillStyle);
     m_bSelected = m_pOwner != nullptr && bSelected;
-    m_bHighlighted = m_pOwner != nullptr && bHighlighted;
+    m_bDragged = m_pOwner != nullptr && bDragged;
 }
 
 void CMetaDraw::m_Draw(CZORDrawing& drawing, int nForeground, bool bForce, int a, bool b, int c)

@@ -350,7 +350,7 @@ public:
     // The owner's anchor, (0, 0) without an owner.
     CMVector m_GetOwnerOffset() const;
     bool m_IsSelected() const { return m_bSelected; }
-    bool m_IsHighlighted() const { return m_bHighlighted; }
+    bool m_IsDragged() const { return m_bDragged; }
 
     // The pen and fill last applied while drawing.
     int m_GetPenColour() const { return m_nPenColour; }
@@ -384,10 +384,10 @@ public:
     // ---- passes ----
 
     // Measures the texts, resets the remembered pen and fill to values no
-    // item has, and takes the owner's selection and highlight (both false
-    // without an owner).
+    // item has, and takes whether the owner is selected and dragged (both
+    // false without an owner).
     void m_Layout(CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer, bool bForce, bool bSelected = false,
-                  bool bHighlighted = false);
+                  bool bDragged = false);
     // Draws every item through the drawing's own mapping; unless forced,
     // shapes after a ghost or room-fill pen are left out.
     void m_Draw(CZORDrawing& drawing, int nForeground, bool bForce, int a, bool b, int c);
@@ -410,7 +410,7 @@ private:
     std::vector<std::unique_ptr<CMetaItem>> m_items;
     CRoomItem* m_pOwner = nullptr;
     bool m_bSelected = false;
-    bool m_bHighlighted = false;
+    bool m_bDragged = false;
     CMRect m_rcBounds;
     std::unique_ptr<CMPolygon> m_pCollector;
     int m_nFillColour = 0;

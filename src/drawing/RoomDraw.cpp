@@ -306,7 +306,7 @@ void CRoom::m_DrawItemsForEnergy(Quorin::IPlanInterface* pInterface, CZORDrawing
     const bool bCounted = m_IsCountedRoom();
     for (const auto& pItem : m_Items) {
         if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
-            pEditor->m_DrawInBuildingPartView(*pItem, pInterface, drawing, bCounted);
+            pEditor->m_DrawOverRoom(*pItem, pInterface, drawing, bCounted);
     }
 }
 

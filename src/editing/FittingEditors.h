@@ -26,7 +26,7 @@ class RoomItemWorktopEditor : public RoomItemEditor {};
 
 class RoomItemWorktop2Editor : public RoomItemEditor {
 public:
-    int32_t m_GetClickOrder() const override { return 0; }
+    int32_t m_GetStackOrder() const override { return 0; }
     // A move of a drag along the wall, the distance counted from where the
     // drag began: the first move remembers the worktop's wall position.
     void m_DragAlongWall(CRoomItem& item, int32_t nDistance);

@@ -3,10 +3,13 @@
 // Forward declarations of the classes of this folder. Other folders include
 // this rather than the full headers where a pointer or reference is enough.
 
+class CItemTracker;
+class CMeasureTracker;
 class HeatLossSectionMeasurePointClickItem;
 class RoomItemSizeClickItem;
 
 namespace Quorin {
+class ItemTrackerLink;
 class RoomItemEditor;
 class RoomItemDoorEditor;
 class WallEditor;

@@ -4,6 +4,7 @@
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
+#include "editing/ItemTracker.h"
 #include "editing/PressMovement.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
@@ -126,6 +127,7 @@ void PointerEvents::m_OnPressedMove(const CPoint& pt)
 {
     m_ptLast = pt;
     m_pInterface->m_OnPointerFeedback(pt, kDragFeedback);
+    m_DragTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
 }
 
 bool PointerEvents::m_WantsHover(const CPoint& /*pt*/) const
@@ -164,7 +166,7 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
     m_bPanMoved = 0;
     m_bPressed = false;
     m_EndGesture(pt);
-    if (!bWasPanning)
+    if (!bWasPanning && !m_ReleaseTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt)))
         m_ClickAt(pt);
     m_ptWorldDown = CMPoint();
     m_Finish();
@@ -275,6 +277,7 @@ bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const
 
 void RegisterPointerEvents()
 {
+    RegisterItemTracker();
     CZORInterface::m_SetMouseTargetMaker(
         [](CZORInterface* pInterface) -> std::unique_ptr<CMouseTarget> {
             return std::make_unique<PointerEvents>(pInterface);

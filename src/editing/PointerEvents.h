@@ -12,7 +12,13 @@
 #include "geometry/MPoint.h"
 
 class ClickItem;
+class CItemTracker;
+class CMeasureLine;
+class CMeasurePoint;
+class CNamedArea;
+class CRoomItem;
 class CZORInterface;
+class CZORMapping;
 
 class PointerEvents : public CMouseTarget {
 public:
@@ -59,6 +65,21 @@ public:
     bool m_IsPanning() const { return m_bPanning != 0 && m_bPanMoved != 0; }
     bool m_HasMovedFromPress(const CPoint& pt) const;
     PointerSpeed& m_GetSpeed() { return m_Speed; }
+
+    // ---- the trackers' steps (PointerEventsTrackers.cpp) ----
+    // A drag step of the running tracker, and its release (then the
+    // tracker ends); whether one ran.
+    bool m_DragTracker(const CMPoint& p);
+    bool m_ReleaseTracker(const CMPoint& p);
+    // The item tracker's drag step: room items along their walls or freely,
+    // other items freely.
+    void m_DragItem(CItemTracker* pTracker, const CMPoint& p);
+    void m_DragRoomItem(CItemTracker* pTracker, const CMPoint& p);
+    void m_DragFreeItem(const CMPoint& p);
+    void m_MoveFreeItem(const CMPoint& p, CZORMapping* pMapping, CRoomItem* pItem);
+    // The measure tracker for the point of the area's measure line becomes
+    // the tracker; the plan, edit and UI layers are marked in full.
+    void m_StartMeasureTracker(CNamedArea* pArea, CMeasureLine* pLine, CMeasurePoint* pPoint, const CMPoint& p);
 
 private:
     ClickItem* m_HitTest(const CPoint& pt) const;

@@ -1,37 +1,202 @@
 #include "editing/RoomItemEditor.h"
 
+#include "app/ZORInterface.h"
+#include "documents/ItemSelection.h"
+#include "documents/ZORDataEdit.h"
 #include "drawing/Drawing.h"
 #include "drawing/MetaDraw.h"
 #include "drawing/PlanMarks.h"
+#include "drawing/ZORSymbol.h"
+#include "editing/ItemTracker.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
+#include "model/InstanceData.h"
+#include "model/NamedArea.h"
 #include "model/PlanInterface.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+#include "model/ZORData.h"
+
+#include <algorithm>
 
 namespace Quorin {
 
-RoomItemEditor::RoomItemEditor(int32_t nDefaultSize, int32_t nDefaultSizeA, int32_t nDefaultSizeB)
-    : m_nDefaultSize(nDefaultSize)
-    , m_nDefaultSizeA(nDefaultSizeA)
-    , m_nDefaultSizeB(nDefaultSizeB)
+RoomItemEditor* EditorOf(const CRoomItem* pItem)
+{
+    return pItem != nullptr ? dynamic_cast<RoomItemEditor*>(pItem->m_GetExtender()) : nullptr;
+}
+
+RoomItemEditor::RoomItemEditor(int32_t nMinimumOtherSize, int32_t nMinimumWidth, int32_t nMinimumHandleWidth)
+    : m_nMinimumOtherSize(nMinimumOtherSize)
+    , m_nMinimumWidth(nMinimumWidth)
+    , m_nMinimumHandleWidth(nMinimumHandleWidth)
 {
 }
 
-RoomItemEditor::~RoomItemEditor() = default;
+RoomItemEditor::~RoomItemEditor()
+{
+    m_ClearTrackerLink();
+    m_ClearSelection();
+}
 
-int32_t RoomItemEditor::m_GetItemSize(const CRoomItem& item, bool bFlagA, bool bFlagB) const
+int32_t RoomItemEditor::m_GetMinimumSize(const CRoomItem& item, bool bUseFirst, bool bUseSecond) const
 {
     if (item.m_GetMinSize() > 0)
         return item.m_GetMinSize();
-    if (bFlagA)
-        return m_nDefaultSizeA;
-    if (bFlagB)
-        return m_nDefaultSizeB;
-    return m_nDefaultSize;
+    if (bUseSecond)
+        return m_GetMinimumHandleWidth(item);
+    if (bUseFirst)
+        return m_GetMinimumWidth(item);
+    return m_GetMinimumOtherSize(item);
 }
 
-int32_t RoomItemEditor::m_PlaceItem(CRoomItem& item)
+CMPoint RoomItemEditor::m_GetDepthLinePoint(CRoomItem& item, bool bUseFirst, bool bUseSecond)
 {
-    return item.m_GetWallFill();
+    CWall* pWall = item.m_GetWall();
+    CZORData* pData = item.m_GetData();
+    if (pWall == nullptr || pData == nullptr)
+        return item.m_GetPos();
+    const int32_t nOpening = std::max(item.m_GetWidth(), m_GetMinimumSize(item, bUseFirst, bUseSecond));
+    const int32_t nAlong = item.m_GetOpeningStart() + nOpening + 2 * pData->m_GetInternalWallThickness();
+    const CMVector& v = pWall->m_GetDirection();
+    const int32_t nLength = std::max(1, pWall->m_GetLength());
+    const CMPoint ptStart = pWall->m_GetLine().m_ptStart;
+    CMPoint pt(ptStart.x + static_cast<int32_t>(static_cast<int64_t>(v.x) * nAlong / nLength),
+               ptStart.y + static_cast<int32_t>(static_cast<int64_t>(v.y) * nAlong / nLength));
+    const CMVector vOut = pWall->m_GetNormal(item.m_GetWallOffset());
+    return CMPoint(pt.x + vOut.x, pt.y + vOut.y);
+}
+
+std::pair<int32_t, int32_t> RoomItemEditor::m_GetSpanOnWall(CRoomItem& item, CRoom* /*pRoom*/, int32_t nCentre)
+{
+    const int32_t nLength = m_GetDefaultLength(item) > 0 ? m_GetDefaultLength(item) : item.m_GetWidth();
+    return {nCentre - nLength / 2, nCentre + nLength / 2};
+}
+
+int32_t RoomItemEditor::m_GetDepth(const CRoomItem& item)
+{
+    return item.m_GetDepth();
+}
+
+int32_t RoomItemEditor::m_GetDisplayDepth(const CRoomItem& item)
+{
+    return item.m_GetDisplayDepth();
+}
+
+int32_t RoomItemEditor::m_GetPlacedDepth(const CRoomItem& item)
+{
+    constexpr int32_t kPlacedDepth = 500;
+    const CZORData* pData = item.m_GetData();
+    const CZORSymbolList* pList = pData ? pData->m_GetSymbolList() : nullptr;
+    if (pList == nullptr || !item.m_HasFirstSymbol())
+        return kPlacedDepth;
+    const CZORSymbol* pSymbol = GetSymbolAt(*pList, FindSymbolIndex(*pList, item.m_GetFirstSymbol()));
+    const int nDepth = pSymbol ? pSymbol->m_GetDefaultDepth() : 0;
+    return nDepth > 0 ? nDepth : kPlacedDepth;
+}
+
+bool RoomItemEditor::m_DrawWorktop(CRoomItem& /*item*/, CZORDrawing& /*drawing*/, bool& bVisible)
+{
+    bVisible = false;
+    return false;
+}
+
+bool RoomItemEditor::m_IsWithinWall(const CRoomItem& item)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (!item.m_IsWallItem() || item.m_GetWallOffset() != 0 || pWall == nullptr)
+        return true;
+    const int64_t nPos = item.m_GetWallPos();
+    const int64_t nHalf = item.m_GetWidth() / 2;
+    return nPos > -nHalf && nPos < pWall->m_GetLength() + nHalf;
+}
+
+void RoomItemEditor::m_Refresh(CRoomItem& item, CNamedArea* /*pArea*/, CZORInterface* pInterface)
+{
+    if (pInterface == nullptr)
+        return;
+    pInterface->m_ClosePlanMenu();
+    m_OnSelect(item, pInterface);
+    pInterface->m_UpdateToolbars();
+    pInterface->m_RedrawAll();
+    item.m_InvalidateDrawing();
+}
+
+void RoomItemEditor::m_OnSelect(CRoomItem& item, CZORInterface* pInterface)
+{
+    CRoom* pRoom = item.m_GetRoom();
+    if (pRoom == nullptr || !pRoom->m_IsSideOfHouse())
+        m_ShowMenu(item, pInterface);
+}
+
+void RoomItemEditor::m_OnDoubleClick(CRoomItem& item, CZORInterface* pInterface)
+{
+    m_ShowMenu(item, pInterface);
+    if (pInterface)
+        pInterface->m_RedrawAll();
+}
+
+void RoomItemEditor::m_ShrinkWidth(CRoomItem& item, int32_t d, int32_t nMinimum)
+{
+    const int32_t nOld = item.m_GetWidth();
+    const int32_t nNew = std::max(nOld - d, nMinimum);
+    item.m_SetWidth(nNew);
+    item.m_SetWallPos(item.m_GetWallPos() + nOld / 2 - nNew / 2);
+}
+
+void RoomItemEditor::m_GrowWidth(CRoomItem& item, int32_t d, int32_t nMinimum)
+{
+    const int32_t nOld = item.m_GetWidth();
+    const int32_t nNew = std::max(nOld + d, nMinimum);
+    item.m_SetWidth(nNew);
+    item.m_SetWallPos(item.m_GetWallPos() - nOld / 2 + nNew / 2);
+}
+
+void RoomItemEditor::m_MoveAlongWallTo(CRoomItem& item, const CMPoint& pt)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (!item.m_IsWallItem() || pWall == nullptr)
+        return;
+    const int32_t nHalf = std::abs(item.m_GetWidth()) / 2;
+    const int32_t nPos = pWall->m_GetProjectedOffset(pt);
+    item.m_SetWallPos(std::clamp(nPos, -nHalf, pWall->m_GetLength() + nHalf));
+}
+
+void RoomItemEditor::m_DrawOverRoom(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
+                                    bool bRoomCounted)
+{
+    if (bRoomCounted && item.m_FollowsBuildingPart(drawing.m_GetMapping()))
+        m_DrawItem(item, drawing, pInterface, true, true, 0);
+}
+
+void RoomItemEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool bShowMenu,
+                               const CMPoint& /*ptPress*/, const CMPoint& /*ptRelease*/)
+{
+    // Attaching a wall item to its wall is the shared editor operations'
+    // (m_AttachToWall); the item holds its wall already.
+    item.m_InvalidateDrawing();
+    if (CRoom* pRoom = item.m_GetRoom()) {
+        if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea())
+            pArea->m_RecalculateMeasures();
+    }
+    if (bShowMenu)
+        m_ShowMenu(item, pInterface);
+    // A release that left the item as it was records nothing.
+    const bool bChanged = m_pTrackerLink == nullptr || m_pTrackerLink->m_GetTracker() == nullptr ||
+                          m_pTrackerLink->m_GetTracker()->m_HasChangedItem();
+    if (pInterface && bChanged)
+        pInterface->m_SetChanged(CString(L"Move item"));
+}
+
+bool RoomItemEditor::m_HitTest(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nPart)
+{
+    if (nPart < 0) {
+        if (const CMetaDraw* pList = item.m_GetMetaDraw(); pList != nullptr && pList->m_GetCount() > 0)
+            return pList->m_HitTest(CMPoint(pt.x - item.m_GetAnchor().x, pt.y - item.m_GetAnchor().y), pMapping);
+    }
+    CMRect rc = item.m_GetPartRect(nPart);
+    rc.m_NormalizeRect();
+    return pt.x >= rc.left && pt.x <= rc.right && pt.y >= rc.top && pt.y <= rc.bottom;
 }
 
 void RoomItemEditor::m_DrawSymbol(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList)
@@ -44,51 +209,51 @@ void RoomItemEditor::m_DrawInWall(CRoomItem& item, CZORMapping* pContext, CMetaD
     item.m_DrawInWall(pContext, pList);
 }
 
+void RoomItemEditor::m_OnMouseDown(CRoomItem& item, CZORInterface* pInterface, const CMPoint& pt,
+                                   const CPoint& /*ptScreen*/, int /*nPart*/)
+{
+    if (pInterface == nullptr)
+        return;
+    pInterface->m_StartItemTracker(&item, pt);
+    if (ViewState* pState = pInterface->m_GetViewState())
+        pState->m_SetDragAnchor(item.m_GetAnchor());
+}
+
+void RoomItemEditor::m_DragTo(CRoomItem& item, CZORInterface* pInterface, const CMPoint& pt, const CMPoint& ptPress)
+{
+    ViewState* pState = pInterface ? pInterface->m_GetViewState() : nullptr;
+    if (pState != nullptr && pInterface->m_GetTrackerRoomItem() == &item) {
+        const CMPoint& ptAnchor = pState->m_GetDragAnchor();
+        item.m_SetPos(CMPoint(ptAnchor.x + (pt.x - ptPress.x), ptAnchor.y + (pt.y - ptPress.y)));
+    } else {
+        item.m_SetPos(pt);
+    }
+}
+
+void RoomItemEditor::m_UpdateDrawing(CRoomItem& item, CZORData* pData, CZORInterface* /*pInterface*/,
+                                     CZORMapping* pMapping, bool /*bDragging*/, bool /*bFlag*/)
+{
+    if (item.m_GetMetaDraw() == nullptr || item.m_GetPartRect(-1).m_IsRectNull())
+        item.m_BuildMetaDraw(pData, pMapping);
+    // A wall item far off its wall comes back to the wall's middle.
+    if (const CWall* pWall = item.m_GetWall(); pWall != nullptr && item.m_IsWallItem()) {
+        constexpr int32_t kFarOff = 10000;
+        if (item.m_GetWallPos() < -kFarOff || item.m_GetWallPos() > pWall->m_GetLength() + kFarOff) {
+            item.m_SetWallPos(pWall->m_GetLength() / 2);
+            item.m_InvalidateDrawing();
+            item.m_BuildMetaDraw(pData, pMapping);
+        }
+    }
+    if (const CMetaDraw* pList = item.m_GetMetaDraw(); pList != nullptr && pList->m_GetCount() > 0)
+        item.m_CalcAnchor();
+}
+
+void RoomItemEditor::m_RotateQuarter(CRoomItem& /*item*/, bool /*bClockwise*/) {}
+
 void RoomItemEditor::m_DrawGhost(CRoomItem& /*item*/, CZORData* /*pData*/, CZORMapping* /*pMapping*/,
                                  CZORDrawing* /*pDrawing*/, bool /*bExtensionView*/, bool /*bHighlight*/)
 {
 }
-
-bool RoomItemEditor::m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface,
-                                bool bExtensionView, bool bHighlight, int nFillMode)
-{
-    CZORMapping* pMapping = drawing.m_GetMapping();
-    if (pMapping == nullptr)
-        return true;
-    CZORData* pData = item.m_GetData();
-    if (item.m_GetMetaDraw() == nullptr || item.m_GetPartRect(-1).m_IsRectNull())
-        item.m_BuildMetaDraw(pData, pMapping);
-    CMetaDraw* pList = item.m_GetMetaDraw();
-    if (pList == nullptr || pList->m_GetCount() == 0)
-        return true;
-    const CMRect rcItem = item.m_GetPartRect(-1);
-    if (!rcItem.m_IsRectNull()) {
-        CRect rc = pMapping->m_WorldToScreenRect(rcItem);
-        rc.NormalizeRect();
-        if (!IntersectsScreenRect(rc) || !drawing.m_IsVisible(rc))
-            return true;
-    }
-    const bool bSelected = pInterface != nullptr && pInterface->m_GetSelectedRoomItem() == &item;
-    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
-    pList->m_Layout(pMapping, pMeasurer.get(), false, bSelected, false);
-    pList->m_Draw(drawing, 0, bHighlight, nFillMode, bExtensionView, ShownBuildingPart(pData));
-    return true;
-}
-
-bool RoomItemEditor::m_DrawWorktop(CRoomItem& /*item*/, CZORDrawing& /*drawing*/, bool& bVisible)
-{
-    bVisible = false;
-    return false;
-}
-
-void RoomItemEditor::m_DrawInBuildingPartView(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
-                                              bool bRoomCounted)
-{
-    if (bRoomCounted)
-        m_DrawItem(item, drawing, pInterface, true, true, 0);
-}
-
-void RoomItemEditor::m_RotateQuarter(CRoomItem& /*item*/, bool /*bClockwise*/) {}
 
 int32_t RoomItemEditor::m_Relayout(CRoomItem& item, CZORData* pData, CZORMapping* pMapping,
                                    CZORDrawing* /*pDrawing*/, bool /*bPlace*/, bool /*bFlag*/)
@@ -96,6 +261,34 @@ int32_t RoomItemEditor::m_Relayout(CRoomItem& item, CZORData* pData, CZORMapping
     if (item.m_GetMetaDraw() == nullptr || item.m_GetPartRect(-1).m_IsRectNull())
         item.m_BuildMetaDraw(pData, pMapping);
     return 0;
+}
+
+// ---- selection and tracker link ----
+
+void RoomItemEditor::m_SetSelection(CZORData_Edit* pData, CRoomItem* pItem)
+{
+    // The document releases the token held before, this editor's own
+    // included, while the new one registers.
+    auto pNew = std::make_unique<RoomItemSelection>(pData, pItem, [this] { m_ClearSelection(); });
+    std::unique_ptr<RoomItemSelection> pOld = std::move(m_pSelection);
+    m_pSelection = std::move(pNew);
+}
+
+void RoomItemEditor::m_ClearSelection()
+{
+    std::unique_ptr<RoomItemSelection> pOld = std::move(m_pSelection);
+}
+
+void RoomItemEditor::m_SetTrackerLink(CItemTracker* pTracker, CRoomItem* pItem)
+{
+    auto pNew = std::make_unique<ItemTrackerLink>(pTracker, pItem);
+    std::unique_ptr<ItemTrackerLink> pOld = std::move(m_pTrackerLink);
+    m_pTrackerLink = std::move(pNew);
+}
+
+void RoomItemEditor::m_ClearTrackerLink()
+{
+    std::unique_ptr<ItemTrackerLink> pOld = std::move(m_pTrackerLink);
 }
 
 } // namespace Quorin

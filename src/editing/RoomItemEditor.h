@@ -1,67 +1,192 @@
 #pragma once
 
-// The room item editor that the kinds' editors build on: the plain editing
-// behaviour a room item holds.
+// The room item editor every kind's editor builds on: how an item is sized,
+// hit-tested, selected, dragged, coloured and drawn with its handles while
+// it is edited. An editor serves exactly one item (which every operation
+// receives) and lives as long as it.
 
 #include "items/RoomItemEditorInterface.h"
 
+#include "geometry/MPoint.h"
+
 #include <cstdint>
+#include <memory>
+#include <utility>
+
+class CItemTracker;
+class CLineSpan;
+class CNamedArea;
+class CWall;
+class CZORData_Edit;
+class CZORInterface;
+class ItemSelection;
+struct ItemToAdd;
 
 namespace Quorin {
 
+class ItemTrackerLink;
+class RoomItemDoorEditor;
+class RoomItemHyperEditor;
+class RoomItemStairsEditor;
+class RoomItemWindowEditor;
+
+// The selection token an editor holds while its item is the selected one.
+using RoomItemSelection = ItemSelection;
+
+class RoomItemEditor;
+// The item's editor when it is one of this build's (null otherwise).
+RoomItemEditor* EditorOf(const CRoomItem* pItem);
+
 class RoomItemEditor : public IRoomItemEditor {
 public:
-    // The three default sizes: the plain one, and the ones the two flags ask for.
-    explicit RoomItemEditor(int32_t nDefaultSize = 0, int32_t nDefaultSizeA = 0, int32_t nDefaultSizeB = 0);
+    // The smallest other size, width and handle width the editor answers
+    // when the item has no fixed minimum of its own.
+    explicit RoomItemEditor(int32_t nMinimumOtherSize = 10, int32_t nMinimumWidth = 100,
+                            int32_t nMinimumHandleWidth = 100);
+    // The tracker link goes first, then the selection: the item is no
+    // longer selected.
     ~RoomItemEditor() override;
 
+    RoomItemEditor(const RoomItemEditor&) = delete;
+    RoomItemEditor& operator=(const RoomItemEditor&) = delete;
+
+    // ---- the slots, in their order ----
     RoomItemEditor* m_AsRoomItemEditor() override { return this; }
-    // The item's minimum size when it has one, else a default size.
-    int32_t m_GetItemSize(const CRoomItem& item, bool bFlagA, bool bFlagB) const override;
-    // The item's fill.
-    int32_t m_PlaceItem(CRoomItem& item) override;
-
-    // The order in which an item's click item is tried.
-    int32_t m_GetClickOrder() const override { return 50; }
-
-    // The editing build's drawing of an item without a symbol into its main
-    // and its in-wall display list; the base forwards to the item's own.
-    void m_DrawSymbol(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList) override;
-    void m_DrawInWall(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList) override;
-
-    // The item's preview form, drawn for the rooms around a dragged wall and
-    // in the energy-survey view. The base draws nothing; the editors of the
-    // kinds draw their items.
-    void m_DrawGhost(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
-                     bool bExtensionView, bool bHighlight) override;
-    // Draws the item's display list, built first when it has none, when the
-    // item's screen rectangle is visible: with the view's shown building
-    // part, fill mode 0 (as it is), 1 (grey) or 2 (dimmed), and, without the
-    // highlight, the parts after a ghost or room-fill pen left out. Answers
-    // true.
-    bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
-                    bool bHighlight, int nFillMode) override;
+    // The item's own fixed minimum when positive; else the handle width with
+    // the second flag, the width with the first, the other size without.
+    int32_t m_GetMinimumSize(const CRoomItem& item, bool bUseFirst, bool bUseSecond) const override;
+    // The one colour rule of every item (RoomItemEditorColours.cpp).
+    int m_GetFillColour(const CRoomItem& item, const CZORMapping* pMapping, int nCode, bool bDragged, bool bSelected,
+                        bool bExtensionView, int nFillMode, int nShownPart, int nAltColour) const override;
+    virtual RoomItemStairsEditor* m_AsStairsEditor() { return nullptr; }
+    virtual RoomItemWindowEditor* m_AsWindowEditor() { return nullptr; }
+    virtual RoomItemHyperEditor* m_AsHyperEditor() { return nullptr; }
+    virtual RoomItemDoorEditor* m_AsDoorEditor() { return nullptr; }
+    // Whether the item may be dropped on a wall of a cupboard room.
+    virtual bool m_FitsInCupboard(const CRoomItem& /*item*/) { return true; }
+    virtual bool m_IsFreeStanding(const CRoomItem& /*item*/) { return false; }
+    int32_t m_GetStackOrder() const override { return 50; }
+    // Where the depth dimension starts: the wall point past the opening and
+    // twice the internal wall thickness, moved out by the wall offset.
+    virtual CMPoint m_GetDepthLinePoint(CRoomItem& item, bool bUseFirst, bool bUseSecond);
+    virtual int32_t m_GetDefaultLength(const CRoomItem& /*item*/) { return 0; }
+    // The span the item takes on its wall around the centre.
+    virtual std::pair<int32_t, int32_t> m_GetSpanOnWall(CRoomItem& item, CRoom* pRoom, int32_t nCentre);
+    virtual int32_t m_GetDepth(const CRoomItem& item);
+    virtual bool m_UsesInnerWallSpan() { return false; }
+    // -1: no depth dimension.
+    virtual int32_t m_GetDisplayDepth(const CRoomItem& item);
+    virtual int32_t m_GetMinimumWidth(const CRoomItem& /*item*/) const { return m_nMinimumWidth; }
+    virtual int32_t m_GetMinimumHandleWidth(const CRoomItem& /*item*/) const { return m_nMinimumHandleWidth; }
+    virtual int32_t m_GetMinimumOtherSize(const CRoomItem& /*item*/) const { return m_nMinimumOtherSize; }
+    // The distance the item keeps from a wall end when it fills a stretch.
+    virtual int32_t m_GetDefaultGap(const CRoomItem& /*item*/) { return 0; }
+    virtual bool m_HingeFollowsWallHalf() { return false; }
+    virtual int32_t m_GetDefaultDepth(const CRoomItem& /*item*/) { return 0; }
+    // The default depth of the item's symbol when positive, else 500.
+    virtual int32_t m_GetPlacedDepth(const CRoomItem& item);
     // Only the worktop editor draws here: it answers whether it handled the
     // item and sets whether the worktop is visible. The base handles none.
     bool m_DrawWorktop(CRoomItem& item, CZORDrawing& drawing, bool& bVisible) override;
-    // The building-part view: the base draws the item of a counted room as
-    // highlighted; kinds that do not follow their room's building part
-    // answer otherwise.
-    void m_DrawInBuildingPartView(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
-                                  bool bRoomCounted) override;
-    // The plan turns a quarter about the origin (clockwise: (x, y) to
-    // (y, -x), else to (-y, x)) after the rooms turned their walls; items
-    // that keep points of their own turn them. The base keeps none.
+    // False only for a wall item held on its wall whose centre lies outside
+    // (-width/2, wall length + width/2).
+    virtual bool m_IsWithinWall(const CRoomItem& item);
+    // The plan menu closed, the item selected again, the toolbars and the
+    // view refreshed.
+    virtual void m_Refresh(CRoomItem& item, CNamedArea* pArea, CZORInterface* pInterface);
+    // The menu, unless the item's room is a side of the house.
+    virtual void m_OnSelect(CRoomItem& item, CZORInterface* pInterface);
+    virtual void m_OnMoved(CRoomItem& /*item*/, CZORInterface* /*pInterface*/, const CMPoint& /*ptStart*/) {}
+    virtual void m_OnWallItemsReattached(CRoomItem& /*item*/) {}
+    virtual bool m_CanMove(const CRoomItem& /*item*/) { return true; }
+    virtual bool m_CanMoveToOtherWall(const CRoomItem& /*item*/, const CMPoint& /*pt*/) { return true; }
+    virtual bool m_DepthFollowsDrag() { return false; }
+    virtual bool m_HingeFollowsDrag() { return false; }
+    virtual bool m_SearchesOtherRooms() { return true; }
+    virtual bool m_UsesWallPlacement() { return false; }
+    virtual void m_OnDoubleClick(CRoomItem& item, CZORInterface* pInterface);
+    // A handle drag step; whether position or width changed
+    // (RoomItemEditorPlacing.cpp).
+    virtual bool m_MoveHandle(CRoomItem& item, CZORMapping* pMapping, int nHandleId, const CMPoint& pt,
+                              int32_t nInternalThickness);
+    // Narrower by d (not below the minimum), the far end kept; wider by d,
+    // the near end kept.
+    virtual void m_ShrinkWidth(CRoomItem& item, int32_t d, int32_t nMinimum);
+    virtual void m_GrowWidth(CRoomItem& item, int32_t d, int32_t nMinimum);
+    // A wall item's centre to the point's place along its wall, within
+    // [-width/2, wall length + width/2].
+    virtual void m_MoveAlongWallTo(CRoomItem& item, const CMPoint& pt);
+    void m_DrawOverRoom(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
+                        bool bRoomCounted) override;
+    // The item's handles in red, the held one of the dragged item in green.
+    virtual void m_DrawHandles(CRoomItem& item, CZORDrawing& drawing, const CRoomItem* pTrackedItem,
+                               int nSelectedHandle);
+    bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
+                    bool bHighlight, int nFillMode) override;
+    virtual void m_DrawTrackedExtras(CRoomItem& /*item*/, CZORDrawing& /*drawing*/) {}
+    // Fills the free stretch of wall around the item (RoomItemEditorPlacing.cpp).
+    virtual void m_FillWallGap(CRoomItem& item, CRoom* pRoom, CZORMapping* pMapping, bool bFlag);
+    // The end of a move: attached, redrawn, measured, the menu with the
+    // flag, and "Move item" recorded.
+    virtual void m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool bShowMenu, const CMPoint& ptPress,
+                           const CMPoint& ptRelease);
+    // The part's rectangle holds the point (edges included); for the whole
+    // item (part < 0) with a display list, the list decides.
+    virtual bool m_HitTest(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nPart);
+    virtual bool m_CanDrag(const CRoomItem& /*item*/) { return true; }
+    // Placing on the wall at a point (RoomItemEditorPlacing.cpp).
+    virtual void m_PlaceAtPoint(CRoomItem& item, CZORData* pData, const CMPoint& pt, ItemToAdd* pItemToAdd,
+                                bool bFlag);
+    virtual void m_ApplyPlacementRules(CRoomItem& item, CZORMapping* pMapping, const CLineSpan& span,
+                                       ItemToAdd* pItemToAdd, bool bFlag);
+    virtual void m_DrawDoorLeaf(CRoomItem& /*item*/, CZORDrawing& /*drawing*/) {}
+    void m_DrawSymbol(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList) override;
+    void m_DrawInWall(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList) override;
+    // The item tracker starts; the item's anchor is kept as the drag anchor.
+    virtual void m_OnMouseDown(CRoomItem& item, CZORInterface* pInterface, const CMPoint& pt,
+                               const CPoint& ptScreen, int nPart);
+    // A free item follows the pointer from where its anchor was at the press.
+    virtual void m_DragTo(CRoomItem& item, CZORInterface* pInterface, const CMPoint& pt, const CMPoint& ptPress);
+    // The display list made ready for drawing.
+    virtual void m_UpdateDrawing(CRoomItem& item, CZORData* pData, CZORInterface* pInterface, CZORMapping* pMapping,
+                                 bool bDragging, bool bFlag);
+    virtual void m_InitFromItemToAdd(CRoomItem& /*item*/, ItemToAdd* /*pItemToAdd*/) {}
     void m_RotateQuarter(CRoomItem& item, bool bClockwise) override;
-    // Builds the item's display list again when it has none or no cached
-    // rectangle; answers 0.
+    virtual void m_RunItemAction(CRoomItem& /*item*/, CZORInterface* /*pInterface*/) {}
+    virtual bool m_IsAtDefaultPlace(const CRoomItem& /*item*/, int32_t /*nWidth*/) { return false; }
+    virtual std::unique_ptr<CRoomItem> m_CreateCupboardDoor(CRoomItem& /*item*/) { return nullptr; }
+    virtual void m_ShowGlazingMenu(CRoomItem& /*item*/, CZORInterface* /*pInterface*/) {}
+    virtual void m_SetGlazing(CRoomItem& /*item*/, CZORInterface* /*pInterface*/, int32_t /*nGlazing*/) {}
+
+    // ---- what the plan asks besides (RoomItemEditorInterface.h) ----
+    void m_DrawGhost(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
+                     bool bExtensionView, bool bHighlight) override;
     int32_t m_Relayout(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
                        bool bPlace, bool bFlag) override;
 
+    // ---- non-virtual ----
+    // The item's menu, and the item selected (RoomItemEditorPlacing.cpp).
+    void m_ShowMenu(CRoomItem& item, CZORInterface* pInterface);
+    // Placing over the span between two points (RoomItemEditorPlacing.cpp).
+    void m_PlaceFromSpan(CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, ItemToAdd* pItemToAdd,
+                         bool bFlag);
+    // A new token or link replaces the held one, which goes once the new
+    // one is in place; clearing destroys it.
+    void m_SetSelection(CZORData_Edit* pData, CRoomItem* pItem);
+    void m_ClearSelection();
+    RoomItemSelection* m_GetSelection() const { return m_pSelection.get(); }
+    void m_SetTrackerLink(CItemTracker* pTracker, CRoomItem* pItem);
+    void m_ClearTrackerLink();
+    ItemTrackerLink* m_GetTrackerLink() const { return m_pTrackerLink.get(); }
+
 protected:
-    int32_t m_nDefaultSize = 0;
-    int32_t m_nDefaultSizeA = 0;
-    int32_t m_nDefaultSizeB = 0;
+    int32_t m_nMinimumOtherSize;
+    int32_t m_nMinimumWidth;
+    int32_t m_nMinimumHandleWidth;
+
+private:
+    std::unique_ptr<RoomItemSelection> m_pSelection;
+    std::unique_ptr<ItemTrackerLink> m_pTrackerLink;
 };
 
 } // namespace Quorin

@@ -269,6 +269,9 @@ public:
     virtual bool m_IsWallItem() const { return true; }
     virtual bool m_HasOptionBit0() const { return (m_GetOptionBits() & 1) != 0; }
     virtual bool m_HasOptionBit1() const { return (m_GetOptionBits() & 2) != 0; }
+    // Whether the item shows with its room's building part while the plan
+    // shows rooms by building part: option bit 1 here.
+    virtual bool m_FollowsBuildingPart(const CZORMapping* /*pMapping*/) const { return m_HasOptionBit1(); }
     virtual int32_t m_GetOptionBits() const { return 1; }
     virtual void m_SetExtraText(const CString& str) { m_strExtraText = str; }
     virtual CString m_GetExtraText() const { return m_strExtraText; }

@@ -363,3 +363,8 @@ void CRoomItemDoor::m_CentreOnWall(int32_t nWidth)
     m_nWallPos = nPos;
     m_InvalidateDrawing();
 }
+
+bool CRoomItemDoor::m_FollowsBuildingPart(const CZORMapping* /*pMapping*/) const
+{
+    return m_GetWall() == nullptr || !m_GetWall()->m_IsExtraWall();
+}

@@ -69,6 +69,8 @@ public:
 
     // ---- room item operations ----
     CRoomItemDoor* m_GetDoor() override { return this; }
+    // A door on a chain wall follows its room's building part.
+    bool m_FollowsBuildingPart(const CZORMapping* pMapping) const override;
     const CRoomItemDoor* m_GetDoor() const override { return this; }
     bool m_BlocksWallLabel(bool bFlag) const override;
     int32_t m_GetGlazing() const override { return m_nGlazing; }

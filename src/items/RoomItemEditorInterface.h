@@ -21,8 +21,9 @@ public:
 
     IRoomItemEditor* m_AsRoomItemEditor() override { return this; }
 
-    // The order in which an item's click item is tried.
-    virtual int32_t m_GetClickOrder() const = 0;
+    // The order in which the items of a room are listed for hit testing,
+    // ascending.
+    virtual int32_t m_GetStackOrder() const = 0;
 
     // The drawing of an item without a symbol into its main and its in-wall
     // display list.
@@ -37,9 +38,9 @@ public:
                             bool bHighlight, int nFillMode) = 0;
     // Whether the editor drew the item as a worktop, and whether it is visible.
     virtual bool m_DrawWorktop(CRoomItem& item, CZORDrawing& drawing, bool& bVisible) = 0;
-    // The item in the building-part view.
-    virtual void m_DrawInBuildingPartView(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
-                                          bool bRoomCounted) = 0;
+    // The item over its room's fill in the building-part drawing of a floor.
+    virtual void m_DrawOverRoom(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
+                                bool bRoomCounted) = 0;
     // The plan turns a quarter about the origin after the rooms turned their
     // walls; items that keep points of their own turn them.
     virtual void m_RotateQuarter(CRoomItem& item, bool bClockwise) = 0;

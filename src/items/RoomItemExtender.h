@@ -1,9 +1,10 @@
 #pragma once
 
 // The extender interface every item editor implements. An item owns its
-// extender; the display lists ask it for colours and the minimum width of an
-// item's handles, and the plan reaches the item's editor through it. The
-// editors themselves live in a folder above this one.
+// extender; the display lists ask it for the minimum size of an item's
+// handles and the colour of every code they draw, and the plan reaches the
+// item's editor through it. The editors themselves live in a folder above
+// this one.
 
 #include "geometry/Forward.h"
 #include "items/Forward.h"
@@ -20,27 +21,35 @@ class IRoomItemExtender {
 public:
     virtual ~IRoomItemExtender() = default;
     virtual IRoomItemEditor* m_AsRoomItemEditor() { return nullptr; }
-    // Two slots that no implementation fills.
-    virtual void* m_GetReserved1() { return nullptr; }
-    virtual void* m_GetReserved2() { return nullptr; }
-    virtual int32_t m_GetItemSize(const CRoomItem& item, bool bFlagA, bool bFlagB) const
+    // The smallest size the item may take: its width when the first flag is
+    // set, the width a handle drag may reach with the second.
+    virtual int32_t m_GetMinimumSize(const CRoomItem& item, bool bUseFirst, bool bUseSecond) const
     {
         (void)item;
-        (void)bFlagA;
-        (void)bFlagB;
+        (void)bUseFirst;
+        (void)bUseSecond;
         return 0;
     }
-    virtual int32_t m_PlaceItem(CRoomItem& item)
+    // The colour a code of the item's display list is drawn in, given
+    // whether the item is dragged or selected, whether the plan shows rooms
+    // by building part, the fill mode (0 as it is, 1 grey, 2 dimmed), the
+    // building part shown and the list's alternative colour. Colours are
+    // 0x00BBGGRR.
+    virtual int m_GetFillColour(const CRoomItem& item, const CZORMapping* pMapping, int nCode, bool bDragged,
+                                bool bSelected, bool bExtensionView, int nFillMode, int nShownPart,
+                                int nAltColour) const
     {
         (void)item;
+        (void)pMapping;
+        (void)nCode;
+        (void)bDragged;
+        (void)bSelected;
+        (void)bExtensionView;
+        (void)nFillMode;
+        (void)nShownPart;
+        (void)nAltColour;
         return 0;
     }
-    // The colour a code of the owner's display list is drawn in, given the
-    // owner's selection and highlight and the draw pass's flags. Here only
-    // the codes every drawing knows are resolved (others give black); the
-    // display lists define it beside their own colour resolution.
-    virtual int m_GetItemColour(const CRoomItem& owner, const CZORMapping* pMapping, int nCode, bool bSelected,
-                                bool bHighlighted, bool b, int a, int c) const;
 };
 
 } // namespace Quorin

@@ -41,6 +41,7 @@ public:
     CMQuad m_GetHearthQuad() const { return m_HearthQuad; }
 
     CRoomItemFireplace* m_GetFireplace() override { return this; }
+    bool m_FollowsBuildingPart(const CZORMapping* /*pMapping*/) const override { return true; }
     const CRoomItemFireplace* m_GetFireplace() const override { return this; }
     // After the common record: the breast width, the open flag (from version
     // 510310 on) and the fireplace type (from 7010100 on; before, an open

@@ -45,6 +45,7 @@ public:
     void m_SetTRV(int32_t b) { m_bTRV = b; }
 
     CRoomItemRadiator* m_GetRadiator() override { return this; }
+    bool m_FollowsBuildingPart(const CZORMapping* /*pMapping*/) const override { return true; }
     const CRoomItemRadiator* m_GetRadiator() const override { return this; }
     // The common record, then the valve flag (from version 510306 on).
     bool m_Load(CArchive& ar, CRoom* pRoom, const LoadRoomItem& header, const InitialLoader* pBody,

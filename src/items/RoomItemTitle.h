@@ -32,6 +32,7 @@ public:
     ~CRoomItemTitle() override;
 
     CRoomItemTitle* m_GetTitle() override { return this; }
+    bool m_FollowsBuildingPart(const CZORMapping* /*pMapping*/) const override { return true; }
     const CRoomItemTitle* m_GetTitle() const override { return this; }
     virtual CRoomItemTitleFloor* m_GetTitleFloor() { return nullptr; }
     virtual CRoomItemTitleRoom* m_GetTitleRoom() { return nullptr; }

@@ -44,6 +44,7 @@ public:
     ~CRoomItemWindow() override = 0;
 
     CRoomItemWindow* m_GetWindow() override { return this; }
+    bool m_FollowsBuildingPart(const CZORMapping* /*pMapping*/) const override { return true; }
     const CRoomItemWindow* m_GetWindow() const override { return this; }
     virtual CRoomItemWindowAngledBay* m_GetAngledBay() { return nullptr; }
     virtual const CRoomItemWindowAngledBay* m_GetAngledBay() const { return nullptr; }

@@ -35,8 +35,12 @@ public:
     bool m_IsExtensionShown() const { return m_nShownExtension != kWholeHouse; }
     int32_t m_GetShowFloorTitles() const { return m_bShowFloorTitles; }
     void m_SetShowFloorTitles(int32_t n) { m_bShowFloorTitles = n; }
+    // Where the dragged item's anchor was at the press.
+    const CMPoint& m_GetDragAnchor() const { return m_ptDragAnchor; }
+    void m_SetDragAnchor(const CMPoint& pt) { m_ptDragAnchor = pt; }
 
 private:
+    CMPoint m_ptDragAnchor;
     int32_t m_nViewValue = 0;
     int32_t m_bShowFloorTitles = 1;
     int32_t m_nViewValues1[3] = {0, 0, 0};

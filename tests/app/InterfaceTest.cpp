@@ -22,6 +22,9 @@ namespace {
 class ThrowingTracker : public CTracker {
 public:
     ~ThrowingTracker() noexcept(false) override { throw std::runtime_error("tracker failed to go"); }
+    void m_Draw(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_DrawExtras(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_OnAfterDraw() override {}
 };
 
 } // namespace

@@ -25,6 +25,9 @@ constexpr int kHeight = 500;
 class CountingTracker : public CTracker {
 public:
     explicit CountingTracker(int* p) : pLayers(p) {}
+    void m_Draw(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_DrawExtras(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_OnAfterDraw() override {}
     void m_DrawLayer(CZORInterface* pInterface, CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
                      RedrawFlags& layer) override
     {

@@ -29,6 +29,18 @@ using planview::Calls;
 using planview::CountingPrepare;
 using RedrawFixture = planview::PlanViewFixture;
 
+namespace {
+
+// A tracker that draws nothing of its own.
+class PlainTracker : public CTracker {
+public:
+    void m_Draw(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_DrawExtras(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_OnAfterDraw() override {}
+};
+
+} // namespace
+
 TEST_F(RedrawFixture, RequestsMarkTheLayersTheyName)
 {
     m_Main()->m_Reset();
@@ -65,7 +77,7 @@ TEST_F(RedrawFixture, WithNoPlanOnlyTheToolbarsAndDialogsArePrepared)
 TEST_F(RedrawFixture, ATrackerPreparesThroughThePrepareObjectUnlessAClickIsPending)
 {
     m_OpenPlan(1);
-    pIfc->m_SetTracker(std::make_unique<CTracker>());
+    pIfc->m_SetTracker(std::make_unique<PlainTracker>());
     CountingPrepare prepare;
     pIfc->m_PrepareToDraw(&prepare, pMeasurer.get());
     EXPECT_EQ(prepare.nPrepared, 1);

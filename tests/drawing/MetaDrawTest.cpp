@@ -70,10 +70,10 @@ public:
         : Quorin::RoomItemEditor(nDefaultSize)
     {
     }
-    int m_GetItemColour(const CRoomItem&, const CZORMapping*, int nCode, bool bSelected, bool bHighlighted, bool b,
-                        int a, int c) const override
+    int m_GetFillColour(const CRoomItem&, const CZORMapping*, int nCode, bool bDragged, bool bSelected, bool b,
+                        int a, int c, int /*nAlt*/) const override
     {
-        m_strLast = std::to_string(bSelected) + std::to_string(bHighlighted) + std::to_string(b) +
+        m_strLast = std::to_string(bDragged) + std::to_string(bSelected) + std::to_string(b) +
                     std::to_string(a) + std::to_string(c);
         return nCode + 1;
     }
@@ -184,7 +184,7 @@ TEST(MetaDrawDump, MeasuredTextAndLayout)
     list.m_SetOwner(&item);
     list.m_Layout(&mapping, &measurer, false, true, false);
     EXPECT_TRUE(list.m_IsSelected());
-    EXPECT_FALSE(list.m_IsHighlighted());
+    EXPECT_FALSE(list.m_IsDragged());
 
     // A zero scale gives no length: the text is measured at size 2.
     CZORMapping zero;
@@ -542,11 +542,12 @@ TEST(MetaDrawColour, OwnerEditorDecides)
     list.m_SetOwner(&owner);
     list.m_Layout(&mapping, nullptr, false, true, false);
     EXPECT_EQ(list.m_ResolveColour(&mapping, 0xFF, 0x123456, 2, true, 7), 0x100);
-    EXPECT_EQ(pEditor->m_strLast, "10127");
-    // The plain editor rule knows only what every drawing knows.
+    EXPECT_EQ(pEditor->m_strLast, "01127");
+    // The plain editor rule gives the list's own colour for its code.
     EditedItem standard(new Quorin::RoomItemEditor());
     list.m_SetOwner(&standard);
-    EXPECT_EQ(list.m_ResolveColour(&mapping, kColourForeground, 0x123456, 0, false, 0), 0);
+    list.m_Layout(&mapping, nullptr, false, false, false);
+    EXPECT_EQ(list.m_ResolveColour(&mapping, kColourForeground, 0x123456, 0, false, 0), 0x123456);
     EXPECT_EQ(list.m_ResolveColour(&mapping, 0xFFFFFF, 0, 0, false, 0), 0xFFFFFF);
 }
 

@@ -403,7 +403,7 @@ TEST(Worktops, RoomCountsItsPolygonWorktopsAndDragsMoveThem)
         // A drag along the wall moves the worktop from where it began.
         auto* pEditor = dynamic_cast<Quorin::RoomItemWorktop2Editor*>(pKept->m_GetEditor());
         ASSERT_NE(pEditor, nullptr);
-        EXPECT_EQ(pEditor->m_GetClickOrder(), 0);
+        EXPECT_EQ(pEditor->m_GetStackOrder(), 0);
         pEditor->m_DragAlongWall(*pKept, 300);
         pEditor->m_DragAlongWall(*pKept, 500);
         EXPECT_EQ(pKept->m_GetWallPos(), 600);

@@ -19,7 +19,8 @@ constexpr int kRoomFill = 0x00C000;
 // does with the room's fill.
 class RoomFillEditor : public Quorin::RoomItemEditor {
 public:
-    int m_GetItemColour(const CRoomItem&, const CZORMapping*, int nCode, bool, bool, bool, int, int) const override
+    int m_GetFillColour(const CRoomItem&, const CZORMapping*, int nCode, bool, bool, bool, int, int,
+                        int) const override
     {
         if (nCode == 0x10000 || nCode == 0x70000 || nCode == 0x80000)
             return kRoomFill;

@@ -11,7 +11,8 @@ namespace {
 // Every code of the list is the colour itself.
 class PlainColours : public Quorin::RoomItemEditor {
 public:
-    int m_GetItemColour(const CRoomItem&, const CZORMapping*, int nCode, bool, bool, bool, int, int) const override
+    int m_GetFillColour(const CRoomItem&, const CZORMapping*, int nCode, bool, bool, bool, int, int,
+                        int) const override
     {
         return nCode;
     }

@@ -21,7 +21,7 @@ public:
     {
         ++nTrackerDraws;
         if (pTracker)
-            pTracker->m_Draw(drawing, pMeasurer, m_IsExtensionView(), this, m_GetClickList());
+            pTracker->m_Draw(drawing, m_GetMapping(), m_IsExtensionView(), this);
     }
     // The dirty layers drawn and the picture saved; with none dirty the
     // saved picture is painted back, as the window does.

@@ -22,15 +22,12 @@ public:
     CRect m_GetToolbarArea() override;
     // One interpreter per key event, deleted after it.
     std::unique_ptr<KeyboardInterpreter> m_CreateKeyboardInterpreter() override;
-    // Trackers draw themselves once pointer routing hands them over; until
-    // then nothing is drawn over the plan.
-    void m_DrawTracker(CZORDrawing& /*drawing*/, CZORDrawTextMeasurer* /*pMeasurer*/, CTracker* /*pTracker*/) override
-    {
-    }
-    void m_DrawTrackerView(CZORDrawing& /*drawing*/, Quorin::EditorMainView* /*pView*/,
-                           CZORDrawTextMeasurer* /*pMeasurer*/, CTracker* /*pTracker*/) override
-    {
-    }
+    // The tracker's own marks over the plan.
+    void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) override;
+    // Every draw starts on a cleared area: the plan, edit and UI layers are
+    // drawn in full under the tracker.
+    void m_DrawTrackerView(CZORDrawing& drawing, Quorin::EditorMainView* pView, CZORDrawTextMeasurer* pMeasurer,
+                           CTracker* pTracker) override;
 
     // ---- the plan picture ----
     // Captures through the screen-save callback (the plan drawn without the

@@ -1,0 +1,60 @@
+#pragma once
+
+// A plan with the default room, shown at 10 mm a pixel, for driving the
+// editors and trackers through the interface's pointer entry points.
+//
+// The default room is a 2 m square with corners (0, 0) and (-2000, -2000);
+// its first wall runs from (0, 0) towards -x, the room on its -y side. The
+// plan point (x, y) shows at (400 + x/10, 300 + y/10).
+
+#include "support/AppFixture.h"
+#include "support/TestDocument.h"
+
+#include "app/ZORInterface.h"
+#include "geometry/Mapping.h"
+#include "model/Floor.h"
+#include "model/Room.h"
+#include "model/RoomList.h"
+
+#include <functional>
+#include <vector>
+
+class DefaultRoomFixture : public testsupport::AppFixture {
+protected:
+    // The plan made, with what the function adds, its first step taken and
+    // read back once (as every later state is), then shown at 10 mm a pixel
+    // and kept as the step below the test's gestures.
+    void m_OpenDefaultRoom(const std::function<void()>& fnAdd = nullptr)
+    {
+        m_CreateInstance();
+        m_Data().m_NewDocument(false);
+        m_Data().m_AddDefaultRoom(false);
+        if (fnAdd)
+            fnAdd();
+        m_Advance(0);
+        m_App().m_Update();
+        m_Interface().m_RestoreLastStep();
+        m_SetView();
+    }
+    // The plan keeps its view: the step below the gesture holds this one.
+    void m_TakeBaseStep()
+    {
+        m_Interface().m_SaveUndo();
+        m_nSteps = m_Interface().m_GetUndoStepCount();
+        m_before = m_Data().m_WritePlanBytes();
+    }
+    void m_SetView()
+    {
+        CZORMapping& mapping = *m_Interface().m_GetMapping();
+        mapping.m_SetBaseScale(0.001);
+        mapping.m_SetZoom(100);
+        mapping.m_SetOrigin(CMPoint(0, 0));
+        mapping.m_SetOffset(CPoint(400, 300));
+        m_Interface().m_SetViewRect(CRect(0, 0, 1000, 700));
+    }
+    CRoom* m_Room() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front(); }
+    static CPoint View(int x, int y) { return CPoint(400 + x / 10, 300 + y / 10); }
+
+    int m_nSteps = 0;
+    std::vector<unsigned char> m_before;
+};
