@@ -76,6 +76,9 @@ void PointerEvents::m_OnPress(const CPoint& pt)
     m_bPressed = true;
     m_ptWorldDown = p;
     ClickItem* pHit = m_HitTest(pt);
+    // A press on nothing lets an open palette beside it go.
+    if (!pHit)
+        m_pInterface->m_RefreshAddItemHelp(pt);
     if (pHit) {
         // A press elsewhere closes an open number pad; its own keys do not.
         if (m_pInterface->m_GetMenu() && !m_pInterface->m_HasDialogPage())

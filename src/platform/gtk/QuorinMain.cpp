@@ -4,6 +4,7 @@
 
 #include "editing/FactoryEditor.h"
 #include "editing/PointerEvents.h"
+#include "screens/Screens.h"
 #include "ui/UIHostInterface.h"
 #include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinWindowGtk.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
     // Each plan view shows its pages through a UI root of the page layers.
     RegisterUIRoot();
     RegisterPointerEvents();
+    // The toolbars, palettes and their pages.
+    RegisterScreens();
     GtkApplication* pApplication = gtk_application_new("org.quorin.Quorin", G_APPLICATION_NON_UNIQUE);
     g_signal_connect(pApplication, "activate", G_CALLBACK(OnActivate), &program);
     const int nStatus = g_application_run(G_APPLICATION(pApplication), argc, argv);
