@@ -23,9 +23,10 @@ bool CUITTDraggableItems::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* 
         pApp = pHost->m_GetApp();
     if (!pApp)
         return false;
-    // A tap chooses the item; the plan is tapped next.
+    // A tap chooses the item; the plan is tapped next. A button whose
+    // palette this release opened keeps the toolbar, so the palette stays.
     pItem->m_bPlaceAtOnce = false;
-    PostStartAddingItem(pApp, std::move(pItem));
+    PostStartAddingItem(pApp, std::move(pItem), pElement->m_IsAttachedOpen());
     return true;
 }
 
@@ -41,17 +42,17 @@ std::unique_ptr<ClickItem> CUITTDraggableItems::m_CreateClickItem(CUIEltObject* 
     return std::make_unique<UIEltDraggableImageClickItem>(this, pElement, pElement->m_GetRect());
 }
 
-void PostStartAddingItem(CZORBaseApp_Edit* pApp, std::unique_ptr<ItemToAdd> pItem)
+void PostStartAddingItem(CZORBaseApp_Edit* pApp, std::unique_ptr<ItemToAdd> pItem, bool bKeepPage)
 {
     if (!pApp || !pItem)
         return;
     // The queue copies its actions, so the item travels in a shared holder;
     // the interface is looked up when the action runs.
     auto pHeld = std::make_shared<std::unique_ptr<ItemToAdd>>(std::move(pItem));
-    pApp->m_PostAction([pApp, pHeld] {
+    pApp->m_PostAction([pApp, pHeld, bKeepPage] {
         CZORInterface* pInterface = pApp->m_GetInterface();
         auto* pUI = pInterface ? dynamic_cast<UIHostInterface*>(pInterface->m_GetUIRoot()) : nullptr;
         if (pUI && *pHeld)
-            pUI->m_StartAddItem(std::move(*pHeld));
+            pUI->m_StartAddingItem(std::move(*pHeld), bKeepPage);
     });
 }

@@ -28,4 +28,5 @@ public:
 // Hands the item to the plan view's add-item start from the action queue:
 // starting shows the item's hint page in the top toolbar, which deletes the
 // page (and the click item) that is handling the tap.
-void PostStartAddingItem(CZORBaseApp_Edit* pApp, std::unique_ptr<ItemToAdd> pItem);
+// With bKeepPage the top toolbar keeps its page (a palette just opened).
+void PostStartAddingItem(CZORBaseApp_Edit* pApp, std::unique_ptr<ItemToAdd> pItem, bool bKeepPage = false);

@@ -59,7 +59,10 @@ CUITopToolbar::CUITopToolbar()
 
 bool CUITopToolbar::m_IsInactive(CZORInterface* pInterface) const
 {
-    return pInterface && pInterface->m_GetItemToAdd() != nullptr;
+    // An open palette stays usable: the family button chose its default
+    // item, and the surveyor may pick another.
+    const bool bPaletteOpen = m_GetRoot() && !m_GetRoot()->m_GetAttachedName().IsEmpty();
+    return pInterface && pInterface->m_GetItemToAdd() != nullptr && !bPaletteOpen;
 }
 
 std::unique_ptr<CUIEltObject> CUITopToolbar::m_CreateElement(CUIRoot* pUIRoot, UIEltContainer* pParent,

@@ -11,6 +11,7 @@ class CUITopToolbar : public CUITTPalette {
 public:
     CUITopToolbar();
 
+    // While an item waits to be placed and no palette of the strip is open.
     bool m_IsInactive(CZORInterface* pInterface) const override;
     // The wall tools are made as tool pictures that take their key.
     std::unique_ptr<CUIEltObject> m_CreateElement(CUIRoot* pUIRoot, UIEltContainer* pParent,

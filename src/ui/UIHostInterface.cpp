@@ -181,9 +181,15 @@ void UIHostInterface::m_CancelItemToAdd()
 
 void UIHostInterface::m_StartAddItem(std::unique_ptr<ItemToAdd> pItem)
 {
+    const bool bKeepPage = pItem && pItem->m_bPlaceAtOnce;
+    m_StartAddingItem(std::move(pItem), bKeepPage);
+}
+
+void UIHostInterface::m_StartAddingItem(std::unique_ptr<ItemToAdd> pItem, bool bKeepPage)
+{
     if (!pItem)
         return;
-    const CString strHint = pItem->m_bPlaceAtOnce ? CString() : pItem->m_strPlacingPage;
+    const CString strHint = bKeepPage ? CString() : pItem->m_strPlacingPage;
     m_pInterface->m_SetItemToAdd(std::move(pItem));
     m_pInterface->m_SetTracker(nullptr);
     CUIGroupTopToolbar* pTop = m_pRoot->m_GetTopToolbar();

@@ -64,6 +64,8 @@ public:
     // a running tracker ends, and unless the item is placed at once its
     // hint page replaces the top toolbar's page.
     void m_StartAddItem(std::unique_ptr<ItemToAdd> pItem) override;
+    // As m_StartAddItem; with bKeepPage the top toolbar keeps its page.
+    void m_StartAddingItem(std::unique_ptr<ItemToAdd> pItem, bool bKeepPage);
     // The interface's answer (CZORInterface::m_ShouldOfferPaletteTip).
     bool m_ShouldOfferPaletteTip(const CString& strPage) override;
 
