@@ -63,6 +63,7 @@ protected:
         AppFixture::SetUp();
         SetScreenRect(CRect(0, 0, kWidth, kHeight));
         RegisterScreens();
+        m_App().bPangoMeasurer = true;
         ASSERT_TRUE(m_App().m_UnpackImages(m_App().m_GetImagesFolder()));
         std::map<CString, CString>& pages = *m_App().m_GetPages();
         InsertEmbeddedPages(pages, kEmbeddedPages, kEmbeddedPagesCount);
@@ -92,16 +93,22 @@ protected:
     CString m_TopName() const { return m_Top()->m_GetFrontPageName(); }
     CUIMain* m_TopPage() const { return m_Top()->m_GetFrontPage(); }
 
-    // A paint of the plan view: the pages laid out, drawn and made
-    // clickable.
+    // A paint of the toolbars as the plan view makes it: the pages laid out
+    // and prepared, drawn over a white view, and made clickable.
     void m_Paint(testsupport::TestCanvas& canvas)
     {
-        m_Interface().m_RedrawAll();
+        CZORInterface& ifc = m_Interface();
+        ifc.m_RedrawAll();
         canvas.paint(
-            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
-            m_Interface().m_GetMapping());
-        m_Interface().m_GetClickList()->m_RemoveAll();
-        m_Interface().m_AddUIClickItems(&measurer);
+            m_App(),
+            [&](CZORDrawing& drawing) {
+                drawing.m_FillRect(CRect(0, 0, kWidth, kHeight), 0xFFFFFF);
+                ifc.m_PrepareUI(&measurer);
+                pRoot->m_DrawToolbars(drawing, &ifc, nullptr, ifc.m_IsEPCMode(), ifc.m_IsExtensionView());
+            },
+            ifc.m_GetMapping());
+        ifc.m_GetClickList()->m_RemoveAll();
+        ifc.m_AddUIClickItems(&measurer);
     }
     // A press and release at the point through the interface's entry points.
     void m_Tap(const CPoint& pt)
