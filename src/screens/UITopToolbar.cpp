@@ -1,12 +1,17 @@
 #include "screens/UITopToolbar.h"
 
+#include "app/ItemToAdd.h"
+#include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
 #include "screens/UIItemAdder.h"
 #include "ui/UIEltObject.h"
 #include "ui/UIGroupKinds.h"
 #include "ui/UIHost.h"
+#include "ui/UILayout.h"
 #include "ui/UIRoot.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -115,13 +120,37 @@ bool CUITopToolbar::m_OpenSubToolbar(CZORInterface* pInterface, CUIEltObject* pE
     rc.top = pBorder ? pBorder->m_GetRect().bottom : rcArea.top;
     rc.bottom = rcArea.bottom;
     if (bLeft) {
+        // At the left edge. The rectangle is as wide as the palette (at
+        // least as the button): one only as wide as the button would clip
+        // the palette's background to the button.
         rc.left = -2;
         rc.right = rcButton.Width() - 2;
+        CUIGroup* pGroup = pElement->m_GetAttachedGroup();
+        if (CUIMain* pPalette = pGroup ? pGroup->m_GetFrontPage() : nullptr) {
+            pPalette->m_ObtainLayout(bEPCMode);
+            if (const UILayout* pLayout = pPalette->m_GetLayout())
+                rc.right = std::max(rc.right, rc.left + pLayout->m_GetMeasuredSize().cx);
+        }
     } else {
         const int nWidth = rcArea.Width();
         rc.left = (rcButton.left + rcButton.right) / 2 - nWidth / 2;
         rc.right = rc.left + nWidth;
     }
     pElement->m_OpenAttached(pRoot, pRoot->m_GetTopToolbar(), rc);
+    // With floating menus the release also chooses the family's default
+    // item. It is chosen here, as the palette opens: showing the add-item
+    // help replaces the click items, so no click of this release follows.
+    // The strip stays, or the palette would close with it.
+    CZORBaseApp_Edit* pApp = pHost ? pHost->m_GetApp() : nullptr;
+    if (pApp && !pApp->m_UseDockedMenus())
+        if (std::unique_ptr<ItemToAdd> pItem = m_CreateItemToAdd(pElement->m_GetName()))
+            PostStartAddingItem(pApp, std::move(pItem), true);
     return true;
+}
+
+bool CUITopToolbar::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
+{
+    if (m_HasSubToolbar(pElement))
+        return true;
+    return CUITTPalette::m_OnMouseUp(pElement, pApp);
 }

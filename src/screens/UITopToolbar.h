@@ -21,6 +21,9 @@ public:
     // edge for doors, windows and stairs, centred on it for the others.
     bool m_OpenSubToolbar(CZORInterface* pInterface, CUIEltObject* pElement) override;
     bool m_HasSubToolbar(CUIEltObject* pElement) const override;
+    // A family button chose its item when its palette opened; the other
+    // buttons as the palettes' pictures.
+    bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp) override;
     bool m_IsDraggable() const override { return false; }
 
     // The palette a button opens and whether it opens at the left; empty
