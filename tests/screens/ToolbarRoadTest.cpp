@@ -193,3 +193,16 @@ TEST_F(ToolbarRoadTest, TheAddRoomHintShowsBesideAOneRoomFloorInTheMainToolbar)
     m_Interface().m_UpdateToolbars();
     EXPECT_EQ(m_TopName(), L"tt_compass");
 }
+
+TEST_F(ToolbarRoadTest, WithDockedMenusAFamilyButtonOnlyOpensItsPaletteAndAPressBesideKeepsIt)
+{
+    m_App().bDockedMenus = true;
+    m_TapOn(m_TopPage(), L"toilet");
+    EXPECT_EQ(pRoot->m_GetAttachedName(), L"tt_sub_toilet");
+    EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr) << "no default item with docked menus";
+    EXPECT_EQ(m_BottomName(), L"bt_additem_help");
+    m_Tap(CPoint(900, 700));
+    m_Advance(0);
+    EXPECT_EQ(pRoot->m_GetAttachedName(), L"tt_sub_toilet");
+    EXPECT_EQ(m_BottomName(), L"bt_additem_help");
+}
