@@ -206,3 +206,25 @@ TEST_F(ToolbarRoadTest, WithDockedMenusAFamilyButtonOnlyOpensItsPaletteAndAPress
     EXPECT_EQ(pRoot->m_GetAttachedName(), L"tt_sub_toilet");
     EXPECT_EQ(m_BottomName(), L"bt_additem_help");
 }
+
+TEST_F(ToolbarRoadTest, ADragOfMoreThanSixPixelsOutOfAPaletteStartsItsItemWithoutTheHintPage)
+{
+    m_TapOn(m_TopPage(), L"radiator");
+    CUIMain* pPalette = m_PaletteOf(L"radiator");
+    ASSERT_NE(pPalette, nullptr);
+    const CPoint pt = m_CentreOf(pPalette, L"radDouble");
+    m_Interface().m_OnMouseDown(pt);
+    m_Interface().m_OnMouseMove(CPoint(pt.x + 6, pt.y + 6), true);
+    ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd()->m_nSubType, 0) << "6 pixels: still the family's default";
+    m_Interface().m_OnMouseMove(CPoint(pt.x, pt.y + 7), true);
+    const ItemToAdd* pItem = m_Interface().m_GetItemToAdd();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->m_nSubType, 1);
+    EXPECT_TRUE(pItem->m_bPlaceAtOnce);
+    EXPECT_EQ(m_TopName(), L"tt_main") << "no hint page";
+    // The drag starts its item once.
+    m_Interface().m_SetItemToAdd(nullptr);
+    m_Interface().m_OnMouseMove(CPoint(pt.x, pt.y + 20), true);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
+}
