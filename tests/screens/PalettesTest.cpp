@@ -7,6 +7,7 @@
 #include "foundation/ItemCodeTable.h"
 #include "foundation/KeyboardState.h"
 #include "foundation/PageStore.h"
+#include "screens/ItemCodes.h"
 #include "screens/UIItemAdder.h"
 #include "screens/UITTDraggableItems.h"
 #include "ui/UIEltDraggableImageClickItem.h"
@@ -285,4 +286,23 @@ TEST_F(PalettesTest, TheWallToolsStartByTheirKeysAsByTheirTaps)
         EXPECT_EQ(pItem->m_nSubType, pTapped->m_nSubType);
         EXPECT_EQ(m_TopName(), tool.hint) << "the tool's hint page replaces the toolbar";
     }
+}
+
+TEST_F(PalettesTest, TypedCodesStartTheirItemAtThePointerWithItsHintPage)
+{
+    m_OpenPlan(1);
+    m_Interface().m_UpdateToolbars();
+    ASSERT_TRUE(StartItemByCode(&m_Interface(), {Key(L'D'), Key(L'P')}));
+    const ItemToAdd* pItem = m_Interface().m_GetItemToAdd();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->m_nKind, 6);
+    EXPECT_EQ(pItem->m_nSubType, 2);
+    EXPECT_TRUE(pItem->m_bPlaceAtOnce);
+    EXPECT_EQ(m_TopName(), L"tt_additem_fillswall");
+
+    ASSERT_TRUE(StartItemByCode(&m_Interface(), {Key(L'D')}));
+    EXPECT_EQ(m_Interface().m_GetItemToAdd()->m_strImage, L"door_single") << "the family's default";
+    EXPECT_FALSE(StartItemByCode(&m_Interface(), {Key(L'Z')}));
+    EXPECT_FALSE(StartItemByCode(&m_Interface(), {Key(L'P'), Key(L'S')})) << "a palette the program lacks";
+    EXPECT_EQ(m_Interface().m_GetItemToAdd()->m_strImage, L"door_single");
 }
