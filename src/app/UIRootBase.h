@@ -9,6 +9,7 @@
 #include "geometry/UITypes.h"
 
 class CClickList;
+class CUIEltObject;
 class CZORDrawTextMeasurer;
 class CZORDrawing;
 
@@ -50,4 +51,6 @@ public:
     virtual bool m_IsExtraToolbarHidden() const { return true; }
     // The extra toolbar's pages get the screen rectangle.
     virtual void m_ResetExtraPagesRect() {}
+    // The element of that name in the extra toolbar's pages; none without.
+    virtual CUIEltObject* m_FindExtraToolbarElement(const CString& /*strName*/) const { return nullptr; }
 };

@@ -547,6 +547,8 @@ public:
     void m_ShowExtraToolbar();
     bool m_IsExtraToolbarHidden() const;
     void m_ResetExtraPagesRect();
+    // The extra toolbar's rectangle the room creator draws its preview in.
+    CUIEltObject* m_GetRCPreviewElement() const;
     // 1 while the compass is being placed, 0 when done; the toolbars follow.
     void m_SetCompassMode(int nMode);
     // ---- end of toolbars and hints ----

@@ -62,6 +62,11 @@ void CZORInterface::m_ResetExtraPagesRect()
         m_pUIRoot->m_ResetExtraPagesRect();
 }
 
+CUIEltObject* CZORInterface::m_GetRCPreviewElement() const
+{
+    return m_pUIRoot ? m_pUIRoot->m_FindExtraToolbarElement(CString(L"rectRCPreview")) : nullptr;
+}
+
 void CZORInterface::m_SetCompassMode(int nMode)
 {
     m_SetSettingCompass(nMode == 1);

@@ -254,6 +254,12 @@ bool UIHostInterface::m_IsExtraToolbarHidden() const
     return !pExtra || pExtra->m_IsHidden();
 }
 
+CUIEltObject* UIHostInterface::m_FindExtraToolbarElement(const CString& strName) const
+{
+    const CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar();
+    return pExtra ? pExtra->m_FindElement(strName) : nullptr;
+}
+
 void UIHostInterface::m_ResetExtraPagesRect()
 {
     if (CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar())

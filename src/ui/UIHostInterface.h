@@ -41,6 +41,7 @@ public:
     void m_SetExtraToolbarHidden(bool bHidden) override;
     bool m_IsExtraToolbarHidden() const override;
     void m_ResetExtraPagesRect() override;
+    CUIEltObject* m_FindExtraToolbarElement(const CString& strName) const override;
 
     // ---- the interface, as the root asks it ----
     CZORBaseApp_Edit* m_GetApp() override;

@@ -228,3 +228,24 @@ TEST_F(ToolbarRoadTest, ADragOfMoreThanSixPixelsOutOfAPaletteStartsItsItemWithou
     m_Interface().m_OnMouseMove(CPoint(pt.x, pt.y + 20), true);
     EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
 }
+
+TEST_F(ToolbarRoadTest, TheExtraToolbarIsShownAndItsPreviewRectangleFound)
+{
+    m_App().m_GetPages()->emplace(
+        L"roomcreator_preview",
+        CString(L"<Page><Grid Width='176' Height='180'><Rectangle Name='rectRCPreview' Width='171' Height='150'/>"
+                L"</Grid></Page>"));
+    CUIGroupExtraToolbar* pExtra = pRoot->m_GetExtraToolbar();
+    pExtra->m_SetHidden(true);
+    EXPECT_TRUE(m_Interface().m_IsExtraToolbarHidden());
+    EXPECT_EQ(m_Interface().m_GetRCPreviewElement(), nullptr);
+    m_Interface().m_ShowExtraToolbar();
+    EXPECT_FALSE(m_Interface().m_IsExtraToolbarHidden());
+    pExtra->m_ShowPages(CString(L"roomcreator_preview"), &m_Interface(), false);
+    m_Interface().m_ResetExtraPagesRect();
+    EXPECT_EQ(pExtra->m_GetFrontPage()->m_GetRect(), CRect(0, 0, kWidth, kHeight));
+    m_Paint(canvas);
+    CUIEltObject* pPreview = m_Interface().m_GetRCPreviewElement();
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->m_GetRect().Width(), 171);
+}
