@@ -2,13 +2,15 @@
 // top toolbar page's layout step and prepare pass in a 1024 x 768 view;
 // from an empty cache, parsing, building, measuring (Pango) and laying out
 // every page of the page table once. The table is the program's pages; a
-// page the program does not carry yet comes from bench/pages/ (a stand-in
-// top toolbar until the toolbar's own page lands).
+// page the program does not carry yet may come from bench/pages/ as a
+// stand-in. The top toolbar is the program's own "tt_main", made as its page
+// class makes it (the wall tools are tool pictures).
 
 #include "drawing/Drawing.h"
 #include "drawing/Picture.h"
 #include "foundation/EmbeddedPages.h"
 #include "platform/cairo/DrawCairo.h"
+#include "screens/Screens.h"
 #include "ui/PageCache.h"
 #include "ui/UIEltTextBoxBase.h"
 #include "ui/UIFactory.h"
@@ -48,6 +50,7 @@ struct Fixture {
     Fixture()
     {
         SetScreenRect(kView);
+        RegisterScreens();
         InsertEmbeddedPages(pages, kEmbeddedPages, kEmbeddedPagesCount);
         InsertEmbeddedPages(pages, kBenchPages, kBenchPagesCount);
     }
@@ -64,21 +67,19 @@ void FreshTopToolbarPage(benchmark::State& state)
     const CString name(L"tt_main");
     UILayout* pCached = cache.m_GetPage(&fixture.root, &fixture.store, &fixture.measurer, name, false);
     for (auto _ : state) {
-        CUIMain page(name);
-        page.m_SetRoot(&fixture.root);
-        page.m_SetLayout(pCached->m_Clone());
-        page.m_StoreRect(kView);
-        page.m_PrepareToDrawUIMain(kView, &fixture.store, &fixture.measurer, nullptr, false, false, false, 72);
-        benchmark::DoNotOptimize(page.m_GetBounds());
+        std::unique_ptr<CUIMain> pPage = CreateUIPage(name, &fixture.root);
+        pPage->m_SetLayout(pCached->m_Clone());
+        pPage->m_StoreRect(kView);
+        pPage->m_PrepareToDrawUIMain(kView, &fixture.store, &fixture.measurer, nullptr, false, false, false, 72);
+        benchmark::DoNotOptimize(pPage->m_GetBounds());
     }
     // What was laid out: the toolbar's tools are there, and its height.
-    CUIMain page(name);
-    page.m_SetRoot(&fixture.root);
-    page.m_SetLayout(pCached->m_Clone());
-    page.m_StoreRect(kView);
-    page.m_PrepareToDrawUIMain(kView, &fixture.store, &fixture.measurer, nullptr, false, false, false, 72);
-    state.counters["tools"] = page.m_FindElement(CString(L"curve")) ? 1 : 0;
-    state.counters["height"] = page.m_GetBounds().Height();
+    std::unique_ptr<CUIMain> pPage = CreateUIPage(name, &fixture.root);
+    pPage->m_SetLayout(pCached->m_Clone());
+    pPage->m_StoreRect(kView);
+    pPage->m_PrepareToDrawUIMain(kView, &fixture.store, &fixture.measurer, nullptr, false, false, false, 72);
+    state.counters["tools"] = pPage->m_FindElement(CString(L"curve")) ? 1 : 0;
+    state.counters["height"] = pPage->m_GetBounds().Height();
 }
 BENCHMARK(FreshTopToolbarPage)->Unit(benchmark::kMicrosecond);
 

@@ -40,7 +40,23 @@ std::unique_ptr<CZORData_Edit> CQuorinObjectFactory::m_CreateDocument(CZORInterf
     return std::make_unique<CZORData_Edit>(pInterface, pSymbols);
 }
 
-std::unique_ptr<CTopToolbarBase> CQuorinObjectFactory::m_CreateTopToolbar(CZORInterface* /*pInterface*/)
+namespace {
+
+CQuorinObjectFactory::TopToolbarMaker& TopToolbarMakerSlot()
 {
-    return nullptr;
+    static CQuorinObjectFactory::TopToolbarMaker s_fnMaker;
+    return s_fnMaker;
+}
+
+} // namespace
+
+void CQuorinObjectFactory::m_SetTopToolbarMaker(TopToolbarMaker fnMaker)
+{
+    TopToolbarMakerSlot() = std::move(fnMaker);
+}
+
+std::unique_ptr<CTopToolbarBase> CQuorinObjectFactory::m_CreateTopToolbar(CZORInterface* pInterface)
+{
+    const TopToolbarMaker& fnMaker = TopToolbarMakerSlot();
+    return fnMaker ? fnMaker(pInterface) : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "drawing/Forward.h"
 #include "model/Forward.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -42,8 +43,11 @@ public:
                                                            const std::map<CString, CString>* pPages);
     // The plan document the interface owns.
     virtual std::unique_ptr<CZORData_Edit> m_CreateDocument(CZORInterface* pInterface, CZORSymbolList* pSymbols);
-    // The interface's top toolbar; none in the base.
+    // The interface's top toolbar: the registered maker's, none without one.
     virtual std::unique_ptr<CTopToolbarBase> m_CreateTopToolbar(CZORInterface* pInterface);
+    // The screens' layer registers the top toolbar's maker (RegisterScreens).
+    using TopToolbarMaker = std::function<std::unique_ptr<CTopToolbarBase>(CZORInterface* pInterface)>;
+    static void m_SetTopToolbarMaker(TopToolbarMaker fnMaker);
     // The element factory of a new instance; none in the base.
     virtual CUIFactory* m_CreateUIFactory() { return nullptr; }
 };

@@ -30,4 +30,10 @@ public:
     virtual void m_Draw(CZORDrawing& /*drawing*/, CZORDrawTextMeasurer* /*pMeasurer*/, bool /*bNoDialog*/) {}
     // The room's preview into a rectangle of the extra toolbar.
     virtual void m_DrawPreview(CZORDrawing& /*drawing*/, const CRect& /*rect*/) {}
+
+    // ---- what the top toolbar asks ----
+    // Whether the creator copies rooms from the floor below.
+    virtual bool m_IsCopyingRooms() { return false; }
+    // Whether no corner has been chosen yet.
+    virtual bool m_HasNoChosenCorners() { return true; }
 };

@@ -5,7 +5,11 @@
 // application core, so the interface holds them through this base and the
 // user interface's layer registers the maker (CZORInterface::m_SetUIRootMaker).
 
+#include "foundation/CString.h"
+#include "geometry/UITypes.h"
+
 class CClickList;
+class CUIEltObject;
 class CZORDrawTextMeasurer;
 class CZORDrawing;
 
@@ -33,4 +37,20 @@ public:
     // Draws one screen-region group: 0 top toolbar, 1 bottom toolbar, 2
     // extra toolbar, 3 hint, 4 dialogs, 5 notifications.
     virtual void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) = 0;
+
+    // ---- what the interface's toolbar steps ask ----
+    // Whether the top toolbar group holds a page of that name.
+    virtual bool m_TopToolbarHolds(const CString& /*strName*/) const { return false; }
+    // The hint group shows "hint_addroom" (or closes) in the rectangle.
+    virtual void m_ShowHint(const CRect& /*rc*/, bool /*bShow*/) {}
+    // A press at the point beside the open palette lets it go: false when
+    // no palette is open or the press lies on it. Without docked menus the
+    // palette closes and the add-item help gives way to the main bottom bar.
+    virtual bool m_ReleaseAttachedAt(const CPoint& /*pt*/, bool /*bDockedMenus*/) { return false; }
+    virtual void m_SetExtraToolbarHidden(bool /*bHidden*/) {}
+    virtual bool m_IsExtraToolbarHidden() const { return true; }
+    // The extra toolbar's pages get the screen rectangle.
+    virtual void m_ResetExtraPagesRect() {}
+    // The element of that name in the extra toolbar's pages; none without.
+    virtual CUIEltObject* m_FindExtraToolbarElement(const CString& /*strName*/) const { return nullptr; }
 };

@@ -576,4 +576,29 @@ public:
 private:
     int m_nDragHandle = -1;
     // ---- end of trackers ----
+
+
+public:
+    // ---- toolbars and hints (ZORInterfaceToolbars.cpp) ----
+    // With a plan open: the top toolbar shows the state's page, and the hint
+    // group shows the add-room hint exactly in the main toolbar state.
+    void m_UpdateToolbars() override;
+    // The current floor has one room, the top toolbar holds "tt_main", and
+    // no menu or number pad is open.
+    bool m_IsMainToolbarState();
+    // Whether an item palette just opened attached (its page name given)
+    // brings the add-item help: the main toolbar in front, no menu open and
+    // fewer than three items placed so far (m_CountTip).
+    bool m_ShouldOfferPaletteTip(const CString& strAttachedPage);
+    // A press that hit nothing: an open palette beside it lets go (see
+    // CUIRootBase::m_ReleaseAttachedAt) and everything is redrawn.
+    void m_RefreshAddItemHelp(const CPoint& ptView);
+    void m_ShowExtraToolbar();
+    bool m_IsExtraToolbarHidden() const;
+    void m_ResetExtraPagesRect();
+    // The extra toolbar's rectangle the room creator draws its preview in.
+    CUIEltObject* m_GetRCPreviewElement() const;
+    // 1 while the compass is being placed, 0 when done; the toolbars follow.
+    void m_SetCompassMode(int nMode);
+    // ---- end of toolbars and hints ----
 };

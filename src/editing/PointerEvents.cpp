@@ -9,6 +9,8 @@
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
+#include "ui/UIEltObject.h"
+#include "ui/UIMain.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -76,7 +78,12 @@ void PointerEvents::m_OnPress(const CPoint& pt)
     m_ptDown = m_ptLast = pt;
     m_bPressed = true;
     m_ptWorldDown = p;
+    // A palette picture's click item records itself on this press.
+    m_pInterface->m_SetPaletteSource(nullptr, nullptr);
     ClickItem* pHit = m_HitTest(pt);
+    // A press on nothing lets an open palette beside it go.
+    if (!pHit)
+        m_pInterface->m_RefreshAddItemHelp(pt);
     if (pHit) {
         // A press elsewhere closes an open number pad; its own keys do not.
         if (m_pInterface->m_GetMenu() && !m_pInterface->m_HasDialogPage())
@@ -126,6 +133,15 @@ void PointerEvents::m_OnPointerMove(const CPoint& pt, bool bPressed)
 void PointerEvents::m_OnPressedMove(const CPoint& pt)
 {
     m_ptLast = pt;
+    // Dragged out of a palette: the picture's item starts once, to be
+    // placed at the pointer (replacing the family's default item that
+    // opening the palette chose), and the toolbar keeps its page.
+    CUIEltObject* pButton = m_pInterface->m_GetPaletteButton();
+    CUIMain* pPage = m_pInterface->m_GetPalettePage();
+    if (pButton && pPage && pPage->m_IsDraggable() && m_HasMovedFromPress(pt)) {
+        m_pInterface->m_SetPaletteSource(nullptr, nullptr);
+        pButton->m_StartAddingItem(m_pInterface, pPage);
+    }
     m_pInterface->m_OnPointerFeedback(pt, kDragFeedback);
     m_DragTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
 }

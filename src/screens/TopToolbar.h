@@ -1,10 +1,14 @@
 #pragma once
 
-// The top toolbar of the plan view. So far it only keeps its interface and
-// counts its refreshes; its pages come with the toolbars.
+// The controller of the top toolbar: it shows in the top toolbar group the
+// one page the editing state asks for, the main toolbar "tt_main" or the tip
+// of the state (room creator, new floor, copying rooms, compass, energy
+// view, empty floor, sizing a room).
 
 #include "app/TopToolbarBase.h"
+#include "foundation/CString.h"
 
+class CZORData;
 class CZORInterface;
 
 class CTopToolbar : public CTopToolbarBase {
@@ -14,12 +18,20 @@ public:
         : m_pInterface(pInterface)
     {
     }
+    ~CTopToolbar() override { m_pInterface = nullptr; }
 
-    void m_Update() override { ++m_nUpdates; }
-    int m_GetUpdateCount() const { return m_nUpdates; }
+    // Nothing while no plan is open; else m_SelectPage.
+    void m_Update() override;
+    // Makes the floor's first room current where none is, then shows the
+    // state's page; a page the program does not carry closes the group, and
+    // the page in front already is kept as it is.
+    void m_SelectPage();
+    // The name of the page the state asks for.
+    CString m_ChoosePage() const;
+
     CZORInterface* m_GetInterface() const { return m_pInterface; }
+    CZORData* m_GetData() const;
 
 private:
     CZORInterface* m_pInterface;
-    int m_nUpdates = 0;
 };

@@ -45,10 +45,8 @@ void CUIEltObject::m_OpenAttached(CUIRoot* pRoot, CUIGroup*, const CRect& rc)
     if (!pRoot || !pPage)
         return;
     pRoot->m_SetAttached(pPage->m_GetName(), m_pAttachedGroup.get());
-    if (pPage->m_IsDraggable() && pHost && pHost->m_ShouldOfferPaletteTip(pPage->m_GetName())) {
-        pRoot->m_GetHintGroup()->m_SetHidden(true);
-        pRoot->m_GetBottomToolbar()->m_ShowPageByName(CString(L"bt_additem_help"));
-    }
+    if (pPage->m_IsDraggable() && pHost && pHost->m_ShouldOfferPaletteTip(pPage->m_GetName()))
+        ShowAddItemHelp(pRoot->m_GetBottomToolbar(), pRoot);
 }
 
 void CUIEltObject::m_StartAddingItem(CZORInterface* pInterface, CUIMain* pPage)

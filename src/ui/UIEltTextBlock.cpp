@@ -4,6 +4,10 @@
 
 CSize CUIEltTextBlock::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeasurer, bool bStore, bool bRecurse)
 {
+    // A block given only its "Text" has no runs: it measures as its text,
+    // or a row of such blocks would all start at one place.
+    if (m_Children.empty())
+        return CUIEltText::m_Measure(pPNGStore, pMeasurer, bStore, bRecurse);
     CSize sz;
     if (!m_IsCollapsed()) {
         if (bRecurse) {

@@ -10,6 +10,18 @@
 void CUIGroupBottomToolbar::m_OnEPCModeChanged(bool bEPCMode, bool)
 {
     m_ShowPageByName(CString(bEPCMode ? L"bt_main_epc" : L"bt_main_std"));
+    m_SetPagesRect(GetScreenRect());
+}
+
+void ShowAddItemHelp(CUIGroupBottomToolbar* pBottom, CUIRoot* pRoot)
+{
+    if (!pBottom)
+        return;
+    if (pRoot && pRoot->m_GetHintGroup())
+        pRoot->m_GetHintGroup()->m_SetHidden(true);
+    // Closing the help shows the hint group again (its page restores it).
+    pBottom->m_ShowPageByName(CString(L"bt_additem_help"));
+    pBottom->m_SetPagesRect(GetScreenRect());
 }
 
 void ShowMainBottomToolbar(CUIRoot* pRoot)

@@ -22,12 +22,17 @@ public:
 class CUIGroupBottomToolbar : public CUIGroup {
 public:
     using CUIGroup::CUIGroup;
-    // Shows "bt_main_epc" or "bt_main_std" for the mode.
+    // Shows "bt_main_epc" or "bt_main_std" for the mode unless it is in
+    // front already; the pages get the screen rectangle in either case.
     void m_OnEPCModeChanged(bool bEPCMode, bool bExtensionView) override;
 };
 
-// Shows the bottom toolbar's main page for the interface's mode.
+// Shows the bottom toolbar's main page for the interface's mode; the pages
+// get the screen rectangle.
 void ShowMainBottomToolbar(CUIRoot* pRoot);
+// Shows the add-item help "bt_additem_help" in the bottom toolbar with the
+// screen rectangle, the hint group hidden meanwhile.
+void ShowAddItemHelp(CUIGroupBottomToolbar* pBottom, CUIRoot* pRoot);
 
 class CUIGroupModal : public CUIGroup {
 public:

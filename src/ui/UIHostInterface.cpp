@@ -6,6 +6,7 @@
 #include "app/Tracker.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
+#include "drawing/ClickList.h"
 #include "drawing/MappingEdit.h"
 #include "items/RoomItem.h"
 #include "ui/UIFactory.h"
@@ -180,13 +181,89 @@ void UIHostInterface::m_CancelItemToAdd()
 
 void UIHostInterface::m_StartAddItem(std::unique_ptr<ItemToAdd> pItem)
 {
+    const bool bKeepPage = pItem && pItem->m_bPlaceAtOnce;
+    m_StartAddingItem(std::move(pItem), bKeepPage);
+}
+
+void UIHostInterface::m_StartAddingItem(std::unique_ptr<ItemToAdd> pItem, bool bKeepPage)
+{
+    if (!pItem)
+        return;
+    const CString strHint = bKeepPage ? CString() : pItem->m_strPlacingPage;
     m_pInterface->m_SetItemToAdd(std::move(pItem));
+    m_pInterface->m_SetTracker(nullptr);
+    CUIGroupTopToolbar* pTop = m_pRoot->m_GetTopToolbar();
+    if (strHint.IsEmpty() || !pTop || pTop->m_GetFrontPageName() == strHint)
+        return;
+    pTop->m_ShowPageByName(strHint);
+    pTop->m_SetPagesRect(GetScreenRect());
+    m_pInterface->m_RedrawAll();
 }
 
 bool UIHostInterface::m_ShouldOfferPaletteTip(const CString& strPage)
 {
-    return strPage.Left(7) == L"tt_sub_" && m_pInterface->m_GetMenu() == nullptr &&
-           m_pInterface->m_GetTipCount() < 3;
+    return m_pInterface->m_ShouldOfferPaletteTip(strPage);
+}
+
+// ---- the toolbars' and hint's state ----
+
+bool UIHostInterface::m_TopToolbarHolds(const CString& strName) const
+{
+    const CUIGroupTopToolbar* pTop = m_pRoot->m_GetTopToolbar();
+    return pTop && pTop->m_FindPage(strName) != nullptr;
+}
+
+void UIHostInterface::m_ShowHint(const CRect& rc, bool bShow)
+{
+    if (m_pRoot->m_GetHintGroup())
+        m_pRoot->m_ShowHint(rc, bShow);
+}
+
+bool UIHostInterface::m_ReleaseAttachedAt(const CPoint& pt, bool bDockedMenus)
+{
+    CUIGroup* pAttached = m_pRoot->m_GetAttachedGroup();
+    if (m_pRoot->m_GetAttachedName().IsEmpty() || !pAttached || pAttached->m_KeepsOpenAt(pt))
+        return false;
+    pAttached->m_ClearAttachedFlags();
+    if (bDockedMenus)
+        return true;
+    // The palette closes: every open flag goes, and with it the click items
+    // of its pictures.
+    if (CClickList* pClickList = m_GetClickList())
+        pClickList->m_RemoveAll();
+    for (CUIGroup* pGroup : {static_cast<CUIGroup*>(m_pRoot->m_GetTopToolbar()),
+                             static_cast<CUIGroup*>(m_pRoot->m_GetBottomToolbar())})
+        if (pGroup)
+            pGroup->m_ClearAttachedFlags();
+    m_pRoot->m_ClearAttached();
+    CUIGroupBottomToolbar* pBottom = m_pRoot->m_GetBottomToolbar();
+    if (pBottom && pBottom->m_GetFrontPageName() == L"bt_additem_help")
+        ShowMainBottomToolbar(m_pRoot.get());
+    return true;
+}
+
+void UIHostInterface::m_SetExtraToolbarHidden(bool bHidden)
+{
+    if (CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar())
+        pExtra->m_SetHidden(bHidden);
+}
+
+bool UIHostInterface::m_IsExtraToolbarHidden() const
+{
+    const CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar();
+    return !pExtra || pExtra->m_IsHidden();
+}
+
+CUIEltObject* UIHostInterface::m_FindExtraToolbarElement(const CString& strName) const
+{
+    const CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar();
+    return pExtra ? pExtra->m_FindElement(strName) : nullptr;
+}
+
+void UIHostInterface::m_ResetExtraPagesRect()
+{
+    if (CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar())
+        pExtra->m_SetPagesRect(GetScreenRect());
 }
 
 void RegisterUIRoot()

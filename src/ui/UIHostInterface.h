@@ -35,6 +35,13 @@ public:
     void m_CloseDialogs() override;
     bool m_HasDialog() const override;
     void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) override;
+    bool m_TopToolbarHolds(const CString& strName) const override;
+    void m_ShowHint(const CRect& rc, bool bShow) override;
+    bool m_ReleaseAttachedAt(const CPoint& pt, bool bDockedMenus) override;
+    void m_SetExtraToolbarHidden(bool bHidden) override;
+    bool m_IsExtraToolbarHidden() const override;
+    void m_ResetExtraPagesRect() override;
+    CUIEltObject* m_FindExtraToolbarElement(const CString& strName) const override;
 
     // ---- the interface, as the root asks it ----
     CZORBaseApp_Edit* m_GetApp() override;
@@ -54,9 +61,13 @@ public:
     void m_ResetSelection() override;
     void m_DeselectAll() override;
     void m_CancelItemToAdd() override;
+    // Until the add-item mode is there: the item becomes the pending one,
+    // a running tracker ends, and unless the item is placed at once its
+    // hint page replaces the top toolbar's page.
     void m_StartAddItem(std::unique_ptr<ItemToAdd> pItem) override;
-    // An item palette ("tt_sub_...") opened with no number pad or menu
-    // open, fewer than 3 tips shown so far.
+    // As m_StartAddItem; with bKeepPage the top toolbar keeps its page.
+    void m_StartAddingItem(std::unique_ptr<ItemToAdd> pItem, bool bKeepPage);
+    // The interface's answer (CZORInterface::m_ShouldOfferPaletteTip).
     bool m_ShouldOfferPaletteTip(const CString& strPage) override;
 
 private:

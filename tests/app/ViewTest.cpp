@@ -115,10 +115,9 @@ TEST_F(ViewFixture, ResettingTheViewFitsThePlanUntilItWasFitted)
     const double dBefore = pMapping->m_GetScale();
     pIfc->m_ResetView();
     EXPECT_NE(pMapping->m_GetScale(), dBefore) << "fitted";
-    EXPECT_FALSE(pIfc->m_IsViewFitted()) << "no current room yet";
-
-    m_Doc().m_SetCurrentRoomOnly(m_Doc().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front());
-    pIfc->m_ResetView();
+    // The toolbars' update made the floor's first room current, so the view
+    // counts as fitted at once.
+    EXPECT_EQ(m_Doc().m_GetCurrentRoom(), m_Doc().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front());
     EXPECT_TRUE(pIfc->m_IsViewFitted());
     pMapping->m_SetZoom(pMapping->m_GetZoom() * 2);
     const double dZoomed = pMapping->m_GetScale();

@@ -6,6 +6,8 @@
 #include "documents/XmlDocument.h"
 #include "drawing/Drawing.h"
 #include "foundation/Archive.h"
+#include "foundation/EmbeddedPages.h"
+#include "foundation/ItemCodeTable.h"
 #include "foundation/Text.h"
 #include "foundation/XFile.h"
 #include "geometry/Mapping.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -243,8 +246,58 @@ TEST_F(PicturePack, EveryPictureTheProgramNamesIsInIt)
         for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
             named.insert((*it)[1].str());
     }
+    // A page names its pictures by a path ("/Images/door_single.png"); the
+    // pack holds the file names.
     for (const std::string& name : named)
-        EXPECT_EQ(packed.count(Lower(name)), 1u) << name << " is named but not in the pack";
+        EXPECT_EQ(packed.count(Lower(name.substr(name.find_last_of('/') + 1))), 1u)
+            << name << " is named but not in the pack";
+}
+
+// Every palette button a typed item code picks has its picture in the pack:
+// the picture its page shows, or, for a palette the program does not carry
+// yet, the one the list draws from that button. A picture the list draws
+// from a button is the one its page shows.
+TEST_F(PicturePack, EveryItemCodeButtonHasItsPicture)
+{
+    std::set<std::string> packed;
+    for (const PackEntry& entry : *s_entries)
+        packed.insert(Lower(Narrow(entry.name)));
+    std::map<std::string, std::string> drawnFrom; // "page/element" -> picture
+    std::istringstream in(ReadFile(QUORIN_SOURCE_DIR "/ui/pictures/pictures.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name, size, source, target;
+        if ((words >> name >> size >> source >> target) && source == "item")
+            drawnFrom[target] = name;
+    }
+    std::map<CString, CString> pages;
+    InsertEmbeddedPages(pages, kEmbeddedPages, kEmbeddedPagesCount);
+
+    ASSERT_FALSE(ItemCodeTable::m_GetRows().empty());
+    for (const ItemCodeRow& row : ItemCodeTable::m_GetRows()) {
+        const std::string target = Narrow(row.pszTarget);
+        SCOPED_TRACE(target);
+        const size_t nSlash = target.find('/');
+        const auto page = pages.find(Text::m_FromUtf8(target.substr(0, nSlash)));
+        const auto drawn = drawnFrom.find(target);
+        std::string picture;
+        if (page != pages.end()) {
+            // The button's element in the page text, and the picture it shows.
+            const std::string text = Narrow(page->second);
+            const std::regex element("<Image [^>]*Name=\"" + target.substr(nSlash + 1) +
+                                     "\"[^>]*Source=\"[^\"]*/([^\"/]+)\"");
+            std::smatch match;
+            ASSERT_TRUE(std::regex_search(text, match, element)) << "the page lacks the button";
+            picture = match[1].str();
+            if (drawn != drawnFrom.end())
+                EXPECT_EQ(Lower(picture), Lower(drawn->second));
+        } else {
+            ASSERT_NE(drawn, drawnFrom.end()) << "neither a page nor a picture drawn from the button";
+            picture = drawn->second;
+        }
+        EXPECT_EQ(packed.count(Lower(picture)), 1u) << picture;
+    }
 }
 
 TEST_F(PicturePack, TheImagesCheckUnpacksEveryPictureOnceWithTheHashLast)

@@ -88,7 +88,8 @@ TEST(EmbeddedPages, ProgramPagesAreAskedForNamesWithARootPage)
 {
     for (size_t i = 0; i < kEmbeddedPagesCount; ++i) {
         const EmbeddedPage& page = kEmbeddedPages[i];
-        SCOPED_TRACE(std::string(CString(page.m_pszName).imp.begin(), CString(page.m_pszName).imp.end()));
+        const CString name(page.m_pszName);
+        SCOPED_TRACE(std::string(name.imp.begin(), name.imp.end()));
         EXPECT_EQ(PageNames().count(page.m_pszName), 1u);
         PageTable table;
         InsertEmbeddedPages(table, &page, 1);

@@ -5,6 +5,7 @@
 
 #include "editing/FactoryEditor.h"
 #include "editing/PointerEvents.h"
+#include "screens/Screens.h"
 #include "ui/UIHostInterface.h"
 #include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinProgramGtk.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     // Each plan view shows its pages through a UI root of the page layers.
     RegisterUIRoot();
     RegisterPointerEvents();
+    // The toolbars, palettes and their pages.
+    RegisterScreens();
     CQuorinProgramGtk program(!bExitAfterFirstFrame);
     if (bExitAfterFirstFrame) {
         GtkApplication* pApplication = program.m_GetApplication();

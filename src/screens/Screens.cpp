@@ -1,0 +1,41 @@
+#include "screens/Screens.h"
+
+#include "app/QuorinObjectFactory.h"
+#include "screens/TopToolbar.h"
+#include "screens/UITTPalettes.h"
+#include "screens/UITopToolbar.h"
+
+namespace {
+
+template <class Page>
+void Register(const wchar_t* pszName)
+{
+    RegisterUIPage(CString(pszName), [](CUIRoot*, const UIPageArgs*) { return std::make_unique<Page>(); });
+}
+
+} // namespace
+
+void RegisterScreens()
+{
+    CQuorinObjectFactory::m_SetTopToolbarMaker(
+        [](CZORInterface* pInterface) { return std::make_unique<CTopToolbar>(pInterface); });
+    Register<CUITopToolbar>(L"tt_main");
+    Register<CUITTSubDoors>(L"tt_sub_doors");
+    Register<CUITTSubWindows>(L"tt_sub_windows");
+    Register<CUITTSubStairs>(L"tt_sub_stairs");
+    Register<CUITTSubStairs1>(L"tt_sub_stairs_1");
+    Register<CUITTSubStairs2>(L"tt_sub_stairs_2");
+    Register<CUITTSubStairs3>(L"tt_sub_stairs_3");
+    Register<CUITTSubStairs4>(L"tt_sub_stairs_4");
+    Register<CUITTSubBaths>(L"tt_sub_bath");
+    Register<CUITTSubToilets>(L"tt_sub_toilet");
+    Register<CUITTSubBasins>(L"tt_sub_basin");
+    Register<CUITTSubSinks>(L"tt_sub_sink");
+    Register<CUITTSubShowers>(L"tt_sub_shower");
+    Register<CUITTSubRadiators>(L"tt_sub_radiators");
+    Register<CUITTSubCupboards>(L"tt_sub_cupboard");
+    Register<CUITTSubWorktops>(L"tt_sub_worktop");
+    Register<CUITTSubHobs>(L"tt_sub_hob");
+    Register<CUITTSubFireplaces>(L"tt_sub_fireplace");
+    Register<CUITTSubMore>(L"tt_sub_more");
+}
