@@ -37,6 +37,7 @@ public:
     void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) override;
 
     // ---- the interface, as the root asks it ----
+    CZORInterface* m_GetInterface() override { return m_pInterface; }
     CZORBaseApp_Edit* m_GetApp() override;
     CClickList* m_GetClickList() override;
     CPNGStore* m_GetPNGStore() override;

@@ -7,6 +7,7 @@
 #include "app/UIRootBase.h"
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
+#include "model/InstanceData.h"
 #include "support/TestCanvas.h"
 #include "support/TestDocument.h"
 #include "ui/UIHostInterface.h"
@@ -219,4 +220,47 @@ TEST_F(InterfaceUITest, ThePlanViewPaintDrawsTheToolbarPages)
         m_Interface().m_GetMapping());
     canvas.write();
     EXPECT_EQ(canvas.pixel(pt.x, pt.y), 0x00FF00) << "the top toolbar's green button";
+}
+
+TEST_F(InterfaceUITest, TheRootKnowsItsInterface)
+{
+    EXPECT_EQ(pRoot->m_GetInterface(), &m_Interface());
+}
+
+// In the building-part view the paint draws no dialogs group of its own:
+// an open dialog reaches the screen only as the modal group drawn last,
+// which dims everything under it (black at alpha 50 of 255).
+TEST_F(InterfaceUITest, AnOpenDialogIsDrawnModalOverTheBuildingPartView)
+{
+    m_Data().m_NewDocument(false);
+    m_Data().m_AddDefaultRoom(false);
+    m_Interface().m_GetViewState()->m_SetShownExtension(4);
+    ASSERT_TRUE(m_Interface().m_IsExtensionView());
+    m_App().m_Update();
+    const CPoint ptFar(1000, 400);
+
+    testsupport::TestCanvas before(1025, 685);
+    prepareAndRebuild();
+    m_Interface().m_RedrawAll();
+    before.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
+        m_Interface().m_GetMapping());
+
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    prepareAndRebuild();
+    CUIMain* pDialog = pRoot->m_GetDialogs()->m_GetFrontPage();
+    ASSERT_NE(pDialog, nullptr);
+    const CPoint ptOK = centreOf(pDialog, L"ok");
+    ASSERT_FALSE(ptOK == ptFar);
+    testsupport::TestCanvas after(1025, 685);
+    m_Interface().m_RedrawAll();
+    after.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
+        m_Interface().m_GetMapping());
+    after.write("-modal");
+
+    EXPECT_EQ(after.pixel(ptOK.x, ptOK.y), 0xFFFFFF) << "the dialog's white button, drawn over the dimming";
+    const int nBefore = before.pixel(ptFar.x, ptFar.y) & 0xFF;
+    const int nAfter = after.pixel(ptFar.x, ptFar.y) & 0xFF;
+    EXPECT_NEAR(nAfter, nBefore * 205 / 255, 2) << "dimmed once";
 }
