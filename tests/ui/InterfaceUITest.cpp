@@ -10,6 +10,7 @@
 #include "model/InstanceData.h"
 #include "support/TestCanvas.h"
 #include "support/TestDocument.h"
+#include "ui/UIEltClickItem.h"
 #include "ui/UIHostInterface.h"
 
 #include <gtest/gtest.h>
@@ -263,4 +264,88 @@ TEST_F(InterfaceUITest, AnOpenDialogIsDrawnModalOverTheBuildingPartView)
     const int nBefore = before.pixel(ptFar.x, ptFar.y) & 0xFF;
     const int nAfter = after.pixel(ptFar.x, ptFar.y) & 0xFF;
     EXPECT_NEAR(nAfter, nBefore * 205 / 255, 2) << "dimmed once";
+}
+
+namespace {
+
+// A dialog that records the text boxes it is told about.
+class TypedDialog : public RecordingDialog {
+public:
+    using RecordingDialog::RecordingDialog;
+    void m_OnTextEdited(CZORInterface* pInterface, CUIEltTextBoxBase* pBox) override
+    {
+        edited.emplace_back(pInterface, pBox);
+    }
+    std::vector<std::pair<CZORInterface*, CUIEltTextBoxBase*>> edited;
+};
+
+// The font call of the element's text, drawn with the interface.
+std::string fontOf(CUIEltObject* pElement, TestPage& page, UIEltContainer* pParent, CZORInterface* pInterface)
+{
+    UIRecordingDrawing drawing;
+    pElement->m_DrawSelf(drawing, &page, pParent, pInterface);
+    for (const std::string& call : drawing.calls)
+        if (call.rfind("font", 0) == 0)
+            return call;
+    return std::string();
+}
+
+} // namespace
+
+TEST_F(InterfaceUITest, TypingEndedTellsTheFrontDialog)
+{
+    RegisterUIPage(CString(L"dialogs/typed"), [](CUIRoot*, const UIPageArgs*) {
+        return std::make_unique<TypedDialog>(CString(L"dialogs/typed"));
+    });
+    (*m_App().m_GetPages())[CString(L"dialogs/typed")] = CString(L"<Page><Grid Width='100' Height='50'/></Page>");
+    MemoryTextBox box;
+    box.m_SetAttribute(CString(L"CharacterCasing"), CString(L"Upper"));
+    box.m_OnEditDone(&m_Interface(), CString(L"ab1 2cd"));
+    EXPECT_EQ(box.m_GetDisplayText(), L"AB1 2CD") << "no dialog open: only stored";
+
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    auto* pDialog = dynamic_cast<TypedDialog*>(pRoot->m_ShowDialog(CString(L"dialogs/typed"), UIPageArgs()));
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_EQ(pRoot->m_GetDialogs()->m_GetFrontPage(), pDialog);
+    box.m_OnEditDone(&m_Interface(), CString(L"ba1 9ab"));
+    ASSERT_EQ(pDialog->edited.size(), 1u);
+    EXPECT_EQ(pDialog->edited[0].first, &m_Interface());
+    EXPECT_EQ(pDialog->edited[0].second, &box);
+    EXPECT_EQ(box.m_GetDisplayText(), L"BA1 9AB") << "stored before the dialog hears of it";
+}
+
+// The link the pointer is on (the interface's current click item) is
+// underlined; its own decorations, when it has any, decide instead.
+TEST_F(InterfaceUITest, APressedLinkIsUnderlined)
+{
+    TestPage page;
+    page.load(L"<Page><TextBlock Name='t'><Hyperlink Name='lnk' MouseUp='lnk_MouseUp'>support</Hyperlink>"
+              L"</TextBlock><Hyperlink Name='plain' TextDecorations='None' MouseUp='x_MouseUp' Text='no'/>"
+              L"<Hyperlink Name='solo' MouseUp='solo_MouseUp' Text='go'/>"
+              L"<TextBlock Name='other'>other</TextBlock></Page>");
+    CUIEltObject* pLink = page.find(L"lnk");
+    CUIEltObject* pRun = pLink->m_GetChild(0);
+    ASSERT_NE(pRun, nullptr);
+    CZORInterface& ifc = m_Interface();
+    EXPECT_EQ(fontOf(pRun, page, pLink->m_AsText(), &ifc), "font 12 1 2700 0 0");
+
+    UIEltClickItem linkItem(&page, pLink, CRect(0, 0, 40, 20));
+    ifc.m_SelectClickItem(&linkItem, nullptr, -1);
+    EXPECT_EQ(fontOf(pRun, page, pLink->m_AsText(), &ifc), "font 12 1 2700 0 4") << "the link's run, underlined";
+    CUIEltObject* pOther = page.find(L"other")->m_GetChild(0);
+    EXPECT_EQ(fontOf(pOther, page, page.find(L"other"), &ifc), "font 12 1 2700 0 0") << "another text";
+
+    UIEltClickItem plainItem(&page, page.find(L"plain"), CRect(0, 0, 40, 20));
+    ifc.m_SelectClickItem(&plainItem, nullptr, -1);
+    EXPECT_EQ(fontOf(page.find(L"plain"), page, page.m_GetLayout(), &ifc), "font 12 1 2700 0 0")
+        << "decorations of its own";
+
+    // A link its page disables is not underlined.
+    CUIEltObject* pSolo = page.find(L"solo");
+    UIEltClickItem soloItem(&page, pSolo, CRect(0, 0, 40, 20));
+    ifc.m_SelectClickItem(&soloItem, nullptr, -1);
+    EXPECT_EQ(fontOf(pSolo, page, page.m_GetLayout(), &ifc), "font 12 1 2700 0 4");
+    page.disabled = CString(L"solo");
+    EXPECT_EQ(fontOf(pSolo, page, page.m_GetLayout(), &ifc), "font 12 1 2700 0 0");
+    ifc.m_ResetSelection();
 }
