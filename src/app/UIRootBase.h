@@ -33,4 +33,8 @@ public:
     // Draws one screen-region group: 0 top toolbar, 1 bottom toolbar, 2
     // extra toolbar, 3 hint, 4 dialogs, 5 notifications.
     virtual void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) = 0;
+
+    // ---- dialogs the interface opens itself ----
+    // The dialog telling that an item stands outside its wall.
+    virtual void m_ShowItemOutsideWall() {}
 };

@@ -35,6 +35,7 @@ public:
     void m_CloseDialogs() override;
     bool m_HasDialog() const override;
     void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) override;
+    void m_ShowItemOutsideWall() override;
 
     // ---- the interface, as the root asks it ----
     CZORInterface* m_GetInterface() override { return m_pInterface; }

@@ -6,7 +6,13 @@
 
 #include "app/UIRootBase.h"
 #include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
+#include "editing/RoomItemEditor.h"
+#include "items/RoomItemRadiator.h"
+#include "model/Floor.h"
+#include "model/Room.h"
+#include "model/Wall.h"
 #include "model/InstanceData.h"
 #include "support/TestCanvas.h"
 #include "support/TestDocument.h"
@@ -348,4 +354,34 @@ TEST_F(InterfaceUITest, APressedLinkIsUnderlined)
     page.disabled = CString(L"solo");
     EXPECT_EQ(fontOf(pSolo, page, page.m_GetLayout(), &ifc), "font 12 1 2700 0 0");
     ifc.m_ResetSelection();
+}
+
+// A room whose item stands beyond the end of its wall shows the dialog
+// that says so, and the check answers false; back on the wall it passes.
+TEST_F(InterfaceUITest, AnItemOutsideItsWallShowsTheDialog)
+{
+    RegisterUIPage(CString(L"dialogs/itemoutsidewall"), [](CUIRoot*, const UIPageArgs*) {
+        return std::make_unique<RecordingDialog>(CString(L"dialogs/itemoutsidewall"));
+    });
+    (*m_App().m_GetPages())[CString(L"dialogs/itemoutsidewall")] =
+        CString(L"<Page><Grid Width='200' Height='100'/></Page>");
+    m_Data().m_NewDocument(false);
+    m_Data().m_AddDefaultRoom(false);
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
+    ASSERT_NE(pRoom, nullptr);
+    CRoomItem* pItem = pRoom->m_AppendItem(
+        std::make_unique<CRoomItemRadiator>(pRoom, 0, new Quorin::RoomItemEditor(), nullptr, nullptr));
+    pItem->m_SetWall(pRoom->m_GetWall(0));
+    pItem->m_SetWidth(900);
+    pItem->m_SetWallPos(pRoom->m_GetWall(0)->m_GetLength() / 2);
+    EXPECT_TRUE(m_Interface().m_CheckItemsInsideWalls(pRoom));
+    EXPECT_FALSE(pRoot->m_HasDialog());
+
+    pItem->m_SetWallPos(-2000);
+    m_App().m_Update();
+    ASSERT_FALSE(m_Interface().m_HasRedrawRequest());
+    EXPECT_FALSE(m_Interface().m_CheckItemsInsideWalls(pRoom));
+    EXPECT_EQ(pRoot->m_GetDialogs()->m_GetFrontPageName(), CString(L"dialogs/itemoutsidewall"));
+    EXPECT_TRUE(m_Interface().m_HasRedrawRequest());
+    EXPECT_FALSE(m_Interface().m_CheckItemsInsideWalls(nullptr));
 }
