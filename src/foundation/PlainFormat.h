@@ -15,6 +15,16 @@ namespace PlainFormat {
 
 // One value handed to a format: an int or a double.
 struct Value {
+    explicit Value(int n)
+        : nValue(n)
+    {
+    }
+    explicit Value(double d)
+        : bDouble(true)
+        , dValue(d)
+    {
+    }
+
     bool bDouble = false;
     int nValue = 0;
     double dValue = 0.0;

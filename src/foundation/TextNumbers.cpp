@@ -27,28 +27,13 @@
 
 namespace {
 
-PlainFormat::Value plainValue(int value)
-{
-    PlainFormat::Value plain;
-    plain.nValue = value;
-    return plain;
-}
-
-PlainFormat::Value plainValue(double value)
-{
-    PlainFormat::Value plain;
-    plain.bDouble = true;
-    plain.dValue = value;
-    return plain;
-}
-
 // The plain directives are written directly (the export writes thousands of
 // numbers, and a stream per number was most of its time); the rest goes
 // through Boost.Format, which also raises the errors of a bad format.
 template<class... Values>
 CString formatValues(const std::wstring& format, const Values&... values)
 {
-    const PlainFormat::Value plainValues[] = {plainValue(values)...};
+    const PlainFormat::Value plainValues[] = {PlainFormat::Value(values)...};
     std::wstring text;
     if (PlainFormat::TryFormat(format, plainValues, text))
         return CString(std::move(text));

@@ -10,19 +10,15 @@
 
 namespace {
 
+// The values as the formats take them: the type decides.
 PlainFormat::Value Int(int n)
 {
-    PlainFormat::Value value;
-    value.nValue = n;
-    return value;
+    return PlainFormat::Value(n);
 }
 
 PlainFormat::Value Double(double d)
 {
-    PlainFormat::Value value;
-    value.bDouble = true;
-    value.dValue = d;
-    return value;
+    return PlainFormat::Value(d);
 }
 
 struct FormatCase {
