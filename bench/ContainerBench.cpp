@@ -1,36 +1,36 @@
 // The document container of the three-floor plan of 10 x 10 rooms (every
-// room with a door, a window and a radiator): the property XML with the
+// room with a door, a window and a radiator), in the document of a central
+// interface on the headless test platform: the property XML with the
 // compressed plan archive, built through memory, in energy-survey mode and
 // in the plain mode beside it. Target: within 15 ms in energy-survey mode.
-//
-// The document is the editable document itself; no application or
-// interface stands behind it.
 
-#include "ThreeFloorPlan.h"
+#include "InterfacePlan.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-threefloor::Document& Plan()
+benchplan::InterfacePlan& Plan()
 {
-    static threefloor::Document plan;
-    static const bool built = [] {
-        threefloor::BuildPlan(plan);
-        plan.m_SetAddress(CString(L"1 Bench Street\r\nBath"));
-        plan.m_SetDocumentOpen(1);
+    static benchplan::InterfacePlan plan("quorin-containerbench");
+    static const bool addressed = [] {
+        plan.pData->m_SetAddress(CString(L"1 Bench Street\r\nBath"));
         return true;
     }();
-    (void)built;
+    (void)addressed;
     return plan;
 }
 
 void Container(benchmark::State& state, bool bEPC)
 {
-    threefloor::Document& plan = Plan();
+    CZORData_Edit& data = *Plan().pData;
+    if (!data.m_IsDocumentOpen() || data.m_GetFloorCount() != threefloor::kFloors) {
+        state.SkipWithError("no plan");
+        return;
+    }
     size_t nLength = 0;
     for (auto _ : state) {
-        const CString container = plan.getZORXML(true, true, bEPC);
+        const CString container = data.getZORXML(true, true, bEPC);
         if (container.IsEmpty() || container[0] == L'<') {
             state.SkipWithError("no container");
             break;

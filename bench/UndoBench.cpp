@@ -7,60 +7,20 @@
 // Targets: the snapshot within 2 ms and at most 1.2 times the plain save;
 // the restore within 10 ms. The autosave copy has no target.
 
-#include "ThreeFloorPlan.h"
-
-#include "support/TestApp.h"
+#include "InterfacePlan.h"
 
 #include "app/UndoData.h"
-#include "app/ZORInterface.h"
 #include "documents/AutoSaveFiles.h"
 #include "foundation/Archive.h"
-#include "foundation/FileSystem.h"
-#include "foundation/Text.h"
-#include "foundation/XFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
-
 namespace {
 
-struct Bench {
-    std::filesystem::path folder;
-    std::unique_ptr<testsupport::TestApp> pApp;
-    CZORInterface* pInterface = nullptr;
-    CZORData_Edit* pData = nullptr;
-
+struct Bench : benchplan::InterfacePlan {
     Bench()
+        : InterfacePlan("quorin-undobench")
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorin-undobench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        folder = pattern;
-        FileSystem::m_SetAppSupportFolder(Text::m_FromUtf8(folder.string()));
-        pApp = std::make_unique<testsupport::TestApp>();
-        pApp->m_CreateInstance();
-        pInterface = pApp->m_GetInterface();
-        pData = pInterface->m_GetDataEdit();
-        pData->m_NewDocument(false);
-
-        threefloor::Document plan;
-        threefloor::BuildPlan(plan);
-        plan.m_SetDocumentOpen(1);
-        const std::vector<unsigned char> bytes = plan.m_WritePlanBytes();
-        CXMemFile file;
-        file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        if (!pData->m_ReloadFromStream(file).IsEmpty())
-            std::abort();
-    }
-    ~Bench()
-    {
-        pApp.reset();
-        std::filesystem::remove_all(folder);
     }
 };
 

@@ -53,4 +53,8 @@ public:
     virtual void m_ResetExtraPagesRect() {}
     // The element of that name in the extra toolbar's pages; none without.
     virtual CUIEltObject* m_FindExtraToolbarElement(const CString& /*strName*/) const { return nullptr; }
+
+    // ---- dialogs the interface opens itself ----
+    // The dialog telling that an item stands outside its wall.
+    virtual void m_ShowItemOutsideWall() {}
 };

@@ -396,7 +396,9 @@ public:
     virtual void m_OnFrontDialogSelectionChanged() {}
     virtual bool m_HasExtraToolbarElement(const CString& /*strName*/, CRect* /*pRect*/) { return false; }
     virtual void m_DrawUIGroup(UIGroupKind kind, CZORDrawing& drawing, bool bEPC, bool bFlag);
-    virtual void m_DrawModalDialogs(CZORDrawing& /*drawing*/) {}
+    // An open dialog drawn over everything as a modal group: the screen
+    // dimmed under it in every mode of the view.
+    virtual void m_DrawModalDialogs(CZORDrawing& drawing);
     virtual void m_DrawHoverHint(CZORDrawing& /*drawing*/) {}
     // Whether the platform is saving the screen under a tracker.
     virtual bool m_IsSavingScreen() { return false; }

@@ -1,12 +1,14 @@
 // Filling the hyper lists: the main list's action rows and the side list
 // of the current room.
 
+#include "app/UIRootBase.h"
 #include "app/ZORInterface.h"
 
 #include "documents/ZORDataEdit.h"
 #include "drawing/HyperList.h"
 #include "drawing/MappingEdit.h"
 #include "drawing/PrepareToDraw.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
@@ -107,9 +109,21 @@ void CZORInterface::m_ShowRoomEPCMode(CRoom* pRoom)
 
 bool CZORInterface::m_CheckItemsInsideWalls(CRoom* pRoom)
 {
-    // Whether an item lies within its wall is its editor's question; until
-    // the editors answer it, every item counts as inside.
-    return pRoom != nullptr;
+    if (pRoom == nullptr)
+        return false;
+    // Whether an item lies within its wall is its editor's question.
+    for (const auto& pItem : pRoom->m_GetItems()) {
+        const Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor();
+        if (pEditor == nullptr || pEditor->m_IsWithinWall(*pItem))
+            continue;
+        if (m_pUIRoot)
+            m_pUIRoot->m_ShowItemOutsideWall();
+        if (m_pData)
+            m_pData->m_CloseMenu();
+        m_RedrawAll();
+        return false;
+    }
+    return true;
 }
 
 void CZORInterface::m_PrepareMainHyperList(CZORDrawTextMeasurer* pMeasurer)

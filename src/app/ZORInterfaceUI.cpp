@@ -105,3 +105,9 @@ void CZORInterface::m_DrawUIGroup(UIGroupKind kind, CZORDrawing& drawing, bool b
     if (m_pUIRoot)
         m_pUIRoot->m_DrawGroup(static_cast<int>(kind), drawing, bEPC, bFlag);
 }
+
+void CZORInterface::m_DrawModalDialogs(CZORDrawing& drawing)
+{
+    if (m_HasDialogPage())
+        m_DrawUIGroup(UIGroupKind::Dialogs, drawing, m_IsEPCMode(), m_IsExtensionView());
+}

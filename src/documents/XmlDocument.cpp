@@ -4,6 +4,7 @@
 
 #include "foundation/Text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -42,6 +43,11 @@ bool isXmlChar(uint32_t c)
 CString withoutForbiddenXmlChars(const CString& text)
 {
     const std::wstring& in = text.imp;
+    // Nearly every text is allowed as it is (the archive's base64 text is
+    // half a megabyte): it is then handed on without a copy made character
+    // by character.
+    if (std::all_of(in.begin(), in.end(), [](wchar_t c) { return c >= 0x20 && c < 0xD800; }))
+        return text;
     std::wstring out;
     out.reserve(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
@@ -58,6 +64,23 @@ CString withoutForbiddenXmlChars(const CString& text)
             out += in[i];
     }
     return CString(out);
+}
+
+// A character the written text gives as an entity.
+bool needsEntity(wchar_t c)
+{
+    switch (c) {
+    case L'&':
+    case L'<':
+    case L'>':
+    case L'\u00a3':
+    case L'\u00bc':
+    case L'\u00bd':
+    case L'\u00be':
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -194,9 +217,16 @@ void CXmlDocument::m_WriteElement(const CString& name, const CString& text)
         return;
     }
     // Most values hold none of the characters the entities replace.
-    const bool bPlain = value.imp.find_first_of(L"&<>\u00a3\u00bc\u00bd\u00be") == std::wstring::npos;
-    m_AppendLine(L"<" + name + L">" + (bPlain ? value : Text::m_ConvertHtmlEntities(value, true)) + L"</" + name +
-                 L">");
+    const bool bPlain = std::none_of(value.imp.begin(), value.imp.end(), needsEntity);
+    // Appended piece by piece: a value may be the whole archive.
+    std::wstring& out = m_strText.imp;
+    out += L'<';
+    out += name.imp;
+    out += L'>';
+    out += bPlain ? value.imp : Text::m_ConvertHtmlEntities(value, true).imp;
+    out += L"</";
+    out += name.imp;
+    out += L">\r\n";
 }
 
 void CXmlDocument::m_WriteElementInt(const CString& name, int value)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <ios>
+#include <memory>
 #include <string>
 
 namespace {
@@ -55,16 +56,26 @@ bool readWholeFile(CXFile& file, std::vector<unsigned char>& bytes)
 CString CXmlDocument::m_Buffer2Tag(const unsigned char* bytes, size_t length, bool bCompress)
 {
     if (bCompress && length <= kMaxCompressedLength) {
-        std::vector<unsigned char> compressed(compressBound(static_cast<uLong>(length)));
-        uLongf compressedLength = static_cast<uLongf>(compressed.size());
-        if (compress(compressed.data(), &compressedLength, bytes, static_cast<uLong>(length)) == Z_OK)
-            return Text::m_Format(L"%08d", static_cast<int>(length)) + base64Text(compressed.data(), compressedLength);
+        // Left uninitialised: zlib writes every byte it reports.
+        uLongf compressedLength = compressBound(static_cast<uLong>(length));
+        const auto compressed = std::make_unique_for_overwrite<unsigned char[]>(compressedLength);
+        if (compress(compressed.get(), &compressedLength, bytes, static_cast<uLong>(length)) == Z_OK)
+            return Text::m_Format(L"%08d", static_cast<int>(length)) + base64Text(compressed.get(), compressedLength);
     }
     return CString(kRawHeader) + base64Text(bytes, length);
 }
 
 CString CXmlDocument::m_File2Tag(CXFile& file)
 {
+    // A memory file (the container's archive) is read where its bytes lie.
+    if (auto* pMemory = dynamic_cast<CXMemFile*>(&file)) {
+        const int64_t length = pMemory->m_GetLength();
+        if (length >= 0 && static_cast<uint64_t>(length) <= UINT_MAX) {
+            pMemory->m_SeekToBegin();
+            if (const unsigned char* bytes = pMemory->m_ReadInPlace(static_cast<size_t>(length)))
+                return m_Buffer2Tag(bytes, static_cast<size_t>(length), true);
+        }
+    }
     std::vector<unsigned char> bytes;
     if (!readWholeFile(file, bytes))
         return CString();

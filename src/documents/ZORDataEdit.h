@@ -236,8 +236,20 @@ public:
     // sections merged, every room recalculated, the extent computed again,
     // the floors recalculated, then the toolbars and the view refreshed.
     void m_OnRoomsChanged(CFloor* pFloor) override;
-    // Every floor's item editors hear that the radiator display changed.
-    void m_NotifyItemEditors();
+    // Every floor's item editors hear that the radiator display changed
+    // (run after "ShowRads" is switched; the floors' m_NotifyItemEditors).
+    void m_RefreshRadiators();
+
+    // ---- the energy-survey totals kept with the current floor
+    // (ZORDataEditTotals.cpp) ----
+    // While one building part is shown, the current floor's totals list
+    // follows a new current floor, a cleared current room and a reset.
+    void m_UpdateTotals() override;
+    void m_ClearCurrentRoom() override;
+    // The floor's totals list made anew; nothing unless a building part is
+    // shown (the floor's own test).
+    void m_RebuildTotalsOf(CFloor* pFloor);
+    // ---- end of the totals ----
 
     // ---- undo rollback ----
     // Whether a failed check after an edit reads the plan back from the

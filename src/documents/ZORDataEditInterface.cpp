@@ -81,6 +81,8 @@ void CZORData_Edit::m_CreateCompass()
 void CZORData_Edit::m_SetCurrentFloor(CFloor* pFloor)
 {
     CZORData::m_SetCurrentFloor(pFloor);
+    if (pFloor)
+        m_RebuildTotalsOf(pFloor);
 }
 
 void CZORData_Edit::m_ShowCurrentRoomMenu()

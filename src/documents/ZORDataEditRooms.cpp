@@ -31,7 +31,7 @@ void CZORData_Edit::m_OnRoomsChanged(CFloor* pFloor)
     }
 }
 
-void CZORData_Edit::m_NotifyItemEditors()
+void CZORData_Edit::m_RefreshRadiators()
 {
     for (CFloor* pFloor : m_GetFloors()) {
         if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())

@@ -1,5 +1,6 @@
 #include "foundation/CString.h"
 
+#include <algorithm>
 #include <cwctype>
 
 int CString::Find(const CString& s, int start) const
@@ -55,18 +56,43 @@ CString CString::Right(int count) const
     return CString(imp.substr(imp.size() - n));
 }
 
+namespace {
+
+// The last place at or before `from` where `needle` starts, as rfind answers
+// it, but looking at the first character before comparing the rest (the
+// library's rfind compares the whole needle at every place).
+size_t lastMatchAtOrBefore(const std::wstring& text, const std::wstring& needle, size_t from)
+{
+    if (needle.size() > text.size())
+        return std::wstring::npos;
+    size_t pos = std::min(from, text.size() - needle.size());
+    const wchar_t first = needle[0];
+    const wchar_t* data = text.data();
+    for (;;) {
+        if (data[pos] == first && text.compare(pos, needle.size(), needle) == 0)
+            return pos;
+        if (pos == 0)
+            return std::wstring::npos;
+        --pos;
+    }
+}
+
+} // namespace
+
+// Replaces from the right: each next match is looked for before the one just
+// replaced (overlapping patterns such as ".." in "..." depend on it).
 int CString::Replace(const CString& oldText, const CString& newText)
 {
     int count = 0;
-    if (oldText.imp.empty())
+    if (oldText.imp.empty() || imp.find(oldText.imp) == std::wstring::npos)
         return 0;
-    size_t p = imp.rfind(oldText.imp);
+    size_t p = lastMatchAtOrBefore(imp, oldText.imp, std::wstring::npos);
     while (p != std::wstring::npos) {
         imp.replace(p, oldText.imp.size(), newText.imp);
         ++count;
         if (p == 0)
             break;
-        p = imp.rfind(oldText.imp, p - 1);
+        p = lastMatchAtOrBefore(imp, oldText.imp, p - 1);
     }
     return count;
 }

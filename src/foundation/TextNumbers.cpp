@@ -12,6 +12,7 @@
 #include "foundation/Text.h"
 
 #include "foundation/Area.h"
+#include "foundation/PlainFormat.h"
 
 #include <boost/format.hpp>
 #include <boost/lexical_cast.hpp>
@@ -26,9 +27,16 @@
 
 namespace {
 
+// The plain directives are written directly (the export writes thousands of
+// numbers, and a stream per number was most of its time); the rest goes
+// through Boost.Format, which also raises the errors of a bad format.
 template<class... Values>
 CString formatValues(const std::wstring& format, const Values&... values)
 {
+    const PlainFormat::Value plainValues[] = {PlainFormat::Value(values)...};
+    std::wstring text;
+    if (PlainFormat::TryFormat(format, plainValues, text))
+        return CString(std::move(text));
     boost::wformat formatter(format, std::locale::classic());
     (void)(formatter % ... % values);
     return CString(formatter.str());
@@ -271,7 +279,9 @@ CString withoutLeadingSpaces(CString text)
 
 CString Text::m_Int2String(int value)
 {
-    return formatValues(L"%d", value);
+    std::wstring text;
+    PlainFormat::AppendInt(text, value);
+    return CString(std::move(text));
 }
 
 int Text::m_String2Int(const std::wstring& text)
@@ -318,6 +328,9 @@ uint32_t Text::m_HexValue(const std::wstring& text)
 
 CString Text::m_Double2String(int decimals, double value)
 {
+    std::wstring text;
+    if (PlainFormat::AppendFixed(text, value, decimals))
+        return CString(std::move(text));
     return formatValues(L"%." + m_Int2String(decimals).imp + L"f", value);
 }
 

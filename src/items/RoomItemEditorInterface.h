@@ -50,6 +50,12 @@ public:
     // The radiator display setting was switched; only the radiator's editor
     // acts on it.
     virtual void m_OnRadiator(CRoomItem& item) { (void)item; }
+
+    // Whether the item lies within its wall: a wall item standing on its
+    // wall (offset 0) needs its wall position strictly between minus half
+    // its width and the wall's length plus half its width. Editors of items
+    // that cannot leave their wall answer true.
+    virtual bool m_IsWithinWall(const CRoomItem& item) const;
 };
 
 } // namespace Quorin

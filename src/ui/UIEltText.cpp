@@ -1,10 +1,25 @@
 #include "ui/UIEltText.h"
 
+#include "app/ZORInterface.h"
 #include "documents/MarkupNode.h"
+#include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
 #include "foundation/Text.h"
 
 #include <algorithm>
+
+namespace {
+
+// The element the pointer is on or pressing: the owner of the interface's
+// current click item, when that is a page element.
+CUIEltObject* SelectedElement(CZORInterface* pInterface)
+{
+    ClickItem* pItem = pInterface ? pInterface->m_GetSelectedClickItem() : nullptr;
+    CZORObject* pOwner = pItem ? pItem->m_GetObject() : nullptr;
+    return pOwner ? pOwner->m_GetUIEltObject() : nullptr;
+}
+
+} // namespace
 
 int CUIEltText::m_ReadForeground(const CString& strValue)
 {
@@ -105,6 +120,14 @@ int CUIEltText::m_GetTextColour(CZORInterface*, CUIMain*, int) const
     return m_nForeground == kNoColour ? 0 : m_nForeground;
 }
 
+bool CUIEltText::m_IsPressedSelection(CZORInterface* pInterface, CUIMain* pPage) const
+{
+    CUIEltObject* pSelected = SelectedElement(pInterface);
+    if (!pSelected)
+        return false;
+    return (pSelected == this || pSelected->m_Contains(this) != nullptr) && m_IsEnabled(pInterface, pPage);
+}
+
 CRect CUIEltText::m_NarrowedRect() const
 {
     CRect rc = m_rc;
@@ -122,9 +145,8 @@ void CUIEltText::m_DrawTextAt(Quorin::IDrawing& drawing, CZORInterface* pInterfa
     int nStyle = m_GetFontWeight() == L"Bold" ? 2 : 0;
     if (m_IsItalic())
         nStyle |= 1;
-    // An element without decorations of its own is also underlined while it
-    // is the pressed selection; that asks the interface and joins with it.
-    if (m_strTextDecorations.Find(CString(L"Underline")) >= 0)
+    if (m_strTextDecorations.Find(CString(L"Underline")) >= 0 ||
+        (m_strTextDecorations.IsEmpty() && m_IsPressedSelection(pInterface, pPage)))
         nStyle |= 4;
     drawing.m_SetFontEx(m_GetFontSize() * drawing.m_GetDPI() / 72, nStyle, m_FaceCode(m_GetFontFamily()), 2700, 0);
     int nInherited = 0;

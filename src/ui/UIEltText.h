@@ -53,6 +53,10 @@ protected:
     // The element's rectangle narrowed about its centre to its measured
     // width.
     CRect m_NarrowedRect() const;
+    // Whether the interface's current click item is this element or one
+    // that contains it, and this element is enabled: a pressed link is
+    // underlined.
+    bool m_IsPressedSelection(CZORInterface* pInterface, CUIMain* pPage) const;
 
     CString m_strText;
     CString m_strFontFamily;

@@ -3,7 +3,10 @@
 #include "documents/XmlDocument.h"
 #include "drawing/Drawing.h"
 #include "foundation/Text.h"
+#include "ui/UIGroupKinds.h"
+#include "ui/UIHostInterface.h"
 #include "ui/UIMain.h"
+#include "ui/UIRoot.h"
 
 #include <cwctype>
 
@@ -73,7 +76,11 @@ CString CUIEltTextBoxBase::m_ApplyCasing(const CString& strCasing, const CString
     return result;
 }
 
-void CUIEltTextBoxBase::m_OnEditDone(CZORInterface*, const CString& text)
+void CUIEltTextBoxBase::m_OnEditDone(CZORInterface* pInterface, const CString& text)
 {
     m_SetText(m_ApplyCasing(m_strCasing, text));
+    CUIRoot* pRoot = UIHostInterface::m_RootOf(pInterface);
+    CUIGroupDialogs* pDialogs = pRoot ? pRoot->m_GetDialogs() : nullptr;
+    if (CUIMain* pFront = pDialogs ? pDialogs->m_GetFrontPage() : nullptr)
+        pFront->m_OnTextEdited(pInterface, this);
 }

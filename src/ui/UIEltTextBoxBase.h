@@ -35,9 +35,9 @@ public:
     // the casing is "Upper") and sets the editing flag.
     virtual void m_ShowEdit() = 0;
 
-    // Typing ended with the text: the casing is applied, then it is stored.
-    // The front dialog hears of it through the interface's UI root, which
-    // joins with the interface.
+    // Typing ended with the text: the casing is applied, then it is stored
+    // and the front page of the interface's dialogs group is told (none
+    // without an interface or an open dialog).
     void m_OnEditDone(CZORInterface* pInterface, const CString& text);
     // "Upper" upper-cases the whole text, "FirstUpper" its first character.
     static CString m_ApplyCasing(const CString& strCasing, const CString& text);

@@ -15,6 +15,7 @@ class CPNGStore;
 class CZORBaseApp_Edit;
 class CZORData_Edit;
 class CZORMapping_Edit;
+class CZORInterface;
 class CZORObject;
 struct ItemToAdd;
 
@@ -23,6 +24,8 @@ public:
     virtual ~IUIHost() = default;
 
     // ---- parts of the interface ----
+    // The interface itself; none for a host that stands in for it.
+    virtual CZORInterface* m_GetInterface() { return nullptr; }
     // The application: page cache, dots per inch, posted actions.
     virtual CZORBaseApp_Edit* m_GetApp() = 0;
     // The interface's click list; every road that deletes a page, a tree

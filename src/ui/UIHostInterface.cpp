@@ -291,3 +291,9 @@ void UIHostInterface::m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMod
     if (pGroup)
         pGroup->m_Draw(drawing, m_pInterface, bEPCMode, bExtensionView);
 }
+
+void UIHostInterface::m_ShowItemOutsideWall()
+{
+    if (m_pRoot)
+        m_pRoot->m_ShowItemOutsideWall();
+}

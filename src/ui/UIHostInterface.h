@@ -43,7 +43,10 @@ public:
     void m_ResetExtraPagesRect() override;
     CUIEltObject* m_FindExtraToolbarElement(const CString& strName) const override;
 
+    void m_ShowItemOutsideWall() override;
+
     // ---- the interface, as the root asks it ----
+    CZORInterface* m_GetInterface() override { return m_pInterface; }
     CZORBaseApp_Edit* m_GetApp() override;
     CClickList* m_GetClickList() override;
     CPNGStore* m_GetPNGStore() override;

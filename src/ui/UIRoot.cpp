@@ -72,6 +72,11 @@ CZORData_Edit* CUIRoot::m_GetData() const
     return m_pHost ? m_pHost->m_GetData() : nullptr;
 }
 
+CZORInterface* CUIRoot::m_GetInterface() const
+{
+    return m_pHost ? m_pHost->m_GetInterface() : nullptr;
+}
+
 // ---- the open pop-up ----
 
 void CUIRoot::m_SetAttached(const CString& strName, CUIGroup* pGroup)

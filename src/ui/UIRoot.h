@@ -41,6 +41,9 @@ public:
 
     // ---- parts ----
     IUIHost* m_GetHost() const { return m_pHost; }
+    // The interface that owns the root; none without a host or under a
+    // host that stands in for it.
+    CZORInterface* m_GetInterface() const;
     // The interface's plan document; none without a host.
     CZORData_Edit* m_GetData() const;
     CPageStore* m_GetPageStore() { return &m_pageStore; }

@@ -92,7 +92,7 @@ TEST(DocumentRooms, OnlyRadiatorsRedrawWhenTheRadiatorDisplayIsSwitched)
     CRoomItem* pUpperRadiator = addRadiator(pUpstairs, new Quorin::RoomItemRadiatorEditor());
     CRoomItem* pPlain = addRadiator(pRoom, new Quorin::RoomItemEditor());
 
-    f.plan.m_NotifyItemEditors();
+    f.plan.m_RefreshRadiators();
     EXPECT_EQ(pRadiator->m_GetMetaDraw(), nullptr);
     EXPECT_EQ(pUpperRadiator->m_GetMetaDraw(), nullptr) << "every floor";
     EXPECT_NE(pPlain->m_GetMetaDraw(), nullptr) << "other editors leave their item alone";

@@ -30,6 +30,12 @@ TEST(CString, ReplaceSearchesBackwardsAndCounts)
         {L"abab", L"ab", L"x", L"xx", 2},
         {L"ab", L"ab", L"ab", L"ab", 1},
         {L"abc", L"z", L"y", L"abc", 0},
+        // Each next match is looked for before the one just replaced, over
+        // the text as it now is.
+        {L"....", L"..", L".", L".", 3},
+        {L"aab", L"ab", L"a", L"aa", 1},
+        {L"abx", L"ab", L"", L"x", 1},
+        {L"a", L"abc", L"x", L"a", 0},
     };
     for (const auto& c : cases) {
         CString s(c.text);

@@ -166,3 +166,43 @@ TEST_F(Curved, RecordKeepsBreaksAndHandlesAndRefitsAfterLoading)
     EXPECT_FALSE(pStairs->m_Save(failed.m_Store()));
     EXPECT_NE(plan.m_GetErrorPath().Find(CString(L"CurvedStairs")), -1);
 }
+
+// On a step in the outline (the walls before and after run the same way,
+// the next one square to this one), the wall's curve leaves its start with
+// no direction: the band's end there gets no width rather than a point
+// worked out from a tangent of length 0.
+TEST(CurvedOnAStep, AZeroTangentGivesTheBandNoWidthAtThatEnd)
+{
+    testplan::TestPlan plan;
+    CFloor* pGround = plan.m_AddFloor();
+    plan.m_SetCurrentFloor(pGround);
+    CRoom* pRoom = testplan::AddRoomWithCorners(
+        pGround,
+        {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 2000), CMPoint(6000, 2000), CMPoint(6000, 4000),
+         CMPoint(0, 4000)},
+        [] { return std::make_unique<Quorin::EditorNormalWallItemCreator>(); });
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    CWall* pStep = pRoom->m_GetWall(1);
+    auto* pStairs = dynamic_cast<CRoomItemStairsCurved*>(pRoom->m_AppendItem(
+        pFactory->m_CreateRoomItemOrExternal(38, 0, CString(), pRoom, pStep, CMPoint())));
+    ASSERT_NE(pStairs, nullptr);
+    pStairs->m_SetPos(pStep->m_GetStart());
+    pStairs->m_SetDepth(900);
+
+    pStairs->m_Refit(plan.m_GetMapping());
+    const CCurves* pCurves = pStairs->m_GetCurve().m_GetCurves();
+    ASSERT_NE(pCurves, nullptr);
+    // The step runs 2000 down from its start; the band follows it.
+    EXPECT_EQ(pCurves->m_GetCurve1Point(0), CMPoint(0, 0));
+    EXPECT_EQ(pCurves->m_GetCurve1Point(CCurves::kCurvePoints - 1), CMPoint(0, 2000));
+    EXPECT_EQ(pCurves->m_GetCurve2Point(0), CMPoint(0, 0)) << "no width where the curve has no direction";
+    EXPECT_NE(pCurves->m_GetCurve2Point(CCurves::kCurvePoints - 1), CMPoint(0, 2000)) << "the other end has width";
+    for (const CLine& tread : pStairs->m_GetTreadLines()) {
+        for (const CMPoint& pt : {tread.m_ptStart, tread.m_GetEndPoint()}) {
+            EXPECT_GT(pt.x, -5000);
+            EXPECT_LT(pt.x, 5000);
+            EXPECT_GT(pt.y, -5000);
+            EXPECT_LT(pt.y, 5000);
+        }
+    }
+}

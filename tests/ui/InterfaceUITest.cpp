@@ -6,9 +6,17 @@
 
 #include "app/UIRootBase.h"
 #include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
+#include "editing/RoomItemEditor.h"
+#include "items/RoomItemRadiator.h"
+#include "model/Floor.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+#include "model/InstanceData.h"
 #include "support/TestCanvas.h"
 #include "support/TestDocument.h"
+#include "ui/UIEltClickItem.h"
 #include "ui/UIHostInterface.h"
 
 #include <gtest/gtest.h>
@@ -219,4 +227,161 @@ TEST_F(InterfaceUITest, ThePlanViewPaintDrawsTheToolbarPages)
         m_Interface().m_GetMapping());
     canvas.write();
     EXPECT_EQ(canvas.pixel(pt.x, pt.y), 0x00FF00) << "the top toolbar's green button";
+}
+
+TEST_F(InterfaceUITest, TheRootKnowsItsInterface)
+{
+    EXPECT_EQ(pRoot->m_GetInterface(), &m_Interface());
+}
+
+// In the building-part view the paint draws no dialogs group of its own:
+// an open dialog reaches the screen only as the modal group drawn last,
+// which dims everything under it (black at alpha 50 of 255).
+TEST_F(InterfaceUITest, AnOpenDialogIsDrawnModalOverTheBuildingPartView)
+{
+    m_Data().m_NewDocument(false);
+    m_Data().m_AddDefaultRoom(false);
+    m_Interface().m_GetViewState()->m_SetShownExtension(4);
+    ASSERT_TRUE(m_Interface().m_IsExtensionView());
+    m_App().m_Update();
+    const CPoint ptFar(1000, 400);
+
+    testsupport::TestCanvas before(1025, 685);
+    prepareAndRebuild();
+    m_Interface().m_RedrawAll();
+    before.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
+        m_Interface().m_GetMapping());
+
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    prepareAndRebuild();
+    CUIMain* pDialog = pRoot->m_GetDialogs()->m_GetFrontPage();
+    ASSERT_NE(pDialog, nullptr);
+    const CPoint ptOK = centreOf(pDialog, L"ok");
+    ASSERT_FALSE(ptOK == ptFar);
+    testsupport::TestCanvas after(1025, 685);
+    m_Interface().m_RedrawAll();
+    after.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
+        m_Interface().m_GetMapping());
+    after.write("-modal");
+
+    EXPECT_EQ(after.pixel(ptOK.x, ptOK.y), 0xFFFFFF) << "the dialog's white button, drawn over the dimming";
+    const int nBefore = before.pixel(ptFar.x, ptFar.y) & 0xFF;
+    const int nAfter = after.pixel(ptFar.x, ptFar.y) & 0xFF;
+    EXPECT_NEAR(nAfter, nBefore * 205 / 255, 2) << "dimmed once";
+}
+
+namespace {
+
+// A dialog that records the text boxes it is told about.
+class TypedDialog : public RecordingDialog {
+public:
+    using RecordingDialog::RecordingDialog;
+    void m_OnTextEdited(CZORInterface* pInterface, CUIEltTextBoxBase* pBox) override
+    {
+        edited.emplace_back(pInterface, pBox);
+    }
+    std::vector<std::pair<CZORInterface*, CUIEltTextBoxBase*>> edited;
+};
+
+// The font call of the element's text, drawn with the interface.
+std::string fontOf(CUIEltObject* pElement, TestPage& page, UIEltContainer* pParent, CZORInterface* pInterface)
+{
+    UIRecordingDrawing drawing;
+    pElement->m_DrawSelf(drawing, &page, pParent, pInterface);
+    for (const std::string& call : drawing.calls)
+        if (call.rfind("font", 0) == 0)
+            return call;
+    return std::string();
+}
+
+} // namespace
+
+TEST_F(InterfaceUITest, TypingEndedTellsTheFrontDialog)
+{
+    RegisterUIPage(CString(L"dialogs/typed"), [](CUIRoot*, const UIPageArgs*) {
+        return std::make_unique<TypedDialog>(CString(L"dialogs/typed"));
+    });
+    (*m_App().m_GetPages())[CString(L"dialogs/typed")] = CString(L"<Page><Grid Width='100' Height='50'/></Page>");
+    MemoryTextBox box;
+    box.m_SetAttribute(CString(L"CharacterCasing"), CString(L"Upper"));
+    box.m_OnEditDone(&m_Interface(), CString(L"ab1 2cd"));
+    EXPECT_EQ(box.m_GetDisplayText(), L"AB1 2CD") << "no dialog open: only stored";
+
+    pRoot->m_ShowDialog(CString(L"dialogs/one"), UIPageArgs());
+    auto* pDialog = dynamic_cast<TypedDialog*>(pRoot->m_ShowDialog(CString(L"dialogs/typed"), UIPageArgs()));
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_EQ(pRoot->m_GetDialogs()->m_GetFrontPage(), pDialog);
+    box.m_OnEditDone(&m_Interface(), CString(L"ba1 9ab"));
+    ASSERT_EQ(pDialog->edited.size(), 1u);
+    EXPECT_EQ(pDialog->edited[0].first, &m_Interface());
+    EXPECT_EQ(pDialog->edited[0].second, &box);
+    EXPECT_EQ(box.m_GetDisplayText(), L"BA1 9AB") << "stored before the dialog hears of it";
+}
+
+// The link the pointer is on (the interface's current click item) is
+// underlined; its own decorations, when it has any, decide instead.
+TEST_F(InterfaceUITest, APressedLinkIsUnderlined)
+{
+    TestPage page;
+    page.load(L"<Page><TextBlock Name='t'><Hyperlink Name='lnk' MouseUp='lnk_MouseUp'>support</Hyperlink>"
+              L"</TextBlock><Hyperlink Name='plain' TextDecorations='None' MouseUp='x_MouseUp' Text='no'/>"
+              L"<Hyperlink Name='solo' MouseUp='solo_MouseUp' Text='go'/>"
+              L"<TextBlock Name='other'>other</TextBlock></Page>");
+    CUIEltObject* pLink = page.find(L"lnk");
+    CUIEltObject* pRun = pLink->m_GetChild(0);
+    ASSERT_NE(pRun, nullptr);
+    CZORInterface& ifc = m_Interface();
+    EXPECT_EQ(fontOf(pRun, page, pLink->m_AsText(), &ifc), "font 12 1 2700 0 0");
+
+    UIEltClickItem linkItem(&page, pLink, CRect(0, 0, 40, 20));
+    ifc.m_SelectClickItem(&linkItem, nullptr, -1);
+    EXPECT_EQ(fontOf(pRun, page, pLink->m_AsText(), &ifc), "font 12 1 2700 0 4") << "the link's run, underlined";
+    CUIEltObject* pOther = page.find(L"other")->m_GetChild(0);
+    EXPECT_EQ(fontOf(pOther, page, page.find(L"other"), &ifc), "font 12 1 2700 0 0") << "another text";
+
+    UIEltClickItem plainItem(&page, page.find(L"plain"), CRect(0, 0, 40, 20));
+    ifc.m_SelectClickItem(&plainItem, nullptr, -1);
+    EXPECT_EQ(fontOf(page.find(L"plain"), page, page.m_GetLayout(), &ifc), "font 12 1 2700 0 0")
+        << "decorations of its own";
+
+    // A link its page disables is not underlined.
+    CUIEltObject* pSolo = page.find(L"solo");
+    UIEltClickItem soloItem(&page, pSolo, CRect(0, 0, 40, 20));
+    ifc.m_SelectClickItem(&soloItem, nullptr, -1);
+    EXPECT_EQ(fontOf(pSolo, page, page.m_GetLayout(), &ifc), "font 12 1 2700 0 4");
+    page.disabled = CString(L"solo");
+    EXPECT_EQ(fontOf(pSolo, page, page.m_GetLayout(), &ifc), "font 12 1 2700 0 0");
+    ifc.m_ResetSelection();
+}
+
+// A room whose item stands beyond the end of its wall shows the dialog
+// that says so, and the check answers false; back on the wall it passes.
+TEST_F(InterfaceUITest, AnItemOutsideItsWallShowsTheDialog)
+{
+    RegisterUIPage(CString(L"dialogs/itemoutsidewall"), [](CUIRoot*, const UIPageArgs*) {
+        return std::make_unique<RecordingDialog>(CString(L"dialogs/itemoutsidewall"));
+    });
+    (*m_App().m_GetPages())[CString(L"dialogs/itemoutsidewall")] =
+        CString(L"<Page><Grid Width='200' Height='100'/></Page>");
+    m_Data().m_NewDocument(false);
+    m_Data().m_AddDefaultRoom(false);
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
+    ASSERT_NE(pRoom, nullptr);
+    CRoomItem* pItem = pRoom->m_AppendItem(
+        std::make_unique<CRoomItemRadiator>(pRoom, 0, new Quorin::RoomItemEditor(), nullptr, nullptr));
+    pItem->m_SetWall(pRoom->m_GetWall(0));
+    pItem->m_SetWidth(900);
+    pItem->m_SetWallPos(pRoom->m_GetWall(0)->m_GetLength() / 2);
+    EXPECT_TRUE(m_Interface().m_CheckItemsInsideWalls(pRoom));
+    EXPECT_FALSE(pRoot->m_HasDialog());
+
+    pItem->m_SetWallPos(-2000);
+    m_App().m_Update();
+    ASSERT_FALSE(m_Interface().m_HasRedrawRequest());
+    EXPECT_FALSE(m_Interface().m_CheckItemsInsideWalls(pRoom));
+    EXPECT_EQ(pRoot->m_GetDialogs()->m_GetFrontPageName(), CString(L"dialogs/itemoutsidewall"));
+    EXPECT_TRUE(m_Interface().m_HasRedrawRequest());
+    EXPECT_FALSE(m_Interface().m_CheckItemsInsideWalls(nullptr));
 }
