@@ -8,6 +8,8 @@
 #include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinWindowGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
+// The plan view's dialog classes.
+#include "screens/DialogPages.h"
 
 #include <gtk/gtk.h>
 
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
     // Each plan view shows its pages through a UI root of the page layers.
     RegisterUIRoot();
     RegisterPointerEvents();
+    // The plan view's dialogs are made by their classes.
+    RegisterDialogPages();
     GtkApplication* pApplication = gtk_application_new("org.quorin.Quorin", G_APPLICATION_NON_UNIQUE);
     g_signal_connect(pApplication, "activate", G_CALLBACK(OnActivate), &program);
     const int nStatus = g_application_run(G_APPLICATION(pApplication), argc, argv);
