@@ -5,6 +5,8 @@
 // application core, so the interface holds them through this base and the
 // user interface's layer registers the maker (CZORInterface::m_SetUIRootMaker).
 
+#include "foundation/CString.h"
+
 class CClickList;
 class CZORDrawTextMeasurer;
 class CZORDrawing;
@@ -33,4 +35,9 @@ public:
     // Draws one screen-region group: 0 top toolbar, 1 bottom toolbar, 2
     // extra toolbar, 3 hint, 4 dialogs, 5 notifications.
     virtual void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) = 0;
+
+    // ---- dialogs the plan's commands open ----
+    // Shows the named dialog alone in the dialogs group, made with the
+    // number and the text. The base shows nothing.
+    virtual void m_ShowDialogPage(const CString& /*strName*/, int /*nValue*/, const CString& /*strText*/) {}
 };

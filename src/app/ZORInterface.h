@@ -509,6 +509,14 @@ private:
     // ---- end of click list and user interface ----
 
 public:
+    // ---- the floor's dialogs (ZORInterfaceDialogs.cpp) ----
+    // The floor names with the floor's name; a new floor above (0) or
+    // below (1).
+    void m_ShowFloorNames(const CString& strName) override;
+    void m_ShowNewFloor(int nDirection) override;
+    // ---- end of the floor's dialogs ----
+
+public:
     // ---- pointer routing (ZORInterfacePointer.cpp) ----
     // The pointer's receiver is made by the editing layer's registered maker
     // on first use; none while no maker is registered, and then the entry

@@ -214,3 +214,15 @@ void UIHostInterface::m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMod
     if (pGroup)
         pGroup->m_Draw(drawing, m_pInterface, bEPCMode, bExtensionView);
 }
+
+// ---- dialogs the plan's commands open ----
+
+void UIHostInterface::m_ShowDialogPage(const CString& strName, int nValue, const CString& strText)
+{
+    if (!m_pRoot)
+        return;
+    UIPageArgs args;
+    args.m_nValue1 = nValue;
+    args.m_strText = strText;
+    m_pRoot->m_ShowDialog(strName, args);
+}

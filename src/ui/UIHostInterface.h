@@ -35,6 +35,8 @@ public:
     void m_CloseDialogs() override;
     bool m_HasDialog() const override;
     void m_DrawGroup(int nGroup, CZORDrawing& drawing, bool bEPCMode, bool bExtensionView) override;
+    // ---- dialogs the plan's commands open ----
+    void m_ShowDialogPage(const CString& strName, int nValue, const CString& strText) override;
 
     // ---- the interface, as the root asks it ----
     CZORBaseApp_Edit* m_GetApp() override;
