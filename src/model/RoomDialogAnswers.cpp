@@ -4,7 +4,6 @@
 
 #include "model/Room.h"
 
-#include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/PlanInterface.h"
