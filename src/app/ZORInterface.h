@@ -509,12 +509,14 @@ private:
     // ---- end of click list and user interface ----
 
 public:
-    // ---- the floor's dialogs (ZORInterfaceDialogs.cpp) ----
+    // ---- dialogs the plan's commands ask for (ZORInterfaceDialogs.cpp) ----
     // The floor names with the floor's name; a new floor above (0) or
     // below (1).
     void m_ShowFloorNames(const CString& strName) override;
     void m_ShowNewFloor(int nDirection) override;
-    // ---- end of the floor's dialogs ----
+    // A calling application's "new" over another property's unsaved plan.
+    void m_ShowAppNewQueryExistingPlan();
+    // ---- end of the dialogs the commands ask for ----
 
 public:
     // ---- pointer routing (ZORInterfacePointer.cpp) ----

@@ -1,5 +1,5 @@
-// The interface, part: the dialogs the floor's commands ask for, shown
-// through the UI root by page name.
+// The interface, part: the dialogs the floor's commands and a calling
+// application's request ask for, shown through the UI root by page name.
 
 #include "app/ZORInterface.h"
 
@@ -17,4 +17,12 @@ void CZORInterface::m_ShowNewFloor(int nDirection)
         m_pUIRoot->m_ShowDialogPage(
             CString(nDirection == 0 ? L"dialogs/querynewfloor_up" : L"dialogs/querynewfloor_down"), nDirection,
             CString());
+}
+
+void CZORInterface::m_ShowAppNewQueryExistingPlan()
+{
+    if (m_pUIRoot) {
+        m_pUIRoot->m_ShowDialogPage(CString(L"dialogs/appnewqueryexistingplan"), 0, CString());
+        m_RedrawAll();
+    }
 }

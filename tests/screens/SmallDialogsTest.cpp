@@ -223,12 +223,16 @@ protected:
     void SetUp() override
     {
         SmallDialogs::SetUp();
+        // A changed plan of another property is open when the request comes.
+        m_Data().m_SetPropertyId(L"P1");
         m_Data().m_SetAddress(CString(L"1 Old Road"));
-        m_App().m_ParseCallingAppRequest(CString(L"new?<appname>etech</appname><propertyid>P2</propertyid>"
-                                                 L"<address>2 New Road</address><greendeal>1</greendeal>"));
-        ASSERT_EQ(m_App().m_GetCallingApp()->m_GetVerb(), CString(L"new"));
-        pRoot->m_ShowAppNewQueryExistingPlan();
+        m_Data().m_SetModified(true);
+        ASSERT_TRUE(m_App().m_ReceiveCallingAppAddress(
+            "quorin:new?<appname>etech</appname><propertyid>P2</propertyid><address>2 New Road</address>"
+            "<greendeal>1</greendeal>"));
         layOut();
+        ASSERT_NE(front(), nullptr) << "the question is shown";
+        ASSERT_EQ(front()->m_GetName(), CString(L"dialogs/appnewqueryexistingplan"));
     }
 };
 
