@@ -10,6 +10,8 @@
 #include "ui/UIEltTextBoxBase.h"
 #include "ui/UIHost.h"
 
+#include <cstdio>
+#include <cwchar>
 #include <random>
 #include <string>
 
@@ -45,6 +47,14 @@ int TestNumber(int nMax)
 {
     std::minstd_rand engine(1);
     return static_cast<int>(engine() % static_cast<unsigned>(nMax + 1));
+}
+
+// A drawing colour (0x00BBGGRR) as a page's colour text, "#RRGGBB".
+CString ForegroundText(int nColour)
+{
+    wchar_t text[8];
+    std::swprintf(text, 8, L"#%02X%02X%02X", nColour & 0xFF, (nColour >> 8) & 0xFF, (nColour >> 16) & 0xFF);
+    return CString(text);
 }
 
 } // namespace
@@ -200,7 +210,8 @@ bool CUIDlgAddress::m_CanClose(CZORInterface* pInterface)
     if (m_pRequiredNote != nullptr) {
         const int nColour = bFirstLine && bPostcode ? m_nNoteColour : kFailedNote;
         bRecoloured = bRecoloured || m_pRequiredNote->m_GetForeground() != nColour;
-        m_pRequiredNote->m_SetForeground(nColour);
+        // Through the attribute, so that the note's text runs take it too.
+        m_pRequiredNote->m_SetAttribute(CString(L"Foreground"), ForegroundText(nColour));
     }
     if (bRecoloured && pInterface != nullptr)
         pInterface->m_RedrawAll();

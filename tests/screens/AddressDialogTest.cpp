@@ -6,6 +6,7 @@
 
 #include "documents/ZORDataEdit.h"
 #include "screens/UIDlgAddress.h"
+#include "support/TestCanvas.h"
 #include "ui/UIEltText.h"
 
 namespace {
@@ -71,6 +72,26 @@ TEST_F(AddressDialog, AShortFirstLineTurnsItsBorderAndTheNoteRedKeepsTheDialogAn
     EXPECT_EQ(m_Data().m_GetAddress(), CString(L"1 A"));
     EXPECT_EQ(m_Data().m_GetPostcode(), CString(L"NONSENSE"));
     EXPECT_EQ(lastStep(), CString(L"Change address"));
+
+    // Drawn: the first box's frame red, the second's as it was.
+    testsupport::TestCanvas canvas(1024, 768);
+    canvas.paint(m_App(), [&](CZORDrawing& drawing) { pRoot->m_DrawDialogs(drawing, &m_Interface(), false, false); });
+    canvas.write();
+    const CRect rcFirst = box(L"txtAddress0")->m_GetRect();
+    const CRect rcSecond = box(L"txtAddress1")->m_GetRect();
+    auto isRed = [](int nPixel) {
+        return (nPixel & 0xFF) >= 0x80 && ((nPixel >> 8) & 0xFF) < 0x40 && ((nPixel >> 16) & 0xFF) < 0x40;
+    };
+    EXPECT_TRUE(isRed(canvas.pixel(rcFirst.left + 20, rcFirst.top - 1)));
+    EXPECT_FALSE(isRed(canvas.pixel(rcSecond.left + 20, rcSecond.top - 1)));
+    EXPECT_EQ(canvas.pixel(rcFirst.left + 20, rcFirst.top + 5), 0xFFFFFF);
+    // Some of the note's letters are drawn red.
+    const CRect rcNote = note()->m_GetRect();
+    bool bRedText = false;
+    for (int x = rcNote.left; x < rcNote.right && !bRedText; ++x)
+        for (int y = rcNote.top; y < rcNote.bottom && !bRedText; ++y)
+            bRedText = isRed(canvas.pixel(x, y));
+    EXPECT_TRUE(bRedText);
 
     // Mended, the colours go back and OK closes.
     type(L"txtAddress0", L"12 High Street");

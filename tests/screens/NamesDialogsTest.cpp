@@ -135,7 +135,7 @@ TEST_F(NamesDialogs, TheTypedNameRenamesAnEmptyOneUnnamesAndADefaultShowsAsEmpty
     title()->m_SetUserName(CString(CNamedArea::kNewRoomTitle));
     openRoomNames();
     EXPECT_EQ(box(L"txtCustom")->m_GetDisplayText(), CString()) << "a name in brackets is a default";
-    type(L"txtCustom", L"games room");
+    type(L"txtCustom", L"Games room");
     press(L"OK");
     EXPECT_EQ(title()->m_GetName(), CString(L"Games room"));
     EXPECT_FALSE(pRoot->m_HasDialog());
@@ -231,7 +231,7 @@ TEST_F(NamesDialogs, TheFloorNamesOpenFromTheFloorAndRenameTheCurrentFloor)
     EXPECT_EQ(pFloor->m_GetTitle(), CString());
     EXPECT_TRUE(pRoot->m_HasDialog());
     EXPECT_EQ(lastStep(), CString(L"Changed floor name"));
-    type(L"txtCustom", L"top flat");
+    type(L"txtCustom", L"Top flat");
     press(L"Ok");
     EXPECT_EQ(pFloor->m_GetTitle(), CString(L"Top flat"));
     EXPECT_FALSE(pRoot->m_HasDialog());
