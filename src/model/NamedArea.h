@@ -180,6 +180,11 @@ public:
     // The same as the surveyor's choice to leave the area unnamed ("Leave
     // unnamed").
     void m_LeaveUnnamed(Quorin::IPlanInterface* pInterface);
+    // Shows the room-names dialog for this area (a default name in
+    // brackets shows as an empty box), closes the plan menu and redraws.
+    // Defined with the dialog (screens/UIDlgRoomNames.cpp); nothing below
+    // the application calls it.
+    void m_ShowNamesDialog(Quorin::IPlanInterface* pInterface);
     // ==== end of naming ====
 
     // ---- record ----

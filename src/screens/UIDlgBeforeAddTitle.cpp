@@ -1,9 +1,9 @@
 #include "screens/UIDlgBeforeAddTitle.h"
 
 #include "app/ZORInterface.h"
+#include "model/NamedArea.h"
 #include "model/Room.h"
 #include "screens/DialogSupport.h"
-#include "screens/UIDlgRoomNames.h"
 
 bool CUIDlgBeforeAddTitle::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
 {
@@ -11,7 +11,7 @@ bool CUIDlgBeforeAddTitle::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit*
         PostForInterface(this, pApp, [](CZORInterface* pInterface) {
             CRoom* pRoom = CurrentRoom(pInterface);
             if (pRoom != nullptr && pRoom->m_GetFirstNamedArea() != nullptr)
-                CUIDlgRoomNames::m_ShowFor(pInterface, pRoom->m_GetFirstNamedArea());
+                pRoom->m_GetFirstNamedArea()->m_ShowNamesDialog(pInterface);
             else
                 pInterface->m_RefreshClickItemsAndRedraw();
         });

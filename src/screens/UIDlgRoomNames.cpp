@@ -109,3 +109,9 @@ void CUIDlgRoomNames::m_ShowFor(CZORInterface* pInterface, CNamedArea* pArea)
     pInterface->m_CloseMenu();
     pInterface->m_RedrawAll();
 }
+
+void CNamedArea::m_ShowNamesDialog(Quorin::IPlanInterface* pInterface)
+{
+    if (auto* pCentral = dynamic_cast<CZORInterface*>(pInterface))
+        CUIDlgRoomNames::m_ShowFor(pCentral, this);
+}

@@ -44,7 +44,7 @@ protected:
     CRoomItemTitleRoom* title() { return area()->m_GetTitleItem(); }
     void openRoomNames()
     {
-        CUIDlgRoomNames::m_ShowFor(&m_Interface(), area());
+        area()->m_ShowNamesDialog(&m_Interface());
         layOut();
         ASSERT_NE(dynamic_cast<CUIDlgRoomNames*>(front()), nullptr);
     }
