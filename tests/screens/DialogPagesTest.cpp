@@ -1,6 +1,6 @@
 // The thirteen dialog pages: each made by its class through the UI root,
 // laid out on a 1024 x 768 screen and drawn by the Cairo back end into
-// renders/pages/<name>.png, with the shared look checked at chosen pixels.
+// renders/pages/<page name>.png, with the shared look checked at chosen pixels.
 
 #include "DialogFixture.h"
 
@@ -53,12 +53,11 @@ protected:
         canvas.paint(m_App(), [&](CZORDrawing& drawing) {
             pRoot->m_DrawDialogs(drawing, &m_Interface(), false, false);
         });
-        std::string file = Text::m_ToUtf8(strName);
-        for (char& c : file)
-            c = c == '/' ? '_' : c;
-        const std::string folder = std::string(QUORIN_RENDER_DIR) + "/pages";
-        std::filesystem::create_directories(folder);
-        cairo_surface_write_to_png(cairo_get_target(canvas.context()), (folder + "/" + file + ".png").c_str());
+        // renders/pages/<page name>.png, the page's folder made as needed.
+        const std::filesystem::path path =
+            std::filesystem::path(QUORIN_RENDER_DIR) / "pages" / (Text::m_ToUtf8(strName) + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        cairo_surface_write_to_png(cairo_get_target(canvas.context()), path.c_str());
     }
 };
 
