@@ -216,6 +216,12 @@ TEST_F(SmallDialogs, ChangedSizesAreCheckedNowOrAcceptedAsTheyAre)
     EXPECT_FALSE(pRoot->m_HasDialog());
     EXPECT_EQ(room()->m_IsAutoMeasures(), 0);
     EXPECT_EQ(lastStep(), CString(L"Accept changed sizes"));
+    // Accepted already: nothing changes, nothing is recorded.
+    const size_t nSteps = steps().size();
+    show(L"dialogs/sizesinvalidated");
+    press(L"RoomSizesValid");
+    EXPECT_FALSE(pRoot->m_HasDialog());
+    EXPECT_EQ(steps().size(), nSteps);
 }
 
 class ExistingPlanQuery : public SmallDialogs {
