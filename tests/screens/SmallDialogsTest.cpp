@@ -93,7 +93,8 @@ TEST_F(SmallDialogs, DeletingTheProblemItemsDeletesOnlyThoseOutsideTheirWalls)
 
     // The second door no longer fits its wall.
     CRoomItem* pOutside = doors[1];
-    CUIDlgItemOutsideWall::m_SetWithinWallTest([pOutside](CZORInterface*, CRoomItem* pItem) { return pItem != pOutside; });
+    CUIDlgItemOutsideWall::m_SetWithinWallTest(
+        [pOutside](CZORInterface*, CRoomItem* pItem) { return pItem != pOutside; });
     pRoot->m_ShowItemOutsideWall();
     layOut();
     press(L"Delete");
