@@ -8,6 +8,7 @@
 #include "foundation/CString.h"
 #include "geometry/UITypes.h"
 
+
 class CClickList;
 class CUIEltObject;
 class CZORDrawTextMeasurer;
@@ -57,4 +58,9 @@ public:
     // ---- dialogs the interface opens itself ----
     // The dialog telling that an item stands outside its wall.
     virtual void m_ShowItemOutsideWall() {}
+
+    // ---- dialogs the plan's commands open ----
+    // Shows the named dialog alone in the dialogs group, made with the
+    // number and the text. The base shows nothing.
+    virtual void m_ShowDialogPage(const CString& /*strName*/, int /*nValue*/, const CString& /*strText*/) {}
 };

@@ -8,6 +8,8 @@
 #include "app/ZORBaseAppEdit.h"
 
 #include "documents/AutoSaveFiles.h"
+
+#include "app/ZORInterface.h"
 #include "documents/CallingApp.h"
 #include "documents/ZORDataEdit.h"
 #include "foundation/FileSystem.h"
@@ -168,8 +170,10 @@ void CZORBaseApp_Edit::m_RunNewRequest()
         return;
     }
     // Another property over unsaved changes: the user chooses between
-    // this plan and the request's in the plan view's query dialog, which
-    // the interface shows once it owns its pages; the request waits.
+    // this plan and the request's in the plan view's query dialog; the
+    // request waits for the answer.
+    if (CZORInterface* pInterface = m_GetInterface())
+        pInterface->m_ShowAppNewQueryExistingPlan();
 }
 
 void CZORBaseApp_Edit::m_AnswerAppNewQuery(const CString& strAnswer)

@@ -515,6 +515,16 @@ private:
     // ---- end of click list and user interface ----
 
 public:
+    // ---- dialogs the plan's commands ask for (ZORInterfaceDialogs.cpp) ----
+    // The floor names with the floor's name; a new floor above (0) or
+    // below (1).
+    void m_ShowFloorNames(const CString& strName) override;
+    void m_ShowNewFloor(int nDirection) override;
+    // A calling application's "new" over another property's unsaved plan.
+    void m_ShowAppNewQueryExistingPlan();
+    // ---- end of the dialogs the commands ask for ----
+
+public:
     // ---- pointer routing (ZORInterfacePointer.cpp) ----
     // The pointer's receiver is made by the editing layer's registered maker
     // on first use; none while no maker is registered, and then the entry

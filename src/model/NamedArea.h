@@ -166,6 +166,27 @@ public:
     // A title other than the two defaults.
     bool m_HasTitle() const;
 
+
+    // ==== naming from the room-names dialog ====
+    // A non-empty name becomes the title's name ("Changed room name"): a
+    // balcony name takes the room out of the square-area total and hollows
+    // its walls, leaving a balcony name puts both back; the room type
+    // follows the name's category; the dialogs close and the room's side
+    // list shows (survey/NamedAreaNaming.cpp, which knows the names).
+    void m_RenameFromDialog(Quorin::IPlanInterface* pInterface, const CString& strName);
+    // The title loses its name and is hidden, the area becomes unnamed
+    // (kind 14) and the room is selected ("Changed room name").
+    void m_ClearName(Quorin::IPlanInterface* pInterface);
+    // The same as the surveyor's choice to leave the area unnamed ("Leave
+    // unnamed").
+    void m_LeaveUnnamed(Quorin::IPlanInterface* pInterface);
+    // Shows the room-names dialog for this area (a default name in
+    // brackets shows as an empty box), closes the plan menu and redraws.
+    // Defined with the dialog (screens/UIDlgRoomNames.cpp); nothing below
+    // the application calls it.
+    void m_ShowNamesDialog(Quorin::IPlanInterface* pInterface);
+    // ==== end of naming ====
+
     // ---- record ----
     bool m_Save(CArchive& ar);
     // False when a description item, the title or a size label cannot be

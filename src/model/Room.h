@@ -16,6 +16,7 @@
 #include "model/ZORObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -716,4 +717,22 @@ public:
     void m_DrawOtherRoomLabels(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,
                                CZORDrawTextMeasurer* pMeasurer, bool bExtensionView, int nInternal,
                                int nExternal);
+
+    // ==== answers of the plan view's small dialogs (RoomDialogAnswers.cpp) ====
+    // Each records one named step through the interface when it changed
+    // the plan, and none otherwise.
+    // Sets the balcony flag of every section of every wall of the room.
+    void m_SetSectionsHollow(int32_t nFlag);
+    // Deselects everything (closing the dialogs), shows the room's side
+    // list, makes the room current, updates the toolbars and redraws.
+    void m_SelectRoom(Quorin::IPlanInterface* pInterface);
+    // Deletes, in item order, every item the predicate finds outside its
+    // wall ("Delete the problem items"); then deselects everything, shows
+    // the side list and redraws, whether or not any went.
+    void m_DeleteItemsOutsideWalls(Quorin::IPlanInterface* pInterface,
+                                   const std::function<bool(CRoomItem*)>& fnIsWithinWall);
+    // The size arrows stay as edited: the measures are no longer anchored
+    // automatically ("Accept changed sizes").
+    void m_AcceptChangedSizes(Quorin::IPlanInterface* pInterface);
+    // ==== end of the dialogs' answers ====
 };

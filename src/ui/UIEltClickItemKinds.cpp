@@ -5,6 +5,7 @@
 
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
+#include "items/RoomItemTitle.h"
 #include "model/Floor.h"
 #include "model/ZORData.h"
 
@@ -23,13 +24,19 @@ void UIEltFloorNameClickItem::m_OnClick(Quorin::IPlanInterface* pInterface, cons
         return;
     // The action holds the interface, never the document or the floor: it
     // asks for the current floor when it runs.
-    pApp->m_PostAction([pCentral, strName = m_strFloorName] {
-        CZORData* pData = pCentral->m_GetData();
-        CFloor* pFloor = pData ? pData->m_GetCurrentFloor() : nullptr;
-        CFloor_Edit* pEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr;
-        if (!pEdit)
-            return;
-        pEdit->m_SetFloorName(strName);
-        pCentral->m_SetChanged(CString(L"Changed floor name"));
-    });
+    pApp->m_PostAction([pCentral, strName = m_strFloorName] { m_RenameCurrentFloor(pCentral, strName); });
+}
+
+void UIEltFloorNameClickItem::m_RenameCurrentFloor(CZORInterface* pInterface, const CString& strName)
+{
+    CZORData* pData = pInterface->m_GetData();
+    CFloor* pFloor = pData ? pData->m_GetCurrentFloor() : nullptr;
+    CFloor_Edit* pEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr;
+    CRoomItemTitleFloor* pTitle = pEdit ? pEdit->m_GetTitleItem() : nullptr;
+    if (!pTitle)
+        return;
+    const bool bChanged = !(pTitle->m_GetName() == strName) || (strName.IsEmpty() && !pTitle->m_GetMarkers().IsEmpty());
+    pEdit->m_SetFloorName(strName);
+    if (bChanged)
+        pInterface->m_SetChanged(CString(L"Changed floor name"));
 }

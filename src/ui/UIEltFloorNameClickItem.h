@@ -2,12 +2,14 @@
 
 // The click item of a floor name offered in the floor-names dialog: a click
 // posts the renaming of the floor current when the action runs (nothing
-// without one), recorded as one step "Changed floor name". The click
-// itself changes nothing.
+// without one), recorded as one step "Changed floor name" when the name
+// changed. The click itself changes nothing.
 
 #include "ui/UIEltClickItem.h"
 
 #include "foundation/CString.h"
+
+class CZORInterface;
 
 class UIEltFloorNameClickItem : public UIEltClickItem {
 public:
@@ -19,6 +21,9 @@ public:
 
     void m_OnClick(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& ptView) override;
     const CString& m_GetFloorName() const { return m_strFloorName; }
+    // The current floor takes the name (an empty one only clears the
+    // title's texts); one step when its name changed.
+    static void m_RenameCurrentFloor(CZORInterface* pInterface, const CString& strName);
 
 private:
     CString m_strFloorName;

@@ -297,3 +297,15 @@ void UIHostInterface::m_ShowItemOutsideWall()
     if (m_pRoot)
         m_pRoot->m_ShowItemOutsideWall();
 }
+
+// ---- dialogs the plan's commands open ----
+
+void UIHostInterface::m_ShowDialogPage(const CString& strName, int nValue, const CString& strText)
+{
+    if (!m_pRoot)
+        return;
+    UIPageArgs args;
+    args.m_nValue1 = nValue;
+    args.m_strText = strText;
+    m_pRoot->m_ShowDialog(strName, args);
+}

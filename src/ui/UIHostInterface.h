@@ -45,6 +45,9 @@ public:
 
     void m_ShowItemOutsideWall() override;
 
+    // ---- dialogs the plan's commands open ----
+    void m_ShowDialogPage(const CString& strName, int nValue, const CString& strText) override;
+
     // ---- the interface, as the root asks it ----
     CZORInterface* m_GetInterface() override { return m_pInterface; }
     CZORBaseApp_Edit* m_GetApp() override;

@@ -17,6 +17,8 @@
 #include "platform/cairo/PictureCairo.h"
 #include "ui/PageCache.h"
 #include "ui/UIHostInterface.h"
+// The plan view's dialog classes.
+#include "screens/DialogPages.h"
 
 #include <ctime>
 #include <utility>
@@ -47,6 +49,8 @@ TestApp::TestApp(std::unique_ptr<CGeneratedDataBase> pGeneratedData)
     RegisterFactoryEditor();
     RegisterUIRoot();
     RegisterPointerEvents();
+    // The plan view's dialogs are made by their classes, as in the program.
+    RegisterDialogPages();
 }
 
 // The instance's timers go while the clock still takes their stops.

@@ -2,6 +2,7 @@
 
 #include "TestDocument.h"
 #include "TestInterface.h"
+#include "TestTextBox.h"
 
 #include "app/ZORInterface.h"
 #include "screens/TopToolbar.h"
@@ -14,7 +15,18 @@ namespace {
 
 class PortableUIFactory : public CUIFactory {
 public:
-    std::unique_ptr<CUIEltTextBoxBase> m_CreateTextBox(CZORInterface*, const CString&) override { return nullptr; }
+    // The pages' text boxes are the test platform's in-memory ones.
+    std::unique_ptr<CUIEltObject> m_CreateElement(UIEltContainer* pParent, CZORInterface* pInterface,
+                                                  const CString& strTag) override
+    {
+        if (strTag == L"TextBox")
+            return std::make_unique<TestTextBox>();
+        return CUIFactory::m_CreateElement(pParent, pInterface, strTag);
+    }
+    std::unique_ptr<CUIEltTextBoxBase> m_CreateTextBox(CZORInterface*, const CString&) override
+    {
+        return std::make_unique<TestTextBox>();
+    }
 };
 
 } // namespace

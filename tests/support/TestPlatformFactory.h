@@ -2,7 +2,7 @@
 
 // The test platform's object factory: its interface (TestInterface) with a
 // TestDocument, the top toolbar, and the portable element factory (its
-// text boxes are the ui tests' own: it makes none).
+// text boxes keep their text in memory: TestTextBox).
 
 #include "app/QuorinObjectFactory.h"
 

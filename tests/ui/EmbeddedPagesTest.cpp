@@ -6,6 +6,7 @@
 #include "documents/XmlDocument.h"
 #include "foundation/EmbeddedPages.h"
 #include "foundation/PageStore.h"
+#include "foundation/Text.h"
 #include "ui/UIRoot.h"
 
 #include <gtest/gtest.h>
@@ -88,8 +89,7 @@ TEST(EmbeddedPages, ProgramPagesAreAskedForNamesWithARootPage)
 {
     for (size_t i = 0; i < kEmbeddedPagesCount; ++i) {
         const EmbeddedPage& page = kEmbeddedPages[i];
-        const CString name(page.m_pszName);
-        SCOPED_TRACE(std::string(name.imp.begin(), name.imp.end()));
+        SCOPED_TRACE(Text::m_ToUtf8(CString(page.m_pszName)));
         EXPECT_EQ(PageNames().count(page.m_pszName), 1u);
         PageTable table;
         InsertEmbeddedPages(table, &page, 1);

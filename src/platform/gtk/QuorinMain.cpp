@@ -11,6 +11,8 @@
 #include "platform/gtk/QuorinProgramGtk.h"
 #include "platform/gtk/QuorinWindowGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
+// The plan view's dialog classes.
+#include "screens/DialogPages.h"
 
 #include <gtk/gtk.h>
 
@@ -33,6 +35,8 @@ int main(int argc, char** argv)
     RegisterPointerEvents();
     // The toolbars, palettes and their pages.
     RegisterScreens();
+    // The plan view's dialogs are made by their classes.
+    RegisterDialogPages();
     CQuorinProgramGtk program(!bExitAfterFirstFrame);
     if (bExitAfterFirstFrame) {
         GtkApplication* pApplication = program.m_GetApplication();

@@ -1,0 +1,28 @@
+// The interface, part: the dialogs the floor's commands and a calling
+// application's request ask for, shown through the UI root by page name.
+
+#include "app/ZORInterface.h"
+
+#include "app/UIRootBase.h"
+
+void CZORInterface::m_ShowFloorNames(const CString& strName)
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowDialogPage(CString(L"dialogs/floornames"), 0, strName);
+}
+
+void CZORInterface::m_ShowNewFloor(int nDirection)
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowDialogPage(
+            CString(nDirection == 0 ? L"dialogs/querynewfloor_up" : L"dialogs/querynewfloor_down"), nDirection,
+            CString());
+}
+
+void CZORInterface::m_ShowAppNewQueryExistingPlan()
+{
+    if (m_pUIRoot) {
+        m_pUIRoot->m_ShowDialogPage(CString(L"dialogs/appnewqueryexistingplan"), 0, CString());
+        m_RedrawAll();
+    }
+}
