@@ -3,10 +3,22 @@
 // The room creator as the interface owns it; the room creator derives from
 // it.
 
+#include "app/NumberPadBase.h"
+#include "foundation/CString.h"
+
+#include <memory>
+
+class CClickList;
 class CRect;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
+class CZORInterface;
 class CZORMapping;
+class CZORObject;
+
+namespace Quorin {
+struct KeyboardState;
+}
 
 class CRoomCreatorBase {
 public:
@@ -30,4 +42,29 @@ public:
     virtual void m_Draw(CZORDrawing& /*drawing*/, CZORDrawTextMeasurer* /*pMeasurer*/, bool /*bNoDialog*/) {}
     // The room's preview into a rectangle of the extra toolbar.
     virtual void m_DrawPreview(CZORDrawing& /*drawing*/, const CRect& /*rect*/) {}
+
+    // ---- what the interface's key routing, menus and click list call ----
+    // A key no pad or menu took; true when the creator took it.
+    virtual bool m_OnKey(CZORInterface* /*pInterface*/, CZORMapping* /*pMapping*/, const Quorin::KeyboardState& /*key*/)
+    {
+        return false;
+    }
+    // The creator's grabbers and corners.
+    virtual void m_AddClickItems(CClickList& /*list*/, CZORDrawTextMeasurer* /*pMeasurer*/) {}
+    // Whether the creator starts from a wall, and its corners so far.
+    virtual bool m_HasStartWall() const { return false; }
+    virtual int m_GetCornerCount() const { return 0; }
+    // The page the creator wants shown ("roomcreator_quickroom",
+    // "roomcreator_preview", "roomcreator_copyroom"); empty for none.
+    virtual CString m_GetCurrentPage() const { return CString(); }
+    // The chosen corner whose pad the quick room opens; none by default.
+    virtual CZORObject* m_GetChosenCorner() const { return nullptr; }
+    // The corner's number pad; none by default.
+    virtual std::unique_ptr<CNumberPadBase> m_CreateCornerPad(CZORObject* /*pCorner*/) { return nullptr; }
+    // A menu or pad opened over the creator: the creator places its pages
+    // for it (told whether the quick-room page is current).
+    virtual void m_PlacePagesForMenu(CZORInterface* /*pInterface*/, bool /*bQuickRoom*/) {}
+    // The creator's own view (origin, scale, zoom, offset), which the plan
+    // view takes over when the new room lies outside it; none by default.
+    virtual const CZORMapping* m_GetViewMapping() const { return nullptr; }
 };

@@ -142,6 +142,14 @@ public:
     virtual void m_RefreshClickItemsAndRedraw() {}
     // Shows the room's hyper list beside the plan.
     virtual void m_ShowRoomHyperList(CRoom* /*pRoom*/) {}
+
+    // ---- what a press beside an open number pad posts (the base does
+    // nothing) ----
+    // The extra toolbar shows no page set, laid over the screen again.
+    virtual void m_ResetExtraToolbar() {}
+    // Closes the open number pad; with a current room its side list is shown
+    // again (the value 1 also reopens the room's settings); a full redraw.
+    virtual void m_CloseMenuAfterNumPad(int /*nAfter*/) {}
 };
 
 } // namespace Quorin
