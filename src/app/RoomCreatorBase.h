@@ -9,7 +9,9 @@
 #include <memory>
 
 class CClickList;
+class CFloor;
 class CRect;
+class CRoom;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
 class CZORInterface;
@@ -67,4 +69,12 @@ public:
     // The creator's own view (origin, scale, zoom, offset), which the plan
     // view takes over when the new room lies outside it; none by default.
     virtual const CZORMapping* m_GetViewMapping() const { return nullptr; }
+    // Done with too few corners: the creator completes the room from its
+    // starting item, wall or corners on its own terms (the floor's perimeter
+    // and title rebuilt).
+    virtual void m_CompleteOnOwnTerms(CZORInterface* /*pInterface*/, CZORMapping* /*pMapping*/) {}
+    // Whether the room drawn so far makes a room on the floor.
+    virtual bool m_CheckRoom(CZORMapping* /*pMapping*/, CFloor* /*pFloor*/, int /*nInternalThickness*/) { return false; }
+    // Makes the room on its floor; the room made (none when none was).
+    virtual CRoom* m_CreateRoom(CZORInterface* /*pInterface*/, CZORMapping* /*pMapping*/) { return nullptr; }
 };

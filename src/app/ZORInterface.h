@@ -595,6 +595,16 @@ public:
     void m_CloseRoomCreator() override;
     bool m_IsRoomCreatorAtStart();
     bool m_IsRoomCreatorOrNotice();
+    // The Done command: with too few corners (2 from a wall, 3 otherwise)
+    // the creator completes the room on its own terms; otherwise the room
+    // is checked and, when it passes, finished.
+    void m_RoomCreatorDone();
+    void m_TryFinishRoom();
+    // Finishes whatever the check says (the imperfect room confirmed).
+    void m_ForceFinishRoom();
+    // The room made, its floor's perimeter and title rebuilt, the creator
+    // closed.
+    void m_FinishRoom();
 
     // ---- the tracker's hand-off and the last press ----
     // Deletes the tracker; the overlay view goes and everything is redrawn.
