@@ -14,7 +14,7 @@
 // printed after the run. Target: the whole within 16 ms.
 
 #include "BenchCanvas.h"
-#include "GridPlan.h"
+#include "GridPlanView.h"
 #include "MedianReporter.h"
 
 #include "support/TestApp.h"
@@ -141,33 +141,13 @@ struct View {
 
     View()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorin-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        base = pattern;
-        FileSystem::m_SetAppSupportFolder(Text::m_FromUtf8(base.string()));
+        base = benchplan::MakeDataFolder();
         pApp = std::make_unique<BenchApp>();
         pApp->bPangoMeasurer = true;
         pApp->m_CreateInstance();
         pIfc = pApp->m_GetInterface();
         pMeasurer = pApp->m_CreateTextMeasurer();
-        SetScreenRect(CRect(0, 0, kWidth, kHeight));
-
-        CZORData_Edit* pData = pIfc->m_GetDataEdit();
-        pData->m_NewDocument(false);
-        CFloor* pFloor = pData->m_GetCurrentFloor();
-        benchplan::AddGridRooms(pFloor, benchplan::kRooms);
-        CZORMapping* pMapping = pIfc->m_GetMapping();
-        const int nExtent = benchplan::kRooms * (benchplan::kRoomSize + benchplan::kWall) + 2 * 200;
-        pMapping->m_SetBaseScale(static_cast<double>(kHeight - 20) / nExtent);
-        pMapping->m_SetZoom(1);
-        pMapping->m_SetOrigin(CMPoint(0, 0));
-        pMapping->m_SetOffset(CPoint((kWidth - (kHeight - 20)) / 2, 14));
-        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
-            pRoom->m_RunRecalculation(pData, pMapping, false);
-        pCorner = pFloor->m_GetRooms().m_GetRooms()[44];
-        pFloor->m_SetCurrentRoom(pCorner);
-        pData->m_SetCurrentRoomOnly(pCorner);
+        pCorner = benchplan::SetUpGridView(pIfc);
         pIfc->m_SetViewRect(CRect(0, 0, kWidth, kHeight));
         // The plan's click items, and the corner's item among the current
         // room's corners.
