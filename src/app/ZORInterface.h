@@ -565,7 +565,10 @@ public:
     void m_SetMenu(std::unique_ptr<CNumberPadBase> pMenu);
     // As m_SetMenu without showing it: the caller shows its page.
     void m_SetNumberPad(std::unique_ptr<CNumberPadBase> pPad);
-    void m_CloseMenu() override;
+    // The interface's pad or menu (the model's seam closes the document's
+    // menu: m_CloseDocumentMenu).
+    void m_CloseMenu();
+    void m_CloseDocumentMenu() override;
     void m_ClosePlanMenu() override;
     void m_CloseAllMenus() override;
     // A pad or menu is open and its text is not empty.

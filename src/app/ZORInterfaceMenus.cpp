@@ -66,6 +66,12 @@ void CZORInterface::m_CloseMenu()
         m_pUIRoot->m_RemoveNumpad(m_IsExtensionView());
 }
 
+void CZORInterface::m_CloseDocumentMenu()
+{
+    if (m_pData)
+        m_pData->m_CloseMenu();
+}
+
 void CZORInterface::m_ClosePlanMenu()
 {
     if (m_pData && m_pData->m_GetMenu()) {

@@ -79,9 +79,9 @@ public:
     virtual void m_DeselectAll() {}
     // Closes every page of the dialogs group.
     virtual void m_CloseDialogPages() {}
-    // Deletes the document's open menu and resets the click list's hover and
-    // press state.
-    virtual void m_CloseMenu() {}
+    // Closes the document's open menu (which empties the click list and
+    // resets its hover and press state).
+    virtual void m_CloseDocumentMenu() {}
     // The room creator: whether one is open, and closing it.
     virtual bool m_HasRoomCreator() { return false; }
     virtual void m_CloseRoomCreator() {}
