@@ -7,7 +7,7 @@
 // printed after the run.
 
 #include "BenchCanvas.h"
-#include "GridPlan.h"
+#include "GridPlanView.h"
 #include "MedianReporter.h"
 
 #include "support/TestApp.h"
@@ -63,33 +63,13 @@ struct View {
 
     View()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorin-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        base = pattern;
-        FileSystem::m_SetAppSupportFolder(Text::m_FromUtf8(base.string()));
+        base = benchplan::MakeDataFolder();
         pApp = std::make_unique<testsupport::TestApp>();
         pApp->bPangoMeasurer = true;
         pApp->m_CreateInstance();
         pIfc = pApp->m_GetInterface();
         pMeasurer = pApp->m_CreateTextMeasurer();
-        SetScreenRect(CRect(0, 0, kWidth, kHeight));
-
-        CZORData_Edit* pData = pIfc->m_GetDataEdit();
-        pData->m_NewDocument(false);
-        CFloor* pFloor = pData->m_GetCurrentFloor();
-        benchplan::AddGridRooms(pFloor, benchplan::kRooms);
-        CZORMapping* pMapping = pIfc->m_GetMapping();
-        const int nExtent = benchplan::kRooms * (benchplan::kRoomSize + benchplan::kWall) + 2 * 200;
-        pMapping->m_SetBaseScale(static_cast<double>(kHeight - 20) / nExtent);
-        pMapping->m_SetZoom(1);
-        pMapping->m_SetOrigin(CMPoint(0, 0));
-        pMapping->m_SetOffset(CPoint((kWidth - (kHeight - 20)) / 2, 14));
-        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
-            pRoom->m_RunRecalculation(pData, pMapping, false);
-        CRoom* pCurrent = pFloor->m_GetRooms().m_GetRooms()[44];
-        pFloor->m_SetCurrentRoom(pCurrent);
-        pData->m_SetCurrentRoomOnly(pCurrent);
+        benchplan::SetUpGridView(pIfc);
     }
     ~View()
     {

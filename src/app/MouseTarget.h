@@ -24,4 +24,11 @@ public:
     // A zoom step about the point: a positive step zooms in by 1.2, any
     // other out by 0.8.
     virtual void m_OnZoomStep(int nStep, const CPoint& pt) = 0;
+
+    // ---- what the interface's key routing asks ----
+    // The view point of the pointer's last event.
+    virtual CPoint m_GetLastPoint() const { return CPoint(); }
+    // The hover judged again at the unchanged pointer position, so that an
+    // item being added follows the modifier keys.
+    virtual void m_RefreshHover() {}
 };

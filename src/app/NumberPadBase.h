@@ -1,10 +1,17 @@
 #pragma once
 
-// The number pad as the interface owns it (at most one open); the number
-// pads derive from it.
+// The number pad as the interface owns it (at most one open, held as the
+// interface's menu); the number pads derive from it.
+
+#include "foundation/CString.h"
 
 class CZORDrawing;
 class CZORDrawTextMeasurer;
+class CZORInterface;
+
+namespace Quorin {
+struct KeyboardState;
+}
 
 class CNumberPadBase {
 public:
@@ -15,4 +22,14 @@ public:
     CNumberPadBase& operator=(const CNumberPadBase&) = delete;
 
     virtual void m_Draw(CZORDrawing& /*drawing*/, CZORDrawTextMeasurer* /*pMeasurer*/) {}
+
+    // ---- what the interface calls ----
+    // Shown as the interface's open menu.
+    virtual void m_OnShow(CZORInterface* /*pInterface*/) {}
+    // A key while the pad is open; true when the pad took it.
+    virtual bool m_OnKeyboard(CZORInterface* /*pInterface*/, const Quorin::KeyboardState& /*key*/) { return false; }
+    // A press beside the pad that nothing took.
+    virtual void m_OnCancel(CZORInterface* /*pInterface*/) {}
+    // The text typed so far.
+    virtual CString m_GetText() const { return CString(); }
 };

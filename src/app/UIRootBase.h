@@ -9,6 +9,7 @@
 #include "geometry/UITypes.h"
 
 
+
 class CClickList;
 class CUIEltObject;
 class CZORDrawTextMeasurer;
@@ -63,4 +64,35 @@ public:
     // Shows the named dialog alone in the dialogs group, made with the
     // number and the text. The base shows nothing.
     virtual void m_ShowDialogPage(const CString& /*strName*/, int /*nValue*/, const CString& /*strText*/) {}
+
+    // ---- the click list's groups and the extra toolbar, as the interface's
+    // menus, pads and room creator ask them; none of them does anything
+    // by default ----
+    // The click items of the screen-region groups (toolbars and hint), of
+    // the two remaining groups (dialogs, notifications), and of the dialogs
+    // group's front page when it holds one.
+    virtual void m_AddToolbarClickItems(CClickList& /*list*/, CZORDrawTextMeasurer* /*pMeasurer*/,
+                                        bool /*bExtensionView*/)
+    {
+    }
+    virtual void m_AddLateClickItems(CClickList& /*list*/, CZORDrawTextMeasurer* /*pMeasurer*/,
+                                     bool /*bExtensionView*/)
+    {
+    }
+    virtual void m_AddDialogClickItems(CClickList& /*list*/, CZORDrawTextMeasurer* /*pMeasurer*/,
+                                       bool /*bExtensionView*/)
+    {
+    }
+    // The extra toolbar shows the comma-separated set of pages; false when
+    // that set is shown already. Its pages take the rectangle.
+    virtual bool m_ShowExtraPageSet(const CString& /*strNames*/) { return false; }
+    virtual CString m_GetExtraPageSet() const { return CString(); }
+    virtual void m_SetExtraPagesRect(const CRect& /*rect*/) {}
+    virtual void m_HideExtraToolbar() {}
+    // The number pad's page added to the extra toolbar, laid over the
+    // rectangle; taken out again.
+    virtual void m_ShowNumpad(const CRect& /*rect*/) {}
+    virtual void m_RemoveNumpad(bool /*bExtensionView*/) {}
+    // Whether the notifications group shows a page.
+    virtual bool m_HasNotification() const { return false; }
 };

@@ -1,6 +1,8 @@
 #include "app/DocumentHostAdapter.h"
 #include "app/ZORInterface.h"
 
+#include "app/RoomTracker.h"
+
 #include "app/EditorViews.h"
 #include "drawing/ClickList.h"
 #include "drawing/HyperList.h"
@@ -117,6 +119,8 @@ void CZORInterface::m_ClearForDocument()
         m_pApp->m_BeginBusy();
     m_ClearClickList();
     m_pRoomCreator.reset();
+    // The press names rooms of the plan that goes.
+    m_pRoomTracker.reset();
     m_ClearTimers();
     m_ResetSelection();
     if (m_pData) {
@@ -134,7 +138,7 @@ void CZORInterface::m_ClearForDocument()
 
 bool CZORInterface::m_IsAtRest()
 {
-    return m_bDraggingItem == 0 && !m_pTracker && !m_pMenu;
+    return m_bDraggingItem == 0 && !m_pTracker && !m_pMenu && !m_pRoomTracker;
 }
 
 void CZORInterface::m_ResetForNextPlan()
@@ -154,6 +158,9 @@ void CZORInterface::m_ResetForNextPlan()
     m_SetTracker(nullptr);
     m_pMenu.reset();
     m_pRoomCreator.reset();
+    m_pRoomTracker.reset();
+    m_LastKey = KeyboardState();
+    m_LastPress = LastPress();
     m_pTopToolbar.reset();
     m_pRedrawRequest.reset();
     m_pUndoData.reset();
@@ -198,33 +205,12 @@ void CZORInterface::m_DeleteTopToolbar()
     m_pTopToolbar.reset();
 }
 
-void CZORInterface::m_CloseRoomCreator()
-{
-    m_pRoomCreator.reset();
-}
-
-void CZORInterface::m_CloseAllMenus()
-{
-    m_pMenu.reset();
-}
-
 void CZORInterface::m_SetTracker(std::unique_ptr<CTracker> pTracker)
 {
     m_pTracker = std::move(pTracker);
     // The overlay view shows while a tracker runs.
     if (m_pApp)
         m_pApp->m_GetEditorViews()->m_GetOverlayView()->m_SetVisible(m_pTracker != nullptr);
-}
-
-void CZORInterface::m_SetRoomCreator(std::unique_ptr<CRoomCreatorBase> pRoomCreator)
-{
-    m_pRoomCreator = std::move(pRoomCreator);
-}
-
-void CZORInterface::m_SetNumberPad(std::unique_ptr<CNumberPadBase> pPad)
-{
-    m_pMenu.reset();
-    m_pMenu = std::move(pPad);
 }
 
 void CZORInterface::m_SetItemToAdd(std::unique_ptr<ItemToAdd> pItem)

@@ -11,7 +11,9 @@
 #include "geometry/MPoint.h"
 #include "geometry/UITypes.h"
 
+#include "drawing/ClickListHost.h"
 #include "drawing/Forward.h"
+#include "foundation/KeyboardState.h"
 #include "model/PlanInterface.h"
 
 #include <cstdint>
@@ -56,7 +58,9 @@ class MenuLayout;
 struct KeyboardState;
 }
 
-class CZORInterface : public Quorin::IPlanInterface {
+class CRoomTracker;
+
+class CZORInterface : public Quorin::IPlanInterface, public IClickListHost {
 public:
     // The picture store, the element factory and the page table are not
     // owned; the document comes with m_SetDocument.
@@ -104,7 +108,6 @@ public:
     // timers, selection, the document's floors and titles and the undo
     // data go; an open mode of 4 returns to 0.
     void m_ClearForDocument() override;
-    void m_CloseRoomCreator() override;
     bool m_HasRoomCreator() override { return m_pRoomCreator != nullptr; }
     bool m_IsViewFitted() override { return m_bViewFitted != 0; }
     // The selection forgotten and both hyper lists emptied.
@@ -113,7 +116,6 @@ public:
     void m_SetViewRect(const CRect& rect) override;
     CRect m_GetViewRect() override { return m_rcView; }
     bool m_IsAtRest() override;
-    void m_CloseAllMenus() override;
     // Every layer but the plan's (ZORInterfaceRedraw.cpp).
     void m_RedrawOverlays() override;
     void m_ShowEPCConstruction(int nPart) override { m_nShownConstruction = nPart; }
@@ -156,9 +158,7 @@ public:
     bool m_HasTracker() const { return m_pTracker != nullptr; }
     void m_SetTracker(std::unique_ptr<CTracker> pTracker);
     CRoomCreatorBase* m_GetRoomCreator() const { return m_pRoomCreator.get(); }
-    void m_SetRoomCreator(std::unique_ptr<CRoomCreatorBase> pRoomCreator);
     CNumberPadBase* m_GetMenu() const { return m_pMenu.get(); }
-    void m_SetNumberPad(std::unique_ptr<CNumberPadBase> pPad);
     ItemToAdd* m_GetItemToAdd() const { return m_pItemToAdd.get(); }
     void m_SetItemToAdd(std::unique_ptr<ItemToAdd> pItem);
     CUndoData* m_GetUndoData() const { return m_pUndoData.get(); }
@@ -243,7 +243,9 @@ public:
     virtual void m_PrepareToDraw(CZORDrawTextMeasurer* pMeasurer);
     void m_SetPrepareToDraw(std::unique_ptr<PrepareToDraw> pPrepare);
     PrepareToDraw* m_GetPrepareToDraw() const { return m_pPrepareToDraw.get(); }
-    virtual void m_RebuildClickItems(CZORDrawTextMeasurer* /*pMeasurer*/) {}
+    // The click list rebuilt, or while a tracker runs the pages' items
+    // appended (ZORInterfaceClicks.cpp).
+    virtual void m_RebuildClickItems(CZORDrawTextMeasurer* pMeasurer);
     // The hyper lists are laid out again at the next preparation.
     void m_ResetView() override;
     // Made through the object factory and refreshed once on first use;
@@ -546,10 +548,8 @@ private:
     // ---- end of pointer routing ----
 
 public:
-    // ---- the plan's pop-up menus (ZORInterfaceMenus.cpp; the layouts are
+    // ---- the plan's pop-up menus (ZORInterfacePlanMenu.cpp; the layouts are
     // made in menus/ZORInterfaceMenuLayouts.cpp) ----
-    // The document's open menu closed and everything drawn again.
-    void m_ClosePlanMenu() override;
     // A new layout for a menu being opened: docked when the application
     // docks its menus (never on the desktop), else floating beside its
     // subject; the corner variant gives the layout above the subject.
@@ -573,8 +573,6 @@ public:
     // An item tracker for the item pressed at the plan point becomes the
     // tracker; the plan, edit and UI layers are marked in full.
     void m_StartItemTracker(CRoomItem* pItem, const CMPoint& pt);
-    // The tracker goes and the overlay view hides.
-    void m_EndTracker();
     // All three flags of the plan layer, the edit layer and the UI layer,
     // as starting any tracker asks.
     void m_MarkTrackerStartLayers();
@@ -613,4 +611,123 @@ public:
     // 1 while the compass is being placed, 0 when done; the toolbars follow.
     void m_SetCompassMode(int nMode);
     // ---- end of toolbars and hints ----
+
+    // ==== keys, menus and number pads, the room creator's hand-off, the
+    // room press and the click list's rebuild (ZORInterfaceKeys.cpp,
+    // ZORInterfaceMenus.cpp, ZORInterfaceClicks.cpp) ====
+
+    // ---- keys ----
+    // The platform's key entry point: the key as the platform's keyboard
+    // interpreter reads it (character, key code, modifier flags). It goes to
+    // the open pad, else the plan's open menu or the room creator, then the
+    // Undo and zoom keys, the click items and the shortcut pages.
+    void m_OnKeyDown(unsigned int nPlatformChar, unsigned int nPlatformKeyCode, unsigned int nModifiers);
+    // Undo (taken), Ctrl with "+" or "-" (a zoom step, not taken).
+    bool m_OnShortcutKey(const KeyboardState& key);
+    // The keys typed so far offered to the item shortcut pages.
+    void m_OfferKeyToPages(const KeyboardState& key);
+    const KeyboardState& m_GetLastKey() const { return m_LastKey; }
+    void m_SetKeyState(const KeyboardState& key) { m_LastKey = key; }
+    // What the item shortcut pages answer for the keys: whether they chose
+    // an item to add (and started adding it), and whether a longer sequence
+    // could pick another.
+    struct ShortcutOffer {
+        bool bItemChosen = false;
+        bool bLongerMatches = false;
+    };
+    using ShortcutPagesHook = std::function<ShortcutOffer(CZORInterface* pInterface, const std::vector<KeyboardState>& keys)>;
+    // The item shortcut pages register it; without one no key picks an item.
+    static void m_SetShortcutPagesHook(ShortcutPagesHook fnHook);
+
+    // ---- menus and number pads ----
+    // The new pad or menu replaces the open one and is shown: over the room
+    // creator's pages when one is open, else with the number pad's page.
+    void m_SetMenu(std::unique_ptr<CNumberPadBase> pMenu);
+    // As m_SetMenu without showing it: the caller shows its page.
+    void m_SetNumberPad(std::unique_ptr<CNumberPadBase> pPad);
+    // The interface's pad or menu (the model's seam closes the document's
+    // menu: m_CloseDocumentMenu).
+    void m_CloseMenu();
+    void m_CloseDocumentMenu() override;
+    void m_ClosePlanMenu() override;
+    void m_CloseAllMenus() override;
+    // A pad or menu is open and its text is not empty.
+    bool m_HasMenuText() const;
+    // With a pad or menu open: the corner given opens the room creator's pad
+    // for it, none closes the pad.
+    void m_CloseMenuOrShowPad(CZORObject* pCorner);
+    void m_ShowCornerPad(CZORObject* pCorner);
+    // With a pad or menu open: closed, the current room's side list shown
+    // again (flag 1: its energy-survey entries), a full redraw.
+    void m_CloseMenuAndShowRoom(int nFlag);
+    void m_PostCloseMenu();
+    void m_ResetExtraToolbar() override;
+    void m_CloseMenuAfterNumPad(int nAfter) override;
+
+    // ---- the room creator's hand-off ----
+    // The new creator replaces the open one (the saved external thickness
+    // given back first) and its pages are shown.
+    void m_SetRoomCreator(std::unique_ptr<CRoomCreatorBase> pRoomCreator);
+    void m_ShowRoomCreatorPages();
+    // The extra toolbar shows the page with the number pad's, the page
+    // alone, or nothing.
+    void m_ShowExtraPages(const CString& strPage);
+    void m_ShowExtraPage(const CString& strPage);
+    void m_ClearExtraPages();
+    // Stays open while the plan's main floor has no rooms.
+    void m_CloseRoomCreator() override;
+    bool m_IsRoomCreatorAtStart();
+    bool m_IsRoomCreatorOrNotice();
+    // The Done command: with too few corners (2 from a wall, 3 otherwise)
+    // the creator completes the room on its own terms; otherwise the room
+    // is checked and, when it passes, finished.
+    void m_RoomCreatorDone();
+    void m_TryFinishRoom();
+    // Finishes whatever the check says (the imperfect room confirmed).
+    void m_ForceFinishRoom();
+    // The room made, its floor's perimeter and title rebuilt, the creator
+    // closed.
+    void m_FinishRoom();
+
+    // ---- the tracker's hand-off and the last press ----
+    // Deletes the tracker; the overlay view goes and everything is redrawn.
+    void m_EndTracker();
+    // The kind of the last press: 1 a room item, 2 a wall.
+    void m_RecordPress(int nKind);
+    void m_RecordItemPress(int nKind, CRoomItem* pItem);
+    struct LastPress {
+        uint64_t nTime = 0;
+        int nKind = 0;
+        CWall* pWall = nullptr;
+        CRoomItem* pItem = nullptr;
+    };
+    const LastPress& m_GetLastPress() const { return m_LastPress; }
+    void m_CancelItemToAdd();
+
+    // ---- the pending press on a room's fill ----
+    CRoomTracker* m_GetRoomPress() const { return m_pRoomTracker.get(); }
+    void m_SetRoomPress(std::unique_ptr<CRoomTracker> pPress);
+    void m_DeleteRoomPress();
+
+    // ---- the click list's rebuild ----
+    ClickListState m_GetClickListState() override;
+    Quorin::IPlanInterface* m_GetPlanInterface() override { return this; }
+    void m_AddGroupClickItems(CClickList& list, ClickGroup group, CZORObject* pOwner,
+                              CZORDrawTextMeasurer* pMeasurer) override;
+    // The editing layer registers the builder of the plan's click items
+    // (hyper lists, measures, walls, items); without one those groups add
+    // nothing.
+    using ClickItemBuilder = std::function<void(CZORInterface* pInterface, CClickList& list, ClickGroup group,
+                                                CZORObject* pOwner, CZORDrawTextMeasurer* pMeasurer)>;
+    static void m_SetClickItemBuilder(ClickItemBuilder fnBuilder);
+
+private:
+    // After the creator closed: the view takes over the creator's when the
+    // floor lies (nearly) outside it.
+    void m_KeepFloorInViewAfterCreator(CFloor* pFloor);
+
+    KeyboardState m_LastKey;
+    LastPress m_LastPress;
+    std::unique_ptr<CRoomTracker> m_pRoomTracker;
+    // ==== end of keys, menus, room creator and click list ====
 };

@@ -33,11 +33,6 @@ void CZORInterface::m_StartItemTracker(CRoomItem* pItem, const CMPoint& pt)
     m_MarkTrackerStartLayers();
 }
 
-void CZORInterface::m_EndTracker()
-{
-    m_SetTracker(nullptr);
-}
-
 void CZORInterface::m_MarkTrackerStartLayers()
 {
     if (Quorin::EditorMainView* pMain = m_GetMainView()) {

@@ -13,7 +13,12 @@
 #include <vector>
 
 class CHeatLossSection;
+class CItemMenu;
+class CItemMenuText;
+class CRoom;
 class CRoomItem;
+class IClickListHost;
+class CZORDrawTextMeasurer;
 class CWall;
 class CZORMapping;
 class CZORObject;
@@ -57,9 +62,10 @@ public:
     }
     // Whether a press on the item closes an open menu or number pad.
     virtual bool m_ClosesPopup() const { return true; }
-    // Closes an open number pad after a press on an ordinary item. Nothing
-    // yet: the plan view's menus and pads are not part of this system yet.
-    virtual void m_DismissMenu(Quorin::IPlanInterface* /*pInterface*/) {}
+    // A press on an ordinary item while a number pad is open: posts the
+    // extra toolbar's reset, then the pad's closing, so the pad closes after
+    // the press was handled. Items of the open menu or pad do nothing.
+    virtual void m_DismissMenu(Quorin::IPlanInterface* pInterface);
     virtual void m_OnHover(Quorin::IPlanInterface* /*pInterface*/, const CPoint& /*ptView*/) {}
     virtual bool m_IsForWall(const CWall* /*pWall*/) const { return false; }
     virtual bool m_IsForItem(const CRoomItem* /*pItem*/) const { return false; }
@@ -67,6 +73,8 @@ public:
     virtual CWall* m_GetWall() const { return nullptr; }
     virtual CString m_GetHintText(int /*nKind*/) const { return CString(); }
     virtual bool m_IsForHeatLossSection(const CHeatLossSection* /*pSection*/) const { return false; }
+    virtual bool m_IsForMenuText(const CItemMenuText* /*pRow*/) const { return false; }
+    virtual bool m_IsForItemMenu(const CItemMenu* /*pMenu*/) const { return false; }
 
     CZORObject* m_GetObject() const { return m_pObject; }
     int m_GetKind() const { return m_nKind; }
@@ -152,6 +160,27 @@ public:
     ClickItem* m_FindForItem(const CRoomItem* pItem) const;
 
     Quorin::IPlanInterface* m_GetInterface() const { return m_pInterface; }
+
+    // ---- the rebuild (ClickListRebuild.cpp) ----
+    // Emptied and filled again in the order that decides what lies on top:
+    // the plan's items, then the pages', the open menu's last; an open
+    // dialog's items alone.
+    void m_Rebuild(IClickListHost* pHost, CZORDrawTextMeasurer* pMeasurer, CZORMapping* pMapping);
+    // While a tracker runs the plan's items stay as they were when the drag
+    // began and the pages' are appended; otherwise a rebuild.
+    void m_RebuildOrTrack(IClickListHost* pHost, CZORDrawTextMeasurer* pMeasurer, CZORMapping* pMapping);
+    // What a platform's list adds while a tracker runs; nothing here.
+    virtual void m_RebuildWhileTracking(IClickListHost* /*pHost*/) {}
+
+    // ---- the groups, as the rebuild and the room creator add them ----
+    void m_AddPlanItems(IClickListHost* pHost, CZORDrawTextMeasurer* pMeasurer);
+    void m_AddRoomItems(IClickListHost* pHost, CRoom* pRoom, CZORDrawTextMeasurer* pMeasurer);
+    void m_AddAreaMenuItems(IClickListHost* pHost, CRoom* pRoom, CZORDrawTextMeasurer* pMeasurer);
+    void m_AddUIItems(IClickListHost* pHost, CZORDrawTextMeasurer* pMeasurer);
+    void m_AddLateUIItems(IClickListHost* pHost, CZORDrawTextMeasurer* pMeasurer);
+    void m_AddDialogItems(IClickListHost* pHost, CZORDrawTextMeasurer* pMeasurer);
+    void m_AddMenuItems(IClickListHost* pHost, CZORDrawTextMeasurer* pMeasurer);
+    void m_AddHyperListItems(IClickListHost* pHost, CZORObject* pHyperList, CZORDrawTextMeasurer* pMeasurer);
 
 private:
     Quorin::IPlanInterface* m_pInterface;

@@ -1,16 +1,22 @@
 #include "editing/PointerEvents.h"
 
+#include "app/NumberPadBase.h"
+#include "app/RoomTracker.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
 #include "editing/ItemTracker.h"
+#include "editing/PlanClickItems.h"
 #include "editing/PressMovement.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "ui/UIEltObject.h"
 #include "ui/UIMain.h"
+#include "model/Room.h"
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <cstdint>
@@ -121,7 +127,7 @@ void PointerEvents::m_OnPointerMove(const CPoint& pt, bool bPressed)
     if (m_bPanning)
         m_OnPanMove(pt);
     else if (bPressed)
-        m_OnPressedMove(pt);
+        m_OnPressedMove(pt, m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
     else if (m_WantsHover(pt)) {
         m_ptLast = pt;
         m_pInterface->m_OnPointerFeedback(pt, kHoverFeedback);
@@ -130,7 +136,7 @@ void PointerEvents::m_OnPointerMove(const CPoint& pt, bool bPressed)
     pApp->m_ProcessActionQueue();
 }
 
-void PointerEvents::m_OnPressedMove(const CPoint& pt)
+void PointerEvents::m_OnPressedMove(const CPoint& pt, const CMPoint& p)
 {
     m_ptLast = pt;
     // Dragged out of a palette: the picture's item starts once, to be
@@ -144,6 +150,8 @@ void PointerEvents::m_OnPressedMove(const CPoint& pt)
     }
     m_pInterface->m_OnPointerFeedback(pt, kDragFeedback);
     m_DragTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
+    if (m_pInterface->m_GetRoomPress())
+        m_DragRoomPress(pt, p);
 }
 
 bool PointerEvents::m_WantsHover(const CPoint& /*pt*/) const
@@ -158,7 +166,25 @@ bool PointerEvents::m_HoverAt(const CPoint& pt)
         m_HoverItem(pHit, pt);
         return true;
     }
+    m_HoverOutside();
     return false;
+}
+
+void PointerEvents::m_HoverOutside()
+{
+    if (!m_pInterface->m_GetSelectedRoomItem())
+        return;
+    if (m_pInterface->m_CanSelectInPlan())
+        m_pInterface->m_RedrawAll();
+    m_pInterface->m_SetSelectionHint(CString());
+    m_pInterface->m_ResetSelection();
+}
+
+void PointerEvents::m_RefreshHover()
+{
+    const CPoint pt = m_ptLast;
+    m_ptLast = CPoint(pt.x - 1, pt.y - 1);
+    m_OnMouseMove(pt, false);
 }
 
 void PointerEvents::m_HoverItem(ClickItem* pItem, const CPoint& pt)
@@ -181,9 +207,17 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
     m_bPanning = 0;
     m_bPanMoved = 0;
     m_bPressed = false;
+    m_pInterface->m_SetKeyState(KeyboardState());
     m_EndGesture(pt);
-    if (!bWasPanning && !m_ReleaseTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt)))
-        m_ClickAt(pt);
+    if (!bWasPanning && !m_ReleaseTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt))) {
+        if (CRoomTracker* pPress = m_pInterface->m_GetRoomPress())
+            m_ReleaseRoomPress(pPress->m_GetRoom(), m_ptDown, pt);
+        else if (!m_ClickAt(pt) && m_pInterface->m_GetMenu()) {
+            // A release beside an open pad that nothing took cancels it.
+            m_pInterface->m_GetMenu()->m_OnCancel(m_pInterface);
+            m_pInterface->m_CloseMenu();
+        }
+    }
     m_ptWorldDown = CMPoint();
     m_Finish();
 }
@@ -219,6 +253,47 @@ void PointerEvents::m_Finish()
 bool PointerEvents::m_HasMovedFromPress(const CPoint& pt) const
 {
     return HasMovedFromPress(m_ptDown, pt);
+}
+
+// ---- the pending press on a room's fill ----
+
+void PointerEvents::m_DragRoomPress(const CPoint& pt, const CMPoint& p)
+{
+    if (p == m_ptWorldDown)
+        return;
+    m_pInterface->m_DeleteRoomPress();
+    m_StartPan(m_pInterface->m_GetMapping()->m_WorldToScreen(m_ptWorldDown));
+    // The first step follows the pointer whatever the limits.
+    m_pInterface->m_GetMapping()->m_SetOffset(
+        CPoint(pt.x + m_ptPanOffset.x - m_ptPanStart.x, pt.y + m_ptPanOffset.y - m_ptPanStart.y));
+    m_pInterface->m_RedrawAll();
+}
+
+void PointerEvents::m_ReleaseRoomPress(CRoom* pRoom, const CPoint& ptPress, const CPoint& ptRelease)
+{
+    CZORData_Edit* pData = m_pInterface->m_GetDataEdit();
+    CRoomTracker* pPress = m_pInterface->m_GetRoomPress();
+    if (pData && pRoom) {
+        pData->m_ClearCurrentRoom();
+        const bool bNear = std::abs(ptPress.x - ptRelease.x) <= 2 && std::abs(ptPress.y - ptRelease.y) <= 2;
+        if (!m_pInterface->m_IsExtensionView()) {
+            if (CFloor* pFloor = pRoom->m_GetFloor())
+                pFloor->m_SetCurrentRoom(pRoom);
+            pData->m_SetCurrentRoom(pRoom, 0, 0, false);
+            m_pInterface->m_ShowRoomHyperList(pRoom);
+            if (bNear && pPress && (m_bDoubleClick != 0 || pPress->m_GetCurrentRoom() == pRoom)) {
+                // A second click on the current room: the menu open at the
+                // press closes. (The room's title menu opens here once the
+                // plan's menus are built.)
+                if (pPress->m_WasMenuOpen())
+                    pData->m_CloseMenu();
+            } else {
+                pData->m_RecalculateFloors();
+            }
+        }
+    }
+    m_pInterface->m_RedrawAll();
+    m_pInterface->m_DeleteRoomPress();
 }
 
 // ---- panning and zoom ----
@@ -294,6 +369,8 @@ bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const
 void RegisterPointerEvents()
 {
     RegisterItemTracker();
+    // The plan's click items come from the same layer as their routing.
+    CZORInterface::m_SetClickItemBuilder(AddPlanClickItems);
     CZORInterface::m_SetMouseTargetMaker(
         [](CZORInterface* pInterface) -> std::unique_ptr<CMouseTarget> {
             return std::make_unique<PointerEvents>(pInterface);

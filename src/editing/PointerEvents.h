@@ -17,6 +17,8 @@ class CMeasureLine;
 class CMeasurePoint;
 class CNamedArea;
 class CRoomItem;
+
+class CRoom;
 class CZORInterface;
 class CZORMapping;
 
@@ -50,8 +52,19 @@ public:
     void m_PanTo(const CPoint& ptOffset);
     void m_ZoomAt(const CPoint& pt, double dZoom);
 
+    // ---- the pending press on a room's fill ----
+    // A move that changes the plan point turns the press into a pan.
+    void m_DragRoomPress(const CPoint& pt, const CMPoint& p);
+    // The room becomes current; a click near the press on the room already
+    // current (or a double click) opens its title menu, or closes the menu
+    // open at the press.
+    void m_ReleaseRoomPress(CRoom* pRoom, const CPoint& ptPress, const CPoint& ptRelease);
+
+    // ---- what the interface's key routing asks ----
+    void m_RefreshHover() override;
+
     // ---- state ----
-    CPoint m_GetLastPoint() const { return m_ptLast; }
+    CPoint m_GetLastPoint() const override { return m_ptLast; }
     void m_SetLastPoint(const CPoint& pt) { m_ptLast = pt; }
     const CMPoint* m_GetDownPoint() const { return &m_ptWorldDown; }
     CPoint m_GetPressPoint() const { return m_ptDown; }
@@ -84,7 +97,9 @@ public:
 private:
     ClickItem* m_HitTest(const CPoint& pt) const;
     bool m_IsInClickList(const ClickItem* pItem) const;
-    void m_OnPressedMove(const CPoint& pt);
+    void m_OnPressedMove(const CPoint& pt, const CMPoint& p);
+    // Nothing hit: a selected item is deselected.
+    void m_HoverOutside();
     void m_HoverItem(ClickItem* pItem, const CPoint& pt);
     bool m_CanPan() const;
     void m_Finish();

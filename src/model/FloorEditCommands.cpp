@@ -130,7 +130,7 @@ void CFloor_Edit::m_ShowFloorNames()
     if (pInterface == nullptr)
         return;
     pInterface->m_ShowFloorNames(m_GetTitle());
-    pInterface->m_CloseMenu();
+    pInterface->m_CloseDocumentMenu();
     pInterface->m_RedrawAll();
 }
 
@@ -174,7 +174,7 @@ bool CFloor_Edit::m_DeleteRoom(CRoom* pRoom)
     if (nIndex < 0 || m_Rooms.m_GetAt(nIndex) != pRoom)
         return false;
     if (Quorin::IPlanInterface* pInterface = m_GetPlanInterface())
-        pInterface->m_CloseMenu();
+        pInterface->m_CloseDocumentMenu();
     m_Rooms.m_RemoveById(pRoom->m_GetId());
     m_pData->m_OnRoomsChanged(this);
     return true;

@@ -79,9 +79,9 @@ public:
     virtual void m_DeselectAll() {}
     // Closes every page of the dialogs group.
     virtual void m_CloseDialogPages() {}
-    // Deletes the document's open menu and resets the click list's hover and
-    // press state.
-    virtual void m_CloseMenu() {}
+    // Closes the document's open menu (which empties the click list and
+    // resets its hover and press state).
+    virtual void m_CloseDocumentMenu() {}
     // The room creator: whether one is open, and closing it.
     virtual bool m_HasRoomCreator() { return false; }
     virtual void m_CloseRoomCreator() {}
@@ -142,6 +142,14 @@ public:
     virtual void m_RefreshClickItemsAndRedraw() {}
     // Shows the room's hyper list beside the plan.
     virtual void m_ShowRoomHyperList(CRoom* /*pRoom*/) {}
+
+    // ---- what a press beside an open number pad posts (the base does
+    // nothing) ----
+    // The extra toolbar shows no page set, laid over the screen again.
+    virtual void m_ResetExtraToolbar() {}
+    // Closes the open number pad; with a current room its side list is shown
+    // again (the value 1 also reopens the room's settings); a full redraw.
+    virtual void m_CloseMenuAfterNumPad(int /*nAfter*/) {}
 };
 
 } // namespace Quorin

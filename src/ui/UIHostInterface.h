@@ -76,6 +76,19 @@ public:
     // The interface's answer (CZORInterface::m_ShouldOfferPaletteTip).
     bool m_ShouldOfferPaletteTip(const CString& strPage) override;
 
+    // ---- the click list's groups and the extra toolbar
+    // (UIHostInterfaceGroups.cpp) ----
+    void m_AddToolbarClickItems(CClickList& list, CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) override;
+    void m_AddLateClickItems(CClickList& list, CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) override;
+    void m_AddDialogClickItems(CClickList& list, CZORDrawTextMeasurer* pMeasurer, bool bExtensionView) override;
+    bool m_ShowExtraPageSet(const CString& strNames) override;
+    CString m_GetExtraPageSet() const override;
+    void m_SetExtraPagesRect(const CRect& rect) override;
+    void m_HideExtraToolbar() override;
+    void m_ShowNumpad(const CRect& rect) override;
+    void m_RemoveNumpad(bool bExtensionView) override;
+    bool m_HasNotification() const override;
+
 private:
     CZORInterface* m_pInterface;
     std::unique_ptr<CUIRoot> m_pRoot;

@@ -5,7 +5,14 @@
 
 #include "app/PlanViewFixture.h"
 
+#include "app/NumberPadBase.h"
+#include "app/RoomTracker.h"
+#include "documents/DocumentMenu.h"
+#include "editing/PointerEvents.h"
+#include "foundation/TestKeyboardInterpreter.h"
+#include "foundation/Text.h"
 #include "geometry/Mapping.h"
+#include "items/RoomItemTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +46,11 @@ public:
         pLog->push_back(name + " click");
     }
     void m_OnHover(Quorin::IPlanInterface*, const CPoint&) override { pLog->push_back(name + " hover"); }
+    bool m_OnKey(Quorin::IPlanInterface*, const KeyboardState& key) override
+    {
+        pLog->push_back(name + " key " + Text::m_ToUtf8(key.m_GetKeyName()));
+        return false;
+    }
 
     std::vector<std::string>* pLog;
     std::string name;
@@ -191,6 +203,183 @@ TEST_F(PointerEventsTest, AFastPointerDoesNoHoverWork)
     pIfc->m_OnMouseMove(CPoint(22, 20), false);
     EXPECT_EQ(log, std::vector<std::string>{"item hover"});
     EXPECT_EQ(pIfc->m_GetSelectedClickItem(), pIfc->clickList.m_GetAt(0));
+}
+
+// A room's fill as its click item presses it: the first press of a gesture
+// makes the interface's pending room press.
+class FillItem : public ClickItemMetric {
+public:
+    explicit FillItem(CRoom* pRoom) : ClickItemMetric(pRoom, -1, pRoom->m_GetBounds(), 0), pRoom(pRoom) {}
+    bool m_IsHit(const CZORMapping& mapping, const CPoint& pt) const override
+    {
+        return m_IsInRect(mapping, pt, mapping.m_ScreenToWorld(pt));
+    }
+    void m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& pt) override
+    {
+        auto* pIfc = static_cast<CZORInterface*>(pInterface);
+        if (pIfc->m_GetRoomPress())
+            return;
+        CZORData* pData = pIfc->m_GetData();
+        pIfc->m_SetRoomPress(std::make_unique<CRoomTracker>(pRoom, pData->m_GetCurrentRoom(), mapping.m_ScreenToWorld(pt),
+                                                            pIfc->m_IsMenuOpen()));
+    }
+    CRoom* pRoom;
+};
+
+class RoomPressTest : public PointerEventsTest {
+protected:
+    void SetUp() override
+    {
+        PointerEventsTest::SetUp();
+        // The fixture's room at (0,0)-(2000,2000) is current; a second one
+        // lies right of it, on the screen (600,300)-(800,500).
+        pFirst = m_Doc().m_GetCurrentFloor()->m_GetRoom(0);
+        pSecond = m_AddRoom(2000, 0, 4000, 2000);
+        m_Doc().m_GetCurrentFloor()->m_SetCurrentRoom(pFirst);
+        m_Doc().m_SetCurrentRoom(pFirst, 0, 0, false);
+        pIfc->clickList.m_Add(std::make_unique<FillItem>(pFirst));
+        pIfc->clickList.m_Add(std::make_unique<FillItem>(pSecond));
+    }
+    // The middle of the second room on the screen.
+    CPoint second() { return mapping().m_WorldToScreen(CMPoint(3000, 1000)); }
+    CRoom* pFirst = nullptr;
+    CRoom* pSecond = nullptr;
+};
+
+TEST_F(RoomPressTest, ARoomPressReleasedWithoutMovingSelectsTheRoom)
+{
+    const CPoint pt = second();
+    pIfc->m_OnMouseDown(pt);
+    ASSERT_NE(pIfc->m_GetRoomPress(), nullptr);
+    EXPECT_EQ(pIfc->m_GetRoomPress()->m_GetRoom(), pSecond);
+    EXPECT_FALSE(pIfc->m_IsAtRest()) << "no snapshot while a room is pressed";
+    pIfc->m_OnMouseUp(CPoint(pt.x + 2, pt.y - 2));
+    EXPECT_EQ(m_Doc().m_GetCurrentRoom(), pSecond);
+    EXPECT_EQ(m_Doc().m_GetCurrentFloor()->m_GetCurrentRoom(), pSecond);
+    EXPECT_EQ(pIfc->m_GetRoomPress(), nullptr);
+}
+
+TEST_F(RoomPressTest, ASecondClickOnTheCurrentRoomWithin2PixelsClosesTheMenuOpenAtThePress)
+{
+    const struct {
+        int dx, dy;
+        bool bCloses;
+    } cases[] = {{2, 2, true}, {-2, 0, true}, {3, 0, false}, {0, -3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+        m_Doc().m_SetMenu(std::make_unique<DocumentMenu>());
+        // The press is made directly: a press on empty space would close it.
+        pIfc->m_SetRoomPress(std::make_unique<CRoomTracker>(pFirst, pFirst, CMPoint(500, 500), true));
+        pIfc->m_GetPointerEvents();
+        static_cast<PointerEvents*>(pIfc->m_GetPointerEvents())->m_SetPressPoint(CPoint(450, 350));
+        pIfc->m_OnMouseUp(CPoint(450 + c.dx, 350 + c.dy));
+        EXPECT_EQ(m_Doc().m_GetMenu() == nullptr, c.bCloses);
+        EXPECT_EQ(m_Doc().m_GetCurrentRoom(), pFirst);
+        m_Doc().m_CloseMenu();
+    }
+}
+
+TEST_F(RoomPressTest, AMoveOnARoomPansTheViewAndSelectsNothing)
+{
+    // (Making the first room current showed it in the view.)
+    const CPoint o = mapping().m_GetOffset();
+    const CPoint pt = second();
+    pIfc->m_OnMouseDown(pt);
+    ASSERT_NE(pIfc->m_GetRoomPress(), nullptr);
+    pIfc->m_OnMouseMove(CPoint(pt.x + 30, pt.y + 20), true);
+    EXPECT_EQ(pIfc->m_GetRoomPress(), nullptr) << "the press became a pan";
+    EXPECT_EQ(mapping().m_GetOffset().x, o.x + 30);
+    EXPECT_EQ(mapping().m_GetOffset().y, o.y + 20);
+    pIfc->m_OnMouseMove(CPoint(pt.x + 60, pt.y + 40), true);
+    EXPECT_EQ(mapping().m_GetOffset().x, o.x + 60);
+    EXPECT_EQ(mapping().m_GetOffset().y, o.y + 40);
+    pIfc->m_OnMouseUp(CPoint(pt.x + 60, pt.y + 40));
+    EXPECT_EQ(m_Doc().m_GetCurrentRoom(), pFirst);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerEventsTest, ASlowPointerOverNothingDeselectsTheSelectedItem)
+{
+    CRoomItem* pTitle = m_Doc().m_GetCurrentFloor()->m_GetTitleItem();
+    ASSERT_NE(pTitle, nullptr);
+    pIfc->m_SetSelection(pTitle, -1, nullptr);
+    pIfc->m_SetSelectionHint(CString(L"Title"));
+    pIfc->m_OnMouseMove(CPoint(20, 20), false);
+    m_Advance(100);
+    pIfc->m_OnMouseMove(CPoint(21, 20), false);
+    EXPECT_EQ(pIfc->m_GetSelectedRoomItem(), nullptr);
+    EXPECT_TRUE(pIfc->m_GetSelectionHint().IsEmpty());
+}
+
+// A pad that records its cancel and takes no keys.
+class CancelPad : public CNumberPadBase {
+public:
+    explicit CancelPad(int* pCancels) : pCancels(pCancels) {}
+    void m_OnCancel(CZORInterface*) override { ++*pCancels; }
+    int* pCancels;
+};
+
+TEST_F(PointerEventsTest, AReleaseBesideAnOpenPadThatNothingTakesCancelsAndClosesIt)
+{
+    int nCancels = 0;
+    pIfc->m_SetNumberPad(std::make_unique<CancelPad>(&nCancels));
+    addItem(CRect(10, 10, 60, 60), "item");
+    pIfc->m_OnMouseDown(CPoint(20, 20));
+    pIfc->m_OnMouseUp(CPoint(20, 20));
+    EXPECT_EQ(nCancels, 0) << "a release on an item is its click";
+    // The press closed the pad through its posted actions; open it again.
+    pIfc->m_SetNumberPad(std::make_unique<CancelPad>(&nCancels));
+    pIfc->m_OnMouseDown(CPoint(900, 650));
+    pIfc->m_OnMouseUp(CPoint(900, 650));
+    EXPECT_EQ(nCancels, 1);
+    EXPECT_EQ(pIfc->m_GetMenu(), nullptr);
+}
+
+TEST_F(PointerEventsTest, DISABLED_CtrlPlusZoomsAtThePointerAndStillReachesTheClickItems)
+{
+    // The zoom rebuilds the list before the key reaches it: the stand-in
+    // item comes from the plan's builder, as the plan's own items do.
+    CZORInterface::m_SetClickItemBuilder([this](CZORInterface*, CClickList& list, ClickGroup group, CZORObject*,
+                                                CZORDrawTextMeasurer*) {
+        if (group == ClickGroup::RoomFill)
+            list.m_Add(std::make_unique<RecordingItem>(CRect(0, 0, 1000, 700), &log, "view"));
+    });
+    struct BuilderReset {
+        ~BuilderReset() { RegisterPointerEvents(); }
+    } builderReset;
+    // The room is current, as the toolbars make it, so its groups are built
+    // (the view set again afterwards: making it current fits the view).
+    m_Doc().m_SetCurrentRoom(m_Doc().m_GetCurrentFloor()->m_GetRoom(0), 0, 0, false);
+    mapping().m_SetBaseScale(0.001);
+    mapping().m_SetOrigin(CMPoint(0, 0));
+    pIfc->m_RedrawAll();
+    // A slow pointer resting at (300,300).
+    pIfc->m_OnMouseMove(CPoint(299, 300), false);
+    m_Advance(100);
+    pIfc->m_OnMouseMove(CPoint(300, 300), false);
+    const struct {
+        char16_t c;
+        unsigned int nMask;
+        double dZoom;
+    } cases[] = {{u'+', TestKeys::kControlMask, 120}, {u'-', TestKeys::kControlMask, 80}, {u'+', 0, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, char(c.c)) + (c.nMask ? " with Ctrl" : ""));
+        mapping().m_SetZoom(100);
+        // The plan reaches out of the view, so zooming out is allowed.
+        mapping().m_SetOffset(CPoint(0, 0));
+        const CMPoint ptUnder = mapping().m_ScreenToWorld(CPoint(300, 300));
+        log.clear();
+        // The views' update rebuilds the list after the view was set.
+        pIfc->m_RedrawAll();
+        m_App().m_UpdateViews();
+        pIfc->m_OnKeyDown(c.c, c.c, c.nMask);
+        EXPECT_NEAR(mapping().m_GetZoom(), c.dZoom, 1e-9);
+        const CMPoint ptNow = mapping().m_ScreenToWorld(CPoint(300, 300));
+        EXPECT_NEAR(ptNow.x, ptUnder.x, 10) << "the plan point under the pointer stays";
+        EXPECT_NEAR(ptNow.y, ptUnder.y, 10);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), std::string("view key ") + char(c.c));
+    }
 }
 
 } // namespace

@@ -32,6 +32,6 @@ TEST_F(AppFixture, OnePadAndOneMenuAtATime)
     auto& test = static_cast<testsupport::TestInterface&>(ifc);
     EXPECT_EQ(test.m_GetToolbarArea(), CRect(0, 0, 1025, 40));
     EXPECT_EQ(test.m_GetDrawingArea(), CRect(0, 40, 1025, 685));
-    EXPECT_EQ(test.m_CreateKeyboardInterpreter(), nullptr);
+    EXPECT_NE(test.m_CreateKeyboardInterpreter(), nullptr);
     EXPECT_TRUE(test.m_IsEditable());
 }

@@ -35,7 +35,7 @@ public:
         rows.clear();
     }
     void m_CloseDialogPages() override { calls.push_back("CloseDialogPages"); }
-    void m_CloseMenu() override { calls.push_back("CloseMenu"); }
+    void m_CloseDocumentMenu() override { calls.push_back("CloseMenu"); }
     bool m_HasRoomCreator() override { return bRoomCreator; }
     void m_CloseRoomCreator() override
     {

@@ -4,11 +4,17 @@
 
 #include "platform/GtkAppFixture.h"
 
+#include "app/NumberPadBase.h"
+#include "app/ZORInterface.h"
 #include "app/ZORTimer.h"
+#include "documents/ZORDataEdit.h"
+#include "foundation/KeyboardState.h"
+#include "foundation/Text.h"
 #include "drawing/Drawing.h"
 #include "platform/gtk/DrawingViewAdapter.h"
 #include "platform/gtk/KeyFileSettings.h"
 
+#include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
 #include <sys/stat.h>
 
@@ -206,4 +212,35 @@ TEST_F(GtkAppTest, GUIDsAreUpperCaseAndTimestampsHaveFourteenDigits)
     EXPECT_NE(pApp->m_NewGUID(), guid);
     const CString stamp = pApp->m_GetTimestamp();
     EXPECT_EQ(stamp.GetLength(), 14);
+}
+
+namespace {
+
+// A pad that takes every key and records its name.
+class NamingPad : public CNumberPadBase {
+public:
+    explicit NamingPad(std::vector<std::string>* pKeys) : pKeys(pKeys) {}
+    bool m_OnKeyboard(CZORInterface*, const KeyboardState& key) override
+    {
+        pKeys->push_back(Text::m_ToUtf8(key.m_GetKeyName()));
+        return true;
+    }
+    std::vector<std::string>* pKeys;
+};
+
+} // namespace
+
+TEST_F(GtkAppTest, AReleasedKeyReachesTheKeyRoutingReadByTheWindowsInterpreter)
+{
+    pApp->m_EnsureInstance();
+    pApp->m_SetViewAdapter(std::make_unique<CDrawingViewAdapter>(pApp.get()));
+    CDrawingViewAdapter& view = *pApp->m_GetViewAdapter();
+    CZORInterface* pInterface = pApp->m_GetInterface();
+    pInterface->m_GetDataEdit()->m_NewDocument(false);
+    std::vector<std::string> keys;
+    pInterface->m_SetNumberPad(std::make_unique<NamingPad>(&keys));
+    view.m_KeyRelease(GDK_KEY_7, 0);
+    view.m_KeyRelease(GDK_KEY_Return, 0);
+    view.m_KeyRelease(GDK_KEY_z, GDK_CONTROL_MASK);
+    EXPECT_EQ(keys, (std::vector<std::string>{"7", "Enter", "Undo"}));
 }

@@ -7,6 +7,9 @@
 #include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
 #include "foundation/KeyboardInterpreter.h"
+// The test platform reads keys as the window does, with the tests' pure
+// interpreter.
+#include "foundation/TestKeyboardInterpreter.h"
 
 #include <memory>
 
@@ -16,7 +19,10 @@ class TestInterface : public CZORInterface {
 public:
     using CZORInterface::CZORInterface;
 
-    std::unique_ptr<KeyboardInterpreter> m_CreateKeyboardInterpreter() override { return nullptr; }
+    std::unique_ptr<KeyboardInterpreter> m_CreateKeyboardInterpreter() override
+    {
+        return std::make_unique<TestKeyboardInterpreter>();
+    }
     void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) override
     {
         ++nTrackerDraws;

@@ -144,11 +144,11 @@ void CDrawingViewAdapter::m_ZoomAtPoint(const CPoint& pt, double dZoom)
         pInterface->m_ZoomAt(pt, dZoom);
 }
 
-void CDrawingViewAdapter::m_OnKeyDown(unsigned int /*nCode*/, unsigned int /*nKeyval*/, unsigned int /*nMask*/)
+void CDrawingViewAdapter::m_OnKeyDown(unsigned int nCode, unsigned int nKeyval, unsigned int nMask)
 {
-    // Routing: CZORInterface::m_OnKeyDown, which interprets the key with
-    // CZORInterfaceGtk::m_CreateKeyboardInterpreter(); key routing lands
-    // with the interface's key handling.
+    // The interface reads the key with the window's keyboard interpreter.
+    if (CZORInterface* pInterface = m_pApp->m_GetInterface())
+        pInterface->m_OnKeyDown(nCode, nKeyval, nMask);
 }
 
 bool CDrawingViewAdapter::m_IsWallMenuOpen()

@@ -1,0 +1,262 @@
+// A press-drag-release through the plan view's pointer routing: on the
+// floor of 10 x 10 rooms a middle room's corner is pressed, dragged 300 mm
+// in six moves and released, then the plan view is painted into a
+// 1025 x 685 image. The press reaches the corner's click item through the
+// rebuilt click list, which starts a bench tracker; each move is routed and
+// the tracker steps the corner through the plan model (the room
+// recalculated); the release's click commits the move ("Move corner"), the
+// application takes the undo snapshot, and the views are updated. Until the
+// corner tracker is built, the bench tracker stands in for it, and the
+// bench steps it after each routed move.
+//
+// Measured per gesture: the whole, and in the same run its parts (routing
+// with the view updates, tracker steps, commit, undo snapshot, paint),
+// printed after the run. Target: the whole within 16 ms.
+
+#include "BenchCanvas.h"
+#include "GridPlanView.h"
+#include "MedianReporter.h"
+
+#include "support/TestApp.h"
+#include "support/TestDocument.h"
+
+#include "app/Tracker.h"
+#include "app/ZORInterface.h"
+#include "drawing/ClickList.h"
+#include "drawing/Drawing.h"
+#include "editing/PlanClickItems.h"
+#include "foundation/FileSystem.h"
+#include "foundation/Text.h"
+#include "geometry/Mapping.h"
+#include "model/Floor.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+#include "platform/cairo/DrawCairo.h"
+#include "platform/cairo/ScreenSaveCairo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using benchcanvas::Canvas;
+using benchcanvas::kHeight;
+using benchcanvas::kWidth;
+using Clock = std::chrono::steady_clock;
+
+// Time spent in each part, summed over the gestures.
+struct Parts {
+    double dSteps = 0;
+    double dCommit = 0;
+    double dSnapshot = 0;
+    double dPaint = 0;
+    double dWhole = 0;
+    long nGestures = 0;
+};
+Parts g_parts;
+
+double Since(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Moves the room's first corner through the plan model: the corner follows
+// the pointer's plan movement since the press, and the room is recalculated.
+class BenchCornerTracker : public CTracker {
+public:
+    BenchCornerTracker(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, const CMPoint& ptPress)
+        : pRoom(pRoom), pData(pData), pMapping(pMapping), ptStart(pRoom->m_GetWall(0)->m_GetStart()), ptPress(ptPress)
+    {
+    }
+    void m_Step(const CMPoint& p) { m_MoveTo(CMPoint(ptStart.x + p.x - ptPress.x, ptStart.y + p.y - ptPress.y)); }
+    void m_MoveTo(const CMPoint& pt)
+    {
+        pRoom->m_GetWall(0)->m_SetStart(pt);
+        pRoom->m_UpdateWallVectors();
+        pRoom->m_RunRecalculation(pData, pMapping, false);
+    }
+    void m_Draw(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_DrawExtras(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_OnAfterDraw() override {}
+    int m_OnDrag(CZORInterface*, Quorin::EditorOverlayView*, Quorin::EditorMainView*, const CMPoint& p, int) override
+    {
+        const Clock::time_point t = Clock::now();
+        m_Step(p);
+        g_parts.dSteps += Since(t);
+        return 0;
+    }
+    // The release commits the corner 300 mm along x (right and back on
+    // alternate gestures); the router ends the tracker afterwards.
+    int m_OnEnd(CZORInterface* pIfc, const CMPoint&) override
+    {
+        const Clock::time_point t = Clock::now();
+        static int s_nDirection = 1;
+        m_MoveTo(CMPoint(ptStart.x + 300 * s_nDirection, ptStart.y));
+        s_nDirection = -s_nDirection;
+        pIfc->m_GetData()->m_RecalculateFloors();
+        pIfc->m_SetChanged(CString(L"Move corner"));
+        g_parts.dCommit += Since(t);
+        return 0;
+    }
+    CRoom* pRoom;
+    CZORData* pData;
+    CZORMapping* pMapping;
+    CMPoint ptStart;
+    CMPoint ptPress;
+};
+
+// The corner's click item: a press starts the bench tracker, which the
+// router steps and ends.
+class BenchCornerItem : public ClickItemPixels {
+public:
+    BenchCornerItem(CRoom* pRoom, const CRect& rc) : ClickItemPixels(pRoom, 12, rc), pRoom(pRoom) {}
+    bool m_IsHit(const CZORMapping&, const CPoint& pt) const override { return m_rcPixels.PtInRect(pt); }
+    void m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& pt) override
+    {
+        auto* pIfc = static_cast<CZORInterface*>(pInterface);
+        pIfc->m_SetTracker(std::make_unique<BenchCornerTracker>(pRoom, pIfc->m_GetData(), pIfc->m_GetMapping(),
+                                                                mapping.m_ScreenToWorld(pt)));
+    }
+    CRoom* pRoom;
+};
+
+// The application whose undo snapshot after a release is timed.
+class BenchApp : public testsupport::TestApp {
+public:
+    void m_SaveUndoIfChanged(CZORInterface* pInterface) override
+    {
+        const Clock::time_point t = Clock::now();
+        TestApp::m_SaveUndoIfChanged(pInterface);
+        g_parts.dSnapshot += Since(t);
+    }
+};
+
+struct View {
+    std::filesystem::path base;
+    std::unique_ptr<BenchApp> pApp;
+    CZORInterface* pIfc = nullptr;
+    std::unique_ptr<CZORDrawTextMeasurer> pMeasurer;
+    CCairoScreenPicture picture;
+    Canvas canvas;
+    CRoom* pCorner = nullptr;
+
+    View()
+    {
+        base = benchplan::MakeDataFolder();
+        pApp = std::make_unique<BenchApp>();
+        pApp->bPangoMeasurer = true;
+        pApp->m_CreateInstance();
+        pIfc = pApp->m_GetInterface();
+        pMeasurer = pApp->m_CreateTextMeasurer();
+        pCorner = benchplan::SetUpGridView(pIfc);
+        pIfc->m_SetViewRect(CRect(0, 0, kWidth, kHeight));
+        // The plan's click items, and the corner's item among the current
+        // room's corners.
+        CZORInterface::m_SetClickItemBuilder([this](CZORInterface* pInterface, CClickList& list, ClickGroup group,
+                                                    CZORObject* pOwner, CZORDrawTextMeasurer* pMeasurer) {
+            AddPlanClickItems(pInterface, list, group, pOwner, pMeasurer);
+            if (group == ClickGroup::Corners && pOwner == pCorner) {
+                const CPoint c = CornerPoint();
+                list.m_Add(std::make_unique<BenchCornerItem>(pCorner, CRect(c.x - 8, c.y - 8, c.x + 8, c.y + 8)));
+            }
+        });
+        // The first step is the plan as made.
+        pIfc->m_SetChanged(CString(L"Initial load"));
+        pApp->m_SaveUndoIfChanged(pIfc);
+        pIfc->m_RedrawAll();
+        pApp->m_UpdateViews();
+        Paint();
+    }
+    ~View()
+    {
+        CZORInterface::m_SetClickItemBuilder(nullptr);
+        pApp.reset();
+        std::error_code error;
+        std::filesystem::remove_all(base, error);
+    }
+
+    CPoint CornerPoint() const { return pIfc->m_GetMapping()->m_WorldToScreen(pCorner->m_GetWall(0)->m_GetStart()); }
+    void Paint()
+    {
+        CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), 14, &picture);
+        pIfc->m_DrawPlanView(drawing, pMeasurer.get());
+    }
+    // One gesture; false when the press did not start the tracker.
+    bool Gesture()
+    {
+        const Clock::time_point tWhole = Clock::now();
+        const CPoint c = CornerPoint();
+        pApp->clock.advance(1000);
+        pIfc->m_OnMouseDown(c);
+        auto* pTracker = dynamic_cast<BenchCornerTracker*>(pIfc->m_GetTracker());
+        if (!pTracker)
+            return false;
+        for (int i = 1; i <= 6; ++i) {
+            pApp->clock.advance(16);
+            const CPoint pt(c.x + i, c.y);
+            pIfc->m_OnMouseMove(pt, true);
+        }
+        pIfc->m_OnMouseUp(CPoint(c.x + 6, c.y));
+        const Clock::time_point tPaint = Clock::now();
+        Paint();
+        g_parts.dPaint += Since(tPaint);
+        g_parts.dWhole += Since(tWhole);
+        ++g_parts.nGestures;
+        return true;
+    }
+};
+
+View& TheView()
+{
+    static View view;
+    return view;
+}
+
+void BM_CornerDragGesture(benchmark::State& state)
+{
+    View& view = TheView();
+    g_parts = Parts();
+    for (auto _ : state) {
+        if (!view.Gesture()) {
+            state.SkipWithError("the press found no corner item");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CornerDragGesture)->Unit(benchmark::kMillisecond);
+
+// The parts of the gestures, averaged, after the run.
+class PartsReporter : public benchreport::MedianReporter {
+public:
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (g_parts.nGestures == 0)
+            return;
+        const double n = static_cast<double>(g_parts.nGestures);
+        const double dRouting = (g_parts.dWhole - g_parts.dSteps - g_parts.dCommit - g_parts.dSnapshot - g_parts.dPaint);
+        std::printf("\nPer gesture (%ld): whole %.3f ms = routing and view updates %.3f + tracker steps %.3f + "
+                    "commit %.3f + undo snapshot %.3f + paint %.3f\n",
+                    g_parts.nGestures, g_parts.dWhole / n, dRouting / n, g_parts.dSteps / n, g_parts.dCommit / n,
+                    g_parts.dSnapshot / n, g_parts.dPaint / n);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    PartsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
