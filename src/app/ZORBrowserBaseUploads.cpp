@@ -13,6 +13,7 @@
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -92,7 +93,9 @@ bool CZORBrowserBase::m_UploadNextOfflineFile()
             m_ReplyUpload(strId, CString(), CString(), strStatus);
             pRequest = nullptr;
         }
+        // By name, so the order does not depend on the folder's listing.
         files = FileSystem::m_ListFiles(strFolder, CString(L"*.zorxml"));
+        std::sort(files.begin(), files.end());
     }
     if (files.empty()) {
         if (pRequest && pRequest->m_GetVerb() == L"edit")
