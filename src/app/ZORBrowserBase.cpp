@@ -96,6 +96,7 @@ void CZORBrowserBase::m_StartEditor(const CString& strText, const CString& strWe
         return;
     pApp->m_EnsureInstance();
     m_ShowEditorView();
+    m_strWrittenOffline.Empty();
     pApp->m_StartPlanSession(strText, strWebId, bEPC, nCopy != 0, nIdFlag != 0);
 }
 

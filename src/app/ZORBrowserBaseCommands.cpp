@@ -127,6 +127,8 @@ void CZORBrowserBase::m_StartEdit(const CString& strText, const CString& strWebI
     }
     pApp->m_EnsureInstance();
     m_ShowEditorView();
+    // A new plan view: no calling application's file is its own yet.
+    m_strWrittenOffline.Empty();
     CZORData_Edit* pData = pApp->m_GetData();
     if (pData == nullptr)
         return;

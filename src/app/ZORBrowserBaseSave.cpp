@@ -167,9 +167,10 @@ void CZORBrowserBase::m_OnCancelEditor()
             m_LoadStartPage(CString());
         }
     }
+    const bool bSaved = m_SaveForCallingApp();
     const CString strOwn = m_strWrittenOffline;
     m_strWrittenOffline.Empty();
-    if (!m_SaveForCallingApp())
+    if (!bSaved)
         return;
     Quorin::CallingApp* pRequest = pApp->m_GetCallingApp();
     const CString strFile = pApp->m_FindOfflineFile(pRequest->m_GetPropertyID());
