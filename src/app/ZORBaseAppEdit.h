@@ -172,6 +172,10 @@ public:
     const CString& m_GetUserEmail() const { return m_strUserEmail; }
     void m_SetUserEmail(const CString& s) { m_strUserEmail = s; }
     ConnectionStatus* m_GetConnectionStatus() { return &m_ConnectionStatus; }
+    // Set when the plan view was cancelled: the next plan opened for an
+    // "edit" request returns to the start screen afterwards.
+    void m_SetReturnToStart(bool b) { m_bReturnToStart = b; }
+    bool m_GetReturnToStart() const { return m_bReturnToStart; }
 
     // ---- calling applications (app/ZORBaseAppCallingApp.cpp) ----
     // A "quorin:" address handed over by the platform: decoded, checked and
@@ -281,6 +285,7 @@ private:
     ConnectionStatus m_ConnectionStatus;
     bool m_bWorkingOffline = true;
     bool m_bStartDialogFlag = false;
+    bool m_bReturnToStart = false;
     bool m_bStartMode = true;
     CString m_strUserID;
     CString m_strInitialWUVO;
