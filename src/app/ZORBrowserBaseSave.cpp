@@ -53,6 +53,17 @@ void ReportSaveFailure(CZORBaseApp_Edit* pApp, const CString& strReason)
     CZORBaseApp::m_LogError(CString(L"CZORBrowserBase::m_EditorSave\r\n") + strReason);
 }
 
+// No application, or a container that is empty or an error (reported).
+bool IsRefusedSave(CZORBaseApp_Edit* pApp, const CString& strContainer)
+{
+    if (pApp == nullptr)
+        return true;
+    if (!IsFailedContainer(strContainer))
+        return false;
+    ReportSaveFailure(pApp, strContainer);
+    return true;
+}
+
 } // namespace
 
 CZORBrowserBase::CallerSave CZORBrowserBase::m_SaveForCaller()
@@ -88,12 +99,8 @@ bool CZORBrowserBase::m_SaveForCallingApp()
 void CZORBrowserBase::m_SaveAndFinish(const CString& strContainer)
 {
     CZORBaseApp_Edit* pApp = m_GetApp();
-    if (pApp == nullptr)
+    if (IsRefusedSave(pApp, strContainer))
         return;
-    if (IsFailedContainer(strContainer)) {
-        ReportSaveFailure(pApp, strContainer);
-        return;
-    }
     const CallerSave save = m_SaveForCaller();
     if (save == CallerSave::Failed)
         return;
@@ -118,12 +125,8 @@ void CZORBrowserBase::m_SaveAndFinish(const CString& strContainer)
 void CZORBrowserBase::m_SaveAndContinue(const CString& strContainer)
 {
     CZORBaseApp_Edit* pApp = m_GetApp();
-    if (pApp == nullptr)
+    if (IsRefusedSave(pApp, strContainer))
         return;
-    if (IsFailedContainer(strContainer)) {
-        ReportSaveFailure(pApp, strContainer);
-        return;
-    }
     if (m_SaveForCaller() != CallerSave::None)
         return;
     CZORData_Edit* pData = m_GetData();
