@@ -85,7 +85,23 @@ void CZORBrowserBase::m_Start(bool bIgnoreUpdates, const CString& /*strUnused*/,
     const CString strCaller = pApp->m_GetCallingApp() ? pApp->m_GetCallingApp()->m_GetAppName() : CString();
     pApp->m_SetEPCEnabled(pApp->m_GetStoredValue(CString(L"AllowEPC")) == L"1" ||
                           CZORBaseApp_Edit::m_IsEPCCaller(strCaller));
-    m_LoadStartPage(CString());
+    if (!m_GetStartPageAddress(CString()).IsEmpty()) {
+        m_LoadStartPage(CString());
+        return;
+    }
+    // No service: the program starts offline, as when the user chose to.
+    m_StartOffline();
+}
+
+void CZORBrowserBase::m_StartOffline()
+{
+    CZORBaseApp_Edit* pApp = m_GetApp();
+    if (pApp == nullptr)
+        return;
+    m_strURL.Empty();
+    std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = pApp->m_CreateTextMeasurer();
+    pApp->m_SetStartState(false, pMeasurer.get());
+    m_bIsReady = true;
 }
 
 void CZORBrowserBase::m_StartEditor(const CString& strText, const CString& strWebId, bool bEPC, int nCopy,

@@ -200,6 +200,8 @@ private:
     bool m_RunHandler(const CString& strWord, const CString& strArguments, const std::map<CString, CString>& query,
                       const CJsonNode& json);
     bool m_IsWorkingOffline();
+    // No page: the start state offline, the bridge ready.
+    void m_StartOffline();
 
     // Upload helpers.
     void m_ReplyUpload(const CString& strId, const CString& strQuorinId, const CString& strRequestId,

@@ -11,7 +11,6 @@
 #include "app/ZORTimer.h"
 #include "documents/CallingApp.h"
 #include "documents/ZORDataEdit.h"
-#include "drawing/DrawingTypes.h"
 #include "foundation/Action.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
@@ -161,10 +160,7 @@ void CZORBrowserBase::m_OnCancelEditor()
         return;
     if (pApp->m_IsWorkingOffline()) {
         if (pApp->m_GetStartDialogFlag()) {
-            m_strURL.Empty();
-            std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = pApp->m_CreateTextMeasurer();
-            pApp->m_SetStartState(false, pMeasurer.get());
-            m_bIsReady = true;
+            m_StartOffline();
         } else {
             m_ShowEditorView();
             m_LoadStartPage(CString());

@@ -31,9 +31,11 @@ TEST_F(WebBridgeAccountTest, StartPageCarriesTheStoredAccountEncoded)
 
 TEST_F(WebBridgeAccountTest, WithoutHostOrOnAnEmptyPageTheProgramIsOffline)
 {
+    m_StartApp().bStartFront = true;
     m_Browser().m_Start(false, CString(), false);
     EXPECT_TRUE(m_Browser().loads.empty());
     EXPECT_TRUE(m_App().m_IsWorkingOffline());
+    EXPECT_TRUE(m_Browser().m_IsReady()) << "the start state is set, offline";
 
     m_App().settings[L"Settings/ServiceHost"] = L"plans.example.com";
     m_Browser().elements[L"divWUVO"] = L"1-2-3-4";

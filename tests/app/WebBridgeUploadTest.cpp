@@ -159,6 +159,15 @@ TEST_F(WebBridgeUploadTest, JobEndsWithItsStatus)
     EXPECT_EQ(m_Replies().size(), 3u);
 }
 
+TEST_F(WebBridgeUploadTest, NothingLeftForAnEditRequestThePageGetsItsPlanId)
+{
+    m_Request(L"edit?<appname>etech</appname><quorinid>1-2-3-4</quorinid>");
+    m_Browser().m_OnPageCommand(L"CheckOfflineFiles");
+    const auto calls = m_CallsOf(L"extappEditNow");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments.at(0), L"1-2-3-4");
+}
+
 TEST_F(WebBridgeUploadTest, OfflineTheUploadWaitsForTheStartScreen)
 {
     m_Write(m_Offline(Text::m_FromUtf8(kCallerFile)), "<x/>");
