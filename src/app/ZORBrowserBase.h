@@ -195,6 +195,9 @@ private:
     // What the save for a waiting calling application came to.
     enum class CallerSave { None, Saved, Failed };
     CallerSave m_SaveForCaller();
+    // "jsSave" with the plan's id; false when it did not arrive (offline,
+    // or the page's script failed).
+    bool m_HandToPage(const CString& strContainer, const wchar_t* pMode);
 
     // The handler of the command word; false when the word has none.
     bool m_RunHandler(const CString& strWord, const CString& strArguments, const std::map<CString, CString>& query,

@@ -104,9 +104,10 @@ void CZORBrowserBase::m_SaveAndFinish(const CString& strContainer)
     if (save == CallerSave::Failed)
         return;
     if (save == CallerSave::None) {
-        CZORData_Edit* pData = m_GetData();
-        m_CallPage3(CString(L"jsSave"), strContainer, CString(L"finish"),
-                    pData ? pData->m_GetWebServiceId() : CString());
+        // The page answers a delivered finish with FinishSucceeded or
+        // FinishFailed.
+        if (!m_HandToPage(strContainer, L"finish"))
+            ReportSaveFailure(pApp, CString(L"The web application did not take the plan."));
         return;
     }
     Quorin::CallingApp* pRequest = pApp->m_GetCallingApp();
@@ -128,17 +129,20 @@ void CZORBrowserBase::m_SaveAndContinue(const CString& strContainer)
         return;
     if (m_SaveForCaller() != CallerSave::None)
         return;
-    CZORData_Edit* pData = m_GetData();
-    if (m_IsWorkingOffline()) {
-        ReportSaveFailure(pApp, CString(L"The web application is not available."));
-        return;
-    }
-    const size_t nScripts = m_nFailedScripts;
-    m_CallPage3(CString(L"jsSave"), strContainer, CString(L"continue"), pData ? pData->m_GetWebServiceId() : CString());
-    if (m_nFailedScripts != nScripts)
-        ReportSaveFailure(pApp, CString(L"The page did not take the plan."));
-    else
+    if (m_HandToPage(strContainer, L"continue"))
         ShowDialogLater(pApp, kSaveDone);
+    else
+        ReportSaveFailure(pApp, CString(L"The web application did not take the plan."));
+}
+
+bool CZORBrowserBase::m_HandToPage(const CString& strContainer, const wchar_t* pMode)
+{
+    if (m_IsWorkingOffline())
+        return false;
+    CZORData_Edit* pData = m_GetData();
+    const size_t nFailed = m_nFailedScripts;
+    m_CallPage3(CString(L"jsSave"), strContainer, CString(pMode), pData ? pData->m_GetWebServiceId() : CString());
+    return m_nFailedScripts == nFailed;
 }
 
 void CZORBrowserBase::m_OnFinishFailed()

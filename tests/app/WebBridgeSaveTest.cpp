@@ -76,6 +76,12 @@ TEST_F(WebBridgeSaveTest, ContinueThatDidNotArriveIsASaveError)
     m_Browser().m_SaveAndContinue(L"<zor/>");
     m_Advance(1000);
     EXPECT_EQ(m_FrontDialog(), kSaveError) << "offline there is no page to take it";
+
+    m_Interface().m_GetUIRoot()->m_CloseDialogs();
+    m_Browser().m_SaveAndFinish(L"<zor/>");
+    m_Advance(1000);
+    EXPECT_EQ(m_FrontDialog(), kSaveError) << "nor a finish";
+    EXPECT_EQ(m_CallsOf(L"jsSave").size(), 1u) << "only the failing call online reached the page";
 }
 
 TEST_F(WebBridgeSaveTest, FinishGoesToThePageOrToTheWaitingCaller)
