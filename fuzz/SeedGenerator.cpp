@@ -325,6 +325,7 @@ void CallingAppSeeds()
     Write("zorcmd", "json", Text("zorcmd:LoginNow?%7B%22email%22%3A%22a%40b%22%2C%22password%22%3A%22it's%22%7D"));
     Write("zorcmd", "escapes", Text("ZORCMD://getTextFile?a%20b%5C%27%22%0D%0A%E2%80%A8%E2%80%A9%09?x=%C3%A9"));
     Write("zorcmd", "bad", Text("zorcmd:bad%FF%ED%A0%80%zz%4"));
+    Write("zorcmd", "offline2online", Text("zorcmd:offline2online?P1%2520--%2520My%2520Plan%2520$%25201-2-3-4.etech&wuvo=5-6-7-8&reqid=9"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "app/WebBridgeCommand.h"
 #include "app/WebBridgeScript.h"
+#include "app/ZORBrowserBase.h"
 #include "foundation/Text.h"
 
 #include <cwchar>
@@ -79,5 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                         {WebBridgeScript::m_PlainArgument(strText)});
     if (!Text::m_StartsWith(strCall, CString(L"appCommandDone('")) || strCall.Mid(strCall.GetLength() - 2) != L"')")
         fuzzinput::Finding("a call text that is not one call");
+
+    // An uploaded file's report: the parts are pieces of the text, and an
+    // identifier the account check takes is four numbers.
+    CString strFile, strPlanId, strRequestId;
+    CZORBrowserBase::m_ParseOffline2OnlineArgs(command.m_strArguments, strFile, strPlanId, strRequestId);
+    if (strPlanId.Find(CString(L"&reqid=")) >= 0 && !strRequestId.IsEmpty())
+        fuzzinput::Finding("a request id left in the plan id");
+    if (strFile.GetLength() > command.m_strArguments.GetLength())
+        fuzzinput::Finding("a file name longer than the report");
+    if (CZORBrowserBase::m_IsSoundWUVO(strPlanId) &&
+        (Text::m_Split(strPlanId, CString(L"-")).size() != 4 || !Text::m_IsDecimal(strPlanId.Mid(0, 1))))
+        fuzzinput::Finding("an account identifier taken that is not four numbers");
     return 0;
 }

@@ -32,8 +32,25 @@ class CallingApp;
 }
 
 // The connection state of the web service; the web bridge fills it.
+// The connection state the start screen shows: 1 online, 2 offline, 3
+// logged in as, 4 offline as (3 and 4 with the user's e-mail after the
+// text), 5 trying to connect, 6 unable to connect.
 struct ConnectionStatus {
-    int m_nState = 0;
+    int m_nState = 5;
+    int m_Get() const { return m_nState; }
+    void m_Set(int nState) { m_nState = nState; }
+    const wchar_t* m_GetText() const
+    {
+        switch (m_nState) {
+        case 1: return L"You are working online.";
+        case 2: return L"You are currently offline.";
+        case 3: return L"You are logged in as";
+        case 4: return L"You are working offline as";
+        case 5: return L"Trying to connect...";
+        case 6: return L"Unable to connect";
+        default: return L"Unknown";
+        }
+    }
 };
 
 class CZORBaseApp_Edit : public CZORBaseApp, public IActionQueueHost {
@@ -155,6 +172,10 @@ public:
     const CString& m_GetUserEmail() const { return m_strUserEmail; }
     void m_SetUserEmail(const CString& s) { m_strUserEmail = s; }
     ConnectionStatus* m_GetConnectionStatus() { return &m_ConnectionStatus; }
+    // Set when the plan view was cancelled: the next plan opened for an
+    // "edit" request returns to the start screen afterwards.
+    void m_SetReturnToStart(bool b) { m_bReturnToStart = b; }
+    bool m_GetReturnToStart() const { return m_bReturnToStart; }
 
     // ---- calling applications (app/ZORBaseAppCallingApp.cpp) ----
     // A "quorin:" address handed over by the platform: decoded, checked and
@@ -264,6 +285,7 @@ private:
     ConnectionStatus m_ConnectionStatus;
     bool m_bWorkingOffline = true;
     bool m_bStartDialogFlag = false;
+    bool m_bReturnToStart = false;
     bool m_bStartMode = true;
     CString m_strUserID;
     CString m_strInitialWUVO;

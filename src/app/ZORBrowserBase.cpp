@@ -38,15 +38,14 @@ bool IsHostForm(const CString& strHost)
     return !strPort.IsEmpty() && strPort.GetLength() <= 5 && Text::m_IsDecimal(strPort);
 }
 
-// "7.6.1" of "7.6.1 (build 21082)".
-CString VersionWithoutBuild()
+} // namespace
+
+CString CZORBrowserBase::m_GetAppVersion()
 {
     const CString strVersion = VersionText::VersionWithBuild();
     const int nAt = strVersion.Find(CString(L" ("));
     return nAt < 0 ? strVersion : strVersion.Mid(0, static_cast<size_t>(nAt));
 }
-
-} // namespace
 
 CZORBrowserBase::~CZORBrowserBase() = default;
 
@@ -86,7 +85,23 @@ void CZORBrowserBase::m_Start(bool bIgnoreUpdates, const CString& /*strUnused*/,
     const CString strCaller = pApp->m_GetCallingApp() ? pApp->m_GetCallingApp()->m_GetAppName() : CString();
     pApp->m_SetEPCEnabled(pApp->m_GetStoredValue(CString(L"AllowEPC")) == L"1" ||
                           CZORBaseApp_Edit::m_IsEPCCaller(strCaller));
-    m_LoadStartPage(CString());
+    if (!m_GetStartPageAddress(CString()).IsEmpty()) {
+        m_LoadStartPage(CString());
+        return;
+    }
+    // No service: the program starts offline, as when the user chose to.
+    m_StartOffline();
+}
+
+void CZORBrowserBase::m_StartOffline()
+{
+    CZORBaseApp_Edit* pApp = m_GetApp();
+    if (pApp == nullptr)
+        return;
+    m_strURL.Empty();
+    std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = pApp->m_CreateTextMeasurer();
+    pApp->m_SetStartState(false, pMeasurer.get());
+    m_bIsReady = true;
 }
 
 void CZORBrowserBase::m_StartEditor(const CString& strText, const CString& strWebId, bool bEPC, int nCopy,
@@ -97,6 +112,7 @@ void CZORBrowserBase::m_StartEditor(const CString& strText, const CString& strWe
         return;
     pApp->m_EnsureInstance();
     m_ShowEditorView();
+    m_strWrittenOffline.Empty();
     pApp->m_StartPlanSession(strText, strWebId, bEPC, nCopy != 0, nIdFlag != 0);
 }
 
@@ -141,7 +157,7 @@ CString CZORBrowserBase::m_GetStartPageAddress(const CString& strExtra)
     if (strOrigin.IsEmpty() || pApp == nullptr)
         return CString();
     using Quorin::CallingApp;
-    return strOrigin + L"/start.aspx?ul=0&v=" + CallingApp::m_PercentEncode(VersionWithoutBuild()) + L"&nlid=" +
+    return strOrigin + L"/start.aspx?ul=0&v=" + CallingApp::m_PercentEncode(m_GetAppVersion()) + L"&nlid=" +
            CallingApp::m_PercentEncode(pApp->m_GetUserID()) + L"&wuvo=" +
            CallingApp::m_PercentEncode(pApp->m_GetInitialWUVO()) + L"&release=1" + strExtra;
 }
@@ -155,9 +171,9 @@ void CZORBrowserBase::m_LoadStartPage(const CString& strExtra)
 
 bool CZORBrowserBase::m_IsWebAppAddress(const CString& strAddress)
 {
-    if (strAddress.IsEmpty())
-        return false;
-    return m_IsServiceOrigin(strAddress) || Text::m_StartsWith(strAddress, CString(L"about:blank"));
+    // Only the service's own pages: an empty page ("about:blank") or any
+    // other cannot bring the program online.
+    return !strAddress.IsEmpty() && m_IsServiceOrigin(strAddress);
 }
 
 bool CZORBrowserBase::m_ReadWUVO()
@@ -215,6 +231,11 @@ CString CZORBrowserBase::m_CallScript4(const CString& strName, const CString& a,
 CString CZORBrowserBase::m_GetElementHtml(const CString& strId)
 {
     return m_EvaluateScript(WebBridgeScript::m_ElementHtmlScript(strId));
+}
+
+void CZORBrowserBase::m_SetElementHtml(const CString& strId, const CString& strHtml)
+{
+    m_EvaluateScript(CString(L"$('#") + strId + L"').html(" + WebBridgeScript::m_Literal(strHtml) + L")");
 }
 
 CString CZORBrowserBase::m_CallPage0(const CString& strName)

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CJsonNode;
 class CZORBaseApp_Edit;
@@ -43,6 +44,9 @@ public:
     // The HTML content of the page element with this id (one of the
     // program's own ids), "" when there is none.
     virtual CString m_GetElementHtml(const CString& strId);
+    // Sets the content of the page element with this id; the html goes in
+    // as a literal, so it cannot change the script around it.
+    virtual void m_SetElementHtml(const CString& strId, const CString& strHtml);
     // The web view in front of the plan view, or gone from it.
     virtual void m_BackToWebView() = 0;
     virtual void m_ShowZORView() = 0;
@@ -64,6 +68,10 @@ public:
     // Evaluates the script in the page; the result's text, "" when there is
     // none or the script failed.
     virtual CString m_EvaluateScript(const CString& strScript) = 0;
+
+    // A platform tells that a script call failed (an exception, a missing
+    // function, the time limit): a hand-off it carried did not arrive.
+    void m_NoteScriptFailed() { ++m_nFailedScripts; }
 
     // ---- state ----
     bool m_IsReady() const { return m_bIsReady; }
@@ -115,6 +123,8 @@ public:
     // Loads the start page; nothing without a host.
     void m_LoadStartPage(const CString& strExtra);
     bool m_IsWebAppAddress(const CString& strAddress);
+    // The version without its build number ("7.6.1").
+    static CString m_GetAppVersion();
 
     // ---- calls into the page: nothing while working offline ----
     CString m_CallPage0(const CString& strName);
@@ -133,7 +143,9 @@ public:
     void m_ShowStartScreen();
     void m_OnDDFinish(const CString& strWebId);
     void m_OnCalledByExternalApp(const CString& strRequest);
-    // Account, login and application information; they do nothing yet.
+    // Account, login and application information (ZORBrowserBaseAccounts.cpp).
+    // Values from the page are kept only when sound (see m_IsSoundWUVO and
+    // the checks there); a password is never kept, a login hash never logged.
     void m_OnSetNLID(const CString& strUserId);
     void m_OnLoginNow(const CJsonNode& json);
     void m_OnGetLastLogin();
@@ -142,7 +154,18 @@ public:
     void m_OnLogin();
     void m_OnSetAccountInfo(const CJsonNode& json);
     void m_OnGetAppInfo();
-    // Uploads and offline files; they do nothing yet.
+    // Steps of the account information.
+    void m_ApplyAccountInfo(const CJsonNode& json);
+    void m_UpdateEPCFromAccount(const std::vector<CString>& parts);
+    void m_AdoptAccountWUVO(const std::vector<CString>& parts, const CString& strWUVO);
+    // Four decimal numbers separated by "-".
+    static bool m_IsSoundWUVO(const CString& strWUVO);
+
+    // Uploads and offline files (ZORBrowserBaseUploads.cpp).
+    // One step of the upload loop: true when a file was handed to the page.
+    bool m_UploadNextOfflineFile();
+    static void m_ParseOffline2OnlineArgs(const CString& strArguments, CString& strFile, CString& strPlanId,
+                                          CString& strRequestId);
     void m_OnOfflineUploadFailed();
     void m_OnOffline2Online(const CString& strArguments);
     void m_OnExtAppUpload();
@@ -150,22 +173,58 @@ public:
     void m_OnCheckOfflineFiles();
     void m_OnUploadToCurrent();
     void m_OnCancelUpload();
-    // The page's file commands; they do nothing yet.
+    // The page's file commands (ZORBrowserBaseFiles.cpp). A name must be
+    // one the listing gives; anything else answers empty content.
     void m_OnClearErrorLog();
     void m_OnGetDirectory();
     void m_OnGetTextFile(const CString& strPath);
     void m_OnGetOtherFile(const CString& strPath);
+    // The data folder's files ("(No address): " or the address before an
+    // autosave backup; no address backups), then "offline/" and the
+    // offline folder's; each name followed by CR LF.
+    CString m_ListDataFiles();
+
+    // ---- the save hand-off (ZORBrowserBaseSave.cpp) ----
+    // The plan written into the offline folder for a waiting calling
+    // application; false when none waits or the save failed.
+    bool m_SaveForCallingApp();
+    // Hands the offline file to the page ("jsSave" with "offline2online?").
+    void m_RequestWebSave(const CString& strFolder, const CString& strFile, const CString& strPlanId);
 
 private:
+    // What the save for a waiting calling application came to.
+    enum class CallerSave { None, Saved, Failed };
+    CallerSave m_SaveForCaller();
+    // "jsSave" with the plan's id; false when it did not arrive (offline,
+    // or the page's script failed).
+    bool m_HandToPage(const CString& strContainer, const wchar_t* pMode);
+
     // The handler of the command word; false when the word has none.
     bool m_RunHandler(const CString& strWord, const CString& strArguments, const std::map<CString, CString>& query,
                       const CJsonNode& json);
     bool m_IsWorkingOffline();
+    // No page: the start state offline, the bridge ready.
+    void m_StartOffline();
+
+    // Upload helpers.
+    void m_ReplyUpload(const CString& strId, const CString& strQuorinId, const CString& strRequestId,
+                       const CString& strStatus);
+    CString m_UploadMarkerPath(const CString& strId);
+    // Whether the relative name is one the listing gives now (a plain
+    // file, not a link).
+    bool m_IsListedDataFile(const CString& strName);
+    // Reads the listed file through the reader, else "" and a log entry.
+    CString m_ReadListedFile(const CString& strName, const wchar_t* pCommand, bool bBytes);
 
     int m_bIgnoreUpdates = 0;
     int m_bOpenWUVOAsAgent = 0;
+    // The offline file last handed to the page with "jsSave".
     CString m_strLastSaved;
+    // The calling application's offline file this plan view created (one
+    // that was there before its first save is not its own).
+    CString m_strWrittenOffline;
     CString m_strURL;
+    size_t m_nFailedScripts = 0;
     bool m_bIsReady = false;
     bool m_isAboutToQuit = false;
 };

@@ -127,6 +127,8 @@ void CZORBrowserBase::m_StartEdit(const CString& strText, const CString& strWebI
     }
     pApp->m_EnsureInstance();
     m_ShowEditorView();
+    // A new plan view: no calling application's file is its own yet.
+    m_strWrittenOffline.Empty();
     CZORData_Edit* pData = pApp->m_GetData();
     if (pData == nullptr)
         return;
@@ -152,12 +154,6 @@ void CZORBrowserBase::m_OnFinishSucceeded()
         pApp->m_PostAction([pApp] { pApp->m_OnCancelEdit(true); });
 }
 
-void CZORBrowserBase::m_OnFinishFailed()
-{
-    // The save-failed dialog belongs to the plan view's dialogs, which do
-    // not show it yet.
-}
-
 void CZORBrowserBase::m_OnListPlans()
 {
     if (m_IsWorkingOffline())
@@ -171,6 +167,9 @@ void CZORBrowserBase::m_ShowStartScreen()
     CZORBaseApp_Edit* pApp = m_GetApp();
     if (pApp == nullptr)
         return;
+    // The start screen ends a calling application's upload.
+    if (pApp->m_GetCallingApp())
+        pApp->m_GetCallingApp()->m_DropUploadJob();
     pApp->m_EnsureInstance();
     pApp->m_ShowStart();
     m_ShowZORView();

@@ -1,9 +1,11 @@
 #include "documents/CallingApp.h"
+#include "documents/UploadJob.h"
 
 #include "documents/XmlDocument.h"
 #include "foundation/PercentDecoding.h"
 #include "foundation/Text.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +25,14 @@ bool IsAsciiDigit(wchar_t c)
 
 } // namespace
 
+CallingApp::CallingApp() = default;
+CallingApp::~CallingApp() = default;
+
+void CallingApp::m_DropUploadJob()
+{
+    m_pUploadJob.reset();
+}
+
 void CallingApp::m_ParseRequest(const CString& strRequest)
 {
     m_strRequest = strRequest;
@@ -34,8 +44,11 @@ void CallingApp::m_ParseRequest(const CString& strRequest)
     m_strAppName = Text::m_GetTagValue(body, CString(L"appname"));
     m_strPropertyId = Text::m_GetTagValue(body, CString(L"propertyid"));
     m_strCallingScheme = Text::m_GetTagValue(body, CString(L"callingscheme"));
-    if (m_strVerb == L"upload")
+    m_pUploadJob.reset();
+    if (m_strVerb == L"upload") {
         m_strId = Text::m_GetTagValue(body, CString(L"id"));
+        m_pUploadJob = std::make_unique<CUploadJob>(m_strId);
+    }
     if (m_strVerb == L"edit")
         m_strQuorinId = Text::m_GetTagValue(body, CString(L"quorinid"));
 }
@@ -45,6 +58,7 @@ void CallingApp::m_Clear()
     for (CString* pText : {&m_strRequest, &m_strVerb, &m_strAppName, &m_strPropertyId, &m_strCallingScheme, &m_strId,
                            &m_strQuorinId, &m_strRequestId})
         pText->Empty();
+    m_pUploadJob.reset();
 }
 
 CString CallingApp::m_GetAppShortName() const

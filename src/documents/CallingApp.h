@@ -9,13 +9,17 @@
 
 #include "foundation/CString.h"
 
+#include <memory>
 #include <string>
+
+class CUploadJob;
 
 namespace Quorin {
 
 class CallingApp {
 public:
-    CallingApp() = default;
+    CallingApp();
+    ~CallingApp();
     CallingApp(const CallingApp&) = delete;
     CallingApp& operator=(const CallingApp&) = delete;
 
@@ -43,6 +47,12 @@ public:
     // Whether every name of the request (application, property id, upload
     // id, quorin id, scheme suffix) is a safe name (see m_IsSafeName).
     bool m_HasSafeNames() const;
+
+    // ---- the upload job ----
+    // An "upload" request makes one with its "id" (replacing any earlier
+    // one); every other request and m_Clear drop it. Null without one.
+    CUploadJob* m_GetUploadJob() const { return m_pUploadJob.get(); }
+    void m_DropUploadJob();
 
     // ---- replies ----
     // "<quorin><yourid>..</yourid><result>..</result>" with "<quorinid>"
@@ -87,6 +97,9 @@ public:
     CString m_strId;
     CString m_strQuorinId;
     CString m_strRequestId;
+
+private:
+    std::unique_ptr<CUploadJob> m_pUploadJob;
 };
 
 } // namespace Quorin

@@ -313,6 +313,12 @@ bool FileSystem::m_FileExists(const CString& path)
     return ::stat(nativePath(path).c_str(), &st) == 0;
 }
 
+bool FileSystem::m_IsPlainFile(const CString& path)
+{
+    struct stat st {};
+    return ::lstat(nativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool FileSystem::m_FolderExists(const CString& path, bool create)
 {
     std::string native = nativePath(path);

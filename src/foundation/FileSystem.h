@@ -52,6 +52,8 @@ public:
 
     // ---- files and folders ----
     static bool m_FileExists(const CString& path);
+    // A regular file itself: not a folder, not a symbolic link.
+    static bool m_IsPlainFile(const CString& path);
     // Drops one trailing "/"; when the folder is missing and create is set,
     // creates it (mode 0700, no parents) and answers whether that worked.
     static bool m_FolderExists(const CString& path, bool create);

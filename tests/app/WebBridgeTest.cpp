@@ -199,11 +199,15 @@ TEST_F(WebBridgeTest, EveryCommandButOneIsAcknowledgedWithItsWholeText)
     for (const wchar_t* pCommand : {L"nosuchcommand?a=1&b", L"setNLID?42", L"debugswitchtobrowser",
                                     L"getTextFile?errorlog.txt", L"LoginNow?{\"email\":\"a\",\"password\":\"p\"}"})
         m_Browser().m_OnPageCommand(pCommand);
-    ASSERT_EQ(m_Browser().calls.size(), 4u);
-    EXPECT_EQ(m_Browser().calls[0].arguments, std::vector<CString>{L"nosuchcommand?a=1&b"});
-    EXPECT_EQ(m_Browser().calls[1].arguments, std::vector<CString>{L"setNLID?42"});
-    EXPECT_EQ(m_Browser().calls[2].arguments, std::vector<CString>{L"getTextFile?errorlog.txt"});
-    EXPECT_EQ(m_Browser().calls[3].strName, L"appCommandDone");
+    std::vector<CString> acknowledged;
+    for (const TestBrowser::Call& call : m_Browser().calls)
+        if (call.strName == L"appCommandDone")
+            acknowledged.push_back(call.arguments.at(0));
+    ASSERT_EQ(acknowledged.size(), 4u);
+    EXPECT_EQ(acknowledged[0], L"nosuchcommand?a=1&b");
+    EXPECT_EQ(acknowledged[1], L"setNLID?42");
+    EXPECT_EQ(acknowledged[2], L"getTextFile?errorlog.txt");
+    EXPECT_EQ(m_Browser().calls.back().strName, L"appCommandDone");
 }
 
 TEST_F(WebBridgeTest, NothingRunsAboutToQuit)

@@ -203,6 +203,33 @@ TEST_F(WebBridgeGtkTest, OnlyTheServicesMainFrameSendsCommands)
     m_Screenshot("web-plan-opened");
 }
 
+TEST_F(WebBridgeGtkTest, FinishIsHandedToThePageWhichEndsThePlanView)
+{
+    const std::string strPlan = m_PlanText();
+    StandInServer server({{"/",
+                           std::string("<html><body><h1>Stand-in service</h1><div id=\"divWUVO\">1-2-3-4</div>"
+                                       "<div id=\"zordata\">") +
+                               strPlan +
+                               "</div><a id=\"edit\" href=\"zorcmd:StartEdit?wuvo=1-2-3-4\">edit</a>"
+                               "<script>window.saved = [];"
+                               "function jsSave(c, mode, id) { window.saved.push(mode + ' ' + id);"
+                               " setTimeout(function() { location.href = 'zorcmd:FinishSucceeded'; }, 50); }"
+                               "</script>" +
+                               kPageScript + "</body></html>"}});
+    ASSERT_TRUE(m_Load(server, server.m_Host(), "/"));
+    EXPECT_FALSE(m_App().m_IsWorkingOffline());
+    m_Browser().m_BackToWebView();
+    m_Js("document.getElementById('edit').click()");
+    ASSERT_TRUE(m_PumpUntil([this] { return m_IsPlanOpen(); }, 5000)) << "the plan did not open";
+    m_Screenshot("web-finish-plan");
+
+    m_App().m_SaveAndFinish();
+    ASSERT_TRUE(m_PumpUntil([this] { return !m_IsPlanOpen(); }, 5000)) << "the plan view did not end";
+    EXPECT_EQ(m_Js("window.saved.join('|')"), "finish 1-2-3-4");
+    EXPECT_TRUE(m_Browser().m_IsWebViewShown()) << "the page is in front again";
+    m_WebScreenshot("finished");
+}
+
 TEST_F(WebBridgeGtkTest, AnotherSitesPageSendsNothing)
 {
     const std::string strPlan = m_PlanText();

@@ -68,6 +68,9 @@ CString TestBrowser::m_EvaluateScript(const CString& strScript)
             return strHtml;
     const CString strName = m_strCalling;
     m_strCalling = CString();
+    for (const CString& strFailing : failing)
+        if (strFailing == strName)
+            m_NoteScriptFailed();
     const auto it = answers.find(strName);
     return it == answers.end() ? CString() : it->second;
 }

@@ -32,6 +32,10 @@ public:
     // What a page function answers, by name ("" when not here).
     std::map<CString, CString> answers;
 
+    // Page functions whose calls fail, as a missing function or an
+    // exception in the page does (the bridge is told).
+    std::vector<CString> failing;
+
     std::vector<CString> loads;
     std::vector<Call> calls;
     std::vector<CString> scripts;

@@ -10,6 +10,7 @@ void CZORAppGtk::m_CancelZORView()
 {
     // The plan's files stay (no delete); the start dialog comes back.
     m_OnCancelEdit(false);
+    m_SetReturnToStart(true);
     m_EnsureInstance();
     m_ShowStartDialog(false);
     if (m_pBrowser)

@@ -273,6 +273,7 @@ CString CZORBrowserGtk::m_EvaluateScript(const CString& strScript)
         // The function's name only: its arguments may hold a password.
         const CString strName = Text::m_SplitAtFirst(strScript, CString(L"(")).first;
         CZORBaseApp::m_LogError(CString(L"A call into the web page failed: ") + strName.Mid(0, 64));
+        m_NoteScriptFailed();
     }
     if (m_nBusy == 0 && !m_Pending.empty())
         m_ScheduleDrain();

@@ -1,0 +1,89 @@
+// The page's file commands: the listing of the data files and the reading
+// of a listed file, and every other name refused.
+
+#include "WebBridgeFixture.h"
+
+using namespace webbridgetest;
+
+namespace {
+
+class WebBridgeFilesTest : public WebBridgeFixture {
+protected:
+    void SetUp() override
+    {
+        WebBridgeFixture::SetUp();
+        m_Online();
+        m_Write(m_DataPath(L"a.autosave-backup"), "A");
+        m_Write(m_DataPath(L"a.address-backup"), "1 High St");
+        m_Write(m_DataPath(L"b.autosave-backup"), "B");
+        m_Write(m_DataPath(L"c.autosave-backup"), "C");
+        m_Write(m_DataPath(L"c.address-backup"), "");
+        m_Write(m_DataPath(L"notes.txt"), "line one\nline two");
+        std::filesystem::create_directories(m_DataPath(L"sub"));
+        m_Write(m_Offline(L"X $ 1-2-3-4.zorxml"), "<x/>");
+        std::filesystem::create_symlink(m_DataPath(L"notes.txt"), m_DataPath(L"link.txt"));
+    }
+    // The content the page received for the last file command.
+    CString m_LastContent() const
+    {
+        const auto calls = m_CallsOf(L"addToGeneralLog");
+        return calls.empty() ? CString(L"<none>") : calls.back().arguments.at(2);
+    }
+};
+
+TEST_F(WebBridgeFilesTest, ListingNamesDataFilesThenOfflineFiles)
+{
+    m_Browser().m_OnPageCommand(L"getDirectory");
+    const auto calls = m_CallsOf(L"addToGeneralLog");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments.at(0), L"getDirectory");
+    EXPECT_EQ(calls[0].arguments.at(1), L"getDirectory");
+    const CString strListing = calls[0].arguments.at(2);
+    const int nA = strListing.Find(CString(L"1 High St: a.autosave-backup\r\n"));
+    const int nB = strListing.Find(CString(L"(No address): b.autosave-backup\r\n"));
+    const int nC = strListing.Find(CString(L"(No address): c.autosave-backup\r\n"));
+    const int nNotes = strListing.Find(CString(L"notes.txt\r\n"));
+    const int nOffline = strListing.Find(CString(L"offline/X $ 1-2-3-4.zorxml\r\n"));
+    EXPECT_GE(nA, 0);
+    EXPECT_GT(nB, nA);
+    EXPECT_GT(nC, nB);
+    EXPECT_GT(nNotes, nC);
+    EXPECT_GT(nOffline, nNotes) << "offline files come after the data folder's";
+    EXPECT_TRUE(Text::m_EndsWith(strListing.imp, L"offline/X $ 1-2-3-4.zorxml\r\n"));
+    EXPECT_EQ(strListing.Find(CString(L".address-backup")), -1);
+    EXPECT_EQ(strListing.Find(CString(L"sub\r\n")), -1) << "folders are not listed";
+    EXPECT_EQ(strListing.Find(CString(L"link.txt")), -1) << "nor links";
+}
+
+TEST_F(WebBridgeFilesTest, OnlyListedFilesAreRead)
+{
+    m_Browser().m_OnPageCommand(L"getTextFile?notes.txt");
+    EXPECT_EQ(m_LastContent(), L"line one\r\nline two");
+    EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(1), L"notes.txt");
+    m_Browser().m_OnPageCommand(L"getTextFile?offline/X $ 1-2-3-4.zorxml");
+    EXPECT_EQ(m_LastContent(), L"<x/>");
+    m_Browser().m_OnPageCommand(L"getOtherFile?a.autosave-backup");
+    EXPECT_FALSE(m_LastContent().IsEmpty());
+    EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(0), L"getOtherFile");
+
+    const CString strAbsolute = Text::m_FromUtf8(m_DataPath(L"notes.txt"));
+    for (const CString& strBad : {CString(L"../settings.txt"), strAbsolute, CString(L"offline/../notes.txt"),
+                                  CString(L"a\\b"), CString(L"nothere.txt"), CString(L"link.txt"),
+                                  CString(L"a.address-backup"), CString(L"sub"), CString(L"offline/")}) {
+        m_Browser().m_OnPageCommand(CString(L"getTextFile?") + strBad);
+        EXPECT_EQ(m_LastContent(), L"") << Narrow(strBad);
+        m_Browser().m_OnPageCommand(CString(L"getOtherFile?") + strBad);
+        EXPECT_EQ(m_LastContent(), L"") << Narrow(strBad);
+    }
+    EXPECT_NE(m_ErrorLog().Find(CString(L"getTextFile refused a name the listing does not give")), -1);
+}
+
+TEST_F(WebBridgeFilesTest, ClearErrorLogRemovesTheLog)
+{
+    CZORBaseApp::m_LogError(L"something");
+    ASSERT_NE(m_ErrorLog().Find(CString(L"something")), -1);
+    m_Browser().m_OnPageCommand(L"clearErrorLog");
+    EXPECT_EQ(m_ErrorLog().Find(CString(L"something")), -1);
+}
+
+} // namespace
