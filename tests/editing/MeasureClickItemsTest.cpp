@@ -54,9 +54,9 @@ TEST_F(MeasureClickItemsTest, LabelItemsLieOverTheBoxesTheDrawingDraws)
 {
     // A caption wider than the box widens the label and its item.
     pArea->m_GetMeasures()->m_GetFirstSizeItem()->m_SetName(CString(L"Longest wall run"));
-    AddMeasureLabelClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, 1);
+    AddMeasureClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, 1);
     pRoom->m_DrawTitleMeasures(drawing, &measurer, true, nullptr);
-    ASSERT_EQ(list.m_GetCount(), 2u);
+    ASSERT_EQ(list.m_GetCount(), 6u);
 
     struct Label {
         int nColour;
@@ -68,7 +68,7 @@ TEST_F(MeasureClickItemsTest, LabelItemsLieOverTheBoxesTheDrawingDraws)
                                    : Label{0x800000, measures.m_GetSecondSizeItem()};
         const CRect rcDrawn = DrawnBox(label.nColour);
         ASSERT_FALSE(rcDrawn.IsRectNull()) << i;
-        const auto* pItem = dynamic_cast<const RoomItemSizeClickItem*>(list.m_GetAt(i));
+        const auto* pItem = dynamic_cast<const RoomItemSizeClickItem*>(list.m_GetAt(4 + i));
         ASSERT_NE(pItem, nullptr);
         EXPECT_EQ(pItem->m_GetSizeItem(), label.pSizeItem);
         EXPECT_EQ(pItem->m_GetObject(), label.pSizeItem);
