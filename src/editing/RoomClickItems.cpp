@@ -53,9 +53,12 @@ void RoomFillClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const 
 
 namespace {
 
+// A chain wall along an axis whose size label has its box (a wall whose
+// label is not laid out shows no box to press).
 bool IsSizeBoxWall(const CWall* pWall)
 {
-    return pWall && pWall->m_GetNormalWall() && pWall->m_GetDirection().m_IsAxisAligned();
+    const CNormalWall* pNormal = pWall ? pWall->m_GetNormalWall() : nullptr;
+    return pNormal && pWall->m_GetDirection().m_IsAxisAligned() && !pNormal->m_GetSizeLabelRect().m_IsRectNull();
 }
 
 } // namespace

@@ -45,7 +45,7 @@ CMRect CornerRect(const CWall* pWall)
 // (halfway across its thickness), between the wall's ends.
 double DistanceToBandMiddle(const CZORMapping& mapping, const CWall& wall, const CPoint& ptView)
 {
-    const CMVector vHalf = wall.m_GetNormal(wall.m_GetThickness() / 2);
+    const CMVector vHalf = wall.m_GetNormal(wall.m_GetMaxThickness() / 2);
     const CPoint a = mapping.m_WorldToScreen(wall.m_GetStart() + vHalf);
     const CPoint b = mapping.m_WorldToScreen(wall.m_GetEnd() + vHalf);
     const double dx = b.x - a.x;
@@ -95,7 +95,7 @@ bool NormalWallClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& ptVi
         return true;
     // A band thinner than the minimum on the screen is found within the
     // minimum of its middle line, as its widened area promises.
-    if (mapping.m_WorldToScreenLength(m_pWall->m_GetThickness()) >= kMinimumPixels)
+    if (mapping.m_WorldToScreenLength(m_pWall->m_GetMaxThickness()) >= kMinimumPixels)
         return false;
     return DistanceToBandMiddle(mapping, *m_pWall, ptView) <= kMinimumPixels;
 }
