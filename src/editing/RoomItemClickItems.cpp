@@ -14,6 +14,17 @@ CZORInterface* AsInterface(Quorin::IPlanInterface* pInterface)
     return dynamic_cast<CZORInterface*>(pInterface);
 }
 
+// In the item's own area and on the item's part of the item's kind, as
+// the item's editor tests it.
+bool HitsItemPart(const ClickItem& clickItem, CRoomItem& item, const CZORMapping& mapping, const CPoint& ptView)
+{
+    const CMPoint ptPlan = mapping.m_ScreenToWorld(ptView);
+    if (!clickItem.m_IsInRect(mapping, ptView, ptPlan))
+        return false;
+    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(&item);
+    return pEditor && pEditor->m_HitTest(item, const_cast<CZORMapping*>(&mapping), ptPlan, clickItem.m_GetKind());
+}
+
 } // namespace
 
 // ---- the item ----
@@ -25,11 +36,7 @@ RoomItemClickItem::RoomItemClickItem(CRoomItem* pItem, int nKind, const CMRect& 
 
 bool RoomItemClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const
 {
-    const CMPoint ptPlan = mapping.m_ScreenToWorld(ptView);
-    if (!m_IsInRect(mapping, ptView, ptPlan))
-        return false;
-    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(m_pItem);
-    return pEditor && pEditor->m_HitTest(*m_pItem, const_cast<CZORMapping*>(&mapping), ptPlan, m_GetKind());
+    return HitsItemPart(*this, *m_pItem, mapping, ptView);
 }
 
 void RoomItemClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping,
@@ -57,11 +64,7 @@ ItemHandleClickItem::ItemHandleClickItem(CRoomItem* pItem, int nHandleId, const 
 
 bool ItemHandleClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const
 {
-    const CMPoint ptPlan = mapping.m_ScreenToWorld(ptView);
-    if (!m_IsInRect(mapping, ptView, ptPlan))
-        return false;
-    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(m_pItem);
-    return pEditor && pEditor->m_HitTest(*m_pItem, const_cast<CZORMapping*>(&mapping), ptPlan, m_GetKind());
+    return HitsItemPart(*this, *m_pItem, mapping, ptView);
 }
 
 void ItemHandleClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping,

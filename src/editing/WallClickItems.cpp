@@ -56,6 +56,20 @@ double DistanceToBandMiddle(const CZORMapping& mapping, const CWall& wall, const
     return std::hypot(ptView.x - (a.x + t * dx), ptView.y - (a.y + t * dy));
 }
 
+// In the item's own area and on the wall's part of the item's kind.
+bool HitsWallPart(const ClickItem& item, const CWall& wall, const CZORMapping& mapping, const CPoint& ptView)
+{
+    const CMPoint ptPlan = mapping.m_ScreenToWorld(ptView);
+    return item.m_IsInRect(mapping, ptView, ptPlan) && wall.m_HitTest(&mapping, ptPlan, item.m_GetKind());
+}
+
+void PressWallPart(const ClickItem& item, CWall* pWall, Quorin::IPlanInterface* pInterface,
+                   const CZORMapping& mapping, const CPoint& ptView)
+{
+    PressWallHandle(AsInterface(pInterface), pWall, mapping.m_ScreenToWorld(ptView), item.m_GetKind(),
+                    WallHasDragRange(pWall));
+}
+
 } // namespace
 
 void SetWallPressHandler(WallPressHandler fnHandler)
@@ -103,8 +117,7 @@ bool NormalWallClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& ptVi
 void NormalWallClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping,
                                         const CPoint& ptView)
 {
-    PressWallHandle(AsInterface(pInterface), m_pWall, mapping.m_ScreenToWorld(ptView), -1,
-                    WallHasDragRange(m_pWall));
+    PressWallPart(*this, m_pWall, pInterface, mapping, ptView);
 }
 
 // ---- the size box ----
@@ -118,15 +131,13 @@ WallSizeClickItem::WallSizeClickItem(CWall* pWall)
 
 bool WallSizeClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const
 {
-    const CMPoint ptPlan = mapping.m_ScreenToWorld(ptView);
-    return m_IsInRect(mapping, ptView, ptPlan) && m_pWall->m_HitTest(&mapping, ptPlan, kKind);
+    return HitsWallPart(*this, *m_pWall, mapping, ptView);
 }
 
 void WallSizeClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping,
                                       const CPoint& ptView)
 {
-    PressWallHandle(AsInterface(pInterface), m_pWall, mapping.m_ScreenToWorld(ptView), kKind,
-                    WallHasDragRange(m_pWall));
+    PressWallPart(*this, m_pWall, pInterface, mapping, ptView);
 }
 
 CString WallSizeClickItem::m_GetHintText(int nKind) const
@@ -162,15 +173,13 @@ WallCornerClickItem::WallCornerClickItem(CWall* pWall)
 
 bool WallCornerClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const
 {
-    const CMPoint ptPlan = mapping.m_ScreenToWorld(ptView);
-    return m_IsInRect(mapping, ptView, ptPlan) && m_pWall->m_HitTest(&mapping, ptPlan, kKind);
+    return HitsWallPart(*this, *m_pWall, mapping, ptView);
 }
 
 void WallCornerClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping,
                                         const CPoint& ptView)
 {
-    PressWallHandle(AsInterface(pInterface), m_pWall, mapping.m_ScreenToWorld(ptView), kKind,
-                    WallHasDragRange(m_pWall));
+    PressWallPart(*this, m_pWall, pInterface, mapping, ptView);
 }
 
 // ---- the curve's controls ----
@@ -184,8 +193,7 @@ CurveControlClickItem::CurveControlClickItem(CWall* pWall, int nKind, const CRec
 
 bool CurveControlClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const
 {
-    const CMPoint ptPlan = mapping.m_ScreenToWorld(ptView);
-    return m_IsInRect(mapping, ptView, ptPlan) && m_pWall->m_HitTest(&mapping, ptPlan, m_GetKind());
+    return HitsWallPart(*this, *m_pWall, mapping, ptView);
 }
 
 void CurveControlClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& /*mapping*/,
