@@ -96,8 +96,11 @@ void CRoom::m_AddTitleClickItems(CClickList& list)
         CRoomItem* pTitle = pArea ? pArea->m_GetTitleItem() : nullptr;
         if (!pTitle)
             continue;
-        AddRoomItemClickItem(*pTitle, list, 30);
-        AddRoomItemClickItem(*pTitle, list, 31);
+        // A handle the title has not laid out yet has nothing to press.
+        for (const int nPart : {30, 31}) {
+            if (!pTitle->m_GetPartRect(nPart).m_IsRectNull())
+                AddRoomItemClickItem(*pTitle, list, nPart);
+        }
     }
 }
 

@@ -152,6 +152,19 @@ TEST_F(PlanClicks, AFillPressIsHeldAsTheRoomPressUntilItsRelease)
     EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
 }
 
+TEST_F(PlanClicks, TheSecondPressOfADoubleClickMakesNoRoomPress)
+{
+    const CPoint pt = m_Screen(CMPoint(-500, -1500));
+    m_Interface().m_OnDoublePress(pt);
+    EXPECT_EQ(m_Interface().m_GetRoomPress(), nullptr);
+    m_Interface().m_OnMouseUp(pt);
+    m_Advance(1000);
+    pUser->layoutPaintRebuild();
+    pUser->press(pt.x, pt.y);
+    EXPECT_NE(m_Interface().m_GetRoomPress(), nullptr);
+    pUser->release(pt.x, pt.y);
+}
+
 TEST_F(PlanClicks, TheDoorLiesOverItsWallAndADragIsOneUndoStep)
 {
     const CPoint pt = m_OnWall(0, 1400);
