@@ -18,6 +18,8 @@
 #include "geometry/Mapping.h"
 #include "items/ItemKinds.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemTitle.h"
+#include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 #include "model/Wall.h"
@@ -227,6 +229,21 @@ TEST_F(PlanClicks, OnlyAnAxisAlignedWallHasASizeBoxOfFortyFiveByEighteen)
     EXPECT_EQ(boxOf(diagonal), nullptr);
     pNext->m_SetStart(ptNext);
     m_Wall(nWall)->m_SetDirectionToNext();
+}
+
+TEST_F(PlanClicks, ThePlanViewsFloorPassGivesTheTitleAnItemOnlyWhileFloorTitlesShow)
+{
+    CFloor_Edit* pFloor = m_Data().m_GetCurrentFloor()->m_GetFloorEdit();
+    ASSERT_NE(pFloor, nullptr);
+    for (const int nShow : {1, 0}) {
+        m_Data().m_SetShowFloorTitles(nShow);
+        CClickList list;
+        pFloor->m_AddPlanClickItems(list, m_Interface().m_GetMapping(), nullptr);
+        ASSERT_EQ(list.m_GetCount(), nShow == 1 ? 2u : 1u) << nShow;
+        EXPECT_NE(dynamic_cast<RoomFillClickItem*>(list.m_GetAt(0)), nullptr);
+        if (nShow == 1)
+            EXPECT_TRUE(list.m_GetAt(1)->m_IsForItem(pFloor->m_GetTitleItem()));
+    }
 }
 
 TEST_F(PlanClicks, TheSizeBoxHintFollowsTheWallsState)
