@@ -191,8 +191,14 @@ void RoomItemEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool 
 bool RoomItemEditor::m_HitTest(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nPart)
 {
     if (nPart < 0) {
-        if (const CMetaDraw* pList = item.m_GetMetaDraw(); pList != nullptr && pList->m_GetCount() > 0)
-            return pList->m_HitTest(CMPoint(pt.x - item.m_GetAnchor().x, pt.y - item.m_GetAnchor().y), pMapping);
+        // The list's items take the item's anchor off themselves when the
+        // list knows its item; only a list without one is given the point
+        // relative to the anchor.
+        if (const CMetaDraw* pList = item.m_GetMetaDraw(); pList != nullptr && pList->m_GetCount() > 0) {
+            const CMVector vOwner = pList->m_GetOwnerOffset();
+            return pList->m_HitTest(CMPoint(pt.x - item.m_GetAnchor().x + vOwner.x, pt.y - item.m_GetAnchor().y + vOwner.y),
+                                    pMapping);
+        }
     }
     CMRect rc = item.m_GetPartRect(nPart);
     rc.m_NormalizeRect();

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+class CClickList;
+class CHyperList;
 class CArchive;
 class CJsonNode;
 class CLine;
@@ -537,6 +539,22 @@ public:
     void m_RecalculateRooms(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bCountedOnly) override;
     // Shown in the application's message box.
     void m_ReportProblem(const CString& strText) override;
+
+    // ==== click items (made by the editing layer: editing/RoomClickItems.cpp) ====
+    // Every room's fill, walls or items (all but the room given); the floor's
+    // stairs items but the one given; the title item when the flag is set.
+    void m_AddRoomFillClickItems(CClickList& list);
+    void m_AddWallClickItems(CClickList& list, const CRoom* pExcept);
+    void m_AddItemClickItems(CClickList& list, const CRoomItem* pSelected, const CRoom* pExcept);
+    void m_AddFloorItemClickItems(CClickList& list, const CRoomItem* pExcept);
+    void m_AddTitleClickItem(CClickList& list, bool bFlag);
+    // The plan view's: every fill, the stairs, the title while the plan
+    // shows floor titles, then the hyper list's entries.
+    void m_AddPlanClickItems(CClickList& list, CZORMapping* pMapping, CHyperList* pHyperList);
+    // The energy view's: every fill, the title with the flag, the
+    // perimeter's heat-loss labels, then the hyper list's entries.
+    void m_AddClickItems(CClickList& list, CZORMapping* pMapping, CHyperList* pHyperList, bool bWithTitle);
+    // ==== end of click items ====
 
 protected:
     std::unique_ptr<CRoomItemTitleFloor> m_pTitleItem;

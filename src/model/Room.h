@@ -26,6 +26,7 @@ class CJsonNode;
 class CLine;
 class CMPolygon;
 class CMVector;
+class CClickList;
 class CRoomItem;
 class EPCTotals;
 class CRoomItemHyperRoomShape;
@@ -735,4 +736,19 @@ public:
     // automatically ("Accept changed sizes").
     void m_AcceptChangedSizes(Quorin::IPlanInterface* pInterface);
     // ==== end of the dialogs' answers ====
+
+    // ==== click items (made by the editing layer: editing/RoomClickItems.cpp) ====
+    // Later items lie on top. The walls whose editor holds no drag range;
+    // every item but the selected one, those of the lowest stack order
+    // first; the two handles of each area's title (not for a side of the
+    // house); a size box for each listed wall that runs along an axis (or
+    // only for the out-of-scale ones); the fill; each wall's start corner.
+    void m_AddWallClickItems(CClickList& list);
+    void m_AddItemClickItems(CClickList& list, const CRoomItem* pSelected);
+    void m_AddTitleClickItems(CClickList& list);
+    void m_AddWallSizeClickItems(CClickList& list);
+    void m_AddMarkedWallSizeClickItems(CClickList& list);
+    void m_AddFillClickItem(CClickList& list);
+    void m_AddCornerClickItems(CClickList& list);
+    // ==== end of click items ====
 };

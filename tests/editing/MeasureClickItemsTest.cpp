@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -54,9 +56,9 @@ TEST_F(MeasureClickItemsTest, LabelItemsLieOverTheBoxesTheDrawingDraws)
 {
     // A caption wider than the box widens the label and its item.
     pArea->m_GetMeasures()->m_GetFirstSizeItem()->m_SetName(CString(L"Longest wall run"));
-    AddMeasureLabelClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, 1);
+    AddMeasureClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, 1);
     pRoom->m_DrawTitleMeasures(drawing, &measurer, true, nullptr);
-    ASSERT_EQ(list.m_GetCount(), 2u);
+    ASSERT_EQ(list.m_GetCount(), 6u);
 
     struct Label {
         int nColour;
@@ -68,7 +70,7 @@ TEST_F(MeasureClickItemsTest, LabelItemsLieOverTheBoxesTheDrawingDraws)
                                    : Label{0x800000, measures.m_GetSecondSizeItem()};
         const CRect rcDrawn = DrawnBox(label.nColour);
         ASSERT_FALSE(rcDrawn.IsRectNull()) << i;
-        const auto* pItem = dynamic_cast<const RoomItemSizeClickItem*>(list.m_GetAt(i));
+        const auto* pItem = dynamic_cast<const RoomItemSizeClickItem*>(list.m_GetAt(4 + i));
         ASSERT_NE(pItem, nullptr);
         EXPECT_EQ(pItem->m_GetSizeItem(), label.pSizeItem);
         EXPECT_EQ(pItem->m_GetObject(), label.pSizeItem);
@@ -85,6 +87,15 @@ TEST_F(MeasureClickItemsTest, LabelItemsLieOverTheBoxesTheDrawingDraws)
         EXPECT_EQ(list.m_HitTest(plan.m_Mapping, rcDrawn.CenterPoint()), pItem) << i;
         EXPECT_EQ(list.m_HitTest(plan.m_Mapping, CPoint(rcDrawn.left + 1, rcDrawn.top + 1)), pItem) << i;
         EXPECT_EQ(list.m_HitTest(plan.m_Mapping, CPoint(rcDrawn.right + 3, rcDrawn.bottom + 3)), nullptr) << i;
+    }
+    // The four end points come first: the height line's start and end, then
+    // the width line's.
+    CMeasurePair& pair = *pArea->m_GetMeasures()->m_GetMeasurePair();
+    const std::vector<CMeasurePoint*> points{pair.m_GetHeightLine()->m_GetStart(), pair.m_GetHeightLine()->m_GetEnd(),
+                                             pair.m_GetWidthLine()->m_GetStart(), pair.m_GetWidthLine()->m_GetEnd()};
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NE(dynamic_cast<const MeasurePointClickItem*>(list.m_GetAt(i)), nullptr) << i;
+        EXPECT_EQ(list.m_GetAt(i)->m_GetObject(), static_cast<CZORObject*>(points[i])) << i;
     }
     EXPECT_GT(DrawnBox(0x000080).Width(), 16 * 6) << "the caption's width";
     EXPECT_EQ(DrawnBox(0x800000).Width(), 45);

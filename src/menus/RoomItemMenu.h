@@ -1,0 +1,42 @@
+#pragma once
+
+// The common base of the menus about one room item (doors, windows,
+// fittings, titles ...): the item is the subject, its rectangle on the
+// screen the subject rectangle, its handles stay clickable while the menu
+// is open, and Left and Right slide a wall item along its wall. It also
+// builds the rows many item menus share ("Delete", "On wall").
+
+#include "menus/ItemMenu.h"
+
+class CRoomItem;
+
+namespace Quorin {
+
+class RoomItemMenu : public CItemMenu {
+public:
+    // The item is not owned: the menu is closed before the item goes.
+    explicit RoomItemMenu(CRoomItem* pItem) : m_pItem(pItem) {}
+
+    bool m_IsSubjectClickItem(const ClickItem* pClickItem) const override;
+    CRect m_GetSubjectRect(CZORMapping* pMapping, Quorin::Menu* pMenu, int nInternal, int nExternal) override;
+    void m_AddSubjectClickItems(CClickList& clickList, CZORMapping* pMapping) override;
+    // The open menu placed afresh at the next paint, and a wall item moved
+    // one internal wall thickness along its wall.
+    void m_OnArrowKey(CZORInterface* pInterface, int nKey) override;
+
+    CRoomItem* m_GetItem() const { return m_pItem; }
+
+    // "Delete": the item leaves its room as one undo step ("Delete item").
+    void m_AddDeleteRow(CZORInterface* pInterface, CRoomItem& item);
+    // "On wall", ticked while the item stands on its wall (offset 0).
+    void m_AddOnWallRow(CZORInterface* pInterface, CRoomItem& item);
+
+private:
+    CRoomItem* m_pItem;
+};
+
+// The open menu closed, the toolbars updated, the item deleted from its
+// room, "Delete item" recorded and everything redrawn.
+void DeleteItemFromPlan(CZORInterface* pInterface, CRoomItem& item);
+
+} // namespace Quorin
