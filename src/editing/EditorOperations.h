@@ -13,6 +13,7 @@
 #include "foundation/Action.h"
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
+#include "geometry/UITypes.h"
 
 #include "drawing/Forward.h"
 
@@ -21,7 +22,9 @@
 #include <memory>
 #include <utility>
 
+class CClickList;
 class CLineSpan;
+class CRoom;
 class CRoomItem;
 class CWall;
 class CZORData;
@@ -100,6 +103,11 @@ void FitSymbol(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, const CZ
 // The palette's flag and caption given to the new item.
 void SetCaption(CRoomItem& item, const ItemToAdd& itemToAdd);
 void CentreOnWall(CRoomItem& item);
+// The free stretch (low, high) of the wall item's wall in the room around
+// the position: between the room's other items on that wall and the wall's
+// ends, the editor's end gap kept at an end; (0, 0) for an item off walls.
+std::pair<int, int> GetFreeWallStretch(const CRoom& room, const CRoomItem& item, const EditorRules& rules,
+                                       int nPosition);
 bool IsFarOffWall(const CRoomItem& item);
 
 // ---- keeping a wall item inside its wall ----
@@ -128,6 +136,18 @@ void RotateToPoint(CRoomItem& item, const CMPoint& pt);
 // The depth: the point's distance from the wall line (less a detached
 // item's distance out).
 void SetDepthFromPoint(CRoomItem& item, const CMPoint& pt);
+
+// A press on one of the item's handles: the item tracker starts at the
+// point with the handle held.
+void StartHandleDrag(CRoomItem& item, CZORInterface* pInterface, const CMPoint& pt, int nHandleId);
+// A click item for each of the item's handles, 48 pixels square around it.
+void AddHandleClickItems(CRoomItem& item, CClickList& clickList, const CZORMapping& mapping);
+// The screen point of the item's handle at the index.
+CPoint HandleScreenPoint(const CRoomItem& item, const CZORMapping& mapping, int nIndex);
+// The handle with the id in green, one pixel larger than the others.
+void DrawHeldHandle(const CRoomItem& item, CZORDrawing& drawing, int nHandleId);
+// The handle held by the drag, when the item is the dragged one.
+void DrawSelectedHandle(const CRoomItem& item, CZORInterface* pInterface, CZORDrawing& drawing);
 
 // ---- the wall an item is dropped on ----
 // The wall for the point: the current room's wall within 10 pixels (with
@@ -160,6 +180,9 @@ void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const 
 // opening, over the opening, and from the opening to the wall's end.
 void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
                    const CRoomItem& item, bool bMetric, int nInternal, int nExternal);
+// The dragged item: drawn by its editor as dragged (the flag is the
+// extension view's), its dimension lines and its editor's extras.
+void DrawTracked(CRoomItem& item, CZORInterface* pInterface, CZORDrawing& drawing, bool bExtensionView);
 
 // ---- menu actions; each records its undo step after the change ----
 // False, recording nothing, when nothing changed.

@@ -8,6 +8,7 @@
 #include "editing/RoomItemEditor.h"
 #include "geometry/MLine.h"
 #include "items/RoomItem.h"
+#include "model/Room.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
 
@@ -190,6 +191,32 @@ void CentreOnWall(CRoomItem& item)
 {
     item.m_SetWallPos(item.m_GetWall() ? item.m_GetWall()->m_GetLength() / 2 : 0);
     item.m_InvalidateDrawing();
+}
+
+std::pair<int, int> GetFreeWallStretch(const CRoom& room, const CRoomItem& item, const EditorRules& rules,
+                                       int nPosition)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (!item.m_IsWallItem() || pWall == nullptr)
+        return {0, 0};
+    const int nLength = pWall->m_GetLength();
+    int nLow = 0;
+    int nHigh = nLength;
+    for (const auto& pOther : room.m_GetItems()) {
+        if (pOther.get() == &item || !pOther->m_IsWallItem() || pOther->m_GetWall() != pWall)
+            continue;
+        const int nRightEdge = pOther->m_GetWallPos() + pOther->m_GetRightExtent(false, false);
+        const int nLeftEdge = pOther->m_GetWallPos() - pOther->m_GetLeftExtent(false, false);
+        if (nRightEdge < nPosition)
+            nLow = std::max(nLow, nRightEdge);
+        if (nLeftEdge > nPosition)
+            nHigh = std::min(nHigh, nLeftEdge);
+    }
+    if (nLow == 0)
+        nLow = rules.m_GetDefaultGap(item);
+    if (nHigh == nLength)
+        nHigh = nLength - rules.m_GetDefaultGap(item);
+    return {nLow, nHigh};
 }
 
 bool IsFarOffWall(const CRoomItem& item)

@@ -63,7 +63,9 @@ CMPoint RoomItemEditor::m_GetDepthLinePoint(CRoomItem& item, bool bUseFirst, boo
 
 std::pair<int32_t, int32_t> RoomItemEditor::m_GetSpanOnWall(CRoomItem& item, CRoom* /*pRoom*/, int32_t nCentre)
 {
-    const int32_t nLength = m_GetDefaultLength(item) > 0 ? m_GetDefaultLength(item) : item.m_GetWidth();
+    const CZORData* pData = item.m_GetData();
+    const int32_t nLength =
+        EditorOperations::GetPlacingLength(item, *this, pData ? pData->m_GetSymbolList() : nullptr);
     return {nCentre - nLength / 2, nCentre + nLength / 2};
 }
 

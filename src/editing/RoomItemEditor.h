@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+class CItemMenu;
 class CItemTracker;
 class CLineSpan;
 class CNamedArea;
@@ -107,6 +108,9 @@ public:
     virtual bool m_SearchesOtherRooms() { return true; }
     virtual bool m_UsesWallPlacement() { return false; }
     virtual void m_OnDoubleClick(CRoomItem& item, CZORInterface* pInterface);
+    // The content of the item's menu; the kinds bring their own rows
+    // (defined with the menus, RoomItemEditorMenu.cpp).
+    virtual std::unique_ptr<CItemMenu> m_CreateMenuContent(CRoomItem& item);
     // A handle drag step; whether position or width changed
     // (RoomItemEditorPlacing.cpp).
     virtual bool m_MoveHandle(CRoomItem& item, CZORMapping* pMapping, int nHandleId, const CMPoint& pt,
@@ -165,7 +169,8 @@ public:
                        bool bPlace, bool bFlag) override;
 
     // ---- non-virtual ----
-    // The item's menu, and the item selected (RoomItemEditorPlacing.cpp).
+    // The item's menu opened in the document, and the item selected
+    // (RoomItemEditorMenu.cpp).
     void m_ShowMenu(CRoomItem& item, CZORInterface* pInterface);
     // Placing over the span between two points (RoomItemEditorPlacing.cpp).
     void m_PlaceFromSpan(CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, ItemToAdd* pItemToAdd,
