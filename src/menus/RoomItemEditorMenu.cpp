@@ -22,13 +22,25 @@ namespace Quorin {
 namespace {
 
 // The menu about one room item until its kind brings its own: the item is
-// its subject, the item's handles stay clickable while it is open, and Left
-// and Right slide a wall item along its wall. The menu is closed before its
-// item goes.
+// its subject, a wall item can be attached to its wall or detached from it,
+// the item's handles stay clickable while it is open, and Left and Right
+// slide a wall item along its wall. The menu is closed before its item goes.
 class ItemEditorMenu : public CItemMenu {
 public:
     explicit ItemEditorMenu(CRoomItem& item) : m_pItem(&item) {}
 
+    void m_BuildRows(CZORInterface* pInterface) override
+    {
+        if (pInterface == nullptr || !m_pItem->m_IsWallItem())
+            return;
+        // The menu opens again afterwards, its box showing the new state.
+        m_AddCheckbox(CString(L"On wall"), m_pItem->m_GetWallOffset() == 0,
+                      EditorOperations::MakeItemAction(pInterface, *m_pItem, [](CZORInterface* p, CRoomItem& item) {
+                          EditorOperations::ToggleAttachToWall(p, item);
+                          if (RoomItemEditor* pEditor = EditorOf(&item))
+                              pEditor->m_ShowMenu(item, p);
+                      }));
+    }
     bool m_IsSubjectClickItem(const ClickItem* pClickItem) const override
     {
         return pClickItem != nullptr && pClickItem->m_IsForItem(m_pItem);
