@@ -85,13 +85,6 @@ protected:
         m_Interface().m_OnMouseUp(to);
         m_Advance(0);
     }
-    // One step more than before, and one Undo gives the plan's bytes back.
-    void m_ExpectOneUndoableStep()
-    {
-        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
-        m_Interface().m_Undo();
-        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
-    }
 };
 
 } // namespace
