@@ -242,3 +242,37 @@ TEST_F(ItemPlacing, OnWallDetachesTheItemAndReopensItsMenuShowingIt)
     EXPECT_EQ(m_Data().m_GetSelectedItem(), m_Door());
     m_ExpectOneUndoableStep();
 }
+
+TEST_F(ItemPlacing, ADraggedWallItemShowsItsDistancesFromTheWallEndsInDarkGreen)
+{
+    m_Open();
+    m_Select();
+    m_Interface().m_OnMouseDown(View(-700, -300));
+    m_Advance(20);
+    m_Interface().m_OnMouseMove(View(-800, -300), true);
+    testsupport::TestCanvas canvas(1000, 700);
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
+    canvas.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
+        m_Interface().m_GetMapping());
+    canvas.write();
+    // The line from the wall's start (0) to the door's opening runs outside
+    // the wall, 13 pixels off its line, under its length label: dark green
+    // pixels along it, none past the wall's start.
+    const auto isDarkGreen = [](int c) {
+        return (c & 0xFF) < 0x40 && ((c >> 8) & 0xFF) > 0x60 && ((c >> 8) & 0xFF) < 0xA0 && ((c >> 16) & 0xFF) < 0x40;
+    };
+    int nAlong = 0;
+    int nPast = 0;
+    for (int y = 280; y <= 320; ++y) {
+        for (int x = View(-700, 0).x; x <= View(-100, 0).x; ++x)
+            nAlong += isDarkGreen(canvas.pixel(x, y)) ? 1 : 0;
+        for (int x = View(300, 0).x; x <= View(600, 0).x; ++x)
+            nPast += isDarkGreen(canvas.pixel(x, y)) ? 1 : 0;
+    }
+    EXPECT_GT(nAlong, 4);
+    EXPECT_EQ(nPast, 0);
+    m_Interface().m_OnMouseUp(View(-800, -300));
+    m_Advance(0);
+    m_ExpectOneUndoableStep();
+}
