@@ -4,6 +4,7 @@
 
 #include "editing/RoomItemEditor.h"
 
+#include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
@@ -33,12 +34,11 @@ public:
     {
         if (pInterface == nullptr || !m_pItem->m_IsWallItem())
             return;
-        // The menu opens again afterwards, its box showing the new state.
+        // The item's refresh opens the menu again, its box showing the new
+        // state.
         m_AddCheckbox(CString(L"On wall"), m_pItem->m_GetWallOffset() == 0,
                       EditorOperations::MakeItemAction(pInterface, *m_pItem, [](CZORInterface* p, CRoomItem& item) {
                           EditorOperations::ToggleAttachToWall(p, item);
-                          if (RoomItemEditor* pEditor = EditorOf(&item))
-                              pEditor->m_ShowMenu(item, p);
                       }));
     }
     bool m_IsSubjectClickItem(const ClickItem* pClickItem) const override
@@ -65,8 +65,15 @@ public:
         // A floating menu is placed afresh beside the moved item.
         if (auto* pMenu = dynamic_cast<Menu*>(pInterface->m_GetPlanMenu()))
             pMenu->m_ResetLayout();
-        EditorOperations::NudgeAlongWall(pInterface, *m_pItem, EditorOperations::RulesOf(*m_pItem),
-                                         nKey == KeyboardState::kLeft);
+        // Posted: the nudge refreshes the item, which replaces this menu.
+        CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
+        if (pApp == nullptr)
+            return;
+        const bool bBackwards = nKey == KeyboardState::kLeft;
+        pApp->m_QueueAction(EditorOperations::MakeItemAction(
+            pInterface, *m_pItem, [bBackwards](CZORInterface* p, CRoomItem& item) {
+                EditorOperations::NudgeAlongWall(p, item, EditorOperations::RulesOf(item), bBackwards);
+            }));
     }
 
 private:

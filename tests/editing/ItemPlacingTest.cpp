@@ -179,6 +179,7 @@ TEST_F(ItemPlacing, RightOnTheOpenMenuOfAWallRunningRightToLeftMovesTowardsItsSt
     m_Interface().m_OnKeyDown(0, TestKeys::kRight, 0);
     m_Advance(0);
     EXPECT_EQ(m_Door()->m_GetWallPos(), 900);
+    EXPECT_NE(m_OpenMenu(), nullptr) << "the refreshed door shows its menu again";
     m_ExpectOneUndoableStep();
 }
 
