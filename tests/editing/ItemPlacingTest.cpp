@@ -116,31 +116,38 @@ TEST_F(ItemPlacing, SelectingAnItemOpensItsMenuAboutItWithItsHandlesClickable)
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
 }
 
-TEST_F(ItemPlacing, DraggingTheStartEndHandleShrinksTheItemKeepingItsFarEnd)
+TEST_F(ItemPlacing, AWidthHandleShrinksOrGrowsTheItemKeepingTheOtherEnd)
 {
     m_Open();
-    m_Select();
-    // Handle 0 at (-700, -300) dragged 200 further along the wall.
-    ASSERT_EQ(m_HandlePoint(0), View(-700, -300));
-    m_Drag(View(-700, -300), View(-900, -300));
-    EXPECT_EQ(m_Door()->m_GetWidth(), 400);
-    EXPECT_EQ(m_Door()->m_GetWallPos(), 1100) << "the far end stays at 1300";
-    EXPECT_EQ(m_Interface().m_GetDragHandle(), -1);
-    // The drag ended with the menu open again on the door.
-    EXPECT_NE(m_OpenMenu(), nullptr);
-    EXPECT_EQ(m_Data().m_GetSelectedItem(), m_Door());
-    m_ExpectOneUndoableStep();
-}
-
-TEST_F(ItemPlacing, DraggingTheOtherEndOutwardsGrowsTheItemKeepingItsNearEnd)
-{
-    m_Open();
-    m_Select();
-    ASSERT_EQ(m_HandlePoint(1), View(-1300, -300));
-    m_Drag(View(-1300, -300), View(-1600, -300));
-    EXPECT_EQ(m_Door()->m_GetWidth(), 900);
-    EXPECT_EQ(m_Door()->m_GetWallPos(), 1150) << "the near end stays at 700";
-    m_ExpectOneUndoableStep();
+    // The door spans 700 to 1300 along the wall; handle 0 sits at 700,
+    // handle 1 at 1300, both at (-p, -300).
+    const struct {
+        const char* name;
+        int nHandle;
+        int nFrom;
+        int nTo;
+        int nWidth;
+        int nWallPos;
+    } cases[] = {
+        {"start end 200 further: the far end stays at 1300", 0, 700, 900, 400, 1100},
+        {"other end 300 outwards: the near end stays at 700", 1, 1300, 1600, 900, 1150},
+        {"start end past the other: the handle minimum 100 at 1300", 0, 700, 1500, 100, 1250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The Undo of the case before restored its own view.
+        m_SetView();
+        m_Select();
+        ASSERT_EQ(m_HandlePoint(c.nHandle), View(-c.nFrom, -300));
+        m_Drag(View(-c.nFrom, -300), View(-c.nTo, -300));
+        EXPECT_EQ(m_Door()->m_GetWidth(), c.nWidth);
+        EXPECT_EQ(m_Door()->m_GetWallPos(), c.nWallPos);
+        EXPECT_EQ(m_Interface().m_GetDragHandle(), -1);
+        // The drag ended with the menu open again on the door.
+        EXPECT_NE(m_OpenMenu(), nullptr);
+        EXPECT_EQ(m_Data().m_GetSelectedItem(), m_Door());
+        m_ExpectOneUndoableStep();
+    }
 }
 
 TEST_F(ItemPlacing, AMirroredItemEndsAHandleDragWithAPositiveWidth)
@@ -154,18 +161,6 @@ TEST_F(ItemPlacing, AMirroredItemEndsAHandleDragWithAPositiveWidth)
     m_Drag(View(-700, -300), View(-800, -300));
     EXPECT_EQ(m_Door()->m_GetWidth(), 500);
     EXPECT_EQ(m_Door()->m_GetWallPos(), 1050);
-    m_ExpectOneUndoableStep();
-}
-
-TEST_F(ItemPlacing, AHandleDragStopsAtTheMinimumWidth)
-{
-    m_Open();
-    m_Select();
-    // Handle 0 dragged past the other end: the door keeps 100 (the handle
-    // minimum) at its far end.
-    m_Drag(View(-700, -300), View(-1500, -300));
-    EXPECT_EQ(m_Door()->m_GetWidth(), 100);
-    EXPECT_EQ(m_Door()->m_GetWallPos(), 1250);
     m_ExpectOneUndoableStep();
 }
 
