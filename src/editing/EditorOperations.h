@@ -13,14 +13,18 @@
 #include "foundation/Action.h"
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
+#include "geometry/UITypes.h"
 
 #include "drawing/Forward.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 
+class CClickList;
 class CLineSpan;
+class CRoom;
 class CRoomItem;
 class CWall;
 class CZORData;
@@ -33,33 +37,41 @@ struct ItemToAdd;
 namespace Quorin {
 
 // The editor's answers the shared operations use, with the plain editor's
-// values.
+// values. Every item's editor (RoomItemEditor) is one, so the operations ask
+// the item's own editor (RulesOf).
 class EditorRules {
 public:
     virtual ~EditorRules() = default;
 
-    virtual int m_GetMinimumWidth(const CRoomItem& /*item*/) const { return 100; }
-    virtual int m_GetMinimumHandleWidth(const CRoomItem& /*item*/) const { return 100; }
-    virtual int m_GetMinimumOtherSize(const CRoomItem& /*item*/) const { return 10; }
+    virtual int32_t m_GetMinimumWidth(const CRoomItem& /*item*/) const { return 100; }
+    virtual int32_t m_GetMinimumHandleWidth(const CRoomItem& /*item*/) const { return 100; }
+    virtual int32_t m_GetMinimumOtherSize(const CRoomItem& /*item*/) const { return 10; }
     // 0: the item has no fixed length.
-    virtual int m_GetDefaultLength() const { return 0; }
+    virtual int32_t m_GetDefaultLength(const CRoomItem& /*item*/) const { return 0; }
     virtual bool m_DepthFollowsDrag() const { return false; }
-    virtual bool m_IsFreeStanding() const { return false; }
+    virtual bool m_IsFreeStanding(const CRoomItem& /*item*/) const { return false; }
     // The usable span of the wall ends at its inner corners.
     virtual bool m_UsesInnerWallSpan() const { return false; }
     // The item may stand on a wall of a cupboard room.
-    virtual bool m_FitsInCupboard() const { return true; }
+    virtual bool m_FitsInCupboard(const CRoomItem& /*item*/) const { return true; }
+    // The distance the item keeps from a wall end when it fills a stretch.
+    virtual int32_t m_GetDefaultGap(const CRoomItem& /*item*/) const { return 0; }
+    // The default depth of the item's symbol when positive, else 500.
+    virtual int32_t m_GetPlacedDepth(const CRoomItem& item) const;
     // The narrower end moves, the far end stays (new centre = old centre +
-    // old width / 2 - new width / 2); the width is raised to the minimum.
-    virtual void m_ShrinkWidth(CRoomItem& item, int nBy, int nMinimum) const;
+    // old width / 2 - new width / 2); the width is raised to the minimum
+    // and keeps its sign.
+    virtual void m_ShrinkWidth(CRoomItem& item, int32_t nBy, int32_t nMinimum) const;
     // The near end stays.
-    virtual void m_GrowWidth(CRoomItem& item, int nBy, int nMinimum) const;
+    virtual void m_GrowWidth(CRoomItem& item, int32_t nBy, int32_t nMinimum) const;
 };
 
 namespace EditorOperations {
 
 // The rules of the plain editor.
 const EditorRules& PlainRules();
+// The item's own editor, or the plain rules when it has none of this build.
+const EditorRules& RulesOf(const CRoomItem& item);
 
 // ---- sizing and placing ----
 // The list's entry named by the item's symbol name up to its first "|";
@@ -82,7 +94,7 @@ int GetSpanLength(const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& p
 // Over the span (length below 1), or the length ending at the second point;
 // a kind whose depth follows the drag takes the drag's depth.
 void PlaceOnSpan(CRoomItem& item, const EditorRules& rules, const CLineSpan& span, const CMPoint& ptFrom,
-                 const CMPoint& ptTo, int nLength, const CZORSymbolList* pSymbols);
+                 const CMPoint& ptTo, int nLength);
 // Width and depth from the symbol, centred on the point's foot on the wall.
 void SizeFromSymbol(CRoomItem& item, const CMPoint& pt, const CZORSymbolList* pSymbols);
 // The display list built again; a symbol whose items keep a width or depth
@@ -91,6 +103,11 @@ void FitSymbol(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, const CZ
 // The palette's flag and caption given to the new item.
 void SetCaption(CRoomItem& item, const ItemToAdd& itemToAdd);
 void CentreOnWall(CRoomItem& item);
+// The free stretch (low, high) of the wall item's wall in the room around
+// the position: between the room's other items on that wall and the wall's
+// ends, the editor's end gap kept at an end; (0, 0) for an item off walls.
+std::pair<int, int> GetFreeWallStretch(const CRoom& room, const CRoomItem& item, const EditorRules& rules,
+                                       int nPosition);
 bool IsFarOffWall(const CRoomItem& item);
 
 // ---- keeping a wall item inside its wall ----
@@ -119,6 +136,18 @@ void RotateToPoint(CRoomItem& item, const CMPoint& pt);
 // The depth: the point's distance from the wall line (less a detached
 // item's distance out).
 void SetDepthFromPoint(CRoomItem& item, const CMPoint& pt);
+
+// A press on one of the item's handles: the item tracker starts at the
+// point with the handle held.
+void StartHandleDrag(CRoomItem& item, CZORInterface* pInterface, const CMPoint& pt, int nHandleId);
+// A click item for each of the item's handles, 48 pixels square around it.
+void AddHandleClickItems(CRoomItem& item, CClickList& clickList, const CZORMapping& mapping);
+// The screen point of the item's handle at the index.
+CPoint HandleScreenPoint(const CRoomItem& item, const CZORMapping& mapping, int nIndex);
+// The handle with the id in green, one pixel larger than the others.
+void DrawHeldHandle(const CRoomItem& item, CZORDrawing& drawing, int nHandleId);
+// The handle held by the drag, when the item is the dragged one.
+void DrawSelectedHandle(const CRoomItem& item, CZORInterface* pInterface, CZORDrawing& drawing);
 
 // ---- the wall an item is dropped on ----
 // The wall for the point: the current room's wall within 10 pixels (with
@@ -151,6 +180,9 @@ void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const 
 // opening, over the opening, and from the opening to the wall's end.
 void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
                    const CRoomItem& item, bool bMetric, int nInternal, int nExternal);
+// The dragged item: drawn by its editor as dragged (the flag is the
+// extension view's), its dimension lines and its editor's extras.
+void DrawTracked(CRoomItem& item, CZORInterface* pInterface, CZORDrawing& drawing, bool bExtensionView);
 
 // ---- menu actions; each records its undo step after the change ----
 // False, recording nothing, when nothing changed.

@@ -5,6 +5,7 @@
 
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "editing/RoomItemEditor.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/Room.h"
@@ -22,11 +23,14 @@ namespace {
 // How far a detached item stands out from its wall.
 constexpr int kDetachedOffset = -200;
 
-// The item drawn again from its new state, and the change recorded.
+// The item refreshed by its editor (its menu opened again on its new
+// state, the item selected) and drawn again, and the change recorded.
 void Refreshed(CZORInterface* pInterface, CRoomItem& item, const wchar_t* pszUndoName)
 {
     item.m_InvalidateDrawing();
     if (pInterface) {
+        if (RoomItemEditor* pEditor = EditorOf(&item))
+            pEditor->m_Refresh(item, nullptr, pInterface);
         pInterface->m_SetChanged(CString(pszUndoName));
         pInterface->m_RedrawAll();
     }
@@ -45,10 +49,7 @@ bool ChangeSubType(CZORInterface* pInterface, CRoomItem& item, int nSubType)
             item.m_BuildMetaDraw(pData, pMapping);
         pData->m_RecalculateFloors();
     }
-    if (pInterface) {
-        pInterface->m_SetChanged(CString(L"Change item subtype"));
-        pInterface->m_RedrawAll();
-    }
+    Refreshed(pInterface, item, L"Change item subtype");
     return true;
 }
 

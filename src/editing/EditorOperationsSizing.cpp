@@ -5,8 +5,10 @@
 
 #include "app/ItemToAdd.h"
 #include "drawing/ZORSymbol.h"
+#include "editing/RoomItemEditor.h"
 #include "geometry/MLine.h"
 #include "items/RoomItem.h"
+#include "model/Room.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
 
@@ -16,7 +18,13 @@
 
 namespace Quorin {
 
-void EditorRules::m_ShrinkWidth(CRoomItem& item, int nBy, int nMinimum) const
+int32_t EditorRules::m_GetPlacedDepth(const CRoomItem& item) const
+{
+    const CZORData* pData = item.m_GetData();
+    return EditorOperations::GetPlacedDepth(item, pData ? pData->m_GetSymbolList() : nullptr);
+}
+
+void EditorRules::m_ShrinkWidth(CRoomItem& item, int32_t nBy, int32_t nMinimum) const
 {
     const int nOld = std::abs(item.m_GetWidth());
     const int nNew = std::max(nOld - nBy, nMinimum);
@@ -24,7 +32,7 @@ void EditorRules::m_ShrinkWidth(CRoomItem& item, int nBy, int nMinimum) const
     item.m_SetWidth(item.m_GetWidth() < 0 ? -nNew : nNew);
 }
 
-void EditorRules::m_GrowWidth(CRoomItem& item, int nBy, int nMinimum) const
+void EditorRules::m_GrowWidth(CRoomItem& item, int32_t nBy, int32_t nMinimum) const
 {
     const int nOld = std::abs(item.m_GetWidth());
     const int nNew = std::max(nOld + nBy, nMinimum);
@@ -59,6 +67,12 @@ const EditorRules& PlainRules()
     return s_rules;
 }
 
+const EditorRules& RulesOf(const CRoomItem& item)
+{
+    const EditorRules* pEditor = EditorOf(&item);
+    return pEditor != nullptr ? *pEditor : PlainRules();
+}
+
 CZORSymbol* FindSymbol(const CRoomItem& item, const CZORSymbolList* pSymbols)
 {
     const CString strListed = item.m_GetFirstSymbol();
@@ -78,8 +92,8 @@ int GetPlacingLength(const CRoomItem& item, const EditorRules& rules, const CZOR
     const int nSymbolWidth = GetSymbolSize(item, pSymbols).first;
     if (nSymbolWidth >= 1)
         return nSymbolWidth;
-    if (rules.m_GetDefaultLength() != 0)
-        return rules.m_GetDefaultLength();
+    if (rules.m_GetDefaultLength(item) != 0)
+        return rules.m_GetDefaultLength(item);
     const int nMinimum = rules.m_GetMinimumWidth(item);
     return nMinimum == kPlainMinimum ? kPlainPlacingLength : nMinimum;
 }
@@ -122,7 +136,7 @@ int GetSpanLength(const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& p
 }
 
 void PlaceOnSpan(CRoomItem& item, const EditorRules& rules, const CLineSpan& span, const CMPoint& ptFrom,
-                 const CMPoint& ptTo, int nLength, const CZORSymbolList* pSymbols)
+                 const CMPoint& ptTo, int nLength)
 {
     const CWall* pWall = item.m_GetWall();
     if (pWall == nullptr)
@@ -137,8 +151,8 @@ void PlaceOnSpan(CRoomItem& item, const EditorRules& rules, const CLineSpan& spa
         item.m_SetWidth(nLength);
     }
     if (rules.m_DepthFollowsDrag()) {
-        const int nDepth = rules.m_IsFreeStanding() ? span.m_GetOffsetBetween() : span.m_GetSideDistance();
-        item.m_SetDepth(nDepth != 0 ? nDepth : GetPlacedDepth(item, pSymbols));
+        const int nDepth = rules.m_IsFreeStanding(item) ? span.m_GetOffsetBetween() : span.m_GetSideDistance();
+        item.m_SetDepth(nDepth != 0 ? nDepth : rules.m_GetPlacedDepth(item));
     }
 }
 
@@ -177,6 +191,32 @@ void CentreOnWall(CRoomItem& item)
 {
     item.m_SetWallPos(item.m_GetWall() ? item.m_GetWall()->m_GetLength() / 2 : 0);
     item.m_InvalidateDrawing();
+}
+
+std::pair<int, int> GetFreeWallStretch(const CRoom& room, const CRoomItem& item, const EditorRules& rules,
+                                       int nPosition)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (!item.m_IsWallItem() || pWall == nullptr)
+        return {0, 0};
+    const int nLength = pWall->m_GetLength();
+    int nLow = 0;
+    int nHigh = nLength;
+    for (const auto& pOther : room.m_GetItems()) {
+        if (pOther.get() == &item || !pOther->m_IsWallItem() || pOther->m_GetWall() != pWall)
+            continue;
+        const int nRightEdge = pOther->m_GetWallPos() + pOther->m_GetRightExtent(false, false);
+        const int nLeftEdge = pOther->m_GetWallPos() - pOther->m_GetLeftExtent(false, false);
+        if (nRightEdge < nPosition)
+            nLow = std::max(nLow, nRightEdge);
+        if (nLeftEdge > nPosition)
+            nHigh = std::min(nHigh, nLeftEdge);
+    }
+    if (nLow == 0)
+        nLow = rules.m_GetDefaultGap(item);
+    if (nHigh == nLength)
+        nHigh = nLength - rules.m_GetDefaultGap(item);
+    return {nLow, nHigh};
 }
 
 bool IsFarOffWall(const CRoomItem& item)

@@ -49,7 +49,7 @@ bool TakesItem(const CWall& wall, const CRoomItem& item, const EditorRules& rule
     if (wall.m_GetExtraWall() != nullptr)
         return item.m_AllowedOnExtraWall();
     const CRoom* pRoom = wall.m_GetRoom();
-    return pRoom == nullptr || !pRoom->m_IsCupboard() || rules.m_FitsInCupboard();
+    return pRoom == nullptr || !pRoom->m_IsCupboard() || rules.m_FitsInCupboard(item);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ CWall* FindWallForPoint(CZORData& data, CZORMapping& mapping, const CRoomItem& i
     CFloor* pFloor = data.m_GetCurrentFloor();
     const int nHalf = std::abs(item.m_GetDepth()) / 2;
     const int nNear = mapping.m_ScreenToWorldLength(kNearPixels);
-    const int nSearch = rules.m_IsFreeStanding() ? kFreeStandingSearch : nNear + nHalf;
+    const int nSearch = rules.m_IsFreeStanding(item) ? kFreeStandingSearch : nNear + nHalf;
     CWall* pRemembered = WallWithId(pRoom, nWallId);
     CWall* pFound = pRoom ? pRoom->m_FindNearestWall(&mapping, pt, kSearchMode, nullptr, 0, nSearch).first : nullptr;
     if (pFound == nullptr || (pFound != pRemembered && !(pRoom && pRoom->m_ContainsPoint(pt)))) {

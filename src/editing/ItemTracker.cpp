@@ -2,6 +2,7 @@
 
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "editing/EditorOperations.h"
 #include "editing/PointerEvents.h"
 #include "editing/RoomItemEditor.h"
 #include "items/RoomItem.h"
@@ -56,12 +57,8 @@ CRoomItem* CItemTracker::m_GetItem()
 
 void CItemTracker::m_Draw(CZORDrawing& drawing, CZORMapping* /*pMapping*/, bool bFlag, CZORInterface* pInterface)
 {
-    CRoomItem* pItem = m_GetItem();
-    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
-    if (pEditor == nullptr)
-        return;
-    pEditor->m_DrawItem(*pItem, drawing, pInterface, bFlag, true, 0);
-    pEditor->m_DrawTrackedExtras(*pItem, drawing);
+    if (CRoomItem* pItem = m_GetItem())
+        Quorin::EditorOperations::DrawTracked(*pItem, pInterface, drawing, bFlag);
 }
 
 void CItemTracker::m_DrawExtras(CZORDrawing& /*drawing*/, CZORMapping* pMapping, bool bFlag,

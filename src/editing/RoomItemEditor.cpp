@@ -41,13 +41,7 @@ RoomItemEditor::~RoomItemEditor()
 
 int32_t RoomItemEditor::m_GetMinimumSize(const CRoomItem& item, bool bUseFirst, bool bUseSecond) const
 {
-    if (item.m_GetMinSize() > 0)
-        return item.m_GetMinSize();
-    if (bUseSecond)
-        return m_GetMinimumHandleWidth(item);
-    if (bUseFirst)
-        return m_GetMinimumWidth(item);
-    return m_GetMinimumOtherSize(item);
+    return EditorOperations::GetMinimumSizeOf(item, *this, bUseFirst, bUseSecond);
 }
 
 CMPoint RoomItemEditor::m_GetDepthLinePoint(CRoomItem& item, bool bUseFirst, bool bUseSecond)
@@ -69,7 +63,9 @@ CMPoint RoomItemEditor::m_GetDepthLinePoint(CRoomItem& item, bool bUseFirst, boo
 
 std::pair<int32_t, int32_t> RoomItemEditor::m_GetSpanOnWall(CRoomItem& item, CRoom* /*pRoom*/, int32_t nCentre)
 {
-    const int32_t nLength = m_GetDefaultLength(item) > 0 ? m_GetDefaultLength(item) : item.m_GetWidth();
+    const CZORData* pData = item.m_GetData();
+    const int32_t nLength =
+        EditorOperations::GetPlacingLength(item, *this, pData ? pData->m_GetSymbolList() : nullptr);
     return {nCentre - nLength / 2, nCentre + nLength / 2};
 }
 
@@ -81,18 +77,6 @@ int32_t RoomItemEditor::m_GetDepth(const CRoomItem& item)
 int32_t RoomItemEditor::m_GetDisplayDepth(const CRoomItem& item)
 {
     return item.m_GetDisplayDepth();
-}
-
-int32_t RoomItemEditor::m_GetPlacedDepth(const CRoomItem& item)
-{
-    constexpr int32_t kPlacedDepth = 500;
-    const CZORData* pData = item.m_GetData();
-    const CZORSymbolList* pList = pData ? pData->m_GetSymbolList() : nullptr;
-    if (pList == nullptr || !item.m_HasFirstSymbol())
-        return kPlacedDepth;
-    const CZORSymbol* pSymbol = GetSymbolAt(*pList, FindSymbolIndex(*pList, item.m_GetFirstSymbol()));
-    const int nDepth = pSymbol ? pSymbol->m_GetDefaultDepth() : 0;
-    return nDepth > 0 ? nDepth : kPlacedDepth;
 }
 
 bool RoomItemEditor::m_DrawWorktop(CRoomItem& /*item*/, CZORDrawing& /*drawing*/, bool& bVisible)
@@ -134,22 +118,6 @@ void RoomItemEditor::m_OnDoubleClick(CRoomItem& item, CZORInterface* pInterface)
     m_ShowMenu(item, pInterface);
     if (pInterface)
         pInterface->m_RedrawAll();
-}
-
-void RoomItemEditor::m_ShrinkWidth(CRoomItem& item, int32_t d, int32_t nMinimum)
-{
-    const int32_t nOld = item.m_GetWidth();
-    const int32_t nNew = std::max(nOld - d, nMinimum);
-    item.m_SetWidth(nNew);
-    item.m_SetWallPos(item.m_GetWallPos() + nOld / 2 - nNew / 2);
-}
-
-void RoomItemEditor::m_GrowWidth(CRoomItem& item, int32_t d, int32_t nMinimum)
-{
-    const int32_t nOld = item.m_GetWidth();
-    const int32_t nNew = std::max(nOld + d, nMinimum);
-    item.m_SetWidth(nNew);
-    item.m_SetWallPos(item.m_GetWallPos() - nOld / 2 + nNew / 2);
 }
 
 void RoomItemEditor::m_MoveAlongWallTo(CRoomItem& item, const CMPoint& pt)

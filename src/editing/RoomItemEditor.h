@@ -5,6 +5,7 @@
 // it is edited. An editor serves exactly one item (which every operation
 // receives) and lives as long as it.
 
+#include "editing/EditorOperations.h"
 #include "items/RoomItemEditorInterface.h"
 
 #include "geometry/MPoint.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+class CItemMenu;
 class CItemTracker;
 class CLineSpan;
 class CNamedArea;
@@ -37,7 +39,9 @@ class RoomItemEditor;
 // The item's editor when it is one of this build's (null otherwise).
 RoomItemEditor* EditorOf(const CRoomItem* pItem);
 
-class RoomItemEditor : public IRoomItemEditor {
+// It is the rules the shared editor operations ask (EditorRules), so they
+// hear the kind's own answers.
+class RoomItemEditor : public IRoomItemEditor, public EditorRules {
 public:
     // The smallest other size, width and handle width the editor answers
     // when the item has no fixed minimum of its own.
@@ -63,28 +67,27 @@ public:
     virtual RoomItemHyperEditor* m_AsHyperEditor() { return nullptr; }
     virtual RoomItemDoorEditor* m_AsDoorEditor() { return nullptr; }
     // Whether the item may be dropped on a wall of a cupboard room.
-    virtual bool m_FitsInCupboard(const CRoomItem& /*item*/) { return true; }
-    virtual bool m_IsFreeStanding(const CRoomItem& /*item*/) { return false; }
+    bool m_FitsInCupboard(const CRoomItem& /*item*/) const override { return true; }
+    bool m_IsFreeStanding(const CRoomItem& /*item*/) const override { return false; }
     int32_t m_GetStackOrder() const override { return 50; }
     // Where the depth dimension starts: the wall point past the opening and
     // twice the internal wall thickness, moved out by the wall offset.
     virtual CMPoint m_GetDepthLinePoint(CRoomItem& item, bool bUseFirst, bool bUseSecond);
-    virtual int32_t m_GetDefaultLength(const CRoomItem& /*item*/) { return 0; }
+    int32_t m_GetDefaultLength(const CRoomItem& /*item*/) const override { return 0; }
     // The span the item takes on its wall around the centre.
     virtual std::pair<int32_t, int32_t> m_GetSpanOnWall(CRoomItem& item, CRoom* pRoom, int32_t nCentre);
     virtual int32_t m_GetDepth(const CRoomItem& item);
-    virtual bool m_UsesInnerWallSpan() { return false; }
+    bool m_UsesInnerWallSpan() const override { return false; }
     // -1: no depth dimension.
     virtual int32_t m_GetDisplayDepth(const CRoomItem& item);
-    virtual int32_t m_GetMinimumWidth(const CRoomItem& /*item*/) const { return m_nMinimumWidth; }
-    virtual int32_t m_GetMinimumHandleWidth(const CRoomItem& /*item*/) const { return m_nMinimumHandleWidth; }
-    virtual int32_t m_GetMinimumOtherSize(const CRoomItem& /*item*/) const { return m_nMinimumOtherSize; }
+    int32_t m_GetMinimumWidth(const CRoomItem& /*item*/) const override { return m_nMinimumWidth; }
+    int32_t m_GetMinimumHandleWidth(const CRoomItem& /*item*/) const override { return m_nMinimumHandleWidth; }
+    int32_t m_GetMinimumOtherSize(const CRoomItem& /*item*/) const override { return m_nMinimumOtherSize; }
     // The distance the item keeps from a wall end when it fills a stretch.
-    virtual int32_t m_GetDefaultGap(const CRoomItem& /*item*/) { return 0; }
+    int32_t m_GetDefaultGap(const CRoomItem& /*item*/) const override { return 0; }
     virtual bool m_HingeFollowsWallHalf() { return false; }
     virtual int32_t m_GetDefaultDepth(const CRoomItem& /*item*/) { return 0; }
-    // The default depth of the item's symbol when positive, else 500.
-    virtual int32_t m_GetPlacedDepth(const CRoomItem& item);
+    // m_GetPlacedDepth: the shared rule (EditorRules).
     // Only the worktop editor draws here: it answers whether it handled the
     // item and sets whether the worktop is visible. The base handles none.
     bool m_DrawWorktop(CRoomItem& item, CZORDrawing& drawing, bool& bVisible) override;
@@ -100,19 +103,20 @@ public:
     virtual void m_OnWallItemsReattached(CRoomItem& /*item*/) {}
     virtual bool m_CanMove(const CRoomItem& /*item*/) { return true; }
     virtual bool m_CanMoveToOtherWall(const CRoomItem& /*item*/, const CMPoint& /*pt*/) { return true; }
-    virtual bool m_DepthFollowsDrag() { return false; }
+    bool m_DepthFollowsDrag() const override { return false; }
     virtual bool m_HingeFollowsDrag() { return false; }
     virtual bool m_SearchesOtherRooms() { return true; }
     virtual bool m_UsesWallPlacement() { return false; }
     virtual void m_OnDoubleClick(CRoomItem& item, CZORInterface* pInterface);
+    // The content of the item's menu; the kinds bring their own rows
+    // (defined with the menus, RoomItemEditorMenu.cpp).
+    virtual std::unique_ptr<CItemMenu> m_CreateMenuContent(CRoomItem& item);
     // A handle drag step; whether position or width changed
     // (RoomItemEditorPlacing.cpp).
     virtual bool m_MoveHandle(CRoomItem& item, CZORMapping* pMapping, int nHandleId, const CMPoint& pt,
                               int32_t nInternalThickness);
-    // Narrower by d (not below the minimum), the far end kept; wider by d,
-    // the near end kept.
-    virtual void m_ShrinkWidth(CRoomItem& item, int32_t d, int32_t nMinimum);
-    virtual void m_GrowWidth(CRoomItem& item, int32_t d, int32_t nMinimum);
+    // m_ShrinkWidth, m_GrowWidth: narrower or wider by d (not below the
+    // minimum), the far or near end kept (EditorRules).
     // A wall item's centre to the point's place along its wall, within
     // [-width/2, wall length + width/2].
     virtual void m_MoveAlongWallTo(CRoomItem& item, const CMPoint& pt);
@@ -165,7 +169,8 @@ public:
                        bool bPlace, bool bFlag) override;
 
     // ---- non-virtual ----
-    // The item's menu, and the item selected (RoomItemEditorPlacing.cpp).
+    // The item's menu opened in the document, and the item selected
+    // (RoomItemEditorMenu.cpp).
     void m_ShowMenu(CRoomItem& item, CZORInterface* pInterface);
     // Placing over the span between two points (RoomItemEditorPlacing.cpp).
     void m_PlaceFromSpan(CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, ItemToAdd* pItemToAdd,

@@ -58,26 +58,6 @@ int ResolveCode(int nCode, int nAltColour)
     }
 }
 
-CPoint HandleScreenPoint(const CRoomItem& item, const CZORMapping& mapping, int nIndex)
-{
-    const CMPoint& ptAnchor = item.m_GetAnchor();
-    const CMPoint& ptOffset = item.m_GetHandle(nIndex).m_ptOffset;
-    return mapping.m_WorldToScreen(CMPoint(ptAnchor.x + ptOffset.x, ptAnchor.y + ptOffset.y));
-}
-
-// The handle a drag holds: green, one pixel larger than the others.
-void DrawHeldHandle(const CRoomItem& item, CZORDrawing& drawing, int nHandleId)
-{
-    const int nIndex = item.m_FindHandle(nHandleId);
-    if (nIndex < 0 || drawing.m_GetMapping() == nullptr)
-        return;
-    const int nHalf = GetUIMetric(11) + 1;
-    drawing.m_SetPen(0x008000, 1, 0);
-    drawing.m_SetBrush(0x00FF00, 0, 255);
-    const CPoint pt = HandleScreenPoint(item, *drawing.m_GetMapping(), nIndex);
-    drawing.m_Rectangle(CRect(pt.x - nHalf, pt.y - nHalf, pt.x + nHalf, pt.y + nHalf));
-}
-
 } // namespace
 
 int RoomItemEditor::m_GetFillColour(const CRoomItem& item, const CZORMapping* pMapping, int nCode, bool bDragged,
@@ -126,10 +106,7 @@ bool RoomItemEditor::m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInte
     pList->m_Layout(pMapping, pMeasurer.get(), false, bSelected, bDragged);
     pList->m_Draw(drawing, 0, bHighlight, nFillMode, bExtensionView, ShownBuildingPart(pData));
     // The handle held by the drag, over the item.
-    if (auto* pZOR = dynamic_cast<CZORInterface*>(pInterface); pZOR != nullptr && bDragged) {
-        if (const int nHandle = pZOR->m_GetDragHandle(); nHandle != -1)
-            DrawHeldHandle(item, drawing, nHandle);
-    }
+    EditorOperations::DrawSelectedHandle(item, dynamic_cast<CZORInterface*>(pInterface), drawing);
     return true;
 }
 
@@ -143,7 +120,7 @@ void RoomItemEditor::m_DrawHandles(CRoomItem& item, CZORDrawing& drawing, const 
     drawing.m_SetPen(0x000080, 1, 0);
     drawing.m_SetBrush(0x0000FF, 0, 255);
     for (int i = 0; i < item.m_GetHandleCount(); ++i) {
-        const CPoint pt = HandleScreenPoint(item, *pMapping, i);
+        const CPoint pt = EditorOperations::HandleScreenPoint(item, *pMapping, i);
         const CRect rc(pt.x - nHalf, pt.y - nHalf, pt.x + nHalf, pt.y + nHalf);
         if (!IntersectsScreenRect(rc))
             continue;
@@ -153,7 +130,7 @@ void RoomItemEditor::m_DrawHandles(CRoomItem& item, CZORDrawing& drawing, const 
             drawing.m_Rectangle(rc);
     }
     if (nSelectedHandle != -1 && pTrackedItem == &item)
-        DrawHeldHandle(item, drawing, nSelectedHandle);
+        EditorOperations::DrawHeldHandle(item, drawing, nSelectedHandle);
 }
 
 } // namespace Quorin

@@ -16,6 +16,8 @@
 #include "model/Room.h"
 #include "model/RoomList.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 
@@ -51,6 +53,14 @@ protected:
         mapping.m_SetOrigin(CMPoint(0, 0));
         mapping.m_SetOffset(CPoint(400, 300));
         m_Interface().m_SetViewRect(CRect(0, 0, 1000, 700));
+    }
+    // One step more than before the gesture, and one Undo gives the plan's
+    // bytes back.
+    void m_ExpectOneUndoableStep()
+    {
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+        m_Interface().m_Undo();
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
     }
     CRoom* m_Room() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front(); }
     static CPoint View(int x, int y) { return CPoint(400 + x / 10, 300 + y / 10); }

@@ -34,7 +34,7 @@ class SizedRules : public EditorRules {
 public:
     int m_GetMinimumWidth(const CRoomItem&) const override { return nMinimum; }
     int m_GetMinimumHandleWidth(const CRoomItem&) const override { return nMinimum; }
-    int m_GetDefaultLength() const override { return nLength; }
+    int m_GetDefaultLength(const CRoomItem&) const override { return nLength; }
     int nMinimum = 100;
     int nLength = 0;
 };
@@ -198,10 +198,10 @@ TEST_F(EditorOperationsTest, DepthFromThePointerAndTheSpanOfADrag)
     PlainItem& square = m_Item(0, 600, 400);
     EXPECT_EQ(ops::GetSpanLength(square, CMPoint(-300, 10), CMPoint(500, 10)), 500);
     const CLineSpan span(pRoom->m_GetWall(0)->m_GetLine(), CMPoint(-300, 10), CMPoint(500, 10), 6);
-    ops::PlaceOnSpan(square, ops::PlainRules(), span, CMPoint(-300, 10), CMPoint(500, 10), 0, nullptr);
+    ops::PlaceOnSpan(square, ops::PlainRules(), span, CMPoint(-300, 10), CMPoint(500, 10), 0);
     EXPECT_EQ(square.m_GetWidth(), 500);
     EXPECT_EQ(square.m_GetWallPos(), 100);
-    ops::PlaceOnSpan(square, ops::PlainRules(), span, CMPoint(-300, 10), CMPoint(500, 10), 700, nullptr);
+    ops::PlaceOnSpan(square, ops::PlainRules(), span, CMPoint(-300, 10), CMPoint(500, 10), 700);
     EXPECT_EQ(square.m_GetWidth(), 700);
     EXPECT_EQ(square.m_GetWallPos(), 500);
 }
@@ -311,7 +311,7 @@ TEST_F(EditorOperationsTest, ADroppedItemFindsTheWallOfTheRoomItIsDroppedIn)
     // A cupboard's walls take only the kinds that fit in one.
     pSecond->m_SetCupboard(1);
     class NoCupboards : public EditorRules {
-        bool m_FitsInCupboard() const override { return false; }
+        bool m_FitsInCupboard(const CRoomItem&) const override { return false; }
     } noCupboards;
     EXPECT_EQ(ops::FindWallForPoint(plan, plan.m_Mapping, item, noCupboards, nWallId, CMPoint(6000, 2950), false),
               nullptr);

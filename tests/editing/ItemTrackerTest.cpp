@@ -77,14 +77,6 @@ protected:
         m_Interface().m_OnMouseUp(moves.empty() ? from : moves.back());
         m_Advance(0);
     }
-    // One step more than before, named "Move item", and one Undo gives the
-    // plan's bytes back.
-    void m_ExpectOneUndoableStep()
-    {
-        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
-        m_Interface().m_Undo();
-        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
-    }
 
 };
 

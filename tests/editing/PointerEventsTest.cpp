@@ -335,10 +335,14 @@ TEST_F(PointerEventsTest, AReleaseBesideAnOpenPadThatNothingTakesCancelsAndClose
     EXPECT_EQ(pIfc->m_GetMenu(), nullptr);
 }
 
-TEST_F(PointerEventsTest, DISABLED_CtrlPlusZoomsAtThePointerAndStillReachesTheClickItems)
+TEST_F(PointerEventsTest, CtrlPlusZoomsAtThePointerAndStillReachesTheClickItems)
 {
-    // The zoom rebuilds the list before the key reaches it: the stand-in
-    // item comes from the plan's builder, as the plan's own items do.
+    // The zoom step redraws the hint, which empties the click list; the
+    // update after it rebuilds the list of the application's interface
+    // before the key goes on to it. So this test drives the application's
+    // own interface (the fixture's recording one is not the one the
+    // update rebuilds). The stand-in item comes from the plan's builder, as
+    // the plan's own items do.
     CZORInterface::m_SetClickItemBuilder([this](CZORInterface*, CClickList& list, ClickGroup group, CZORObject*,
                                                 CZORDrawTextMeasurer*) {
         if (group == ClickGroup::RoomFill)
@@ -347,16 +351,24 @@ TEST_F(PointerEventsTest, DISABLED_CtrlPlusZoomsAtThePointerAndStillReachesTheCl
     struct BuilderReset {
         ~BuilderReset() { RegisterPointerEvents(); }
     } builderReset;
+    CZORInterface& ifc = m_Interface();
+    CZORData_Edit& doc = *ifc.m_GetDataEdit();
+    doc.m_NewDocument(false);
+    CFloor* pFloor = doc.m_GetCurrentFloor();
+    CRoom* pRoom = testplan::AddRoomWithCorners(
+        pFloor, {CMPoint(0, 0), CMPoint(2000, 0), CMPoint(2000, 2000), CMPoint(0, 2000)});
+    pRoom->m_RunRecalculation(&doc, ifc.m_GetMapping(), false);
+    ifc.m_SetViewRect(CRect(0, 0, 1000, 700));
     // The room is current, as the toolbars make it, so its groups are built
     // (the view set again afterwards: making it current fits the view).
-    m_Doc().m_SetCurrentRoom(m_Doc().m_GetCurrentFloor()->m_GetRoom(0), 0, 0, false);
-    mapping().m_SetBaseScale(0.001);
-    mapping().m_SetOrigin(CMPoint(0, 0));
-    pIfc->m_RedrawAll();
+    doc.m_SetCurrentRoom(pRoom, 0, 0, false);
+    CZORMapping& map = *ifc.m_GetMapping();
+    map.m_SetBaseScale(0.001);
+    map.m_SetOrigin(CMPoint(0, 0));
     // A slow pointer resting at (300,300).
-    pIfc->m_OnMouseMove(CPoint(299, 300), false);
+    ifc.m_OnMouseMove(CPoint(299, 300), false);
     m_Advance(100);
-    pIfc->m_OnMouseMove(CPoint(300, 300), false);
+    ifc.m_OnMouseMove(CPoint(300, 300), false);
     const struct {
         char16_t c;
         unsigned int nMask;
@@ -364,17 +376,16 @@ TEST_F(PointerEventsTest, DISABLED_CtrlPlusZoomsAtThePointerAndStillReachesTheCl
     } cases[] = {{u'+', TestKeys::kControlMask, 120}, {u'-', TestKeys::kControlMask, 80}, {u'+', 0, 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, char(c.c)) + (c.nMask ? " with Ctrl" : ""));
-        mapping().m_SetZoom(100);
+        map.m_SetZoom(100);
         // The plan reaches out of the view, so zooming out is allowed.
-        mapping().m_SetOffset(CPoint(0, 0));
-        const CMPoint ptUnder = mapping().m_ScreenToWorld(CPoint(300, 300));
+        map.m_SetOffset(CPoint(0, 0));
+        const CMPoint ptUnder = map.m_ScreenToWorld(CPoint(300, 300));
         log.clear();
-        // The views' update rebuilds the list after the view was set.
-        pIfc->m_RedrawAll();
+        ifc.m_RedrawAll();
         m_App().m_UpdateViews();
-        pIfc->m_OnKeyDown(c.c, c.c, c.nMask);
-        EXPECT_NEAR(mapping().m_GetZoom(), c.dZoom, 1e-9);
-        const CMPoint ptNow = mapping().m_ScreenToWorld(CPoint(300, 300));
+        ifc.m_OnKeyDown(c.c, c.c, c.nMask);
+        EXPECT_NEAR(map.m_GetZoom(), c.dZoom, 1e-9);
+        const CMPoint ptNow = map.m_ScreenToWorld(CPoint(300, 300));
         EXPECT_NEAR(ptNow.x, ptUnder.x, 10) << "the plan point under the pointer stays";
         EXPECT_NEAR(ptNow.y, ptUnder.y, 10);
         ASSERT_FALSE(log.empty());
