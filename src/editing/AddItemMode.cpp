@@ -53,12 +53,6 @@ std::unique_ptr<CRoomItem> MakeItem(CZORInterface* pInterface, const ItemToAdd& 
                                                 pRoom->m_GetCurrentWall(), pt);
 }
 
-const Quorin::EditorRules& RulesOf(const Quorin::RoomItemEditor* pEditor)
-{
-    const auto* pRules = dynamic_cast<const Quorin::EditorRules*>(pEditor);
-    return pRules ? *pRules : Quorin::EditorOperations::PlainRules();
-}
-
 } // namespace
 
 AddItemMode* AddItemModeOf(CZORInterface* pInterface)
@@ -247,7 +241,7 @@ void AddItemMode::m_OnDrop(CZORInterface* pInterface, CRoomItem* pItem, const CM
     Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
     if (pEditor == nullptr)
         return;
-    const Quorin::EditorRules& rules = RulesOf(pEditor);
+    const Quorin::EditorRules& rules = pEditor->m_GetRules();
     CRoom* pRoom = pItem->m_IsWallItem() ? pItem->m_GetRoom() : nullptr;
     PointerEvents* pRouter = RouterOf(pInterface);
     const bool bFlag = (pInterface->m_GetModifiers() & 1) != 0;

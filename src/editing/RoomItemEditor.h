@@ -25,6 +25,7 @@ struct ItemToAdd;
 
 namespace Quorin {
 
+class EditorRules;
 class ItemTrackerLink;
 class RoomItemDoorEditor;
 class RoomItemHyperEditor;
@@ -188,6 +189,9 @@ public:
     virtual bool m_AddNewItem(std::unique_ptr<CRoomItem> pItem, AddItemMode& mode, CZORInterface* pInterface,
                               CZORMapping* pMapping, const CPoint& ptView, const CMPoint& pt, const CMPoint& ptFrom,
                               bool bForce);
+    // The sizing rules the shared editor operations use for the item: the
+    // editor's own when it gives them, else the plain editor's.
+    const EditorRules& m_GetRules() const;
     // The wall the item is dropped on at the point; the mode remembers it.
     virtual CWall* m_FindDropWall(CRoomItem& item, CZORInterface* pInterface, CZORMapping* pMapping,
                                   AddItemMode& mode, const CMPoint& pt);

@@ -19,15 +19,11 @@
 
 namespace Quorin {
 
-namespace {
-
-const EditorRules& RulesOf(const RoomItemEditor* pEditor)
+const EditorRules& RoomItemEditor::m_GetRules() const
 {
-    const auto* pRules = dynamic_cast<const EditorRules*>(pEditor);
+    const auto* pRules = dynamic_cast<const EditorRules*>(this);
     return pRules ? *pRules : EditorOperations::PlainRules();
 }
-
-} // namespace
 
 CWall* RoomItemEditor::m_FindDropWall(CRoomItem& item, CZORInterface* pInterface, CZORMapping* pMapping,
                                       AddItemMode& mode, const CMPoint& pt)
@@ -35,7 +31,7 @@ CWall* RoomItemEditor::m_FindDropWall(CRoomItem& item, CZORInterface* pInterface
     CZORData* pData = pInterface ? pInterface->m_GetData() : nullptr;
     if (pData == nullptr || pMapping == nullptr)
         return nullptr;
-    return EditorOperations::FindWallForPoint(*pData, *pMapping, item, RulesOf(this), mode.m_GetDropWall(), pt, true);
+    return EditorOperations::FindWallForPoint(*pData, *pMapping, item, m_GetRules(), mode.m_GetDropWall(), pt, true);
 }
 
 bool RoomItemEditor::m_AddNewItem(std::unique_ptr<CRoomItem> pItem, AddItemMode& mode, CZORInterface* pInterface,
@@ -73,7 +69,7 @@ bool RoomItemEditor::m_AddNewItem(std::unique_ptr<CRoomItem> pItem, AddItemMode&
     pInterface->m_SetDraggingItem(true);
     m_PlaceFromSpan(*pNew, pt, pt, pToAdd, (pInterface->m_GetModifiers() & 1) != 0);
     pNew->m_InvalidateDrawing();
-    EditorOperations::FitToWall(*pNew, RulesOf(this), EditorOperations::FitVariant::Placing);
+    EditorOperations::FitToWall(*pNew, m_GetRules(), EditorOperations::FitVariant::Placing);
     pInterface->m_RecordItemPress(1, pNew);
     if (EditorMainView* pMain = pInterface->m_GetMainView()) {
         pMain->m_GetPlanLayer().m_SetAll();
