@@ -5,12 +5,14 @@
 
 #include "support/AppFixture.h"
 #include "support/TestDocument.h"
+#include "support/TestCanvas.h"
 #include "support/TestUser.h"
 
 #include "app/RoomCreatorBase.h"
 #include "app/UndoData.h"
 #include "foundation/TestKeyboardInterpreter.h"
 #include "app/ZORInterface.h"
+#include "drawing/Drawing.h"
 #include "menus/NumberPad.h"
 #include "menus/RoomNumberPad.h"
 #include "model/Floor.h"
@@ -192,4 +194,48 @@ TEST_F(NumberPadTest, TheCeilingHeightPadSetsTheRoomAndCopiesTheHeightToRoomsWit
     EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Change ceiling height");
     m_Interface().m_Undo();
     EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
+}
+
+namespace {
+
+int CountInked(const testsupport::TestCanvas& canvas, const CRect& rc)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += canvas.pixel(x, y) != 0xFFFFFF ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST_F(NumberPadTest, ThePadDrawsTheTypedTextAtItsTargetAndACurveToItsKeysOnceTheyAreLaidOut)
+{
+    RecordingPad* pPad = m_OpenPad();
+    testsupport::TestCanvas canvas(800, 400);
+    const auto paint = [&] {
+        canvas.paint(
+            m_App(),
+            [&](CZORDrawing& drawing) {
+                drawing.m_FillRect(CRect(0, 0, 800, 400), 0xFFFFFF);
+                pPad->m_Draw(drawing, nullptr);
+            },
+            m_Interface().m_GetMapping());
+    };
+    const CRect rcTarget(90, 90, 155, 128);
+    const CRect rcKeysEnd(560, 240, 600, 260);
+    paint();
+    EXPECT_EQ(CountInked(canvas, CRect(0, 0, 800, 400)), 0) << "nothing typed, no current value";
+
+    m_Type("2.45");
+    paint();
+    EXPECT_GT(CountInked(canvas, rcTarget), 0);
+    EXPECT_EQ(CountInked(canvas, rcKeysEnd), 0) << "no key page laid out: no connector";
+
+    pPad->m_LayoutFromRects(CRect(600, 150, 780, 350), CRect(600, 40, 700, 80));
+    EXPECT_EQ(pPad->m_GetKeysPoint(), CPoint(600, 250));
+    paint();
+    canvas.write("numpad");
+    EXPECT_GT(CountInked(canvas, rcKeysEnd), 0) << "the connector reaches the keys";
+    EXPECT_GT(CountInked(canvas, CRect(600, 40, 700, 80)), 0) << "the typed text in the size box";
 }

@@ -17,6 +17,7 @@
 #include "model/RoomList.h"
 #include "model/Wall.h"
 
+#include <cstdlib>
 #include <vector>
 
 using namespace screenstest;
@@ -160,6 +161,23 @@ TEST_F(AddItemRoadTest, AwayFromTheWallsTheGhostIsThePalettePictureAndATapAddsNo
     ASSERT_NE(pGhost, nullptr);
     EXPECT_EQ(pGhost->m_GetGhost(), nullptr);
     EXPECT_EQ(pGhost->m_GetScreenPoint(), ptFar);
+    // The 48-pixel picture centred on the pointer.
+    testsupport::TestCanvas ghost{kWidth, kHeight};
+    ghost.paint(
+        m_App(), [&](CZORDrawing& drawing) { pGhost->m_Draw(drawing, m_Interface().m_GetMapping(), false, &m_Interface()); },
+        m_Interface().m_GetMapping());
+    ghost.write("ghost-picture");
+    int nInked = 0;
+    int nOutside = 0;
+    for (int y = ptFar.y - 40; y < ptFar.y + 40; ++y)
+        for (int x = ptFar.x - 40; x < ptFar.x + 40; ++x) {
+            const bool bInside = std::abs(x - ptFar.x) < 24 && std::abs(y - ptFar.y) < 24;
+            const bool bInked = ghost.pixel(x, y) != 0xFFFFFF;
+            nInked += bInside && bInked ? 1 : 0;
+            nOutside += !bInside && bInked ? 1 : 0;
+        }
+    EXPECT_GT(nInked, 100);
+    EXPECT_EQ(nOutside, 0);
     m_Tap(ptFar);
     m_Advance(0);
     EXPECT_EQ(m_Doors().size(), m_nDoors);
