@@ -16,6 +16,7 @@
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/Room.h"
+#include "model/NormalWall.h"
 #include "model/Wall.h"
 
 #include <cstdlib>
@@ -275,4 +276,39 @@ void AddItemMode::m_OnDrop(CZORInterface* pInterface, CRoomItem* pItem, const CM
     if (CTopToolbarBase* pTop = pInterface->m_GetTopToolbar())
         pTop->m_Update();
     pInterface->m_RedrawAll();
+}
+
+// ---- the corner operations of the action items ----
+
+CNormalWall* AddItemMode::m_FindCornerWall(CZORMapping* pMapping, CZORInterface* pInterface, const CMPoint& pt)
+{
+    constexpr int kCornerSearch = 1000;
+    CZORData* pData = pInterface ? pInterface->m_GetData() : nullptr;
+    CRoom* pRoom = pData ? pData->m_GetCurrentRoom() : nullptr;
+    if (pRoom == nullptr)
+        return nullptr;
+    auto* pWall = dynamic_cast<CNormalWall*>(pRoom->m_FindNearestWall(pMapping, pt, 1, nullptr, 0, kCornerSearch).first);
+    if (pWall != nullptr && pWall->m_GetProjectedOffset(pt) > pWall->m_GetLength() / 2)
+        pWall = pWall->m_GetNextWall();
+    return pWall;
+}
+
+CNormalWall* AddItemMode::m_AddDiagonalAt(CZORMapping* pMapping, CZORInterface* pInterface, const CMPoint& pt)
+{
+    CNormalWall* pWall = m_FindCornerWall(pMapping, pInterface, pt);
+    CNormalWall* pPrev = pWall ? pWall->m_GetPrevWall() : nullptr;
+    if (pPrev == nullptr || pPrev->m_GetRoom() == nullptr)
+        return nullptr;
+    return pPrev->m_GetRoom()->m_AddAngledCorner(pInterface, pInterface->m_GetData(), pMapping, pPrev);
+}
+
+CNormalWall* AddItemMode::m_AddCurveAt(CZORMapping* pMapping, CZORInterface* pInterface, const CMPoint& pt,
+                                       bool bExtensionView)
+{
+    CNormalWall* pWall = m_FindCornerWall(pMapping, pInterface, pt);
+    CNormalWall* pPrev = pWall ? pWall->m_GetPrevWall() : nullptr;
+    if (pPrev == nullptr || pPrev->m_GetRoom() == nullptr)
+        return nullptr;
+    return pPrev->m_GetRoom()->m_AddCurvedCorner(pInterface, pInterface->m_GetData(), pMapping, pPrev,
+                                                 bExtensionView);
 }

@@ -12,11 +12,13 @@
 
 #include <memory>
 
+class CNormalWall;
 class CPNGStore;
 class CRoomItem;
 class CString;
 class CWall;
 class CZORInterface;
+class CZORMapping;
 struct ItemToAdd;
 
 class AddItemMode {
@@ -55,6 +57,16 @@ public:
     // by the caller, in no room's list.
     std::unique_ptr<CRoomItem> m_DropGhostOnWall(CZORInterface* pInterface, CWall* pWall, const ItemToAdd& item,
                                                  const CMPoint& pt);
+
+    // ---- the corner operations of the action items ----
+    // The current room's wall nearest the point within 1000, or its next
+    // wall when the point lies past the wall's middle; null when none.
+    static CNormalWall* m_FindCornerWall(CZORMapping* pMapping, CZORInterface* pInterface, const CMPoint& pt);
+    // The corner at the start of that wall cut with a straight or a curved
+    // wall; the new wall, or null.
+    static CNormalWall* m_AddDiagonalAt(CZORMapping* pMapping, CZORInterface* pInterface, const CMPoint& pt);
+    static CNormalWall* m_AddCurveAt(CZORMapping* pMapping, CZORInterface* pInterface, const CMPoint& pt,
+                                     bool bExtensionView);
 
     // ---- state the editors read and write ----
     bool m_IsDroppedOnWall() const { return m_bDroppedOnWall; }
