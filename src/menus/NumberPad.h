@@ -12,6 +12,7 @@
 #include "geometry/MPoint.h"
 #include "geometry/UITypes.h"
 
+class CNormalWall;
 class CZORMapping;
 
 class CNumberPad : public CNumberPadBase {
@@ -57,6 +58,10 @@ public:
     void m_LayoutFromRects(const CRect& rcGrid, const CRect& rcSizeBox);
     void m_ResetPageLayout() { m_rcSizeBox = CRect(); }
     CPoint m_GetKeysPoint() const { return m_ptKeys; }
+    // The wall-is-deduced dialog's "Unlock other size": an undo step taken
+    // first, then the wall's typed length and those of the walls of its room
+    // running the same way or opposite forgotten (NumberPadUnlock.cpp).
+    void m_UnlockOtherSize(CNormalWall* pWall) const;
     CRect m_GetSizeBox() const { return m_rcSizeBox; }
 
     // The readers of the typed text: metres from their decimal digits (below

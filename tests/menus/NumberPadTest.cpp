@@ -16,6 +16,7 @@
 #include "menus/NumberPad.h"
 #include "menus/RoomNumberPad.h"
 #include "model/Floor.h"
+#include "model/NormalWall.h"
 #include "model/Room.h"
 
 #include <gtest/gtest.h>
@@ -238,4 +239,29 @@ TEST_F(NumberPadTest, ThePadDrawsTheTypedTextAtItsTargetAndACurveToItsKeysOnceTh
     canvas.write("numpad");
     EXPECT_GT(CountInked(canvas, rcKeysEnd), 0) << "the connector reaches the keys";
     EXPECT_GT(CountInked(canvas, CRect(600, 40, 700, 80)), 0) << "the typed text in the size box";
+}
+
+TEST_F(NumberPadTest, UnlockingOtherSizesForgetsTheTypedLengthsOfWallsRunningTheSameWayAsOneStep)
+{
+    m_Data().m_AddDefaultRoom(false);
+    m_Interface().m_SetChanged(CString(L"Room"));
+    m_Advance(0);
+    m_App().m_Update();
+    m_Interface().m_RestoreLastStep();
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
+    std::vector<CNormalWall*> walls;
+    for (const auto& pWall : pRoom->m_GetWalls())
+        walls.push_back(dynamic_cast<CNormalWall*>(pWall.get()));
+    ASSERT_EQ(walls.size(), 4U);
+    for (CNormalWall* pWall : walls)
+        pWall->m_SetEnteredLengthValue(2000);
+    RecordingPad* pPad = m_OpenPad();
+    pPad->m_UnlockOtherSize(walls[0]);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1) << "the step before the change";
+    EXPECT_EQ(walls[0]->m_GetEnteredLength(), 0);
+    EXPECT_FALSE(walls[0]->m_HasEnteredLength());
+    EXPECT_EQ(walls[2]->m_GetEnteredLength(), 0) << "the opposite wall";
+    m_Advance(0);
+    EXPECT_EQ(m_Interface().m_GetMenu(), pPad) << "the pad stays open";
 }
