@@ -10,6 +10,7 @@
 #include "app/UndoData.h"
 #include "editing/AddItemMode.h"
 #include "editing/GhostTracker.h"
+#include "editing/PointerEvents.h"
 #include "foundation/TestKeyboardInterpreter.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
@@ -206,4 +207,30 @@ TEST_F(AddItemRoadTest, AnImageNameWithoutADotIsLookedUpAsAPicture)
     EXPECT_EQ(AddItemMode::ImageIndexOf(pStore, CString(L"door_patio.png")), nIndex);
     EXPECT_EQ(AddItemMode::ImageIndexOf(pStore, CString(L"door_patio.gif")), -1);
     EXPECT_EQ(AddItemMode::ImageIndexOf(pStore, CString()), -1);
+}
+
+TEST_F(AddItemRoadTest, WithDockedMenusTheGhostWaitsUntilThePointerHasLeftThePressBy50Pixels)
+{
+    auto* pRouter = dynamic_cast<PointerEvents*>(m_Interface().m_GetPointerEvents());
+    ASSERT_NE(pRouter, nullptr);
+    AddItemMode& mode = pRouter->m_GetAddItemMode();
+    const CPoint ptPress = View(-1000, 300);
+    pRouter->m_SetPressPoint(ptPress);
+    const struct {
+        CPoint ptLast;
+        bool bDocked;
+        bool bOver;
+    } cases[] = {
+        {CPoint(ptPress.x + 49, ptPress.y + 49), true, false},
+        {CPoint(ptPress.x + 50, ptPress.y), true, true},
+        {CPoint(ptPress.x, ptPress.y - 50), true, true},
+        {ptPress, false, true},
+    };
+    for (const auto& c : cases) {
+        m_App().bDockedMenus = c.bDocked;
+        pRouter->m_SetLastPoint(c.ptLast);
+        EXPECT_EQ(mode.m_IsOverPlan(&m_Interface(), c.ptLast), c.bOver) << c.ptLast.x << "," << c.ptLast.y;
+    }
+    m_App().bDockedMenus = false;
+    EXPECT_FALSE(mode.m_IsOverPlan(&m_Interface(), m_CentreOf(m_TopPage(), L"door_single"))) << "a page lies there";
 }
