@@ -31,4 +31,6 @@ public:
     // The hover judged again at the unchanged pointer position, so that an
     // item being added follows the modifier keys.
     virtual void m_RefreshHover() {}
+    // The interface has taken an item to add: adding starts.
+    virtual void m_OnAddItemStarted() {}
 };

@@ -53,6 +53,11 @@ void CZORInterface::m_OnKeyDown(unsigned int nPlatformChar, unsigned int nPlatfo
         else if (m_pRoomCreator)
             bTaken = m_pRoomCreator->m_OnKey(this, m_pMapping.get(), key);
     }
+    // Esc stops adding an item that waits to be placed.
+    if (!bTaken && m_pItemToAdd && key.m_GetKey() == KeyboardState::kEscape) {
+        m_CancelItemToAdd();
+        bTaken = true;
+    }
     bool bEndsSequence = true;
     if (!bTaken && !m_OnShortcutKey(key)) {
         CMouseTarget* pPointer = m_GetPointerEvents();

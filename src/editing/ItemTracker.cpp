@@ -3,6 +3,8 @@
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "editing/EditorOperations.h"
+
+#include "editing/AddItemMode.h"
 #include "editing/PointerEvents.h"
 #include "editing/RoomItemEditor.h"
 #include "items/RoomItem.h"
@@ -81,10 +83,13 @@ int CItemTracker::m_OnDrag(CZORInterface* pInterface, Quorin::EditorOverlayView*
 
 int CItemTracker::m_OnEnd(CZORInterface* pInterface, const CMPoint& pt)
 {
-    // The add-item mode's drop is not part of this build yet: a new item
-    // simply stays where it was placed.
-    if (pInterface != nullptr && !pInterface->m_IsDraggingItem())
+    if (pInterface == nullptr)
+        return 0;
+    // A new item's drag ends in the add-item mode's drop.
+    if (!pInterface->m_IsDraggingItem())
         m_FinishMove(pInterface, m_ptStart, pt);
+    else if (AddItemMode* pMode = AddItemModeOf(pInterface))
+        pMode->m_OnDrop(pInterface, m_GetItem(), m_ptStart, pt);
     return 0;
 }
 

@@ -13,7 +13,11 @@
 #include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "ui/UIEltObject.h"
+#include "ui/DialogTextButtonClickItem.h"
+#include "ui/UIEltClickItem.h"
+#include "ui/UIHostInterface.h"
 #include "ui/UIMain.h"
+#include "ui/UIRoot.h"
 #include "model/Room.h"
 
 #include <cstdlib>
@@ -90,6 +94,13 @@ void PointerEvents::m_OnPress(const CPoint& pt)
     // A press on nothing lets an open palette beside it go.
     if (!pHit)
         m_pInterface->m_RefreshAddItemHelp(pt);
+    // While an item is to be added, a press on the plan (not on a page)
+    // makes it.
+    if (m_pInterface->m_GetItemToAdd() && !m_IsPageHit(pHit, pt)) {
+        m_AddItemMode.m_OnPress(m_pInterface, pt, p, m_pInterface->m_UseDockedMenus());
+        m_pInterface->m_GetApp()->m_ProcessActionQueue();
+        return;
+    }
     if (pHit) {
         // A press elsewhere closes an open number pad; its own keys do not.
         if (m_pInterface->m_GetMenu() && !m_pInterface->m_HasDialogPage())
@@ -128,6 +139,8 @@ void PointerEvents::m_OnPointerMove(const CPoint& pt, bool bPressed)
         m_OnPanMove(pt);
     else if (bPressed)
         m_OnPressedMove(pt, m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
+    else if (m_pInterface->m_GetItemToAdd())
+        m_AddItemMode.m_OnHover(m_pInterface, pt, m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
     else if (m_WantsHover(pt)) {
         m_ptLast = pt;
         m_pInterface->m_OnPointerFeedback(pt, kHoverFeedback);
@@ -138,6 +151,10 @@ void PointerEvents::m_OnPointerMove(const CPoint& pt, bool bPressed)
 
 void PointerEvents::m_OnPressedMove(const CPoint& pt, const CMPoint& p)
 {
+    if (m_AddItemMode.m_IsDragging() && m_pInterface->m_GetItemToAdd()) {
+        m_AddItemMode.m_OnDrag(m_pInterface, pt, p);
+        return;
+    }
     m_ptLast = pt;
     // Dragged out of a palette: the picture's item starts once, to be
     // placed at the pointer (replacing the family's default item that
@@ -146,7 +163,10 @@ void PointerEvents::m_OnPressedMove(const CPoint& pt, const CMPoint& p)
     CUIMain* pPage = m_pInterface->m_GetPalettePage();
     if (pButton && pPage && pPage->m_IsDraggable() && m_HasMovedFromPress(pt)) {
         m_pInterface->m_SetPaletteSource(nullptr, nullptr);
+        m_AddItemMode.m_SetDragging(true);
         pButton->m_StartAddingItem(m_pInterface, pPage);
+        if (!m_pInterface->m_GetItemToAdd())
+            m_AddItemMode.m_ClearDragging();
     }
     m_pInterface->m_OnPointerFeedback(pt, kDragFeedback);
     m_DragTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
@@ -209,7 +229,12 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
     m_bPressed = false;
     m_pInterface->m_SetKeyState(KeyboardState());
     m_EndGesture(pt);
-    if (!bWasPanning && !m_ReleaseTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt))) {
+    const bool bPaletteDrag = m_AddItemMode.m_IsDragging();
+    m_AddItemMode.m_ClearDragging();
+    if (bPaletteDrag && m_pInterface->m_GetItemToAdd())
+        m_AddItemMode.m_OnRelease(m_pInterface, pt, m_pInterface->m_GetMapping()->m_ScreenToWorld(pt),
+                                  m_pInterface->m_UseDockedMenus());
+    else if (!bWasPanning && !m_ReleaseTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt))) {
         if (CRoomTracker* pPress = m_pInterface->m_GetRoomPress())
             m_ReleaseRoomPress(pPress->m_GetRoom(), m_ptDown, pt);
         else if (!m_ClickAt(pt) && m_pInterface->m_GetMenu()) {
@@ -353,6 +378,15 @@ ClickItem* PointerEvents::m_HitTest(const CPoint& pt) const
 {
     CClickList* pList = m_pInterface->m_GetClickList();
     return pList ? pList->m_HitTest(*m_pInterface->m_GetMapping(), pt) : nullptr;
+}
+
+bool PointerEvents::m_IsPageHit(const ClickItem* pHit, const CPoint& pt) const
+{
+    if (dynamic_cast<const UIEltClickItem*>(pHit) != nullptr ||
+        dynamic_cast<const Quorin::DialogTextButtonClickItem*>(pHit) != nullptr)
+        return true;
+    CUIRoot* pRoot = UIHostInterface::m_RootOf(m_pInterface);
+    return pRoot != nullptr && pRoot->m_PageAtPoint(pt) != nullptr;
 }
 
 bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const

@@ -8,6 +8,7 @@
 // for hover work.
 
 #include "app/MouseTarget.h"
+#include "editing/AddItemMode.h"
 #include "editing/PointerSpeed.h"
 #include "geometry/MPoint.h"
 
@@ -62,6 +63,12 @@ public:
 
     // ---- what the interface's key routing asks ----
     void m_RefreshHover() override;
+    // ---- adding an item ----
+    void m_OnAddItemStarted() override { m_AddItemMode.m_Start(m_pInterface); }
+    AddItemMode& m_GetAddItemMode() { return m_AddItemMode; }
+    void m_SetDownPoint(const CMPoint& p) { m_ptWorldDown = p; }
+    // A page lies under the point (its click item is hit, or it covers it).
+    bool m_IsPageAt(const CPoint& pt) const { return m_IsPageHit(m_HitTest(pt), pt); }
 
     // ---- state ----
     CPoint m_GetLastPoint() const override { return m_ptLast; }
@@ -96,6 +103,8 @@ public:
 
 private:
     ClickItem* m_HitTest(const CPoint& pt) const;
+    // A page lies under the point: the hit is a page's, or a page covers it.
+    bool m_IsPageHit(const ClickItem* pHit, const CPoint& pt) const;
     bool m_IsInClickList(const ClickItem* pItem) const;
     void m_OnPressedMove(const CPoint& pt, const CMPoint& p);
     // Nothing hit: a selected item is deselected.
@@ -117,6 +126,7 @@ private:
     CPoint m_ptPanOffset;
     int m_bPanMoved = 0;
     PointerSpeed m_Speed;
+    AddItemMode m_AddItemMode;
 };
 
 // Makes the interfaces made from now on route their pointer input through a

@@ -15,6 +15,8 @@
 #include <utility>
 
 class CItemMenu;
+
+class AddItemMode;
 class CItemTracker;
 class CLineSpan;
 class CNamedArea;
@@ -26,6 +28,7 @@ struct ItemToAdd;
 
 namespace Quorin {
 
+class EditorRules;
 class ItemTrackerLink;
 class RoomItemDoorEditor;
 class RoomItemHyperEditor;
@@ -183,6 +186,22 @@ public:
     void m_SetTrackerLink(CItemTracker* pTracker, CRoomItem* pItem);
     void m_ClearTrackerLink();
     ItemTrackerLink* m_GetTrackerLink() const { return m_pTrackerLink.get(); }
+
+    // ---- adding a new item (RoomItemEditorAdding.cpp) ----
+    // The pending new item (the editor serves it) taken into the room of the
+    // wall it is dropped on at the point, placed there and dragged from the
+    // point. False, the item destroyed and adding cancelled, unless adding
+    // is under way (or forced) and a wall takes the item.
+    virtual bool m_AddNewItem(std::unique_ptr<CRoomItem> pItem, AddItemMode& mode, CZORInterface* pInterface,
+                              CZORMapping* pMapping, const CPoint& ptView, const CMPoint& pt, const CMPoint& ptFrom,
+                              bool bForce);
+    // The sizing rules the shared editor operations use for the item: the
+    // editor's own when it gives them, else the plain editor's.
+    const EditorRules& m_GetRules() const;
+    // The wall the item is dropped on at the point; the mode remembers it.
+    virtual CWall* m_FindDropWall(CRoomItem& item, CZORInterface* pInterface, CZORMapping* pMapping,
+                                  AddItemMode& mode, const CMPoint& pt);
+    // ---- end of adding a new item ----
 
 protected:
     int32_t m_nMinimumOtherSize;

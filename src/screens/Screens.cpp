@@ -1,6 +1,10 @@
 #include "screens/Screens.h"
 
 #include "app/QuorinObjectFactory.h"
+#include "app/ZORInterface.h"
+#include "menus/NumberPad.h"
+#include "model/NormalWall.h"
+#include "screens/DialogCommands.h"
 #include "screens/TopToolbar.h"
 #include "screens/UITTPalettes.h"
 #include "screens/UITopToolbar.h"
@@ -38,4 +42,11 @@ void RegisterScreens()
     Register<CUITTSubHobs>(L"tt_sub_hob");
     Register<CUITTSubFireplaces>(L"tt_sub_fireplace");
     Register<CUITTSubMore>(L"tt_sub_more");
+    // The wall-is-deduced dialog's unlock reaches the open number pad.
+    DialogCommands().fnUnlockOtherSizes = [](CZORInterface* pInterface, CWall* pWall) {
+        auto* pPad = dynamic_cast<CNumberPad*>(pInterface->m_GetMenu());
+        if (pPad != nullptr)
+            pPad->m_UnlockOtherSize(dynamic_cast<CNormalWall*>(pWall));
+        CloseDialogsAndRedraw(pInterface);
+    };
 }

@@ -3,6 +3,7 @@
 #include "app/EditorMainView.h"
 #include "app/EditorViews.h"
 #include "app/ItemToAdd.h"
+#include "app/MouseTarget.h"
 #include "app/Tracker.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
@@ -192,6 +193,9 @@ void UIHostInterface::m_StartAddingItem(std::unique_ptr<ItemToAdd> pItem, bool b
     const CString strHint = bKeepPage ? CString() : pItem->m_strPlacingPage;
     m_pInterface->m_SetItemToAdd(std::move(pItem));
     m_pInterface->m_SetTracker(nullptr);
+    // The pointer router's add-item mode takes over; the page follows.
+    if (CMouseTarget* pPointer = m_pInterface->m_GetPointerEvents())
+        pPointer->m_OnAddItemStarted();
     CUIGroupTopToolbar* pTop = m_pRoot->m_GetTopToolbar();
     if (strHint.IsEmpty() || !pTop || pTop->m_GetFrontPageName() == strHint)
         return;

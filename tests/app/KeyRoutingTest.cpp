@@ -10,6 +10,7 @@
 #include "app/NumberPadBase.h"
 #include "app/RoomCreatorBase.h"
 #include "app/ZORInterface.h"
+#include "editing/GhostTracker.h"
 #include "app/ItemToAdd.h"
 #include "documents/DocumentMenu.h"
 #include "drawing/ClickList.h"
@@ -208,8 +209,13 @@ TEST_F(KeyRoutingTest, AModifierKeyWhileAddingAnItemHoversAgainWhereThePointerIs
     ifc.m_SetItemToAdd(std::make_unique<ItemToAdd>());
     addItem(true);
     log.clear();
+    ifc.m_SetTracker(nullptr);
     user->keyCode(TestKeys::kShiftLeft);
-    EXPECT_EQ(log, Log{"hover 350,350"}) << "the ghost follows the modifier; the key goes no further";
+    // The hover is the add-item mode's: the ghost shows at the pointer.
+    auto* pGhost = dynamic_cast<CGhostTracker*>(ifc.m_GetTracker());
+    ASSERT_NE(pGhost, nullptr) << "the ghost follows the modifier";
+    EXPECT_EQ(pGhost->m_GetScreenPoint(), CPoint(350, 350));
+    EXPECT_TRUE(log.empty()) << "the key goes no further";
 }
 
 TEST_F(KeyRoutingTest, KeysDoNothingWithoutAnOpenPlan)

@@ -8,7 +8,7 @@
 #include "menus/Menu.h"
 #include "menus/MenuLayout.h"
 #include "menus/TestMenuContent.h"
-#include "menus/NumberPad.h"
+#include "menus/RoomNumberPad.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using testsupport::AppFixture;
 TEST_F(AppFixture, OnePadAndOneMenuAtATime)
 {
     CZORInterface& ifc = m_CreateInstance();
-    ifc.m_SetNumberPad(std::make_unique<CNumberPad>());
+    ifc.m_SetNumberPad(std::make_unique<Quorin::RoomNumberPad>(&ifc, nullptr));
     EXPECT_FALSE(ifc.m_IsAtRest()) << "a pad is open";
     ifc.m_CloseAllMenus();
     EXPECT_EQ(ifc.m_GetMenu(), nullptr);

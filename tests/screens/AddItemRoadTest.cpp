@@ -1,0 +1,236 @@
+// Adding items from the palettes as a surveyor does, through the
+// interface's pointer and key entry points after a layout-and-paint pass:
+// a palette tap then a tap on a wall, a drag out of the palette onto a wall
+// with the ghost following, Esc, and the ghost where no wall takes the item.
+
+#include "screens/ScreensFixture.h"
+
+#include "app/Tracker.h"
+#include "drawing/Picture.h"
+#include "app/UndoData.h"
+#include "editing/AddItemMode.h"
+#include "editing/GhostTracker.h"
+#include "editing/PointerEvents.h"
+#include "foundation/TestKeyboardInterpreter.h"
+#include "geometry/Mapping.h"
+#include "items/RoomItem.h"
+#include "model/Room.h"
+#include "model/RoomList.h"
+#include "model/Wall.h"
+
+#include <cstdlib>
+#include <vector>
+
+using namespace screenstest;
+
+namespace {
+
+// The default room is a 2 m square with corners (0, 0) and (-2000, -2000),
+// shown at 10 mm a pixel: the plan point (x, y) lies at (600 + x/10,
+// 500 + y/10). Its first wall runs along y = 0 from x = 0 towards -x.
+class AddItemRoadTest : public ScreensFixture {
+protected:
+    void SetUp() override
+    {
+        ScreensFixture::SetUp();
+        m_Data().m_NewDocument(false);
+        m_Data().m_AddDefaultRoom(false);
+        m_Advance(0);
+        m_App().m_Update();
+        m_Interface().m_RestoreLastStep();
+        CZORMapping& mapping = *m_Interface().m_GetMapping();
+        mapping.m_SetBaseScale(0.001);
+        mapping.m_SetZoom(100);
+        mapping.m_SetOrigin(CMPoint(0, 0));
+        mapping.m_SetOffset(CPoint(600, 500));
+        m_Interface().m_SetViewRect(CRect(0, 0, kWidth, kHeight));
+        m_Interface().m_UpdateToolbars();
+        m_Paint(canvas);
+        // The step below the gestures holds this view.
+        m_Interface().m_SaveUndo();
+        m_nSteps = m_Interface().m_GetUndoStepCount();
+        m_before = m_Data().m_WritePlanBytes();
+        m_nDoors = m_Doors().size();
+    }
+    static CPoint View(int x, int y) { return CPoint(600 + x / 10, 500 + y / 10); }
+    CRoom* m_Room() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front(); }
+    std::vector<CRoomItem*> m_Doors()
+    {
+        std::vector<CRoomItem*> doors;
+        for (const auto& pItem : m_Room()->m_GetItems())
+            if (pItem->m_GetItemKind() == 6)
+                doors.push_back(pItem.get());
+        return doors;
+    }
+    // The door palette opened from the main toolbar.
+    CUIMain* m_OpenDoors()
+    {
+        m_Tap(m_CentreOf(m_TopPage(), L"door_single"));
+        m_Advance(0);
+        m_Paint(canvas);
+        return m_PaletteOf(L"door_single");
+    }
+    void m_ChoosePatioDoor()
+    {
+        CUIMain* pPalette = m_OpenDoors();
+        ASSERT_NE(pPalette, nullptr);
+        m_Tap(m_CentreOf(pPalette, L"door_patio"));
+        m_Advance(0);
+        m_Paint(canvas);
+        ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+        ASSERT_EQ(m_Interface().m_GetItemToAdd()->m_nSubType, 2);
+    }
+    // The one door added on the first wall, as one named undo step that
+    // Undo takes back to the plan's bytes.
+    void m_ExpectOneDoorAddedAndUndone()
+    {
+        const std::vector<CRoomItem*> doors = m_Doors();
+        ASSERT_EQ(doors.size(), m_nDoors + 1);
+        EXPECT_EQ(doors.back()->m_GetWall(), m_Room()->m_GetWalls().front().get());
+        EXPECT_EQ(doors.back()->m_GetSubType(), 2);
+        EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
+        EXPECT_FALSE(m_Interface().m_HasTracker());
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+        EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Move item");
+        m_Interface().m_Undo();
+        EXPECT_EQ(m_Doors().size(), m_nDoors);
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+    }
+
+    testsupport::TestCanvas canvas{kWidth, kHeight};
+    int m_nSteps = 0;
+    std::vector<unsigned char> m_before;
+    // The default room comes with its door.
+    size_t m_nDoors = 0;
+};
+
+} // namespace
+
+TEST_F(AddItemRoadTest, APaletteTapThenATapOnAWallAddsTheDoorAsOneStep)
+{
+    m_ChoosePatioDoor();
+    // Hovering over the wall shows the ghost door there.
+    m_Interface().m_OnMouseMove(View(-1000, 30), false);
+    auto* pGhost = dynamic_cast<CGhostTracker*>(m_Interface().m_GetTracker());
+    ASSERT_NE(pGhost, nullptr);
+    ASSERT_NE(pGhost->m_GetGhost(), nullptr);
+    EXPECT_EQ(pGhost->m_GetGhost()->m_GetItemKind(), 6);
+    EXPECT_EQ(m_Doors().size(), m_nDoors) << "the ghost is in no room";
+
+    m_Tap(View(-1000, 30));
+    m_Advance(0);
+    m_ExpectOneDoorAddedAndUndone();
+}
+
+TEST_F(AddItemRoadTest, ADragOutOfThePaletteOntoAWallAddsTheDoor)
+{
+    CUIMain* pPalette = m_OpenDoors();
+    ASSERT_NE(pPalette, nullptr);
+    const CPoint pt = m_CentreOf(pPalette, L"door_patio");
+    m_Interface().m_OnMouseDown(pt);
+    m_Interface().m_OnMouseMove(CPoint(pt.x, pt.y + 10), true);
+    ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd()->m_nSubType, 2);
+    m_Interface().m_OnMouseMove(View(-800, 30), true);
+    auto* pGhost = dynamic_cast<CGhostTracker*>(m_Interface().m_GetTracker());
+    ASSERT_NE(pGhost, nullptr);
+    EXPECT_NE(pGhost->m_GetGhost(), nullptr);
+    m_Interface().m_OnMouseUp(View(-800, 30));
+    m_Advance(0);
+    m_ExpectOneDoorAddedAndUndone();
+}
+
+TEST_F(AddItemRoadTest, EscStopsAdding)
+{
+    m_ChoosePatioDoor();
+    EXPECT_EQ(m_TopName(), L"tt_additem_fillswall");
+    m_Interface().m_OnKeyDown(TestKeys::kEscape, TestKeys::kEscape, 0);
+    m_Advance(0);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
+    EXPECT_EQ(m_TopName(), L"tt_main");
+    m_Tap(View(-1000, 30));
+    EXPECT_EQ(m_Doors().size(), m_nDoors);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+}
+
+TEST_F(AddItemRoadTest, AwayFromTheWallsTheGhostIsThePalettePictureAndATapAddsNothing)
+{
+    m_ChoosePatioDoor();
+    const CPoint ptFar = View(3000, 1500);
+    m_Interface().m_OnMouseMove(ptFar, false);
+    auto* pGhost = dynamic_cast<CGhostTracker*>(m_Interface().m_GetTracker());
+    ASSERT_NE(pGhost, nullptr);
+    EXPECT_EQ(pGhost->m_GetGhost(), nullptr);
+    EXPECT_EQ(pGhost->m_GetScreenPoint(), ptFar);
+    // The 48-pixel picture centred on the pointer.
+    testsupport::TestCanvas ghost{kWidth, kHeight};
+    ghost.paint(
+        m_App(), [&](CZORDrawing& drawing) { pGhost->m_Draw(drawing, m_Interface().m_GetMapping(), false, &m_Interface()); },
+        m_Interface().m_GetMapping());
+    ghost.write("ghost-picture");
+    int nInked = 0;
+    int nOutside = 0;
+    for (int y = ptFar.y - 40; y < ptFar.y + 40; ++y)
+        for (int x = ptFar.x - 40; x < ptFar.x + 40; ++x) {
+            const bool bInside = std::abs(x - ptFar.x) < 24 && std::abs(y - ptFar.y) < 24;
+            const bool bInked = ghost.pixel(x, y) != 0xFFFFFF;
+            nInked += bInside && bInked ? 1 : 0;
+            nOutside += !bInside && bInked ? 1 : 0;
+        }
+    EXPECT_GT(nInked, 100);
+    EXPECT_EQ(nOutside, 0);
+    m_Tap(ptFar);
+    m_Advance(0);
+    EXPECT_EQ(m_Doors().size(), m_nDoors);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr) << "a refused add stops adding";
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+}
+
+TEST_F(AddItemRoadTest, KindsThatNeverStandOnAWallShowNoGhostItem)
+{
+    for (const int nKind : {24, 39}) {
+        SCOPED_TRACE(nKind);
+        CGhostTracker ghost(nKind, 0, CString(), -1);
+        auto pItem = std::make_unique<ItemToAdd>();
+        pItem->m_nKind = nKind;
+        m_Interface().m_SetItemToAdd(std::move(pItem));
+        ghost.m_OnHoverMove(&m_Interface(), CMPoint(-1000, 100));
+        EXPECT_EQ(ghost.m_GetGhost(), nullptr);
+    }
+}
+
+TEST_F(AddItemRoadTest, AnImageNameWithoutADotIsLookedUpAsAPicture)
+{
+    CPNGStore* pStore = m_Interface().m_GetPNGStore();
+    const int nIndex = AddItemMode::ImageIndexOf(pStore, CString(L"door_patio"));
+    EXPECT_GE(nIndex, 0);
+    EXPECT_EQ(AddItemMode::ImageIndexOf(pStore, CString(L"door_patio.png")), nIndex);
+    EXPECT_EQ(AddItemMode::ImageIndexOf(pStore, CString(L"door_patio.gif")), -1);
+    EXPECT_EQ(AddItemMode::ImageIndexOf(pStore, CString()), -1);
+}
+
+TEST_F(AddItemRoadTest, WithDockedMenusTheGhostWaitsUntilThePointerHasLeftThePressBy50Pixels)
+{
+    auto* pRouter = dynamic_cast<PointerEvents*>(m_Interface().m_GetPointerEvents());
+    ASSERT_NE(pRouter, nullptr);
+    AddItemMode& mode = pRouter->m_GetAddItemMode();
+    const CPoint ptPress = View(-1000, 300);
+    pRouter->m_SetPressPoint(ptPress);
+    const struct {
+        CPoint ptLast;
+        bool bDocked;
+        bool bOver;
+    } cases[] = {
+        {CPoint(ptPress.x + 49, ptPress.y + 49), true, false},
+        {CPoint(ptPress.x + 50, ptPress.y), true, true},
+        {CPoint(ptPress.x, ptPress.y - 50), true, true},
+        {ptPress, false, true},
+    };
+    for (const auto& c : cases) {
+        m_App().bDockedMenus = c.bDocked;
+        pRouter->m_SetLastPoint(c.ptLast);
+        EXPECT_EQ(mode.m_IsOverPlan(&m_Interface(), c.ptLast), c.bOver) << c.ptLast.x << "," << c.ptLast.y;
+    }
+    m_App().bDockedMenus = false;
+    EXPECT_FALSE(mode.m_IsOverPlan(&m_Interface(), m_CentreOf(m_TopPage(), L"door_single"))) << "a page lies there";
+}
