@@ -6,6 +6,7 @@
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
+#include "editing/CornerTracker.h"
 #include "editing/ItemTracker.h"
 #include "editing/PlanClickItems.h"
 #include "editing/PressMovement.h"
@@ -369,6 +370,7 @@ bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const
 void RegisterPointerEvents()
 {
     RegisterItemTracker();
+    RegisterCornerTracker();
     // The plan's click items come from the same layer as their routing.
     CZORInterface::m_SetClickItemBuilder(AddPlanClickItems);
     CZORInterface::m_SetMouseTargetMaker(
