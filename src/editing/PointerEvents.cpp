@@ -8,6 +8,7 @@
 #include "drawing/ClickList.h"
 #include "editing/CornerTracker.h"
 #include "editing/ItemTracker.h"
+#include "editing/WallTracker.h"
 #include "editing/PlanClickItems.h"
 #include "editing/PressMovement.h"
 #include "geometry/Mapping.h"
@@ -371,6 +372,7 @@ void RegisterPointerEvents()
 {
     RegisterItemTracker();
     RegisterCornerTracker();
+    RegisterWallTracker();
     // The plan's click items come from the same layer as their routing.
     CZORInterface::m_SetClickItemBuilder(AddPlanClickItems);
     CZORInterface::m_SetMouseTargetMaker(

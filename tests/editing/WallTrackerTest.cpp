@@ -1,0 +1,125 @@
+// Dragging a room's wall sideways as the user does: a press on the wall
+// starts the wall tracker through the interface, moves step it with the
+// clock running, and the release writes the move into the room as one
+// "Move wall" step that one Undo takes back byte for byte.
+//
+// The dragged wall is the default room's first, (0,0) -> (-2000,0), with
+// the room on its -y side; a door stands on it 1000 from its start.
+
+#include "DefaultRoomFixture.h"
+
+#include "app/Tracker.h"
+#include "app/UndoData.h"
+#include "app/ZORInterface.h"
+#include "drawing/ClickList.h"
+#include "editing/WallTracker.h"
+#include "items/ItemKinds.h"
+#include "items/RoomItem.h"
+#include "model/NormalWall.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+#include "model/ZORData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A wall's click item over a square of view pixels: a press starts the
+// wall tracker at the plan point, as the plan's wall items do.
+class WallPress : public ClickItemPixels {
+public:
+    WallPress(CWall* pWall, const CRect& rc) : ClickItemPixels(pWall, 11, rc), m_pWall(pWall) {}
+    bool m_IsHit(const CZORMapping&, const CPoint& pt) const override { return m_rcPixels.PtInRect(pt); }
+    void m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& pt) override
+    {
+        auto* pIfc = dynamic_cast<CZORInterface*>(pInterface);
+        pIfc->m_TrackWall(m_pWall, mapping.m_ScreenToWorld(pt), false,
+                          pIfc->m_GetData()->m_GetInternalWallThickness());
+    }
+    CWall* m_pWall;
+};
+
+class WallDrag : public DefaultRoomFixture {
+protected:
+    void SetUp() override
+    {
+        DefaultRoomFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1000, 0));
+        });
+        m_TakeBaseStep();
+    }
+    CNormalWall* m_Wall(int i) { return m_Room()->m_GetWall(i)->m_GetNormalWall(); }
+    CRoomItem* m_Door() { return m_Room()->m_GetItems().front().get(); }
+    // Presses the first wall at (-1000, 0), moves through the points with
+    // the clock running and releases at the last one.
+    void m_Drag(const std::vector<CMPoint>& moves)
+    {
+        const CPoint from = View(-1000, 0);
+        m_Interface().m_GetClickList()->m_Add(
+            std::make_unique<WallPress>(m_Wall(0), CRect(from.x - 5, from.y - 5, from.x + 5, from.y + 5)));
+        m_Interface().m_OnMouseDown(from);
+        ASSERT_NE(dynamic_cast<CWallTracker*>(m_Interface().m_GetTracker()), nullptr);
+        for (const CMPoint& pt : moves) {
+            m_Advance(20);
+            m_Interface().m_OnMouseMove(View(pt.x, pt.y), true);
+        }
+        m_Interface().m_OnMouseUp(moves.empty() ? from : View(moves.back().x, moves.back().y));
+        m_Advance(0);
+        EXPECT_EQ(m_Interface().m_GetTracker(), nullptr);
+    }
+    void m_ExpectOneMoveWallStep()
+    {
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+        EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Move wall");
+        m_Interface().m_Undo();
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+    }
+    void m_ExpectNothingRecorded()
+    {
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+    }
+};
+
+} // namespace
+
+TEST_F(WallDrag, AWallMovedStretchesBothNeighboursAndKeepsItsDoor)
+{
+    m_Drag({CMPoint(-1000, 100), CMPoint(-1000, 300)});
+    ASSERT_EQ(m_Room()->m_GetWallCount(), 4);
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 300));
+    EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, 300));
+    // The neighbours stay joined to it.
+    EXPECT_EQ(m_Wall(0)->m_GetPrevWall()->m_GetStart(), CMPoint(0, -2000));
+    EXPECT_EQ(m_Wall(0)->m_GetNextWall()->m_GetEnd(), CMPoint(-2000, -2000));
+    EXPECT_EQ(m_Door()->m_GetWall(), m_Wall(0));
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 1000);
+    m_ExpectOneMoveWallStep();
+}
+
+TEST_F(WallDrag, AReleaseWithoutMovementRecordsNothing)
+{
+    m_Drag({});
+    m_ExpectNothingRecorded();
+}
+
+TEST_F(WallDrag, TheWallDoesNotMoveBeforeFourPixelsSideways)
+{
+    // 3 pixels across (and any distance along) are not yet a drag.
+    m_Drag({CMPoint(-1500, 30)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 0));
+    m_ExpectNothingRecorded();
+}
+
+TEST_F(WallDrag, AFourWalledRoomRefusesANeighbourOf149OrLess)
+{
+    // 1000 in is valid; 1860 in would leave the neighbours 140 long, and
+    // the wall stays at the last valid line.
+    m_Drag({CMPoint(-1000, -1000), CMPoint(-1000, -1860)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, -1000));
+    m_ExpectOneMoveWallStep();
+}
