@@ -18,6 +18,7 @@
 #include "model/NormalWall.h"
 #include "model/Room.h"
 #include "model/Wall.h"
+#include "model/Factory.h"
 #include "model/ZORData.h"
 
 #include <gtest/gtest.h>
@@ -121,5 +122,85 @@ TEST_F(WallDrag, AFourWalledRoomRefusesANeighbourOf149OrLess)
     // the wall stays at the last valid line.
     m_Drag({CMPoint(-1000, -1000), CMPoint(-1000, -1860)});
     EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, -1000));
+    m_ExpectOneMoveWallStep();
+}
+
+namespace {
+
+// The first wall cut into pieces that run straight on: (0,0) -> (-700,0) ->
+// (-1400,0) -> (-2000,0), a door on the middle piece 300 from its start.
+class StraightWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            CRoom* pRoom = m_Room();
+            std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
+            CNormalWall* pFirst = pRoom->m_GetWall(0)->m_GetNormalWall();
+            CNormalWall* pMiddle = pRoom->m_InsertWallAfter(pFirst, pFactory.get());
+            pMiddle->m_SetStart(CMPoint(-700, 0));
+            CNormalWall* pLast = pRoom->m_InsertWallAfter(pMiddle, pFactory.get());
+            pLast->m_SetStart(CMPoint(-1400, 0));
+            pRoom->m_UpdateWallVectors();
+            pRoom->m_CreateItem(ItemKind::kDoor, 0, CString(), pFirst, CMPoint(-1000, 0));
+            pMiddle->m_TakeItemsFrom(*pFirst, 700, 1400);
+        });
+        m_TakeBaseStep();
+    }
+    void m_DragPiece(const CMPoint& from, const std::vector<CMPoint>& moves)
+    {
+        CWall* pWall = m_Room()->m_FindWallAt(from);
+        ASSERT_NE(pWall, nullptr);
+        const CPoint pt = View(from.x, from.y);
+        m_Interface().m_GetClickList()->m_Add(
+            std::make_unique<WallPress>(pWall, CRect(pt.x - 5, pt.y - 5, pt.x + 5, pt.y + 5)));
+        m_Interface().m_OnMouseDown(pt);
+        for (const CMPoint& p : moves) {
+            m_Advance(20);
+            m_Interface().m_OnMouseMove(View(p.x, p.y), true);
+        }
+        m_Interface().m_OnMouseUp(View(moves.back().x, moves.back().y));
+        m_Advance(0);
+    }
+    std::vector<CMPoint> m_Starts()
+    {
+        std::vector<CMPoint> starts;
+        for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
+            starts.push_back(pWall->m_GetStart());
+        return starts;
+    }
+};
+
+} // namespace
+
+TEST_F(StraightWallDrag, TheRoomKeepsItsPiecesAsTheTestsAssume)
+{
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-700, 0), CMPoint(-1400, 0),
+                                                CMPoint(-2000, 0), CMPoint(-2000, -2000), CMPoint(0, -2000)}));
+    EXPECT_EQ(m_Door()->m_GetWall()->m_GetStart(), CMPoint(-700, 0));
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 300);
+}
+
+TEST_F(StraightWallDrag, APieceBetweenStraightNeighboursGetsTwoConnectorsAndKeepsItsDoor)
+{
+    m_DragPiece(CMPoint(-1000, 0), {CMPoint(-1000, 100), CMPoint(-1000, 300)});
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-700, 0), CMPoint(-700, 300),
+                                                CMPoint(-1400, 300), CMPoint(-1400, 0), CMPoint(-2000, 0),
+                                                CMPoint(-2000, -2000), CMPoint(0, -2000)}));
+    ASSERT_EQ(m_Door()->m_GetWall()->m_GetStart(), CMPoint(-700, 300));
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 300);
+    m_ExpectOneMoveWallStep();
+}
+
+TEST_F(StraightWallDrag, APieceWithOneStraightNeighbourGetsOneConnector)
+{
+    // The last piece: the piece before it runs straight on, the wall after
+    // it turns and stretches. The room's tidying merges the two pieces left
+    // in line.
+    m_DragPiece(CMPoint(-1700, 0), {CMPoint(-1700, 100), CMPoint(-1700, 300)});
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-1400, 0),
+                                                CMPoint(-1400, 300), CMPoint(-2000, 300), CMPoint(-2000, -2000),
+                                                CMPoint(0, -2000)}));
     m_ExpectOneMoveWallStep();
 }
