@@ -19,6 +19,7 @@
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "model/Factory.h"
+#include "model/Floor.h"
 #include "model/ZORData.h"
 
 #include <gtest/gtest.h>
@@ -202,5 +203,53 @@ TEST_F(StraightWallDrag, APieceWithOneStraightNeighbourGetsOneConnector)
     EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-1400, 0),
                                                 CMPoint(-1400, 300), CMPoint(-2000, 300), CMPoint(-2000, -2000),
                                                 CMPoint(0, -2000)}));
+    m_ExpectOneMoveWallStep();
+}
+
+namespace {
+
+// A second room across the first wall, one internal wall thickness (100)
+// away: its wall (-2000,100) -> (0,100) is the other face of the first wall.
+class PairedWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            CFloor* pFloor = m_Data().m_GetCurrentFloor();
+            CRoom* pFirst = m_Room();
+            CRoom* pOther = pFloor->m_AddNewRoom();
+            pOther->m_MakeSquare(&m_Data(), m_Interface().m_GetMapping(), CMPoint(-2000, 100), CMVector(2000, 0));
+            pFloor->m_RecalculateRooms(nullptr, m_Interface().m_GetMapping(), false);
+            pFloor->m_SetCurrentRoom(pFirst);
+        });
+        m_TakeBaseStep();
+    }
+    CRoom* m_Other() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().back(); }
+    int m_OtherFaceY() { return m_Other()->m_GetWall(0)->m_GetStart().y; }
+};
+
+} // namespace
+
+TEST_F(PairedWallDrag, TheNeighbouringRoomsWallMovesAlongUnlessCtrlWasHeld)
+{
+    ASSERT_EQ(m_OtherFaceY(), 100);
+    m_Drag({CMPoint(-1000, -100), CMPoint(-1000, -300)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart().y, -300);
+    EXPECT_EQ(m_OtherFaceY(), -200);
+    m_ExpectOneMoveWallStep();
+
+    m_Interface().m_SetModifiers(2);
+    m_Drag({CMPoint(-1000, -100), CMPoint(-1000, -300)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart().y, -300);
+    EXPECT_EQ(m_OtherFaceY(), 100);
+    m_ExpectOneMoveWallStep();
+}
+
+TEST_F(PairedWallDrag, ThePartnerStaysBehindOnceTheWallIsMoreThan1000Away)
+{
+    m_Drag({CMPoint(-1000, -500), CMPoint(-1000, -1200)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart().y, -1200);
+    EXPECT_EQ(m_OtherFaceY(), 100);
     m_ExpectOneMoveWallStep();
 }
