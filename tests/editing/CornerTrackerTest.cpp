@@ -14,6 +14,7 @@
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
 #include "editing/CornerTracker.h"
+#include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 #include "model/Wall.h"
@@ -50,11 +51,11 @@ protected:
     CNormalWall* m_Wall(int i) { return m_Room()->m_GetWall(i)->m_GetNormalWall(); }
     // Presses the first wall's start corner, moves through the points with
     // the clock running and releases at the last one.
-    void m_Drag(const std::vector<CMPoint>& moves)
+    void m_Drag(const std::vector<CMPoint>& moves, int nWall = 0)
     {
-        const CPoint from = View(0, 0);
+        const CPoint from = View(m_Wall(nWall)->m_GetStart().x, m_Wall(nWall)->m_GetStart().y);
         m_Interface().m_GetClickList()->m_Add(
-            std::make_unique<CornerPress>(m_Wall(0), CRect(from.x - 5, from.y - 5, from.x + 5, from.y + 5)));
+            std::make_unique<CornerPress>(m_Wall(nWall), CRect(from.x - 5, from.y - 5, from.x + 5, from.y + 5)));
         m_Interface().m_OnMouseDown(from);
         ASSERT_NE(dynamic_cast<CCornerTracker*>(m_Interface().m_GetTracker()), nullptr);
         for (const CMPoint& pt : moves) {
@@ -202,4 +203,76 @@ TEST_F(CornerDrag, ACornerDroppedOnAFarEndMergesTheEmptyWallAway)
     EXPECT_EQ(m_Room()->m_GetWallCount(), 3);
     m_ExpectOneMoveCornerStep();
     EXPECT_EQ(m_Room()->m_GetWallCount(), 4);
+}
+
+namespace {
+
+// The default room without its last wall: the triangle (0,0) -> (-2000,0)
+// -> (-2000,-2000).
+class TriangleCornerDrag : public CornerDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Room()->m_RemoveWall(&m_Data(), m_Room()->m_GetWall(3), m_Interface().m_GetMapping());
+            m_Room()->m_UpdateWallVectors();
+        });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(TriangleCornerDrag, ACornerDroppedOnAFarEndOfATriangleIsRefused)
+{
+    ASSERT_EQ(m_Room()->m_GetWallCount(), 3);
+    ASSERT_EQ(m_Wall(0)->m_GetPrevWall()->m_GetStart(), CMPoint(-2000, -2000));
+    m_Drag({CMPoint(-1000, 0), CMPoint(-1980, 10)});
+    EXPECT_EQ(m_Room()->m_GetWallCount(), 3);
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 0));
+    EXPECT_FALSE(m_Wall(0)->m_GetNormalWall() == nullptr);
+    m_ExpectNothingRecorded();
+}
+
+namespace {
+
+// A 1000-wide room across the first half of the first wall, so that the
+// first wall's sections adjoin that room from 0 to 1000 and nothing beyond.
+class SectionCornerDrag : public CornerDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            CFloor* pFloor = m_Data().m_GetCurrentFloor();
+            CRoom* pFirst = m_Room();
+            CRoom* pOther = pFloor->m_AddNewRoom();
+            pOther->m_MakeSquare(&m_Data(), m_Interface().m_GetMapping(), CMPoint(-1000, 100), CMVector(1000, 0));
+            pFloor->m_RecalculateRooms(nullptr, m_Interface().m_GetMapping(), false);
+            pFloor->m_SetCurrentRoom(pFirst);
+        });
+        m_TakeBaseStep();
+    }
+    std::vector<CMPoint> m_Starts()
+    {
+        std::vector<CMPoint> starts;
+        for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
+            starts.push_back(pWall->m_GetStart());
+        return starts;
+    }
+};
+
+} // namespace
+
+TEST_F(SectionCornerDrag, AWallIsSplitSoThatOnlyTheRunAtTheCornerMoves)
+{
+    ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
+    // The corner (-2000,0) ends the first wall, whose run at the corner
+    // starts 1000 along it; one internal thickness more of the run against
+    // the other room stays too: the split lies at (-900,0).
+    m_Drag({CMPoint(-2000, 100), CMPoint(-2000, 300)}, 1);
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-900, 0), CMPoint(-2000, 300),
+                                                CMPoint(-2000, -2000), CMPoint(0, -2000)}));
+    m_ExpectOneMoveCornerStep();
 }
