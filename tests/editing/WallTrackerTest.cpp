@@ -253,3 +253,30 @@ TEST_F(PairedWallDrag, ThePartnerStaysBehindOnceTheWallIsMoreThan1000Away)
     EXPECT_EQ(m_OtherFaceY(), 100);
     m_ExpectOneMoveWallStep();
 }
+
+namespace {
+
+// The first wall 3 off the x axis at its start: (0,3) -> (-2000,0).
+class NearAxisWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Wall(0)->m_SetStart(CMPoint(0, 3));
+            m_Room()->m_UpdateWallVectors();
+        });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(NearAxisWallDrag, AMoveOfANearlyAxisAlignedWallIsRefusedAndRecordsNothing)
+{
+    ASSERT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 3));
+    m_Drag({CMPoint(-1000, -100), CMPoint(-1000, -300)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 3));
+    EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, 0));
+    m_ExpectNothingRecorded();
+}
