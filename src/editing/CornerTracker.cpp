@@ -185,8 +185,7 @@ bool CCornerTracker::m_IsValidCorner(const CMPoint& c) const
 int CCornerTracker::m_GetOutOfScaleFlags() const
 {
     auto differs = [](const CNormalWall* pWall, const CMPoint& a, const CMPoint& b) {
-        return a != b && !pWall->m_IsSizeEntered() && pWall->m_GetEnteredLength() >= 1 &&
-               std::abs(pWall->m_GetEnteredLength() - Distance(a, b)) > kOutOfScaleTolerance;
+        return Quorin::IsOutOfTypedSize(*pWall, a, b);
     };
     const CNormalWall* pPrev = m_pWall->m_GetPrevWall();
     int nFlags = 0;

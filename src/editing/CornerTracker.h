@@ -27,8 +27,6 @@ public:
     static constexpr int kRed = 0x0000FF;
     // Shortest wall the drag may leave.
     static constexpr int kMinimumLength = 250;
-    // A typed length further than this from the drawn one flags the wall.
-    static constexpr int kOutOfScaleTolerance = 400;
 
     // The press at the plan point on W's start corner; the snapping distance
     // is 6 pixels of the mapping.

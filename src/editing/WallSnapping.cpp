@@ -4,7 +4,20 @@
 #include "model/NormalWall.h"
 #include "model/WallSection.h"
 
+#include <cstdlib>
+
 namespace Quorin {
+
+namespace {
+// A typed length further than this from the drawn one flags the wall.
+constexpr int kOutOfScaleTolerance = 400;
+} // namespace
+
+bool IsOutOfTypedSize(const CNormalWall& wall, const CMPoint& a, const CMPoint& b)
+{
+    return a != b && !wall.m_IsSizeEntered() && wall.m_GetEnteredLength() >= 1 &&
+           std::abs(wall.m_GetEnteredLength() - (b - a).m_GetLength()) > kOutOfScaleTolerance;
+}
 
 int CountSectionRuns(const CNormalWall& wall)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the corner and wall trackers share: the runs of a wall's sections,
-// and the snap of a dragged point onto the starts of other rooms' walls on
+// What the corner and wall trackers share: the out-of-scale rule, the runs
+// of a wall's sections, and the snap of a dragged point onto the starts of other rooms' walls on
 // the floor and then on the neighbouring floor.
 
 #include "geometry/MPoint.h"
@@ -14,6 +14,10 @@ class CWall;
 
 namespace Quorin {
 
+// The one out-of-scale rule of both trackers: the wall's new extent from a
+// to b (not empty) differs by more than 400 from the length the surveyor
+// typed for it (not one the room derived).
+bool IsOutOfTypedSize(const CNormalWall& wall, const CMPoint& a, const CMPoint& b);
 // Runs of consecutive sections lying against the same wall (or none).
 int CountSectionRuns(const CNormalWall& wall);
 // The wall whose start the point was lined up with and the point after it,

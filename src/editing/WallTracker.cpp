@@ -233,8 +233,7 @@ bool CWallTracker::m_CrossesRoomWalls(const CLine& moved, const CLine& prevPart,
 int CWallTracker::m_GetOutOfScaleFlags() const
 {
     auto differs = [](const CNormalWall* pWall, const CMPoint& a, const CMPoint& b) {
-        return a != b && !pWall->m_IsSizeEntered() && pWall->m_GetEnteredLength() >= 1 &&
-               std::abs(pWall->m_GetEnteredLength() - Length(a, b)) > 400;
+        return Quorin::IsOutOfTypedSize(*pWall, a, b);
     };
     int nFlags = 0;
     const CMPoint ptPrevStart = m_lineStartGuide.m_ptStart;

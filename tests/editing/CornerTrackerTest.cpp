@@ -7,10 +7,9 @@
 // (0,-2000) -> (0,0); the dragged corner is the start of the first wall,
 // (0,0), between the wall from (0,-2000) and the wall to (-2000,0).
 
-#include "DefaultRoomFixture.h"
+#include "DragGestureFixture.h"
 
 #include "app/Tracker.h"
-#include "app/UndoData.h"
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
 #include "editing/CornerTracker.h"
@@ -40,7 +39,7 @@ public:
     CWall* m_pWall;
 };
 
-class CornerDrag : public DefaultRoomFixture {
+class CornerDrag : public DragGestureFixture {
 protected:
     void SetUp() override
     {
@@ -49,35 +48,14 @@ protected:
         m_TakeBaseStep();
     }
     CNormalWall* m_Wall(int i) { return m_Room()->m_GetWall(i)->m_GetNormalWall(); }
-    // Presses the first wall's start corner, moves through the points with
-    // the clock running and releases at the last one.
+    // Presses the wall's start corner (the first wall's by default), moves
+    // through the points and releases at the last one.
     void m_Drag(const std::vector<CMPoint>& moves, int nWall = 0)
     {
         const CPoint from = View(m_Wall(nWall)->m_GetStart().x, m_Wall(nWall)->m_GetStart().y);
-        m_Interface().m_GetClickList()->m_Add(
-            std::make_unique<CornerPress>(m_Wall(nWall), CRect(from.x - 5, from.y - 5, from.x + 5, from.y + 5)));
-        m_Interface().m_OnMouseDown(from);
-        ASSERT_NE(dynamic_cast<CCornerTracker*>(m_Interface().m_GetTracker()), nullptr);
-        for (const CMPoint& pt : moves) {
-            m_Advance(20);
-            m_Interface().m_OnMouseMove(View(pt.x, pt.y), true);
-        }
-        m_Interface().m_OnMouseUp(moves.empty() ? from : View(moves.back().x, moves.back().y));
-        m_Advance(0);
-        EXPECT_EQ(m_Interface().m_GetTracker(), nullptr);
+        m_PressAndDrag(std::make_unique<CornerPress>(m_Wall(nWall), Around(from)), from, moves);
     }
-    void m_ExpectOneMoveCornerStep()
-    {
-        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
-        EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Move corner");
-        m_Interface().m_Undo();
-        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
-    }
-    void m_ExpectNothingRecorded()
-    {
-        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
-        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
-    }
+    void m_ExpectOneMoveCornerStep() { m_ExpectOneStep(L"Move corner"); }
     static bool Near(const CMPoint& a, const CMPoint& b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
 };
 
@@ -244,22 +222,8 @@ protected:
     void SetUp() override
     {
         testsupport::AppFixture::SetUp();
-        m_OpenDefaultRoom([this] {
-            CFloor* pFloor = m_Data().m_GetCurrentFloor();
-            CRoom* pFirst = m_Room();
-            CRoom* pOther = pFloor->m_AddNewRoom();
-            pOther->m_MakeSquare(&m_Data(), m_Interface().m_GetMapping(), CMPoint(-1000, 100), CMVector(1000, 0));
-            pFloor->m_RecalculateRooms(nullptr, m_Interface().m_GetMapping(), false);
-            pFloor->m_SetCurrentRoom(pFirst);
-        });
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-1000, 100), CMVector(1000, 0)); });
         m_TakeBaseStep();
-    }
-    std::vector<CMPoint> m_Starts()
-    {
-        std::vector<CMPoint> starts;
-        for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
-            starts.push_back(pWall->m_GetStart());
-        return starts;
     }
 };
 

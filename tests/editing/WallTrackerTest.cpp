@@ -6,10 +6,9 @@
 // The dragged wall is the default room's first, (0,0) -> (-2000,0), with
 // the room on its -y side; a door stands on it 1000 from its start.
 
-#include "DefaultRoomFixture.h"
+#include "DragGestureFixture.h"
 
 #include "app/Tracker.h"
-#include "app/UndoData.h"
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
 #include "editing/WallTracker.h"
@@ -44,7 +43,7 @@ public:
     CWall* m_pWall;
 };
 
-class WallDrag : public DefaultRoomFixture {
+class WallDrag : public DragGestureFixture {
 protected:
     void SetUp() override
     {
@@ -56,35 +55,16 @@ protected:
     }
     CNormalWall* m_Wall(int i) { return m_Room()->m_GetWall(i)->m_GetNormalWall(); }
     CRoomItem* m_Door() { return m_Room()->m_GetItems().front().get(); }
-    // Presses the first wall at (-1000, 0), moves through the points with
-    // the clock running and releases at the last one.
-    void m_Drag(const std::vector<CMPoint>& moves)
+    // Presses the wall at the plan point (the first wall at (-1000, 0) by
+    // default), moves through the points and releases at the last one.
+    void m_Drag(const std::vector<CMPoint>& moves, const CMPoint& from = CMPoint(-1000, 0))
     {
-        const CPoint from = View(-1000, 0);
-        m_Interface().m_GetClickList()->m_Add(
-            std::make_unique<WallPress>(m_Wall(0), CRect(from.x - 5, from.y - 5, from.x + 5, from.y + 5)));
-        m_Interface().m_OnMouseDown(from);
-        ASSERT_NE(dynamic_cast<CWallTracker*>(m_Interface().m_GetTracker()), nullptr);
-        for (const CMPoint& pt : moves) {
-            m_Advance(20);
-            m_Interface().m_OnMouseMove(View(pt.x, pt.y), true);
-        }
-        m_Interface().m_OnMouseUp(moves.empty() ? from : View(moves.back().x, moves.back().y));
-        m_Advance(0);
-        EXPECT_EQ(m_Interface().m_GetTracker(), nullptr);
+        CWall* pWall = m_Room()->m_FindWallAt(from);
+        ASSERT_NE(pWall, nullptr);
+        const CPoint pt = View(from.x, from.y);
+        m_PressAndDrag(std::make_unique<WallPress>(pWall, Around(pt)), pt, moves);
     }
-    void m_ExpectOneMoveWallStep()
-    {
-        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
-        EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Move wall");
-        m_Interface().m_Undo();
-        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
-    }
-    void m_ExpectNothingRecorded()
-    {
-        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
-        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
-    }
+    void m_ExpectOneMoveWallStep() { m_ExpectOneStep(L"Move wall"); }
 };
 
 } // namespace
@@ -149,28 +129,6 @@ protected:
         });
         m_TakeBaseStep();
     }
-    void m_DragPiece(const CMPoint& from, const std::vector<CMPoint>& moves)
-    {
-        CWall* pWall = m_Room()->m_FindWallAt(from);
-        ASSERT_NE(pWall, nullptr);
-        const CPoint pt = View(from.x, from.y);
-        m_Interface().m_GetClickList()->m_Add(
-            std::make_unique<WallPress>(pWall, CRect(pt.x - 5, pt.y - 5, pt.x + 5, pt.y + 5)));
-        m_Interface().m_OnMouseDown(pt);
-        for (const CMPoint& p : moves) {
-            m_Advance(20);
-            m_Interface().m_OnMouseMove(View(p.x, p.y), true);
-        }
-        m_Interface().m_OnMouseUp(View(moves.back().x, moves.back().y));
-        m_Advance(0);
-    }
-    std::vector<CMPoint> m_Starts()
-    {
-        std::vector<CMPoint> starts;
-        for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
-            starts.push_back(pWall->m_GetStart());
-        return starts;
-    }
 };
 
 } // namespace
@@ -185,7 +143,7 @@ TEST_F(StraightWallDrag, TheRoomKeepsItsPiecesAsTheTestsAssume)
 
 TEST_F(StraightWallDrag, APieceBetweenStraightNeighboursGetsTwoConnectorsAndKeepsItsDoor)
 {
-    m_DragPiece(CMPoint(-1000, 0), {CMPoint(-1000, 100), CMPoint(-1000, 300)});
+    m_Drag({CMPoint(-1000, 100), CMPoint(-1000, 300)}, CMPoint(-1000, 0));
     EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-700, 0), CMPoint(-700, 300),
                                                 CMPoint(-1400, 300), CMPoint(-1400, 0), CMPoint(-2000, 0),
                                                 CMPoint(-2000, -2000), CMPoint(0, -2000)}));
@@ -199,7 +157,7 @@ TEST_F(StraightWallDrag, APieceWithOneStraightNeighbourGetsOneConnector)
     // The last piece: the piece before it runs straight on, the wall after
     // it turns and stretches. The room's tidying merges the two pieces left
     // in line.
-    m_DragPiece(CMPoint(-1700, 0), {CMPoint(-1700, 100), CMPoint(-1700, 300)});
+    m_Drag({CMPoint(-1700, 100), CMPoint(-1700, 300)}, CMPoint(-1700, 0));
     EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-1400, 0),
                                                 CMPoint(-1400, 300), CMPoint(-2000, 300), CMPoint(-2000, -2000),
                                                 CMPoint(0, -2000)}));
@@ -215,14 +173,7 @@ protected:
     void SetUp() override
     {
         testsupport::AppFixture::SetUp();
-        m_OpenDefaultRoom([this] {
-            CFloor* pFloor = m_Data().m_GetCurrentFloor();
-            CRoom* pFirst = m_Room();
-            CRoom* pOther = pFloor->m_AddNewRoom();
-            pOther->m_MakeSquare(&m_Data(), m_Interface().m_GetMapping(), CMPoint(-2000, 100), CMVector(2000, 0));
-            pFloor->m_RecalculateRooms(nullptr, m_Interface().m_GetMapping(), false);
-            pFloor->m_SetCurrentRoom(pFirst);
-        });
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-2000, 100), CMVector(2000, 0)); });
         m_TakeBaseStep();
     }
     CRoom* m_Other() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().back(); }
