@@ -2,12 +2,10 @@
 // floor of 10 x 10 rooms a middle room's corner is pressed, dragged 300 mm
 // in six moves and released, then the plan view is painted into a
 // 1025 x 685 image. The press reaches the corner's click item through the
-// rebuilt click list, which starts a bench tracker; each move is routed and
-// the tracker steps the corner through the plan model (the room
-// recalculated); the release's click commits the move ("Move corner"), the
-// application takes the undo snapshot, and the views are updated. Until the
-// corner tracker is built, the bench tracker stands in for it, and the
-// bench steps it after each routed move.
+// rebuilt click list, which starts the corner tracker; each move is routed
+// to the tracker, which steps the corner with its snapping and validity
+// tests; the release commits the move into the room ("Move corner"), the
+// application takes the undo snapshot, and the views are updated.
 //
 // Measured per gesture: the whole, and in the same run its parts (routing
 // with the view updates, tracker steps, commit, undo snapshot, paint),
@@ -24,11 +22,13 @@
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
+#include "editing/CornerTracker.h"
 #include "editing/PlanClickItems.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
+#include "model/NormalWall.h"
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "platform/cairo/DrawCairo.h"
@@ -41,7 +41,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,53 +68,40 @@ double Since(Clock::time_point t)
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// Moves the room's first corner through the plan model: the corner follows
-// the pointer's plan movement since the press, and the room is recalculated.
-class BenchCornerTracker : public CTracker {
+// The corner tracker, its drag steps and its release timed.
+class TimedCornerTracker : public CTracker {
 public:
-    BenchCornerTracker(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, const CMPoint& ptPress)
-        : pRoom(pRoom), pData(pData), pMapping(pMapping), ptStart(pRoom->m_GetWall(0)->m_GetStart()), ptPress(ptPress)
+    explicit TimedCornerTracker(std::unique_ptr<CCornerTracker> pTracker) : pTracker(std::move(pTracker)) {}
+    void m_Draw(CZORDrawing& d, CZORMapping* pMapping, bool b, CZORInterface* pIfc) override
     {
+        pTracker->m_Draw(d, pMapping, b, pIfc);
     }
-    void m_Step(const CMPoint& p) { m_MoveTo(CMPoint(ptStart.x + p.x - ptPress.x, ptStart.y + p.y - ptPress.y)); }
-    void m_MoveTo(const CMPoint& pt)
+    void m_DrawExtras(CZORDrawing& d, CZORMapping* pMapping, bool b, CZORInterface* pIfc) override
     {
-        pRoom->m_GetWall(0)->m_SetStart(pt);
-        pRoom->m_UpdateWallVectors();
-        pRoom->m_RunRecalculation(pData, pMapping, false);
+        pTracker->m_DrawExtras(d, pMapping, b, pIfc);
     }
-    void m_Draw(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
-    void m_DrawExtras(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
     void m_OnAfterDraw() override {}
-    int m_OnDrag(CZORInterface*, Quorin::EditorOverlayView*, Quorin::EditorMainView*, const CMPoint& p, int) override
+    bool m_NeedsRoomRedraw() override { return true; }
+    int m_OnDrag(CZORInterface* pIfc, Quorin::EditorOverlayView* pOverlay, Quorin::EditorMainView* pMain,
+                 const CMPoint& p, int n) override
     {
         const Clock::time_point t = Clock::now();
-        m_Step(p);
+        pTracker->m_OnDrag(pIfc, pOverlay, pMain, p, n);
         g_parts.dSteps += Since(t);
         return 0;
     }
-    // The release commits the corner 300 mm along x (right and back on
-    // alternate gestures); the router ends the tracker afterwards.
-    int m_OnEnd(CZORInterface* pIfc, const CMPoint&) override
+    int m_OnEnd(CZORInterface* pIfc, const CMPoint& p) override
     {
         const Clock::time_point t = Clock::now();
-        static int s_nDirection = 1;
-        m_MoveTo(CMPoint(ptStart.x + 300 * s_nDirection, ptStart.y));
-        s_nDirection = -s_nDirection;
-        pIfc->m_GetData()->m_RecalculateFloors();
-        pIfc->m_SetChanged(CString(L"Move corner"));
+        pTracker->m_OnEnd(pIfc, p);
         g_parts.dCommit += Since(t);
         return 0;
     }
-    CRoom* pRoom;
-    CZORData* pData;
-    CZORMapping* pMapping;
-    CMPoint ptStart;
-    CMPoint ptPress;
+    std::unique_ptr<CCornerTracker> pTracker;
 };
 
-// The corner's click item: a press starts the bench tracker, which the
-// router steps and ends.
+// The corner's click item: a press starts the corner tracker (timed), which
+// the router steps and ends.
 class BenchCornerItem : public ClickItemPixels {
 public:
     BenchCornerItem(CRoom* pRoom, const CRect& rc) : ClickItemPixels(pRoom, 12, rc), pRoom(pRoom) {}
@@ -120,8 +109,10 @@ public:
     void m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& pt) override
     {
         auto* pIfc = static_cast<CZORInterface*>(pInterface);
-        pIfc->m_SetTracker(std::make_unique<BenchCornerTracker>(pRoom, pIfc->m_GetData(), pIfc->m_GetMapping(),
-                                                                mapping.m_ScreenToWorld(pt)));
+        CNormalWall* pWall = pRoom->m_GetWall(0)->m_GetNormalWall();
+        pIfc->m_SetTracker(std::make_unique<TimedCornerTracker>(
+            std::make_unique<CCornerTracker>(pWall, mapping.m_ScreenToWorld(pt), pIfc->m_GetMapping(),
+                                             pIfc->m_GetData()->m_GetInternalWallThickness())));
     }
     CRoom* pRoom;
 };
@@ -194,15 +185,17 @@ struct View {
         const CPoint c = CornerPoint();
         pApp->clock.advance(1000);
         pIfc->m_OnMouseDown(c);
-        auto* pTracker = dynamic_cast<BenchCornerTracker*>(pIfc->m_GetTracker());
-        if (!pTracker)
+        if (dynamic_cast<TimedCornerTracker*>(pIfc->m_GetTracker()) == nullptr)
             return false;
+        // Right and back on alternate gestures.
+        static int s_nDirection = 1;
         for (int i = 1; i <= 6; ++i) {
             pApp->clock.advance(16);
-            const CPoint pt(c.x + i, c.y);
+            const CPoint pt(c.x + i * s_nDirection, c.y);
             pIfc->m_OnMouseMove(pt, true);
         }
-        pIfc->m_OnMouseUp(CPoint(c.x + 6, c.y));
+        pIfc->m_OnMouseUp(CPoint(c.x + 6 * s_nDirection, c.y));
+        s_nDirection = -s_nDirection;
         const Clock::time_point tPaint = Clock::now();
         Paint();
         g_parts.dPaint += Since(tPaint);

@@ -587,6 +587,34 @@ private:
     int m_nDragHandle = -1;
     // ---- end of trackers ----
 
+public:
+    // ---- corner and wall trackers (ZORInterfaceWallTrackers.cpp) ----
+    // The editing layer registers the makers of the corner tracker (wall,
+    // press point) and of the wall tracker (wall, press point, section kept
+    // out of pairing, press time); none until it does.
+    using CornerTrackerMaker =
+        std::function<std::unique_ptr<CTracker>(CZORInterface* pInterface, CWall* pWall, const CMPoint& pt)>;
+    using WallTrackerMaker = std::function<std::unique_ptr<CTracker>(
+        CZORInterface* pInterface, CWall* pWall, const CMPoint& pt, CWallSection* pSection, uint64_t nPressTime, int32_t nModifiers,
+        int nInternalThickness)>;
+    static void m_SetCornerTrackerMaker(CornerTrackerMaker fnMaker);
+    static void m_SetWallTrackerMaker(WallTrackerMaker fnMaker);
+    // With no tracker running, a corner tracker on the wall's start corner
+    // becomes the tracker; then one drag step to the point.
+    void m_TrackCorner(CWall* pWall, const CMPoint& pt);
+    // The same, with the plan, edit and UI layers marked, so that the corner
+    // follows the pointer at once (after a wall was put in).
+    void m_StartCornerTrackerAt(CWall* pWall, const CMPoint& pt);
+    // With no tracker running, a wall tracker (begun with the remembered
+    // modifiers) becomes the tracker; with bDrag one drag step follows.
+    void m_TrackWall(CWall* pWall, const CMPoint& pt, bool bDrag, int nInternalThickness);
+    // After a corner moved: toolbars, no selected item, wall or handle,
+    // everything invalidated, and the change "Move corner".
+    void m_OnCornerMoved();
+    // Ctrl is bit 1 of the remembered modifiers.
+    bool m_IsCtrlDown() const { return (m_nModifiers & 2) != 0; }
+    // ---- end of corner and wall trackers ----
+
 
 public:
     // ---- toolbars and hints (ZORInterfaceToolbars.cpp) ----

@@ -6,9 +6,12 @@
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
+#include "editing/CornerTracker.h"
 #include "editing/ItemTracker.h"
+#include "editing/WallTracker.h"
 #include "editing/PlanClickItems.h"
 #include "editing/PressMovement.h"
+#include "editing/WallClickItems.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
@@ -403,6 +406,23 @@ bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const
 void RegisterPointerEvents()
 {
     RegisterItemTracker();
+    RegisterCornerTracker();
+    RegisterWallTracker();
+    // A press on a wall's band or size box starts its wall tracker, one on
+    // its corner the corner tracker; while a curve is edited the press only
+    // names the handle being dragged.
+    SetWallPressHandler([](CZORInterface* pInterface, CWall* pWall, const CMPoint& pt, int nKind, bool bHasDragRange) {
+        if (pInterface->m_GetClickListState().bCurveEdit) {
+            pInterface->m_SetDragHandle(nKind);
+            return;
+        }
+        if (nKind == 12) {
+            pInterface->m_TrackCorner(pWall, pt);
+            return;
+        }
+        CZORData* pData = pInterface->m_GetData();
+        pInterface->m_TrackWall(pWall, pt, bHasDragRange, pData ? pData->m_GetInternalWallThickness() : 0);
+    });
     // The plan's click items come from the same layer as their routing.
     CZORInterface::m_SetClickItemBuilder(AddPlanClickItems);
     CZORInterface::m_SetMouseTargetMaker(

@@ -1,0 +1,18 @@
+#pragma once
+
+// The callout over a wall whose drawn length no longer matches the length
+// the surveyor typed, pointing at its size label.
+
+#include "foundation/CString.h"
+
+class CNormalWall;
+class CZORMapping;
+
+namespace Quorin {
+class IDrawing;
+
+inline const wchar_t* const kInvalidSizeWarning = L"/b/cWarning!\r\n\r\nThis size is now invalid.";
+
+void DrawInvalidSizeWarning(IDrawing& drawing, const CZORMapping& mapping, const CNormalWall& wall);
+
+} // namespace Quorin

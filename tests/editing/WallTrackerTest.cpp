@@ -1,0 +1,233 @@
+// Dragging a room's wall sideways as the user does: a press on the wall
+// starts the wall tracker through the interface, moves step it with the
+// clock running, and the release writes the move into the room as one
+// "Move wall" step that one Undo takes back byte for byte.
+//
+// The dragged wall is the default room's first, (0,0) -> (-2000,0), with
+// the room on its -y side; a door stands on it 1000 from its start.
+
+#include "DragGestureFixture.h"
+
+#include "app/Tracker.h"
+#include "app/ZORInterface.h"
+#include "drawing/ClickList.h"
+#include "editing/WallTracker.h"
+#include "items/ItemKinds.h"
+#include "items/RoomItem.h"
+#include "model/NormalWall.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/ZORData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A wall's click item over a square of view pixels: a press starts the
+// wall tracker at the plan point, as the plan's wall items do.
+class WallPress : public ClickItemPixels {
+public:
+    WallPress(CWall* pWall, const CRect& rc) : ClickItemPixels(pWall, 11, rc), m_pWall(pWall) {}
+    bool m_IsHit(const CZORMapping&, const CPoint& pt) const override { return m_rcPixels.PtInRect(pt); }
+    void m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& pt) override
+    {
+        auto* pIfc = dynamic_cast<CZORInterface*>(pInterface);
+        pIfc->m_TrackWall(m_pWall, mapping.m_ScreenToWorld(pt), false,
+                          pIfc->m_GetData()->m_GetInternalWallThickness());
+    }
+    CWall* m_pWall;
+};
+
+class WallDrag : public DragGestureFixture {
+protected:
+    void SetUp() override
+    {
+        DefaultRoomFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1000, 0));
+        });
+        m_TakeBaseStep();
+    }
+    CNormalWall* m_Wall(int i) { return m_Room()->m_GetWall(i)->m_GetNormalWall(); }
+    CRoomItem* m_Door() { return m_Room()->m_GetItems().front().get(); }
+    // Presses the wall at the plan point (the first wall at (-1000, 0) by
+    // default), moves through the points and releases at the last one.
+    void m_Drag(const std::vector<CMPoint>& moves, const CMPoint& from = CMPoint(-1000, 0))
+    {
+        CWall* pWall = m_Room()->m_FindWallAt(from);
+        ASSERT_NE(pWall, nullptr);
+        const CPoint pt = View(from.x, from.y);
+        m_PressAndDrag(std::make_unique<WallPress>(pWall, Around(pt)), pt, moves);
+    }
+    void m_ExpectOneMoveWallStep() { m_ExpectOneStep(L"Move wall"); }
+};
+
+} // namespace
+
+TEST_F(WallDrag, AWallMovedStretchesBothNeighboursAndKeepsItsDoor)
+{
+    m_Drag({CMPoint(-1000, 100), CMPoint(-1000, 300)});
+    ASSERT_EQ(m_Room()->m_GetWallCount(), 4);
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 300));
+    EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, 300));
+    // The neighbours stay joined to it.
+    EXPECT_EQ(m_Wall(0)->m_GetPrevWall()->m_GetStart(), CMPoint(0, -2000));
+    EXPECT_EQ(m_Wall(0)->m_GetNextWall()->m_GetEnd(), CMPoint(-2000, -2000));
+    EXPECT_EQ(m_Door()->m_GetWall(), m_Wall(0));
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 1000);
+    m_ExpectOneMoveWallStep();
+}
+
+TEST_F(WallDrag, AReleaseWithoutMovementRecordsNothing)
+{
+    m_Drag({});
+    m_ExpectNothingRecorded();
+}
+
+TEST_F(WallDrag, TheWallDoesNotMoveBeforeFourPixelsSideways)
+{
+    // 3 pixels across (and any distance along) are not yet a drag.
+    m_Drag({CMPoint(-1500, 30)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 0));
+    m_ExpectNothingRecorded();
+}
+
+TEST_F(WallDrag, AFourWalledRoomRefusesANeighbourOf149OrLess)
+{
+    // 1000 in is valid; 1860 in would leave the neighbours 140 long, and
+    // the wall stays at the last valid line.
+    m_Drag({CMPoint(-1000, -1000), CMPoint(-1000, -1860)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, -1000));
+    m_ExpectOneMoveWallStep();
+}
+
+namespace {
+
+// The first wall cut into pieces that run straight on: (0,0) -> (-700,0) ->
+// (-1400,0) -> (-2000,0), a door on the middle piece 300 from its start.
+class StraightWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            CRoom* pRoom = m_Room();
+            std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
+            CNormalWall* pFirst = pRoom->m_GetWall(0)->m_GetNormalWall();
+            CNormalWall* pMiddle = pRoom->m_InsertWallAfter(pFirst, pFactory.get());
+            pMiddle->m_SetStart(CMPoint(-700, 0));
+            CNormalWall* pLast = pRoom->m_InsertWallAfter(pMiddle, pFactory.get());
+            pLast->m_SetStart(CMPoint(-1400, 0));
+            pRoom->m_UpdateWallVectors();
+            pRoom->m_CreateItem(ItemKind::kDoor, 0, CString(), pFirst, CMPoint(-1000, 0));
+            pMiddle->m_TakeItemsFrom(*pFirst, 700, 1400);
+        });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(StraightWallDrag, TheRoomKeepsItsPiecesAsTheTestsAssume)
+{
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-700, 0), CMPoint(-1400, 0),
+                                                CMPoint(-2000, 0), CMPoint(-2000, -2000), CMPoint(0, -2000)}));
+    EXPECT_EQ(m_Door()->m_GetWall()->m_GetStart(), CMPoint(-700, 0));
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 300);
+}
+
+TEST_F(StraightWallDrag, APieceBetweenStraightNeighboursGetsTwoConnectorsAndKeepsItsDoor)
+{
+    m_Drag({CMPoint(-1000, 100), CMPoint(-1000, 300)}, CMPoint(-1000, 0));
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-700, 0), CMPoint(-700, 300),
+                                                CMPoint(-1400, 300), CMPoint(-1400, 0), CMPoint(-2000, 0),
+                                                CMPoint(-2000, -2000), CMPoint(0, -2000)}));
+    ASSERT_EQ(m_Door()->m_GetWall()->m_GetStart(), CMPoint(-700, 300));
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 300);
+    m_ExpectOneMoveWallStep();
+}
+
+TEST_F(StraightWallDrag, APieceWithOneStraightNeighbourGetsOneConnector)
+{
+    // The last piece: the piece before it runs straight on, the wall after
+    // it turns and stretches. The room's tidying merges the two pieces left
+    // in line.
+    m_Drag({CMPoint(-1700, 100), CMPoint(-1700, 300)}, CMPoint(-1700, 0));
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-1400, 0),
+                                                CMPoint(-1400, 300), CMPoint(-2000, 300), CMPoint(-2000, -2000),
+                                                CMPoint(0, -2000)}));
+    m_ExpectOneMoveWallStep();
+}
+
+namespace {
+
+// A second room across the first wall, one internal wall thickness (100)
+// away: its wall (-2000,100) -> (0,100) is the other face of the first wall.
+class PairedWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-2000, 100), CMVector(2000, 0)); });
+        m_TakeBaseStep();
+    }
+    CRoom* m_Other() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().back(); }
+    int m_OtherFaceY() { return m_Other()->m_GetWall(0)->m_GetStart().y; }
+};
+
+} // namespace
+
+TEST_F(PairedWallDrag, TheNeighbouringRoomsWallMovesAlongUnlessCtrlWasHeld)
+{
+    ASSERT_EQ(m_OtherFaceY(), 100);
+    m_Drag({CMPoint(-1000, -100), CMPoint(-1000, -300)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart().y, -300);
+    EXPECT_EQ(m_OtherFaceY(), -200);
+    m_ExpectOneMoveWallStep();
+
+    m_Interface().m_SetModifiers(2);
+    m_Drag({CMPoint(-1000, -100), CMPoint(-1000, -300)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart().y, -300);
+    EXPECT_EQ(m_OtherFaceY(), 100);
+    m_ExpectOneMoveWallStep();
+}
+
+TEST_F(PairedWallDrag, ThePartnerStaysBehindOnceTheWallIsMoreThan1000Away)
+{
+    m_Drag({CMPoint(-1000, -500), CMPoint(-1000, -1200)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart().y, -1200);
+    EXPECT_EQ(m_OtherFaceY(), 100);
+    m_ExpectOneMoveWallStep();
+}
+
+namespace {
+
+// The first wall 3 off the x axis at its start: (0,3) -> (-2000,0).
+class NearAxisWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Wall(0)->m_SetStart(CMPoint(0, 3));
+            m_Room()->m_UpdateWallVectors();
+        });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(NearAxisWallDrag, AMoveOfANearlyAxisAlignedWallIsRefusedAndRecordsNothing)
+{
+    ASSERT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 3));
+    m_Drag({CMPoint(-1000, -100), CMPoint(-1000, -300)});
+    EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 3));
+    EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, 0));
+    m_ExpectNothingRecorded();
+}
