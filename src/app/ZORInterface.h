@@ -353,6 +353,9 @@ public:
     // ---- the paint ----
     // One paint of the plan view; every redraw flag is clear afterwards.
     void m_DrawPlanView(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer);
+    // The document's selected room item highlighted by its editor, over the
+    // plan and under the notifications.
+    void m_DrawSelectionHighlight(CZORDrawing& drawing);
     // The main view's dirty layers while a tracker runs; whether any was
     // drawn.
     bool m_DrawDirtyLayers(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::EditorMainView* pView,

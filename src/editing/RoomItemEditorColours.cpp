@@ -156,4 +156,10 @@ void RoomItemEditor::m_DrawHandles(CRoomItem& item, CZORDrawing& drawing, const 
         DrawHeldHandle(item, drawing, nSelectedHandle);
 }
 
+void RoomItemEditor::m_DrawHighlight(CRoomItem& item, CZORDrawing& drawing, const CRoomItem* pSelectedItem,
+                                     int nSelectedHandle)
+{
+    m_DrawHandles(item, drawing, pSelectedItem, nSelectedHandle);
+}
+
 } // namespace Quorin
