@@ -318,6 +318,11 @@ public:
     virtual void m_PrepareExtensionPass(CZORDrawTextMeasurer* pMeasurer);
     virtual void m_PrepareRoomCreatorPass(CZORDrawTextMeasurer* pMeasurer);
     virtual void m_PrepareNormalPass(CZORDrawTextMeasurer* pMeasurer);
+    // The current room in plain editing, in drawing order: the labels'
+    // places, its extra walls, the items' previews, the marked walls' length
+    // labels, the title's measures while its size handle is selected, and
+    // its areas' titles.
+    void m_PrepareRoomForEditing(CFloor_Edit* pFloor, CRoom* pRoom);
 
     // ---- selection ----
     // Stores the selection; a change redraws the plan, or tells the front
@@ -348,6 +353,9 @@ public:
     // ---- the paint ----
     // One paint of the plan view; every redraw flag is clear afterwards.
     void m_DrawPlanView(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer);
+    // The document's selected room item highlighted by its editor, over the
+    // plan and under the notifications.
+    void m_DrawSelectionHighlight(CZORDrawing& drawing);
     // The main view's dirty layers while a tracker runs; whether any was
     // drawn.
     bool m_DrawDirtyLayers(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::EditorMainView* pView,

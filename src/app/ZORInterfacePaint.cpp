@@ -141,12 +141,21 @@ void CZORInterface::m_DrawFullPass(CZORDrawing& drawing, CZORDrawTextMeasurer* p
     }
     if (m_IsDialogOpen()) {
         m_DrawModalDialogs(drawing);
-    } else if (m_IsMenuOpen()) {
-        m_DrawPlanMenu(drawing);
+    } else {
+        if (m_IsMenuOpen())
+            m_DrawPlanMenu(drawing);
+        m_DrawSelectionHighlight(drawing);
     }
     m_DrawUIGroup(UIGroupKind::Notifications, drawing, m_IsEPCMode(), m_IsExtensionView());
     if (m_bHoverHint != 0)
         m_DrawHoverHint(drawing);
+}
+
+void CZORInterface::m_DrawSelectionHighlight(CZORDrawing& drawing)
+{
+    CRoomItem* pItem = m_pData->m_GetSelectedItem();
+    if (Quorin::IRoomItemEditor* pEditor = pItem ? pItem->m_GetEditor() : nullptr)
+        pEditor->m_DrawHighlight(*pItem, drawing, m_pSelectedItem, m_nSelectedHandle);
 }
 
 void CZORInterface::m_DrawPlanLayer(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, RedrawFlags& layer)

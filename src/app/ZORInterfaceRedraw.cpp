@@ -14,7 +14,10 @@
 #include "drawing/HyperList.h"
 #include "drawing/MappingEdit.h"
 #include "drawing/PrepareToDraw.h"
+#include "items/RoomItemTitle.h"
+#include "model/ExtraWall.h"
 #include "model/Floor.h"
+#include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/RoomList.h"
 #include "model/Wall.h"
@@ -25,6 +28,8 @@ namespace {
 // and the UI layer the sixth.
 constexpr int kPlanLayer = 1;
 constexpr int kUILayer = 6;
+// The handle of a room title that shows the room's measures.
+constexpr int kTitleMeasuresHandle = 31;
 
 } // namespace
 
@@ -181,10 +186,16 @@ void CZORInterface::m_PrepareNormalPass(CZORDrawTextMeasurer* pMeasurer)
     CFloor_Edit* pFloorEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr;
     CZORMapping* pMapping = m_pMapping.get();
     if (pFloorEdit && pFloor->m_GetRoomCount() != 0) {
+        pFloorEdit->m_PrepareTitle(pMapping);
         CRoom* pRoom = m_pData->m_GetCurrentRoom();
         if (pRoom) {
             CWall* pPointerWall = pRoom->m_GetViewMode() == 0 ? m_GetPointerWall() : nullptr;
-            PrepareRoomLabelsAndItems(this, m_pData.get(), pFloorEdit, pRoom, pMapping, pPointerWall);
+            if (pRoom->m_GetViewMode() == 0 && !pPointerWall)
+                m_PrepareRoomForEditing(pFloorEdit, pRoom);
+            else
+                PrepareRoomLabelsAndItems(this, m_pData.get(), pFloorEdit, pRoom, pMapping, pPointerWall);
+            if (pRoom->m_GetViewMode() != 0)
+                pRoom->m_UpdateCurrentAreaMeasures(pMapping, false, m_pSelectedItem);
             if (pRoom->m_GetViewMode() == 0 && !pPointerWall) {
                 if (CWall* pSelected = m_GetSelectedWall())
                     pSelected->m_CalcLabelPosition(pMapping);
@@ -194,15 +205,38 @@ void CZORInterface::m_PrepareNormalPass(CZORDrawTextMeasurer* pMeasurer)
         if (!m_pMenu && pRoom && pRoom->m_GetViewMode() == 0 && !m_pRoomCreator)
             m_pRoomHyperList->m_Prepare(pMeasurer, pMapping, pRoom);
     } else if (pFloorEdit) {
-        // A floor without rooms is prepared whole: its stairs, then the
-        // main list.
-        pFloorEdit->m_UpdateFloorItems(pMapping);
+        pFloorEdit->m_PrepareToDraw(this, pMapping, false);
         m_PrepareMainHyperList(pMeasurer);
     }
     m_PrepareToolbars(pMeasurer, false);
     m_PrepareDialogs(pMeasurer, false);
     if (m_pMenu && !m_pRoomCreator)
         m_PlaceNumberPad(pMeasurer);
+}
+
+void CZORInterface::m_PrepareRoomForEditing(CFloor_Edit* pFloor, CRoom* pRoom)
+{
+    CZORMapping* pMapping = m_pMapping.get();
+    CZORData* pData = m_pData.get();
+    pFloor->m_CalcWallLabelPositions(pData, pMapping, pRoom, false);
+    pRoom->m_CalcLabelPositions(pMapping);
+    pRoom->m_UpdateExtraWallDirections();
+    for (const auto& pWall : pRoom->m_GetExtraWalls()) {
+        if (CExtraWall* pExtra = pWall->m_GetExtraWall())
+            pExtra->m_BuildDisplayList(pData, pMapping);
+    }
+    pFloor->m_DrawRoomItemGhosts(this, pMapping, nullptr, pRoom);
+    pFloor->m_UpdateFloorItems(pMapping);
+    pRoom->m_DrawItemGhosts(this, pMapping, nullptr);
+    pFloor->m_PrepareWallSizes(pMapping, pRoom, m_GetViewOption(CString(L"allwallsizes")) != 0);
+    // The length labels of the room's marked walls are placed here; the
+    // paint draws them where they were placed.
+    pRoom->m_CalcSizeLabelRects(pMapping, pData->m_GetInternalWallThickness(), pData->m_GetExternalWallThickness());
+    CNamedArea* pArea = pRoom->m_GetFirstNamedArea();
+    CRoomItemTitleRoom* pTitle = pArea ? pArea->m_GetTitleItem() : nullptr;
+    if (pTitle && m_IsItemClickable(pTitle) && m_nSelectedHandle == kTitleMeasuresHandle)
+        pRoom->m_UpdateCurrentAreaMeasures(pMapping, false, m_pSelectedItem);
+    pRoom->m_RefreshAreaTitleDrawings(pData, pMapping, nullptr, false);
 }
 
 void CZORInterface::m_PrepareExtensionPass(CZORDrawTextMeasurer* pMeasurer)
@@ -230,7 +264,7 @@ void CZORInterface::m_PrepareCompassPass(CZORDrawTextMeasurer* pMeasurer)
     const bool bExtension = m_IsExtensionView();
     CFloor* pFloor = m_pData->m_GetCurrentFloor();
     if (CFloor_Edit* pFloorEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
-        pFloorEdit->m_UpdateFloorItems(m_pMapping.get());
+        pFloorEdit->m_PrepareToDraw(this, m_pMapping.get(), bExtension);
     m_PrepareMainHyperList(pMeasurer);
     m_PrepareToolbars(pMeasurer, bExtension);
 }

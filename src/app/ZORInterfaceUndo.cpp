@@ -30,6 +30,12 @@ void CZORInterface::m_SaveUndo()
     // The rollback read the newest step back: there is nothing new to keep.
     if (m_strLastAction == kAfterError)
         return;
+    // Floor titles placed automatically take their places first: the next
+    // paint would place them, and the step must hold the plan it shows.
+    for (CFloor* pFloor : m_pData->m_GetFloors()) {
+        if (CFloor_Edit* pFloorEdit = pFloor->m_GetFloorEdit())
+            pFloorEdit->m_PrepareTitle(m_pMapping.get());
+    }
     if (!m_pUndoData)
         m_pUndoData = std::make_unique<CUndoData>();
     const CString strName = m_pUndoData->m_GetCount() == 0 ? CString(L"Initial load") : m_strLastAction;

@@ -175,11 +175,9 @@ void CZORInterface::m_ResetView()
     m_SetViewRect(CRect());
     if (m_pData && m_pData->m_IsDocumentOpen()) {
         if (m_bViewFitted == 0) {
-            CFloor* pFloor = m_pData->m_GetCurrentFloor();
-            if (pFloor && pFloor->m_GetRoomCount() != 0) {
-                const CMRect rcExtent = pFloor->m_GetExtent(m_pMapping.get(), m_pData->m_GetExternalWallThickness());
-                m_pMapping->m_FitExtent(rcExtent, m_rcView, m_rcView, false, true, pFloor, false, false);
-            }
+            // A floor without rooms is fitted too: the mapping's scale is
+            // otherwise a millimetre a pixel, the title filling the view.
+            m_pData->m_ZoomToFit(CRect());
             if (m_pData->m_HasCurrentRoom())
                 m_bViewFitted = 1;
         }

@@ -128,6 +128,10 @@ public:
     // The item's handles in red, the held one of the dragged item in green.
     virtual void m_DrawHandles(CRoomItem& item, CZORDrawing& drawing, const CRoomItem* pTrackedItem,
                                int nSelectedHandle);
+    // The selection's highlight: the item's handles, the selected one in
+    // green while the item is the selected one.
+    void m_DrawHighlight(CRoomItem& item, CZORDrawing& drawing, const CRoomItem* pSelectedItem,
+                         int nSelectedHandle) override;
     bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
                     bool bHighlight, int nFillMode) override;
     virtual void m_DrawTrackedExtras(CRoomItem& /*item*/, CZORDrawing& /*drawing*/) {}

@@ -133,4 +133,10 @@ void RoomItemEditor::m_DrawHandles(CRoomItem& item, CZORDrawing& drawing, const 
         EditorOperations::DrawHeldHandle(item, drawing, nSelectedHandle);
 }
 
+void RoomItemEditor::m_DrawHighlight(CRoomItem& item, CZORDrawing& drawing, const CRoomItem* pSelectedItem,
+                                     int nSelectedHandle)
+{
+    m_DrawHandles(item, drawing, pSelectedItem, nSelectedHandle);
+}
+
 } // namespace Quorin

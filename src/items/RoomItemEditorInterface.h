@@ -50,6 +50,14 @@ public:
     // The radiator display setting was switched; only the radiator's editor
     // acts on it.
     virtual void m_OnRadiator(CRoomItem& item) { (void)item; }
+    // The selection's highlight over the plan view: the selected item's
+    // handles, the selected handle marked. Editors without handles draw
+    // nothing.
+    virtual void m_DrawHighlight(CRoomItem& item, CZORDrawing& drawing, const CRoomItem* pSelectedItem,
+                                 int nSelectedHandle)
+    {
+        (void)item, (void)drawing, (void)pSelectedItem, (void)nSelectedHandle;
+    }
 
     // Whether the item lies within its wall: a wall item standing on its
     // wall (offset 0) needs its wall position strictly between minus half

@@ -420,6 +420,20 @@ public:
     void m_DrawFloorItems(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, const CRoomItem* pExcept,
                           bool bWithSelection, bool bFlag);
 
+    // ---- preparing for a paint (drawing/FloorPrepare.cpp) ----
+    // While the plan shows floor titles: the title's display list built for
+    // the mapping when it has none, so its place and size are known before
+    // the paint and the click list.
+    void m_PrepareTitle(CZORMapping* pMapping);
+    // A floor without rooms prepared whole: the stairs reaching it, every
+    // room's labels and previews and area titles, then the title. The
+    // interface prepares the main hyper list after it.
+    void m_PrepareToDraw(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, bool bExtensionView);
+    // With bAll, the size labels of the marked walls of every room but the
+    // one given; without it nothing: other rooms show only their
+    // out-of-scale lengths, placed as they are drawn.
+    void m_PrepareWallSizes(CZORMapping* pMapping, const CRoom* pExcept, bool bAll);
+
     // ---- energy-survey view (drawing/FloorEnergyDraw.cpp) ----
     // The rooms in their building-part colours, the counted rooms outlined,
     // the heat-loss bands, the items' marks, the areas, the title, then the

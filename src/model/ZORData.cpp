@@ -260,6 +260,22 @@ void CZORData::m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, b
     pMapping->m_FitExtent(rcExtent, target, rcShow, bAroundFloor, bForce, m_pCurrentFloor, bSingleRoom, bNoRoom);
 }
 
+void CZORData::m_ZoomToFit(const CRect& rect)
+{
+    CZORMapping* pMapping = m_GetMapping();
+    if (!pMapping || !m_pCurrentFloor)
+        return;
+    const CRect target = m_InvalidateRect(rect);
+    const CRect rcFit = (rect.Width() != 0 || rect.Height() != 0) ? rect : target;
+    pMapping->m_SetZoom(1.0);
+    // Without rooms here or on a neighbouring floor the extent is the title
+    // alone; fitting that would blow the title up to fill the view.
+    const bool bNothingToFit = m_pCurrentFloor->m_GetCachedExtent(pMapping, m_nExternalWallThickness).m_IsRectNull();
+    const CMRect rcExtent = m_pCurrentFloor->m_GetExtent(pMapping, m_nExternalWallThickness);
+    const bool bSingleRoom = m_Floors.size() == 1 && m_GetMainFloor()->m_GetRoomCount() == 1;
+    pMapping->m_FitExtent(rcExtent, target, rcFit, false, true, m_pCurrentFloor, bSingleRoom, bNothingToFit);
+}
+
 void CZORData::m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)
 {
     m_ShowInView(CRect(0, 0, nWidth, nHeight), bAroundFloor, bForce, bFlag, bFitWhole);

@@ -126,6 +126,11 @@ public:
     void m_SetLastShownRoom(CRoom* pRoom) { m_pLastShownRoom = pRoom; }
     void m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
     void m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
+    // Fits the current floor (its rooms, title and compass) into the
+    // rectangle, or the view when it is empty, at zoom 1. A floor with
+    // nothing to show but its title is fitted as five metres square, so an
+    // empty plan opens at a working scale.
+    void m_ZoomToFit(const CRect& rect);
 
     // ---- rooms made against a wall ----
     // A new room on the far side of the wall at the offset: external when

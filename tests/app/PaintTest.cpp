@@ -7,6 +7,7 @@
 
 #include "app/Tracker.h"
 #include "drawing/MappingEdit.h"
+#include "documents/ItemSelection.h"
 #include "model/Factory.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
@@ -220,4 +221,40 @@ TEST_F(PaintFixture, TheRoomsMeasuresShowOnlyWithTheTitlesSizeHandle)
     TestCanvas unclickable(kWidth, kHeight);
     m_Paint(unclickable);
     EXPECT_EQ(inside(plain, unclickable), 0) << "not without the title's click item";
+}
+
+TEST_F(PaintFixture, TheSelectedItemsHandlesAreDrawnUnlessADialogIsOpen)
+{
+    // A default room, two metres square, with its entrance door.
+    m_OpenPlan(0);
+    m_SetMapping();
+    m_Doc().m_AddDefaultRoom(false);
+    CRoom* pRoom = m_Doc().m_GetCurrentRoom();
+    ASSERT_NE(pRoom, nullptr);
+    ASSERT_FALSE(pRoom->m_GetItems().empty());
+    CRoomItem* pDoor = pRoom->m_GetItems().front().get();
+    // Pure red is the handles' fill and nothing else on this plan.
+    const auto redPixels = [](const TestCanvas& canvas) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                n += canvas.pixel(x, y) == 0x0000FF ? 1 : 0;
+        }
+        return n;
+    };
+    TestCanvas unselected(kWidth, kHeight);
+    m_Paint(unselected);
+    EXPECT_EQ(redPixels(unselected), 0);
+
+    ItemSelection selection(&m_Doc(), pDoor, [] {});
+    pIfc->m_SetSelection(pDoor, -1, nullptr);
+    TestCanvas selected(kWidth, kHeight);
+    m_Paint(selected);
+    selected.write();
+    EXPECT_GT(redPixels(selected), 0) << "the door's handles";
+
+    pIfc->bDialog = true;
+    TestCanvas behindDialog(kWidth, kHeight);
+    m_Paint(behindDialog);
+    EXPECT_EQ(redPixels(behindDialog), 0) << "no highlight behind a dialog";
 }

@@ -16,6 +16,8 @@
 #include "drawing/PrepareToDraw.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"
+#include "items/RoomItemTitle.h"
+#include "model/NormalWall.h"
 #include "model/Room.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +144,39 @@ TEST_F(RedrawFixture, AFloorWithoutRoomsIsPreparedWholeWithoutTheRoomList)
     pIfc->m_SetViewRect(CRect(0, 0, 400, 300));
     pIfc->m_GetRoomHyperList()->m_AddText(&m_Doc(), L"Side");
     pIfc->m_GetMainHyperList()->m_AddText(&m_Doc(), L"Main");
+    CRoomItemTitleFloor* pTitle = m_Doc().m_GetCurrentFloor()->m_GetTitleItem();
+    pTitle->m_InvalidateDrawing();
     pIfc->m_PrepareToDraw(pMeasurer.get());
     EXPECT_FALSE(pIfc->m_GetMainHyperList()->m_GetListRect().IsRectNull());
     EXPECT_TRUE(pIfc->m_GetRoomHyperList()->m_GetListRect().IsRectNull()) << "no room list";
+    EXPECT_NE(pTitle->m_GetMetaDraw(), nullptr) << "the title is laid out with the floor";
+}
+
+TEST_F(RedrawFixture, TheRoomsLengthLabelsAndTheFloorTitleArePlacedBeforeThePaint)
+{
+    m_OpenPlan(0);
+    CRoom* pRoom = m_AddRoom(0, 0, 4000, 3000);
+    m_Doc().m_GetCurrentFloor()->m_SetCurrentRoom(pRoom);
+    m_Doc().m_SetCurrentRoomOnly(pRoom);
+    pIfc->m_SetViewRect(CRect(0, 0, 600, 500));
+    CRoomItemTitleFloor* pTitle = m_Doc().m_GetCurrentFloor()->m_GetTitleItem();
+    pTitle->m_InvalidateDrawing();
+    const std::vector<int32_t> marked = pRoom->m_GetWallIndexList();
+    ASSERT_FALSE(marked.empty());
+
+    pIfc->m_PrepareToDraw(pMeasurer.get());
+
+    // Each marked wall's length label sits by the middle of its wall (the
+    // paint draws it there; unplaced, every label was drawn at the plan's
+    // origin).
+    for (const int32_t nIndex : marked) {
+        const CNormalWall* pWall = pRoom->m_GetWall(nIndex)->m_GetNormalWall();
+        ASSERT_NE(pWall, nullptr);
+        const CMRect& rc = pWall->m_GetSizeLabelRect();
+        ASSERT_FALSE(rc.m_IsRectNull()) << "wall " << nIndex;
+        const CMPoint ptMiddle = pWall->m_GetStart() + CMVector(pWall->m_GetDirection().x / 2, pWall->m_GetDirection().y / 2);
+        EXPECT_LT(rc.m_CenterPoint().m_DistanceTo(ptMiddle), 1000.0) << "wall " << nIndex;
+    }
+    ASSERT_NE(pTitle->m_GetMetaDraw(), nullptr) << "the title is laid out";
+    EXPECT_LT(pTitle->m_GetPartRect(-1).bottom, 0) << "above the room";
 }
