@@ -3,10 +3,16 @@
 // The room creator as the interface owns it; the room creator derives from
 // it.
 
+#include "foundation/CString.h"
+
 class CRect;
+class CRoom;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
 class CZORMapping;
+namespace Quorin {
+struct KeyboardState;
+}
 
 class CRoomCreatorBase {
 public:
@@ -30,4 +36,20 @@ public:
     virtual void m_Draw(CZORDrawing& /*drawing*/, CZORDrawTextMeasurer* /*pMeasurer*/, bool /*bNoDialog*/) {}
     // The room's preview into a rectangle of the extra toolbar.
     virtual void m_DrawPreview(CZORDrawing& /*drawing*/, const CRect& /*rect*/) {}
+
+    // ---- what the interface's creator commands and key routing ask ----
+    // Whether the creator may be closed now (not while it adds its own room).
+    virtual bool m_CanClose() { return true; }
+    // A key while the creator is open; whether it used it.
+    virtual bool m_OnKey(const Quorin::KeyboardState& /*key*/) { return false; }
+    // The side page still offers the quick room; "Complete" makes it then.
+    virtual bool m_IsQuickRoomStage() { return false; }
+    virtual void m_Complete() {}
+    // Works out how the drawn corners close into a room; whether they can,
+    // and the completion's message.
+    virtual bool m_WorkOutCompletion(CString* /*pMessage*/) { return false; }
+    // Builds the room on the floor and records it; none when it cannot.
+    virtual CRoom* m_CreateRoom() { return nullptr; }
+    // The view mapping as it was when the creator started; none without.
+    virtual const CZORMapping* m_GetSavedMapping() const { return nullptr; }
 };

@@ -197,11 +197,6 @@ void CZORInterface::m_DeleteTopToolbar()
     m_pTopToolbar.reset();
 }
 
-void CZORInterface::m_CloseRoomCreator()
-{
-    m_pRoomCreator.reset();
-}
-
 void CZORInterface::m_CloseAllMenus()
 {
     m_pMenu.reset();
@@ -213,11 +208,6 @@ void CZORInterface::m_SetTracker(std::unique_ptr<CTracker> pTracker)
     // The overlay view shows while a tracker runs.
     if (m_pApp)
         m_pApp->m_GetEditorViews()->m_GetOverlayView()->m_SetVisible(m_pTracker != nullptr);
-}
-
-void CZORInterface::m_SetRoomCreator(std::unique_ptr<CRoomCreatorBase> pRoomCreator)
-{
-    m_pRoomCreator = std::move(pRoomCreator);
 }
 
 void CZORInterface::m_SetNumberPad(std::unique_ptr<CNumberPadBase> pPad)

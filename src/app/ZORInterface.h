@@ -33,6 +33,8 @@ class CUIFactory;
 class CUIMain;
 class CUIRootBase;
 class CUndoData;
+class CFloor;
+class CRoomItem;
 class CWall;
 class CWallSection;
 class CZORAnimation;
@@ -551,4 +553,48 @@ public:
     // A key offered to the open menu; whether it used it.
     bool m_OfferKeyToPlanMenu(const Quorin::KeyboardState& key);
     // ---- end of the plan's pop-up menus ----
+
+public:
+    // ---- the room creator's commands (ZORInterfaceCreator.cpp) ----
+    // The room creator's layer makes the creator: for the floor, on the
+    // wall (none for a free start) through the item, at the offset along
+    // the wall, prepared for its start.
+    using RoomCreatorMaker = std::function<std::unique_ptr<CRoomCreatorBase>(
+        CZORInterface* pInterface, CFloor* pFloor, CWall* pWall, CRoomItem* pItem, int nOffset)>;
+    static void m_SetRoomCreatorMaker(RoomCreatorMaker fnMaker);
+    // A free creator on the current floor.
+    void m_StartRoomCreator() override;
+    // A creator on the wall at the offset (through a door, when given).
+    void m_StartRoomCreatorAtWall(CWall* pWall, CRoomItem* pItem, int nOffset);
+    bool m_CanCloseRoomCreator() override;
+    void m_DropRoomCreator() override;
+    // Enter and the side page's "Complete": the quick room while it is
+    // offered, else the room when the corners close.
+    void m_OnRoomCreatorComplete(CRoomCreatorBase* pCreator);
+    void m_AutoCompleteRoom(CRoomCreatorBase* pCreator);
+    // The dragger dropped on the first corner: the room whatever the
+    // completion says, unless its walls cross or meet existing rooms.
+    void m_ForceCompleteRoom(CRoomCreatorBase* pCreator);
+    void m_CreateRoomFromCreator(CRoomCreatorBase* pCreator);
+    void m_CancelRoomCreator();
+    // Posts the command for the creator; it does nothing once that creator
+    // is closed or replaced.
+    void m_PostCreatorCommand(CRoomCreatorBase* pCreator, void (CZORInterface::*pCommand)(CRoomCreatorBase*));
+    void m_PostCancelRoomCreator(CRoomCreatorBase* pCreator);
+    void m_SetRoomCreatorUsed(bool b) { m_bRoomCreatorUsed = b; }
+    bool m_IsRoomCreatorUsed() const { return m_bRoomCreatorUsed; }
+    // Moving to another floor: the open creator closes when the floor has
+    // rooms; a free one starts when it has none.
+    void m_OnCurrentFloorChanged();
+    // The completion's message of the last room that could not be made.
+    const CString& m_GetCreatorMessage() const { return m_strCreatorMessage; }
+
+private:
+    // The creator's saved mapping taken over when the floor no longer fits
+    // the view with a margin.
+    void m_TakeCreatorMappingUnlessFits(CFloor* pFloor);
+
+    bool m_bRoomCreatorUsed = false;
+    CString m_strCreatorMessage;
+    // ---- end of the room creator's commands ----
 };

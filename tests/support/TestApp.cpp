@@ -11,6 +11,7 @@
 #include "drawing/Picture.h"
 #include "editing/FactoryEditor.h"
 #include "editing/PointerEvents.h"
+#include "roomcreator/RoomCreatorEdit.h"
 #include "foundation/Text.h"
 #include "platform/cairo/DrawCairo.h"
 #include "platform/cairo/PictureCairo.h"
@@ -46,6 +47,8 @@ TestApp::TestApp(std::unique_ptr<CGeneratedDataBase> pGeneratedData)
     RegisterFactoryEditor();
     RegisterUIRoot();
     RegisterPointerEvents();
+    // Rooms are drawn with the room creator.
+    RegisterRoomCreator();
 }
 
 // The instance's timers go while the clock still takes their stops.

@@ -4,6 +4,7 @@
 
 #include "editing/FactoryEditor.h"
 #include "editing/PointerEvents.h"
+#include "roomcreator/RoomCreatorEdit.h"
 #include "ui/UIHostInterface.h"
 #include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinWindowGtk.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
     // Each plan view shows its pages through a UI root of the page layers.
     RegisterUIRoot();
     RegisterPointerEvents();
+    // Rooms are drawn with the room creator.
+    RegisterRoomCreator();
     GtkApplication* pApplication = gtk_application_new("org.quorin.Quorin", G_APPLICATION_NON_UNIQUE);
     g_signal_connect(pApplication, "activate", G_CALLBACK(OnActivate), &program);
     const int nStatus = g_application_run(G_APPLICATION(pApplication), argc, argv);
