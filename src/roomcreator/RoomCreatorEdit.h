@@ -296,7 +296,7 @@ public:
     void m_OnHover(const CMPoint& pt);
     void m_OnRelease(const CMPoint& pt, const CPoint& ptView, int nCode);
     void m_EndRelease();
-    void m_StartAtRelease(const CMPoint& pt, const CPoint& ptView);
+    void m_StartAtRelease(const CMPoint& pt, const CPoint& ptView, int nCode);
     void m_StartFromAvailableCorner(CRCAvailableCorner& corner);
     void m_OnHandleTap(const CMPoint& pt);
     bool m_OnPlainClick(const CMPoint& pt);

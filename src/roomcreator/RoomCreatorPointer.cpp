@@ -146,7 +146,7 @@ void CRoomCreator_Edit::m_OnRelease(const CMPoint& pt, const CPoint& ptView, int
     m_SnapHistory.clear();
     m_Snap.m_nKind = 0;
     if (list.m_CountReal() == 0) {
-        m_StartAtRelease(pt, ptView);
+        m_StartAtRelease(pt, ptView, nCode);
         return;
     }
     if (m_nPressKind != 0 && PixelDistance(m_ptPressView, ptView) <= kTapPixels) {
@@ -201,12 +201,13 @@ void CRoomCreator_Edit::m_EndRelease()
     m_Recompute(m_GetFloorCount() == 0);
 }
 
-void CRoomCreator_Edit::m_StartAtRelease(const CMPoint& pt, const CPoint& /*ptView*/)
+void CRoomCreator_Edit::m_StartAtRelease(const CMPoint& pt, const CPoint& /*ptView*/, int nCode)
 {
     const int nThickness = m_GetThickness();
     CRCChosenCornerList& list = m_ChosenCorners;
     const int nBefore = list.m_GetSize();
-    CRCAvailableCorner* pCorner = m_FindAvailableCornerAt(pt, m_bDocked ? kCornerPixelsDocked : kCornerPixels);
+    CRCAvailableCorner* pCorner =
+        nCode == 58 ? m_FindAvailableCornerAt(pt, m_bDocked ? kCornerPixelsDocked : kCornerPixels) : nullptr;
     if (m_bCopyMode) {
         // Copying a room of the floor above or below comes with the quick
         // rooms.
@@ -346,8 +347,12 @@ bool CRoomCreator_Edit::m_OnPlainClick(const CMPoint& pt)
     const CRCSnap snap = m_Search(*target, list.m_GetLastRealIndex());
     m_ptPointer = snap.m_ptSnapped;
     m_UpdateAfterMove();
-    if (CRCChosenCorner* pMoving = list.m_GetTemporary())
+    // The corner stands where the click put it: the release's end must not
+    // take it away as a corner still following the pointer.
+    if (CRCChosenCorner* pMoving = list.m_GetTemporary()) {
         pMoving->m_nMethod = snap.m_nKind;
+        pMoving->m_bTemp = false;
+    }
     if (const CRCChosenCorner* pReal = list.m_GetLastReal())
         m_ptDragger = m_ptSearchFrom = pReal->m_GetPoint();
     m_bPositiveTurn = m_GetTurnSense();

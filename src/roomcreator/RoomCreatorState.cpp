@@ -207,7 +207,9 @@ void CRoomCreator_Edit::m_StartFromWall()
         m_pFloor->m_RecalculateAllRooms(&calculator, false, &m_GetMapping());
     }
     m_lineMainFace = m_pMainWall->m_GetLine();
-    const CMVector vHalf = Perpendicular(m_lineMainFace.m_vDir, -(nThickness / 2));
+    // The wall's thickness lies on the side of its normal, where the new
+    // room goes.
+    const CMVector vHalf = m_pMainWall->m_GetNormal(m_pMainWall->m_GetThickness() / 2);
     m_lineMainCentre = CLine(m_lineMainFace.m_ptStart + vHalf, m_lineMainFace.m_GetEndPoint() + vHalf);
     m_SetSpanCorners(false);
     if (CFloor_Edit* pFloorEdit = dynamic_cast<CFloor_Edit*>(m_pFloor)) {
@@ -217,7 +219,7 @@ void CRoomCreator_Edit::m_StartFromWall()
         m_rcTrialBounds = rcBounds;
         pFloorEdit->m_RebuildPerimeter(&m_GetMapping(), 1);
     }
-    const CMVector vFull = Perpendicular(m_lineMainFace.m_vDir, -nThickness);
+    const CMVector vFull = m_pMainWall->m_GetNormal(m_pMainWall->m_GetThickness());
     m_SetMainWallBand(false, m_lineMainFace, m_lineMainFace + vFull);
 }
 
