@@ -28,6 +28,7 @@ class CRoomItem;
 class CWall;
 class CWallSection;
 class CZORDrawing;
+class CZORDrawTextMeasurer;
 class CZORInterface;
 class CZORMapping;
 struct CRCCompletionResult;
@@ -247,9 +248,12 @@ public:
     // point; null when none.
     CRCAvailableCorner* m_FindAvailableCornerAt(const CMPoint& pt, int nPixels);
 
+    // ---- the interface's paint (RoomCreatorMaker.cpp) ----
+    // The creator's part of the plan view, then its hit squares.
+    void m_Draw(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, bool bNoDialog) override;
+    void m_DrawPreview(CZORDrawing& drawing, const CRect& rect) override;
+
     // ---- plain answers ----
-    using CRoomCreatorBase::m_Draw;
-    using CRoomCreatorBase::m_DrawPreview;
     bool m_IsIdle() override { return m_nPressKind == 0; }
     bool m_CanClose() override { return m_bCanClose; }
     bool m_CanRestart() override { return m_bCanClose; }

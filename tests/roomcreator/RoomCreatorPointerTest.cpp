@@ -3,6 +3,8 @@
 
 #include "CreatorAppFixture.h"
 
+#include "drawing/RecordingDrawing.h"
+
 #include <gtest/gtest.h>
 
 using rcapp::CreatorAppFixture;
@@ -87,4 +89,17 @@ TEST_F(CreatorPointer, APlainClickAlongTheMainGrabberLinePlacesTheNextCorner)
             EXPECT_EQ(m_Corners(), (Strings{"2050,50", "-50,50"}));
         }
     }
+}
+
+TEST_F(CreatorPointer, TheInterfacesPaintLaysOutTheHandlesThePointerUses)
+{
+    m_NewPlan();
+    CRoomCreator_Edit& c = *m_Creator();
+    c.m_bLastCornerValid = true;
+    RecordingDrawing drawing(&m_Mapping());
+    // Through the base the interface holds, as its paint calls it.
+    CRoomCreatorBase& base = c;
+    base.m_Draw(drawing, nullptr, true);
+    EXPECT_FALSE(drawing.calls.empty());
+    EXPECT_TRUE(c.m_rcMainGrabber.Width() > 0 || c.m_rcDraggerHandle.Width() > 0);
 }
