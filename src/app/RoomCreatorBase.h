@@ -4,8 +4,11 @@
 // it.
 
 #include "foundation/CString.h"
+#include "geometry/MPoint.h"
+#include "geometry/UITypes.h"
 
-class CRect;
+#include <cstdint>
+
 class CRoom;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
@@ -52,4 +55,10 @@ public:
     virtual CRoom* m_CreateRoom() { return nullptr; }
     // The view mapping as it was when the creator started; none without.
     virtual const CZORMapping* m_GetSavedMapping() const { return nullptr; }
+    // The pointer while the creator is open: a move with the button held
+    // (plan point, time in ms, speed in pixels per ms), a move without it,
+    // and a release that hit no click item (code -1).
+    virtual void m_OnPointerDrag(const CMPoint& /*pt*/, uint64_t /*nTime*/, double /*dSpeed*/) {}
+    virtual void m_OnPointerHover(const CMPoint& /*pt*/) {}
+    virtual void m_OnPointerRelease(const CMPoint& /*pt*/, const CPoint& /*ptView*/, int /*nCode*/) {}
 };

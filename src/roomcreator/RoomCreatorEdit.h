@@ -295,6 +295,12 @@ public:
     CRoom* m_CreateRoom() override;
 
     // ---- the pointer ----
+    void m_OnPointerDrag(const CMPoint& pt, uint64_t nTime, double dSpeed) override { m_OnDrag(pt, nTime, dSpeed); }
+    void m_OnPointerHover(const CMPoint& pt) override { m_OnHover(pt); }
+    void m_OnPointerRelease(const CMPoint& pt, const CPoint& ptView, int nCode) override
+    {
+        m_OnRelease(pt, ptView, nCode);
+    }
     void m_OnPress(const CMPoint& pt, const CPoint& ptView, int nCode);
     void m_OnDrag(const CMPoint& pt, uint64_t nTime, double dSpeed);
     void m_OnHover(const CMPoint& pt);

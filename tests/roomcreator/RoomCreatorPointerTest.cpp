@@ -103,3 +103,15 @@ TEST_F(CreatorPointer, TheInterfacesPaintLaysOutTheHandlesThePointerUses)
     EXPECT_FALSE(drawing.calls.empty());
     EXPECT_TRUE(c.m_rcMainGrabber.Width() > 0 || c.m_rcDraggerHandle.Width() > 0);
 }
+
+TEST_F(CreatorPointer, AClickOnNothingReachesTheCreatorThroughThePointerRouting)
+{
+    m_NewPlan();
+    m_PlaceGrabbers();
+    const CPoint pt = m_View(CMPoint(-50, -255));
+    m_Interface().m_OnMouseDown(pt);
+    m_Interface().m_OnMouseUp(pt);
+    m_Settle();
+    ASSERT_NE(m_Creator(), nullptr);
+    EXPECT_EQ(m_Corners(), (Strings{"2050,50", "-50,50", "-50,-260"}));
+}
