@@ -35,11 +35,6 @@ char16_t Upper(char16_t c)
     return static_cast<char16_t>(std::towupper(static_cast<wint_t>(c)));
 }
 
-CPoint Centre(const CRect& rc)
-{
-    return CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
 // The real corner before the index; -1 when none.
 int PreviousReal(const CRCChosenCornerList& list, int nIndex)
 {
@@ -164,9 +159,9 @@ bool CRoomCreator_Edit::m_IsGrabberTowards(const Quorin::KeyboardState& key) con
     if (pLast == nullptr)
         return true;
     const CPoint ptRef = m_ShowsReverseGrabber(*pLast, m_GetFloorCount())
-                             ? Centre(m_rcReverseGrabber)
+                             ? m_rcReverseGrabber.CenterPoint()
                              : m_GetMapping().m_WorldToScreen(pLast->m_GetPoint());
-    const CPoint g = Centre(m_rcMainGrabber);
+    const CPoint g = m_rcMainGrabber.CenterPoint();
     switch (key.m_GetKey()) {
     case KeyboardState::kUp:
         return g.y < ptRef.y;
@@ -193,10 +188,10 @@ void CRoomCreator_Edit::m_AddWallByStep(int nGrabber, bool bFirstWall)
     int nLength = nThickness + kStepWall;
     if (nGrabber == 1) {
         const CRCChosenCorner& before = m_ChosenCorners.m_GetPrevious(nLast);
-        d = mapping.m_ScreenToWorld(Centre(m_rcMainGrabber)) - before.m_GetWallMidPoint();
+        d = mapping.m_ScreenToWorld(m_rcMainGrabber.CenterPoint()) - before.m_GetWallMidPoint();
     } else {
         const CMPoint ptMitre = last.m_lineMitre.m_GetMidPoint();
-        d = mapping.m_ScreenToWorld(Centre(m_rcReverseGrabber)) - ptMitre;
+        d = mapping.m_ScreenToWorld(m_rcReverseGrabber.CenterPoint()) - ptMitre;
         if (!(bFirstWall && m_ChosenCorners.m_CountReal() == 1))
             nLength = nThickness + kStepWallReverse;
     }

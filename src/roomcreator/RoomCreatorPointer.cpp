@@ -41,11 +41,6 @@ constexpr double kFastPointer = 1.5;
 // The start on the main wall proposes its first wall this long.
 constexpr int kStartProposal = 1000;
 
-CPoint Centre(const CRect& rc)
-{
-    return CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
 double PixelDistance(const CPoint& a, const CPoint& b)
 {
     return std::hypot(double(a.x - b.x), double(a.y - b.y));
@@ -303,8 +298,8 @@ bool CRoomCreator_Edit::m_OnPlainClick(const CMPoint& pt)
     const int nLineLength = nThickness + kGrabberLine;
     const int nNear = mapping.m_ScreenToWorldLength(kLinePixels);
     const int nTrail = mapping.m_ScreenToWorldLength(kTrailPixels);
-    const CMPoint ptMain = mapping.m_ScreenToWorld(Centre(m_rcMainGrabber));
-    const CMPoint ptReverse = mapping.m_ScreenToWorld(Centre(m_rcReverseGrabber));
+    const CMPoint ptMain = mapping.m_ScreenToWorld(m_rcMainGrabber.CenterPoint());
+    const CMPoint ptReverse = mapping.m_ScreenToWorld(m_rcReverseGrabber.CenterPoint());
     const CMPoint ptMitre = list.m_GetAt(nLast).m_lineMitre.m_GetMidPoint();
     const CMVector vMain = ptMain - ptLast;
     const CMVector vReverse = ptReverse - ptMitre;
