@@ -106,6 +106,32 @@ TEST_F(CreatorLifecycle, DroppingOnTheFirstCornerCreatesTheRoomEvenWithAMessage)
     EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), CString(L"Create room"));
 }
 
+TEST_F(CreatorLifecycle, WithThreeCornersADropNearTheFirstCompletesTheRoom)
+{
+    m_NewPlan();
+    m_DrawSecondWall();
+    // 150 mm from the first corner: within twice the thickness.
+    m_DragTo(CMPoint(2050, -100));
+    EXPECT_EQ(m_Floor()->m_GetRoomCount(), 0) << "posted";
+    m_Settle();
+    ASSERT_EQ(m_Floor()->m_GetRoomCount(), 1);
+    EXPECT_EQ(m_Creator(), nullptr);
+    EXPECT_GE(m_Floor()->m_GetRoom(0)->m_GetWallCount(), 3);
+}
+
+TEST_F(CreatorLifecycle, ACreatorOnAWallDrawsWithTheInternalThicknessUntilItCloses)
+{
+    m_NewPlan();
+    m_Data().m_AddDefaultRoom(false);
+    m_Data().m_StoreExternalWallThickness(250);
+    m_Interface().m_StartRoomCreatorAtWall(m_Floor()->m_GetRoom(0)->m_GetWall(1), nullptr, 500);
+    ASSERT_NE(m_Creator(), nullptr);
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), m_Data().m_GetInternalWallThickness());
+    m_Interface().m_CancelRoomCreator();
+    EXPECT_EQ(m_Creator(), nullptr);
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 250);
+}
+
 TEST_F(CreatorLifecycle, DroppingOnTheFirstCornerWithCrossingWallsKeepsTheCreatorOpen)
 {
     m_NewPlan();
