@@ -145,3 +145,22 @@ TEST_F(CreatorKeys, DeleteRemovesTheLastCornerAndOtherKeysAreNotUsed)
     EXPECT_FALSE(m_Char(u'x'));
     EXPECT_FALSE(m_Key(KeyboardState::kEscape));
 }
+
+TEST_F(CreatorKeys, AnArrowTowardsTheMainGrabberAddsAWallOfFixedLength)
+{
+    m_NewPlan();
+    // The main grabber straight up from the last corner.
+    const CPoint ptGrabber = m_View(CMPoint(-50, -5));
+    m_Creator()->m_SetGrabberRects(CRect(ptGrabber.x - 10, ptGrabber.y - 10, ptGrabber.x + 10, ptGrabber.y + 10),
+                                   CRect(-5010, -5010, -4990, -4990));
+    EXPECT_FALSE(m_Creator()->m_IsGrabberTowards(KeyboardState(KeyboardState::kDown, 0, 0)));
+    EXPECT_TRUE(m_Creator()->m_IsGrabberTowards(KeyboardState(KeyboardState::kCharacter, u'c', 0)));
+    // Not before the user has started working.
+    EXPECT_TRUE(m_Key(KeyboardState::kUp));
+    EXPECT_EQ(m_Corners().size(), 2u);
+    m_Creator()->m_bChanged = true;
+    EXPECT_TRUE(m_Key(KeyboardState::kUp));
+    ASSERT_EQ(m_Corners().size(), 3u);
+    const CMPoint ptNew = m_Creator()->m_ChosenCorners.m_GetLastReal()->m_GetPoint();
+    EXPECT_EQ(static_cast<int>(ptNew.m_DistanceTo(CMPoint(-50, 50)) + 0.5), 1100) << Text(ptNew);
+}
