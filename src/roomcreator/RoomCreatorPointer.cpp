@@ -251,14 +251,19 @@ void CRoomCreator_Edit::m_StartFromAvailableCorner(CRCAvailableCorner& corner)
     CWall* pWall = corner.m_GetWall();
     const CNormalWall* pNormal = pWall ? pWall->m_GetNormalWall() : nullptr;
     const int nSection = corner.m_GetSection();
-    if (pNormal == nullptr || nSection < 0 || nSection + 1 >= pNormal->m_GetSectionCount())
+    if (pNormal == nullptr || nSection < 0 || nSection >= pNormal->m_GetSectionCount())
         return;
-    const CLine lineThis = pNormal->m_GetSection(nSection)->m_GetLine();
-    const CLine lineNext = pNormal->m_GetSection(nSection + 1)->m_GetLine();
+    // The corner lies where the perimeter turns from the section before it
+    // onto its own section: the room starts along both.
+    const CWallSection* pSection = pNormal->m_GetSection(nSection);
+    const CWallSection* pBefore = pSection->m_GetPrevPerimeterSection();
+    if (pBefore == nullptr)
+        return;
     const int nHalf = nThickness / 2;
-    m_lineMainFace = lineNext + Perpendicular(lineNext.m_vDir, -nHalf);
-    m_lineMainOtherFace = lineThis + Perpendicular(lineThis.m_vDir, -nHalf);
-    m_lineMainCentre = m_lineMainFace + Perpendicular(m_lineMainFace.m_vDir, -nHalf);
+    const auto inwards = [nHalf](const CLine& line) { return line + Perpendicular(line.m_vDir, -nHalf); };
+    m_lineMainFace = inwards(pSection->m_GetLine());
+    m_lineMainOtherFace = inwards(pBefore->m_GetLine());
+    m_lineMainCentre = inwards(m_lineMainFace);
     CRCChosenCorner inner(this, m_lineMainFace.m_Intersection(m_lineMainOtherFace), nThickness);
     inner.m_bPot = true;
     m_ChosenCorners.m_Append(inner);

@@ -115,3 +115,30 @@ TEST_F(CreatorPointer, AClickOnNothingReachesTheCreatorThroughThePointerRouting)
     ASSERT_NE(m_Creator(), nullptr);
     EXPECT_EQ(m_Corners(), (Strings{"2050,50", "-50,50", "-50,-260"}));
 }
+
+TEST_F(CreatorPointer, ACornerOfTheFloorBelowStartsTheRoomAlongItsWall)
+{
+    m_NewPlan();
+    m_Data().m_AddDefaultRoom(false);
+    CFloor* pUpper = m_Data().m_AddFloor();
+    m_Data().m_SetCurrentFloor(pUpper);
+    m_Interface().m_OnCurrentFloorChanged();
+    CRoomCreator_Edit* c = m_Creator();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(m_Corners().empty());
+    c->m_Recompute(true);
+    CRCAvailableCorner* pBelow = nullptr;
+    for (CRCAvailableCorner& corner : c->m_AvailableCorners)
+        if (corner.m_IsOtherFloor() && pBelow == nullptr)
+            pBelow = &corner;
+    ASSERT_NE(pBelow, nullptr) << c->m_AvailableCorners.size();
+    const CMPoint pt = pBelow->m_GetDisplayPoint();
+    c->m_OnRelease(pt, m_View(pt), 58);
+    ASSERT_EQ(m_Corners().size(), 1u);
+    // On the floor below's room, (-2000, -2000) to (0, 0), close to the
+    // corner clicked.
+    const CMPoint ptStart = c->m_ChosenCorners.m_GetLastReal()->m_GetPoint();
+    const CMRect rcBelow = m_Data().m_GetMainFloor()->m_GetRoom(0)->m_GetBounds();
+    EXPECT_TRUE(rcBelow.m_PtInRect(ptStart)) << Text(ptStart);
+    EXPECT_LE(ptStart.m_DistanceTo(pt), 2 * m_Data().m_GetInternalWallThickness()) << Text(ptStart);
+}
