@@ -55,6 +55,9 @@ public:
     virtual CRoom* m_CreateRoom() { return nullptr; }
     // The view mapping as it was when the creator started; none without.
     virtual const CZORMapping* m_GetSavedMapping() const { return nullptr; }
+    // After the view was zoomed or panned: the creator works out its state
+    // again for the new scale.
+    virtual void m_Update(bool /*bForce*/) {}
     // The pointer while the creator is open: a move with the button held
     // (plan point, time in ms, speed in pixels per ms), a move without it,
     // and a release that hit no click item (code -1).

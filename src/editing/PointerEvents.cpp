@@ -258,6 +258,8 @@ void PointerEvents::m_PanTo(const CPoint& ptOffset)
     }
     if (pData)
         pData->m_RecalculateFloors();
+    if (CRoomCreatorBase* pCreator = m_pInterface->m_GetRoomCreator())
+        pCreator->m_Update(false);
     m_pInterface->m_RedrawAll();
     m_bPanMoved = 1;
 }

@@ -224,7 +224,7 @@ public:
     void m_SetSpanCorners(bool bTrim);
 
     // ---- recompute after every change ----
-    void m_Update(bool bForce) { m_Recompute(bForce); }
+    void m_Update(bool bForce) override { m_Recompute(bForce); }
     void m_Recompute(bool bForce);
     void m_UpdateAfterMove();
     void m_AppendProposedCorner();
