@@ -71,7 +71,12 @@ CRoom* CRoomCreator_Edit::m_CreateRoom()
     m_bCanClose = false;
     const std::vector<CMPoint> added = m_pCompletion->m_GetAddedCorners();
     const CRCChosenCorner* pFirst = list.m_GetFirstReal();
-    if (pFirst != nullptr && list.m_GetLast().m_GetPoint() == pFirst->m_GetPoint()) {
+    // A corner dropped onto the first one closes the room there, also when
+    // it lies a little off it: kept, it would make a wall of a millimetre or
+    // two.
+    const bool bClosesAtFirst = pFirst != nullptr && list.m_CountReal() > 3 &&
+                                list.m_GetLast().m_GetPoint().m_DistanceTo(pFirst->m_GetPoint()) < 2 * nThickness;
+    if (bClosesAtFirst) {
         list.m_PopBack();
     } else if (m_pCompletion->m_GetWallOutlineCount() > 1) {
         for (const CMPoint& pt : added)

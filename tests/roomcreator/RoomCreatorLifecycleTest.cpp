@@ -101,8 +101,11 @@ TEST_F(CreatorLifecycle, DroppingOnTheFirstCornerCreatesTheRoomEvenWithAMessage)
     // not quite snapped, and the room is made all the same.
     m_DragTo(CMPoint(2050, 80));
     m_Settle();
-    EXPECT_EQ(m_Floor()->m_GetRoomCount(), 1);
+    ASSERT_EQ(m_Floor()->m_GetRoomCount(), 1);
     EXPECT_EQ(m_Creator(), nullptr);
+    // The dropped corner is the first one: no wall of a millimetre.
+    for (const auto& pWall : m_Floor()->m_GetRoom(0)->m_GetWalls())
+        EXPECT_GT(pWall->m_GetDirection().m_GetLength(), 100) << Text(pWall->m_GetStart());
     EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), CString(L"Create room"));
 }
 
