@@ -4,6 +4,8 @@
 #include "CreatorAppFixture.h"
 
 #include "model/NormalWall.h"
+#include "support/TestUser.h"
+#include "foundation/TestKeyboardInterpreter.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,17 @@ TEST_F(CreatorKeys, DeleteRemovesTheLastCornerAndOtherKeysAreNotUsed)
     EXPECT_EQ(m_Corners(), (Strings{"2050,50", "-50,50"}));
     EXPECT_FALSE(m_Char(u'x'));
     EXPECT_FALSE(m_Key(KeyboardState::kEscape));
+}
+
+TEST_F(CreatorKeys, TheWindowsKeysReachTheCreatorThroughTheKeyRouting)
+{
+    m_NewPlan();
+    m_DragTo(CMPoint(-50, -2950));
+    testsupport::TestUser user(m_App(), m_Interface());
+    user.layoutPaintRebuild();
+    user.keyCode(TestKeys::kDelete);
+    EXPECT_EQ(m_Corners(), (Strings{"2050,50", "-50,50"}));
+    ASSERT_NE(m_Creator(), nullptr);
 }
 
 TEST_F(CreatorKeys, AnArrowTowardsTheMainGrabberAddsAWallOfFixedLength)
