@@ -756,7 +756,7 @@ public:
     bool m_IsRoomCreatorUsed() const { return m_bRoomCreatorUsed; }
     // Moving to another floor: the open creator closes when the floor has
     // rooms; a free one starts when it has none.
-    void m_OnCurrentFloorChanged();
+    void m_OnCurrentFloorChanged() override;
     // The completion's message of the last room that could not be made.
     const CString& m_GetCreatorMessage() const { return m_strCreatorMessage; }
 

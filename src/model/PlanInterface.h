@@ -91,6 +91,9 @@ public:
     // The floors are about to go: the creator, which points into them, goes
     // first without any of its closing steps.
     virtual void m_DropRoomCreator() {}
+    // The user moved to another floor: the open creator closes when that
+    // floor has rooms, a free one starts when it has none.
+    virtual void m_OnCurrentFloorChanged() {}
     // When the click list holds click items, the tracker layer of the main
     // editor view is marked for redraw.
     virtual void m_RefreshTrackerLayer() {}

@@ -182,3 +182,20 @@ TEST_F(CreatorLifecycle, MovingToAFloorOpensOrClosesTheCreator)
     m_Interface().m_OnCurrentFloorChanged();
     EXPECT_NE(m_Creator(), nullptr) << "a floor without rooms starts one";
 }
+
+TEST_F(CreatorLifecycle, GoingUpToAnEmptyFloorStartsACreatorThere)
+{
+    m_NewPlan();
+    m_Data().m_AddDefaultRoom(false);
+    ASSERT_EQ(m_Creator(), nullptr);
+    CFloor* pMain = m_Floor();
+    CFloor* pAbove = m_Data().m_InsertFloor(pMain, false);
+    ASSERT_NE(pAbove, nullptr);
+    m_Data().m_SetCurrentFloor(pMain);
+    EXPECT_EQ(m_Creator(), nullptr) << "setting the floor alone starts nothing";
+    auto* pMainEdit = dynamic_cast<CFloor_Edit*>(pMain);
+    ASSERT_NE(pMainEdit, nullptr);
+    EXPECT_EQ(pMainEdit->m_GoUp(), pAbove);
+    EXPECT_EQ(m_Floor(), pAbove);
+    EXPECT_NE(m_Creator(), nullptr);
+}
