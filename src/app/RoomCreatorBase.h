@@ -5,12 +5,13 @@
 
 #include "app/NumberPadBase.h"
 #include "foundation/CString.h"
+#include "geometry/MPoint.h"
+#include "geometry/UITypes.h"
 
+#include <cstdint>
 #include <memory>
 
 class CClickList;
-class CFloor;
-class CRect;
 class CRoom;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
@@ -30,8 +31,10 @@ public:
     CRoomCreatorBase(const CRoomCreatorBase&) = delete;
     CRoomCreatorBase& operator=(const CRoomCreatorBase&) = delete;
 
-    // Whether a room added to a floor that has rooms may close the creator.
-    virtual bool m_CanRestart() { return true; }
+    // Whether the creator may be closed now: a room added to a floor that
+    // has rooms, or a move to such a floor, closes it only then (not while
+    // the creator adds its own room).
+    virtual bool m_CanClose() { return true; }
     // Takes back the last corner; closes the creator when nothing is left.
     virtual void m_Undo() {}
     // Whether no corner is being placed.
@@ -72,15 +75,29 @@ public:
     // A menu or pad opened over the creator: the creator places its pages
     // for it (told whether the quick-room page is current).
     virtual void m_PlacePagesForMenu(CZORInterface* /*pInterface*/, bool /*bQuickRoom*/) {}
-    // The creator's own view (origin, scale, zoom, offset), which the plan
-    // view takes over when the new room lies outside it; none by default.
+    // The creator's own view (origin, scale, zoom, offset) as it was when it
+    // started, which the plan view takes over when the floor lies outside
+    // the view at closing; none by default.
     virtual const CZORMapping* m_GetViewMapping() const { return nullptr; }
-    // Done with too few corners: the creator completes the room from its
-    // starting item, wall or corners on its own terms (the floor's perimeter
-    // and title rebuilt).
-    virtual void m_CompleteOnOwnTerms(CZORInterface* /*pInterface*/, CZORMapping* /*pMapping*/) {}
-    // Whether the room drawn so far makes a room on the floor.
-    virtual bool m_CheckRoom(CZORMapping* /*pMapping*/, CFloor* /*pFloor*/, int /*nInternalThickness*/) { return false; }
-    // Makes the room on its floor; the room made (none when none was).
+
+    // ---- what the interface's creator commands ask ----
+    // Too few corners for a drawn room: the side page still offers the quick
+    // room, and "Complete" makes it then.
+    virtual bool m_IsQuickRoomStage() { return false; }
+    virtual void m_Complete() {}
+    // Works out how the drawn corners close into a room; whether they can,
+    // and the completion's message.
+    virtual bool m_WorkOutCompletion(CString* /*pMessage*/) { return false; }
+    // Builds the room on its floor and records it; the room made (none when
+    // it cannot).
     virtual CRoom* m_CreateRoom(CZORInterface* /*pInterface*/, CZORMapping* /*pMapping*/) { return nullptr; }
+    // After the view was zoomed or panned: the creator works out its state
+    // again for the new scale.
+    virtual void m_Update(bool /*bForce*/) {}
+    // The pointer while the creator is open: a move with the button held
+    // (plan point, time in ms, speed in pixels per ms), a move without it,
+    // and a release that hit no click item (code -1).
+    virtual void m_OnPointerDrag(const CMPoint& /*pt*/, uint64_t /*nTime*/, double /*dSpeed*/) {}
+    virtual void m_OnPointerHover(const CMPoint& /*pt*/) {}
+    virtual void m_OnPointerRelease(const CMPoint& /*pt*/, const CPoint& /*ptView*/, int /*nCode*/) {}
 };

@@ -36,6 +36,8 @@ class CUIFactory;
 class CUIMain;
 class CUIRootBase;
 class CUndoData;
+class CFloor;
+class CRoomItem;
 class CWall;
 class CWallSection;
 class CZORAnimation;
@@ -714,16 +716,8 @@ public:
     void m_CloseRoomCreator() override;
     bool m_IsRoomCreatorAtStart();
     bool m_IsRoomCreatorOrNotice();
-    // The Done command: with too few corners (2 from a wall, 3 otherwise)
-    // the creator completes the room on its own terms; otherwise the room
-    // is checked and, when it passes, finished.
-    void m_RoomCreatorDone();
-    void m_TryFinishRoom();
-    // Finishes whatever the check says (the imperfect room confirmed).
-    void m_ForceFinishRoom();
-    // The room made, its floor's perimeter and title rebuilt, the creator
-    // closed.
-    void m_FinishRoom();
+    // The Done command and the room's making are the creator's commands
+    // (ZORInterfaceCreator.cpp).
 
     // ---- the tracker's hand-off and the last press ----
     // Deletes the tracker; the overlay view goes and everything is redrawn.
@@ -766,4 +760,47 @@ private:
     LastPress m_LastPress;
     std::unique_ptr<CRoomTracker> m_pRoomTracker;
     // ==== end of keys, menus, room creator and click list ====
+
+public:
+    // ---- the room creator's commands (ZORInterfaceCreator.cpp) ----
+    // The room creator's layer makes the creator: for the floor, on the
+    // wall (none for a free start) through the item, at the offset along
+    // the wall, prepared for its start.
+    using RoomCreatorMaker = std::function<std::unique_ptr<CRoomCreatorBase>(
+        CZORInterface* pInterface, CFloor* pFloor, CWall* pWall, CRoomItem* pItem, int nOffset)>;
+    static void m_SetRoomCreatorMaker(RoomCreatorMaker fnMaker);
+    // A free creator on the current floor.
+    void m_StartRoomCreator() override;
+    // A creator on the wall at the offset (through a door, when given).
+    void m_StartRoomCreatorAtWall(CWall* pWall, CRoomItem* pItem, int nOffset);
+    bool m_CanCloseRoomCreator() override;
+    void m_DropRoomCreator() override;
+    // Enter and the side page's "Complete": the quick room while it is
+    // offered, else the room when the corners close.
+    void m_OnRoomCreatorComplete(CRoomCreatorBase* pCreator);
+    void m_AutoCompleteRoom(CRoomCreatorBase* pCreator);
+    // The dragger dropped on the first corner: the room whatever the
+    // completion says, unless its walls cross or meet existing rooms.
+    void m_ForceCompleteRoom(CRoomCreatorBase* pCreator);
+    void m_CreateRoomFromCreator(CRoomCreatorBase* pCreator);
+    void m_CancelRoomCreator();
+    // Posts the command for the creator; it does nothing once that creator
+    // is closed or replaced.
+    void m_PostCreatorCommand(CRoomCreatorBase* pCreator, void (CZORInterface::*pCommand)(CRoomCreatorBase*));
+    void m_PostCancelRoomCreator(CRoomCreatorBase* pCreator);
+    void m_SetRoomCreatorUsed(bool b) { m_bRoomCreatorUsed = b; }
+    bool m_IsRoomCreatorUsed() const { return m_bRoomCreatorUsed; }
+    // Moving to another floor: the open creator closes when the floor has
+    // rooms; a free one starts when it has none.
+    void m_OnCurrentFloorChanged() override;
+    // The completion's message of the last room that could not be made.
+    const CString& m_GetCreatorMessage() const { return m_strCreatorMessage; }
+
+private:
+    // The creator made for the floor (on the wall, through the item, at the
+    // offset) replaces any open one.
+    void m_MakeRoomCreator(CFloor* pFloor, CWall* pWall, CRoomItem* pItem, int nOffset);
+    bool m_bRoomCreatorUsed = false;
+    CString m_strCreatorMessage;
+    // ---- end of the room creator's commands ----
 };

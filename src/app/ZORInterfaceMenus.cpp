@@ -281,52 +281,6 @@ bool CZORInterface::m_IsRoomCreatorOrNotice()
     return m_pRoomCreator || (m_pUIRoot && m_pUIRoot->m_HasNotification());
 }
 
-void CZORInterface::m_RoomCreatorDone()
-{
-    if (!m_pRoomCreator)
-        return;
-    const int nNeeded = m_pRoomCreator->m_HasStartWall() ? 2 : 3;
-    if (m_pRoomCreator->m_GetCornerCount() < nNeeded) {
-        m_bQuickRoom = 1;
-        m_pRoomCreator->m_CompleteOnOwnTerms(this, m_pMapping.get());
-        return;
-    }
-    m_TryFinishRoom();
-}
-
-void CZORInterface::m_TryFinishRoom()
-{
-    if (m_pRoomCreator && m_pData &&
-        m_pRoomCreator->m_CheckRoom(m_pMapping.get(), m_pData->m_GetCurrentFloor(),
-                                    m_pData->m_GetInternalWallThickness()))
-        m_FinishRoom();
-}
-
-void CZORInterface::m_ForceFinishRoom()
-{
-    if (!m_pRoomCreator || !m_pData)
-        return;
-    m_pRoomCreator->m_CheckRoom(m_pMapping.get(), m_pData->m_GetCurrentFloor(), m_pData->m_GetInternalWallThickness());
-    m_FinishRoom();
-}
-
-void CZORInterface::m_FinishRoom()
-{
-    if (!m_pRoomCreator)
-        return;
-    if (CRoom* pRoom = m_pRoomCreator->m_CreateRoom(this, m_pMapping.get())) {
-        if (CFloor* pFloor = pRoom->m_GetFloor()) {
-            pFloor->m_RebuildPerimeter(m_pMapping.get(), 1);
-            pFloor->m_UpdateTitleItem(m_pMapping.get(), 1);
-        }
-    }
-    m_bQuickRoom = 1;
-    m_RedrawAll();
-    m_CloseRoomCreator();
-    m_UpdateToolbars();
-    m_RedrawAll();
-}
-
 // ---- the tracker's hand-off and the last press ----
 
 void CZORInterface::m_EndTracker()

@@ -229,6 +229,9 @@ void CZORInterface::m_ZoomAt(const CPoint& ptView, double dZoom)
     const CMPoint ptOrigin = pMapping->m_GetOrigin();
     pMapping->m_SetOrigin(CMPoint(ptOrigin.x + (ptBefore.x - ptAfter.x), ptOrigin.y + (ptBefore.y - ptAfter.y)));
     m_pData->m_RecalculateFloors();
+    // The room creator's offered corners and labels follow the new scale.
+    if (m_pRoomCreator)
+        m_pRoomCreator->m_Update(false);
     m_ClosePlanMenu();
     m_UpdateToolbars();
     if (m_IsExtensionView()) {

@@ -182,6 +182,7 @@ std::unique_ptr<CFloor> CZORData_Edit::m_CreateFloor()
 void CZORData_Edit::m_DeleteFloors()
 {
     if (m_pInterface) {
+        m_pInterface->m_DropRoomCreator();
         m_pInterface->m_ClearClickList();
         m_pInterface->m_DeselectAll();
     }
@@ -216,6 +217,12 @@ void CZORData_Edit::m_OnStartup()
 void CZORData_Edit::m_AddRoom(CRoom* pRoom, bool bFlag, bool bEntrance)
 {
     CZORData::m_AddRoom(pRoom, bFlag, bEntrance);
+    // A room added by another road ends the room being drawn, unless the
+    // creator is adding its own.
+    CFloor* pFloor = m_GetCurrentFloor();
+    if (m_pInterface && m_pInterface->m_HasRoomCreator() && pFloor && pFloor->m_GetRoomCount() > 0 &&
+        m_pInterface->m_CanCloseRoomCreator())
+        m_pInterface->m_CloseRoomCreator();
     if (pRoom && m_pInterface)
         m_pInterface->m_ShowRoomHyperList(pRoom);
 }

@@ -1,6 +1,7 @@
 #include "editing/PointerEvents.h"
 
 #include "app/NumberPadBase.h"
+#include "app/RoomCreatorBase.h"
 #include "app/RoomTracker.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
@@ -144,6 +145,9 @@ void PointerEvents::m_OnPointerMove(const CPoint& pt, bool bPressed)
         m_OnPressedMove(pt, m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
     else if (m_pInterface->m_GetItemToAdd())
         m_AddItemMode.m_OnHover(m_pInterface, pt, m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
+
+    else if (CRoomCreatorBase* pCreator = m_pInterface->m_GetRoomCreator(); pCreator && !m_HitTest(pt))
+        pCreator->m_OnPointerHover(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
     else if (m_WantsHover(pt)) {
         m_ptLast = pt;
         m_pInterface->m_OnPointerFeedback(pt, kHoverFeedback);
@@ -175,6 +179,10 @@ void PointerEvents::m_OnPressedMove(const CPoint& pt, const CMPoint& p)
     m_DragTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
     if (m_pInterface->m_GetRoomPress())
         m_DragRoomPress(pt, p);
+    // An open room creator follows the drag of its handles.
+    if (CRoomCreatorBase* pCreator = m_pInterface->m_GetRoomCreator())
+        pCreator->m_OnPointerDrag(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt),
+                                  m_pInterface->m_GetApp()->m_GetTickCount(), m_Speed.m_GetSpeed());
 }
 
 bool PointerEvents::m_WantsHover(const CPoint& /*pt*/) const
@@ -254,8 +262,14 @@ bool PointerEvents::m_ClickAt(const CPoint& pt)
 {
     m_pInterface->m_SetDraggingItem(false);
     ClickItem* pHit = m_HitTest(pt);
-    if (!pHit)
+    if (!pHit) {
+        // A release on nothing goes to an open room creator.
+        if (CRoomCreatorBase* pCreator = m_pInterface->m_GetRoomCreator()) {
+            pCreator->m_OnPointerRelease(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt), pt, -1);
+            return true;
+        }
         return false;
+    }
     pHit->m_OnMouseUp(m_pInterface, pt);
     // The release may have closed a pop-up and emptied the list with the
     // item in it.
@@ -366,6 +380,8 @@ void PointerEvents::m_PanTo(const CPoint& ptOffset)
     }
     if (pData)
         pData->m_RecalculateFloors();
+    if (CRoomCreatorBase* pCreator = m_pInterface->m_GetRoomCreator())
+        pCreator->m_Update(false);
     m_pInterface->m_RedrawAll();
     m_bPanMoved = 1;
 }

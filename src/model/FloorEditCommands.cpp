@@ -155,8 +155,12 @@ CFloor* CFloor_Edit::m_GoTo(bool bBelow)
     if (pNext != nullptr) {
         m_pData->m_SetCurrentFloor(pNext);
         m_pData->m_ClearCurrentRoom();
-        if (pInterface != nullptr)
+        if (pInterface != nullptr) {
+            // Here rather than in every change of the current floor: loading
+            // and the stairs' refresh switch floors for a moment.
+            pInterface->m_OnCurrentFloorChanged();
             pInterface->m_UpdateToolbars();
+        }
     } else if (pInterface != nullptr) {
         pInterface->m_DeselectAll();
         pInterface->m_ShowNewFloor(bBelow ? 1 : 0);

@@ -85,6 +85,15 @@ public:
     // The room creator: whether one is open, and closing it.
     virtual bool m_HasRoomCreator() { return false; }
     virtual void m_CloseRoomCreator() {}
+    // Whether a room added by another road may close the open creator (not
+    // while the creator adds its own room).
+    virtual bool m_CanCloseRoomCreator() { return true; }
+    // The floors are about to go: the creator, which points into them, goes
+    // first without any of its closing steps.
+    virtual void m_DropRoomCreator() {}
+    // The user moved to another floor: the open creator closes when that
+    // floor has rooms, a free one starts when it has none.
+    virtual void m_OnCurrentFloorChanged() {}
     // When the click list holds click items, the tracker layer of the main
     // editor view is marked for redraw.
     virtual void m_RefreshTrackerLayer() {}

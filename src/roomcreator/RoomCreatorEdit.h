@@ -9,6 +9,7 @@
 // The creator's behaviour (pointer, keys, drawing, pages) calls back into
 // it through the hooks, which the interface fills.
 
+#include "app/RoomCreatorBase.h"
 #include "roomcreator/RCAvailableCorner.h"
 #include "roomcreator/RCChosenCornerList.h"
 #include "roomcreator/RCSnap.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CFloor;
@@ -26,7 +28,10 @@ class CRoomItem;
 class CWall;
 class CWallSection;
 class CZORDrawing;
+class CZORDrawTextMeasurer;
+class CZORInterface;
 class CZORMapping;
+struct CRCCompletionResult;
 struct RCDrawContext;
 namespace Quorin {
 class IPlanInterface;
@@ -75,7 +80,7 @@ struct RCOrientation {
     int32_t nSource = 0;
 };
 
-class CRoomCreator_Edit : public CZORObject {
+class CRoomCreator_Edit : public CZORObject, public CRoomCreatorBase {
 public:
     // The press kinds: the main grabber, the reverse grabber, the dragger.
     static constexpr int32_t kPressMainGrabber = 61;
@@ -194,6 +199,135 @@ public:
     // 100 mm and with three or more list elements.
     void m_SnapWallLength(int nIndex, const CZORMapping& mapping, const CMPoint& ptPointer);
 
+
+    // ==== the creator at work: its start, recompute and lifecycle
+    // (RoomCreatorState.cpp, RoomCreatorCorners.cpp), keys and corner removal
+    // (RoomCreatorKeys.cpp), the room's creation (RoomCreatorCreate.cpp) and
+    // the pointer (RoomCreatorPointer.cpp) ====
+
+    // The interface the creator works for: its mapping, plan, action queue
+    // and redraws; the hooks then call the creator's own operations.
+    void m_Attach(CZORInterface* pInterface);
+    CZORInterface* m_GetInterface() const { return m_pInterface; }
+
+    // ---- starts ----
+    // A free start: the preset first wall on a plan of one floor, an empty
+    // start on a plan of more.
+    void m_Prepare();
+    void m_StartEmpty();
+    void m_StartWithPresetRoom();
+    // The start on the main wall given to the constructor.
+    void m_StartFromWall();
+    void m_SetMainWallBand(bool bForce, const CLine& lineFace, const CLine& lineOtherFace);
+    // The span corners at the ends of the main-wall section; with bTrim and
+    // two corners the span is cut to the part between them.
+    void m_SetSpanCorners(bool bTrim);
+
+    // ---- recompute after every change ----
+    void m_Update(bool bForce) override { m_Recompute(bForce); }
+    void m_Recompute(bool bForce);
+    void m_UpdateAfterMove();
+    void m_AppendProposedCorner();
+    void m_OnCornersChanged();
+    void m_UpdateTrialLines();
+    bool m_TakeBackCornerAt(const CMPoint& pt);
+    bool m_GetTurnSense() const;
+    // The span's end the first corner lies at, with the plan's thickness.
+    int m_GetSpanEnd() const { return m_GetSpanEndNear(m_GetThickness()); }
+
+    // ---- offered corners and orientations ----
+    void m_CollectAvailableCorners(const CMPoint& ptFrom);
+    // The corners of the floor below or above, on a floor that is not the
+    // main one.
+    void m_CollectOtherFloorCorners(const CMPoint& ptFrom);
+    void m_AddOrientation(int32_t nSource, double dAngle);
+    bool m_IsAlignedWithOrientation(const CLine& line) const;
+    void m_AddAvailableCorner(const CMPoint& ptFrom, CWall* pWall, int32_t nSection, bool bStart, bool bInner,
+                              bool bOtherFloor);
+    // The first offered corner shown within the pixel tolerance of the
+    // point; null when none.
+    CRCAvailableCorner* m_FindAvailableCornerAt(const CMPoint& pt, int nPixels);
+
+    // ---- the interface's paint (RoomCreatorMaker.cpp) ----
+    // The creator's part of the plan view, then its hit squares.
+    void m_Draw(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, bool bNoDialog) override;
+    void m_DrawPreview(CZORDrawing& drawing, const CRect& rect) override;
+
+    // ---- plain answers ----
+    bool m_IsIdle() override { return m_nPressKind == 0; }
+    bool m_CanClose() override { return m_bCanClose; }
+    bool m_CanUndo() const;
+    CMRect m_GetExtent() const;
+    const CZORMapping* m_GetViewMapping() const override { return m_pSavedMapping.get(); }
+    // What the toolbars and the creator's pages ask: a start on a wall, the
+    // real corners so far, the copy mode.
+    bool m_HasStartWall() const override { return m_pMainWall != nullptr; }
+    int m_GetCornerCount() const override { return m_ChosenCorners.m_CountReal(); }
+    bool m_HasNoChosenCorners() override { return m_GetCornerCount() == 0; }
+    bool m_IsCopyingRooms() override { return m_bCopyMode; }
+    // The plan's internal wall thickness (100 without a plan).
+    int m_GetThickness() const;
+    // The interface's mapping, else the one saved at the start.
+    CZORMapping& m_GetMapping() const;
+    bool m_IsOnMainFloor() const;
+    bool m_IsFloorRemovable() const;
+    int m_GetFloorCount() const;
+
+    // ---- keys, typed and stepped lengths, removing corners ----
+    // The key routing hands the creator the keys no pad or menu took; the
+    // creator works through the interface it is attached to (m_Attach).
+    bool m_OnKey(CZORInterface* pInterface, CZORMapping* pMapping, const Quorin::KeyboardState& key) override;
+    bool m_StepLength(int nStep, bool bMetric);
+    void m_OnArrowKey(const Quorin::KeyboardState& key);
+    bool m_IsGrabberTowards(const Quorin::KeyboardState& key) const;
+    void m_AddWallByStep(int nGrabber, bool bFirstWall);
+    bool m_JumpToSpanEnd(char16_t cKey);
+    void m_FinishAtSpanEnd(bool bEnd);
+    void m_MoveDragger(const CMPoint& pt);
+    void m_TypeSize(const Quorin::KeyboardState& key);
+    void m_DeleteLastCorner();
+    void m_UndoCorner();
+    void m_Undo() override { m_UndoCorner(); }
+    std::optional<CMPoint> m_RemoveLastCorner();
+
+    // ---- the room ----
+    // Too few corners for a drawn room: the side page offers the quick room
+    // (fewer than two real corners on a main wall, three without one).
+    bool m_IsQuickRoomStage() override
+    {
+        return m_ChosenCorners.m_CountReal() < (m_pMainWall != nullptr ? 2 : 3);
+    }
+    CRCCompletionResult m_GetCompletion(CZORMapping& mapping, CFloor* pFloor, int nThickness);
+    bool m_WorkOutCompletion(CString* pMessage) override;
+    // Made through the attached interface and its mapping.
+    CRoom* m_CreateRoom(CZORInterface* pInterface, CZORMapping* pMapping) override;
+
+    // ---- the pointer ----
+    void m_OnPointerDrag(const CMPoint& pt, uint64_t nTime, double dSpeed) override { m_OnDrag(pt, nTime, dSpeed); }
+    void m_OnPointerHover(const CMPoint& pt) override { m_OnHover(pt); }
+    void m_OnPointerRelease(const CMPoint& pt, const CPoint& ptView, int nCode) override
+    {
+        m_OnRelease(pt, ptView, nCode);
+    }
+    void m_OnPress(const CMPoint& pt, const CPoint& ptView, int nCode);
+    void m_OnDrag(const CMPoint& pt, uint64_t nTime, double dSpeed);
+    void m_OnHover(const CMPoint& pt);
+    void m_OnRelease(const CMPoint& pt, const CPoint& ptView, int nCode);
+    void m_EndRelease();
+    void m_StartAtRelease(const CMPoint& pt, const CPoint& ptView, int nCode);
+    void m_StartFromAvailableCorner(CRCAvailableCorner& corner);
+    void m_OnHandleTap(const CMPoint& pt);
+    bool m_OnPlainClick(const CMPoint& pt);
+    void m_MoveCurrentCorner(const CMPoint& pt);
+    void m_DropLastCorner();
+    // Test hook standing in for the drawing's layout of the grabbers.
+    void m_SetGrabberRects(const CRect& rcMain, const CRect& rcReverse)
+    {
+        m_rcMainGrabber = rcMain;
+        m_rcReverseGrabber = rcReverse;
+    }
+    // ==== end of the creator at work ====
+
     // ---- state ----
     CRCChosenCornerList m_ChosenCorners;
     std::vector<CRCAvailableCorner> m_AvailableCorners;
@@ -259,4 +393,14 @@ private:
 
     std::unique_ptr<CRCCompletion> m_pCompletion;
     RoomCreatorHooks m_Hooks;
+    CZORInterface* m_pInterface = nullptr;
+    // Where the pressed handle was pressed, in view pixels.
+    CPoint m_ptPressView;
+    // A corner's snap towards an available corner's wall direction.
+    void m_TakeSnapDirection(CRCChosenCorner& corner, const CRCSnap& snap) const;
+    CRCSnap m_Search(const CMPoint& pt, int nIndex) const;
+    void m_Redraw() const;
 };
+
+// Lets the interface make room creators (RoomCreatorMaker.cpp).
+void RegisterRoomCreator();

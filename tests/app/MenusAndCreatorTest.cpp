@@ -40,8 +40,10 @@ public:
     bool m_HasStartWall() const override { return bStartWall; }
     int m_GetCornerCount() const override { return nCorners; }
     CString m_GetCurrentPage() const override { return CString(L"roomcreator_preview"); }
-    void m_CompleteOnOwnTerms(CZORInterface*, CZORMapping*) override { pLog->push_back("own terms"); }
-    bool m_CheckRoom(CZORMapping*, CFloor*, int) override
+    // Too few corners: 2 from a wall, 3 otherwise.
+    bool m_IsQuickRoomStage() override { return nCorners < (bStartWall ? 2 : 3); }
+    void m_Complete() override { pLog->push_back("own terms"); }
+    bool m_WorkOutCompletion(CString*) override
     {
         pLog->push_back("check");
         return bPasses;
@@ -156,7 +158,7 @@ TEST_F(MenusAndCreatorTest, DoneWithTooFewCornersCompletesOnTheCreatorsTermsOthe
         pCreator->nCorners = c.nCorners;
         pCreator->bPasses = c.bPasses;
         pCreator->pRoom = pRoom;
-        ifc().m_RoomCreatorDone();
+        ifc().m_OnRoomCreatorComplete(pCreator);
         EXPECT_EQ(log, c.calls);
         EXPECT_EQ(ifc().m_GetRoomCreator() == nullptr, c.bClosed);
         ifc().m_CloseRoomCreator();
@@ -165,7 +167,7 @@ TEST_F(MenusAndCreatorTest, DoneWithTooFewCornersCompletesOnTheCreatorsTermsOthe
     log.clear();
     StubCreator* pCreator = openCreator();
     pCreator->bPasses = false;
-    ifc().m_ForceFinishRoom();
+    ifc().m_ForceCompleteRoom(pCreator);
     EXPECT_EQ(log, (Log{"check", "create"}));
     EXPECT_EQ(ifc().m_GetRoomCreator(), nullptr);
 }

@@ -12,6 +12,7 @@
 #include "drawing/Picture.h"
 #include "editing/FactoryEditor.h"
 #include "editing/PointerEvents.h"
+#include "roomcreator/RoomCreatorEdit.h"
 #include "foundation/Text.h"
 #include "platform/cairo/DrawCairo.h"
 #include "platform/cairo/PictureCairo.h"
@@ -51,6 +52,8 @@ TestApp::TestApp(std::unique_ptr<CGeneratedDataBase> pGeneratedData)
     RegisterPointerEvents();
     // The plan view's dialogs are made by their classes, as in the program.
     RegisterDialogPages();
+    // Rooms are drawn with the room creator.
+    RegisterRoomCreator();
 }
 
 // The instance's timers go while the clock still takes their stops.

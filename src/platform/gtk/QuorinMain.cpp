@@ -6,6 +6,7 @@
 #include "editing/FactoryEditor.h"
 #include "editing/PointerEvents.h"
 #include "screens/Screens.h"
+#include "roomcreator/RoomCreatorEdit.h"
 #include "ui/UIHostInterface.h"
 #include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinProgramGtk.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     RegisterScreens();
     // The plan view's dialogs are made by their classes.
     RegisterDialogPages();
+    // Rooms are drawn with the room creator.
+    RegisterRoomCreator();
     CQuorinProgramGtk program(!bExitAfterFirstFrame);
     if (bExitAfterFirstFrame) {
         GtkApplication* pApplication = program.m_GetApplication();
