@@ -21,6 +21,11 @@ protected:
     // corner, as the drawing lays it out; the reverse grabber far away.
     void m_PlaceGrabbers()
     {
+        // The sizes below are worked out at a millimetre a pixel; a new
+        // plan is fitted to its view at another scale. The base scale goes
+        // no finer than an eighth: the zoom makes up the rest.
+        m_Mapping().m_SetBaseScale(CZORMapping::kMaxBaseScale);
+        m_Mapping().m_SetZoom(1.0 / CZORMapping::kMaxBaseScale);
         m_Creator()->m_SetGrabberRects(Square(m_View(CMPoint(-50, -5))), Square(CPoint(-5000, -5000)));
     }
 };
