@@ -267,6 +267,11 @@ void CZORInterface::m_DrawRoomCreatorView(CZORDrawing& drawing, CZORDrawTextMeas
                                           Quorin::EditorMainView* pMain)
 {
     m_pRoomCreator->m_Draw(drawing, pMeasurer, !m_IsDialogOpen());
+    // The floor keeps its title while a room is drawn: on a new plan it is
+    // the one thing that says which floor the first room goes on. Over the
+    // creator's rulers, which would hide part of it in a small window.
+    if (CFloor_Edit* pFloor = CurrentFloorEdit(m_pData.get()))
+        pFloor->m_DrawTitle(drawing, this, false);
     m_DrawToolbars(drawing, Layer(pMain, 5), false);
     m_DrawExtraToolbar(drawing, Layer(pMain, 4), false);
     if (m_pMenu && m_pRoomCreator->m_IsIdle())

@@ -18,14 +18,16 @@ using testsupport::TestCanvas;
 
 namespace {
 
-// The box holding every dark pixel (the title's black text) of a render.
-CRect DarkBox(const TestCanvas& canvas, int nWidth, int nHeight)
+bool IsDark(int c) { return (c & 0xFF) < 0x40 && ((c >> 8) & 0xFF) < 0x40 && ((c >> 16) & 0xFF) < 0x40; }
+
+// The box holding every dark pixel (the title's black text) of a render
+// above row nBelow.
+CRect DarkBox(const TestCanvas& canvas, int nWidth, int nBelow)
 {
-    CRect box(nWidth, nHeight, -1, -1);
-    for (int y = 0; y < nHeight; ++y) {
+    CRect box(nWidth, nBelow, -1, -1);
+    for (int y = 0; y < nBelow; ++y) {
         for (int x = 0; x < nWidth; ++x) {
-            const int c = canvas.pixel(x, y);
-            if ((c & 0xFF) < 0x40 && ((c >> 8) & 0xFF) < 0x40 && ((c >> 16) & 0xFF) < 0x40) {
+            if (IsDark(canvas.pixel(x, y))) {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);
                 box.right = std::max(box.right, x);
@@ -50,7 +52,10 @@ protected:
         pMeasurer.reset();
         AppFixture::TearDown();
     }
-    // The first paint of the window, as the platform makes it.
+    // The first paint of the window, as the platform makes it. The room
+    // creator the empty plan opens draws its preset first wall (dark) and
+    // its hints from the plan's origin down: the title is what is dark
+    // above them, and the wall must show below.
     CRect m_PaintAndFindTitle(int nWidth, int nHeight, const char* pszSuffix)
     {
         CZORInterface& ifc = m_Interface();
@@ -64,7 +69,14 @@ protected:
             },
             ifc.m_GetMapping());
         canvas.write(pszSuffix);
-        return DarkBox(canvas, nWidth, nHeight);
+        // The preset wall runs from the origin along the x axis.
+        const CPoint ptOrigin = ifc.m_GetMapping()->m_WorldToScreen(CMPoint(0, 0));
+        const CPoint ptAlong = ifc.m_GetMapping()->m_WorldToScreen(CMPoint(1000, 0));
+        bool bWall = false;
+        for (int y = ptOrigin.y; y < std::min(nHeight, ptOrigin.y + 20); ++y)
+            bWall = bWall || IsDark(canvas.pixel(ptAlong.x, y));
+        EXPECT_TRUE(bWall) << "the creator's first wall shows below the title";
+        return DarkBox(canvas, nWidth, std::max(0, ptOrigin.y - 20));
     }
 
     std::unique_ptr<CZORDrawTextMeasurer> pMeasurer;
