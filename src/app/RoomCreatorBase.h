@@ -36,4 +36,9 @@ public:
     virtual bool m_IsCopyingRooms() { return false; }
     // Whether no corner has been chosen yet.
     virtual bool m_HasNoChosenCorners() { return true; }
+
+    // ---- what the bottom toolbar asks ----
+    // Whether the creator can take a step back; the flag tells whether the
+    // current floor could be removed.
+    virtual bool m_CanUndo(bool /*bFloorRemovable*/) { return true; }
 };

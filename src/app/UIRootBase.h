@@ -63,4 +63,22 @@ public:
     // Shows the named dialog alone in the dialogs group, made with the
     // number and the text. The base shows nothing.
     virtual void m_ShowDialogPage(const CString& /*strName*/, int /*nValue*/, const CString& /*strText*/) {}
+
+    // ---- what the plan commands ask (save notices, address, number pad) ----
+    virtual void m_ShowAddressDialogFor(int /*nValue1*/, int /*nValue2*/, const CString& /*strCountry*/) {}
+    // "save_started" over the rectangle; false (nothing shown) while a
+    // notification shows.
+    virtual bool m_ShowSaveStarted(const CRect& /*rc*/) { return false; }
+    virtual bool m_HasNotification() const { return false; }
+    virtual CString m_GetNotificationName() const { return CString(); }
+    // The named page alone in the notifications group.
+    virtual void m_ShowNotification(const CString& /*strName*/, const CRect& /*rc*/) {}
+    virtual void m_CloseNotifications() {}
+    // The number-pad page shown again (new units); nothing without one.
+    virtual void m_RefreshNumpadPage(bool /*bExtensionView*/) {}
+    // The bottom toolbar's main page for the mode.
+    virtual void m_ShowMainBottomToolbar() {}
+    // The front dialog closed; whether dialogs remain.
+    virtual bool m_CloseFrontDialog() { return false; }
+    // ---- end of what the plan commands ask ----
 };
