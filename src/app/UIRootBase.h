@@ -71,8 +71,9 @@ public:
     virtual bool m_ShowSaveStarted(const CRect& /*rc*/) { return false; }
     virtual bool m_HasNotification() const { return false; }
     virtual CString m_GetNotificationName() const { return CString(); }
-    // The named page alone in the notifications group.
-    virtual void m_ShowNotification(const CString& /*strName*/, const CRect& /*rc*/) {}
+    // The named page alone in the notifications group; a text given
+    // replaces the page's own notice "txtNotice".
+    virtual void m_ShowNotification(const CString& /*strName*/, const CRect& /*rc*/, const CString& /*strText*/) {}
     virtual void m_CloseNotifications() {}
     // The number-pad page shown again (new units); nothing without one.
     virtual void m_RefreshNumpadPage(bool /*bExtensionView*/) {}

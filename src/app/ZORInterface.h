@@ -630,8 +630,9 @@ public:
     // Saves into the offline folder; a mode of "continue" keeps the plan
     // open, any other leaves it (replying to a calling application first).
     void m_cmd_saveoffline(const CString& strMode);
-    // "save_done" for a second; nothing while it shows already.
-    void m_ShowSaveDone();
+    // "save_done" for a second ("Done.", or the text given); nothing while
+    // it shows already.
+    void m_ShowSaveDone(const CString& strText = CString());
     void m_HideNotifications();
     void m_ShowSaveFailed();
     void m_ShowSaveError();

@@ -72,7 +72,8 @@ void CZORInterface::m_Save()
         return;
     }
     m_pApp->m_SaveAndContinue();
-    AfterASecond(this, [](CZORInterface* p) { p->m_ShowSaveDone(); });
+    // The page never tells that it stored the plan: the notice says it went.
+    AfterASecond(this, [](CZORInterface* p) { p->m_ShowSaveDone(CString(L"Sent.")); });
 }
 
 void CZORInterface::m_Finish()
@@ -129,14 +130,14 @@ void CZORInterface::m_cmd_saveoffline(const CString& strMode)
     m_pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
 }
 
-void CZORInterface::m_ShowSaveDone()
+void CZORInterface::m_ShowSaveDone(const CString& strText)
 {
     // One notice per save: a second one while it shows would only stretch it.
     if (m_pUIRoot && m_pUIRoot->m_GetNotificationName() == L"save_done")
         return;
     m_bSaveIdle = 1;
     if (m_pUIRoot)
-        m_pUIRoot->m_ShowNotification(CString(L"save_done"), m_rcScreen);
+        m_pUIRoot->m_ShowNotification(CString(L"save_done"), m_rcScreen, strText);
     m_RedrawAll();
     AfterASecond(this, [](CZORInterface* p) { p->m_HideNotifications(); });
 }

@@ -213,6 +213,13 @@ void CUIBTEpc::m_SetEpcViewImage(bool bExtensionView)
         pButton->m_SetImageSource(CString(bExtensionView ? L"floorviewenergy.png" : L"floorviewstd.png"));
 }
 
+void CUIBTEpc::m_Draw(Quorin::IDrawing& drawing, CZORInterface* pInterface, bool bModal, bool bEPCMode,
+                      bool bExtensionView, int nDPI)
+{
+    m_SetEpcViewImage(bExtensionView);
+    CUIBottomToolbar::m_Draw(drawing, pInterface, bModal, bEPCMode, bExtensionView, nDPI);
+}
+
 bool CUIBTEpc::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
 {
     if (!pElement || pElement->m_GetMouseUpHandler() != L"EpcView_MouseUp")

@@ -49,6 +49,9 @@ public:
     void m_Refresh(CZORData_Edit* pData, CZORMapping_Edit* pMapping, bool bExtensionView) override;
     bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp) override;
     bool m_IsDisabled(const CString& strName, CZORInterface* pInterface) const override;
+    // The switch's picture follows the view as it is drawn.
+    void m_Draw(Quorin::IDrawing& drawing, CZORInterface* pInterface, bool bModal, bool bEPCMode,
+                bool bExtensionView, int nDPI) override;
     // "floorviewenergy.png" while one building part is shown, else
     // "floorviewstd.png".
     void m_SetEpcViewImage(bool bExtensionView);

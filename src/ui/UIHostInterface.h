@@ -53,7 +53,7 @@ public:
     bool m_ShowSaveStarted(const CRect& rc) override;
     bool m_HasNotification() const override;
     CString m_GetNotificationName() const override;
-    void m_ShowNotification(const CString& strName, const CRect& rc) override;
+    void m_ShowNotification(const CString& strName, const CRect& rc, const CString& strText) override;
     void m_CloseNotifications() override;
     void m_RefreshNumpadPage(bool bExtensionView) override;
     void m_ShowMainBottomToolbar() override;

@@ -5,6 +5,7 @@
 #include "ui/UIHostInterface.h"
 
 #include "app/ZORInterface.h"
+#include "ui/UIEltObject.h"
 #include "ui/UIGroupKinds.h"
 #include "ui/UIRoot.h"
 
@@ -29,7 +30,7 @@ CString UIHostInterface::m_GetNotificationName() const
     return m_pRoot ? m_pRoot->m_GetNotifications()->m_GetFrontPageName() : CString();
 }
 
-void UIHostInterface::m_ShowNotification(const CString& strName, const CRect& rc)
+void UIHostInterface::m_ShowNotification(const CString& strName, const CRect& rc, const CString& strText)
 {
     if (!m_pRoot)
         return;
@@ -37,6 +38,12 @@ void UIHostInterface::m_ShowNotification(const CString& strName, const CRect& rc
     pGroup->m_CloseAllPages(m_GetClickList());
     pGroup->m_ShowPageByName(strName);
     pGroup->m_SetPagesRect(rc);
+    CUIMain* pPage = pGroup->m_GetFrontPage();
+    if (pPage && !strText.IsEmpty()) {
+        pPage->m_ObtainLayout(m_IsEPCMode());
+        if (CUIEltObject* pNotice = pPage->m_FindElement(CString(L"txtNotice")))
+            pNotice->m_SetText(strText);
+    }
 }
 
 void UIHostInterface::m_CloseNotifications()
