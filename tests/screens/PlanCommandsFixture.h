@@ -13,6 +13,7 @@
 #include "model/RoomList.h"
 #include "ui/UIGroup.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,16 +67,21 @@ protected:
     void m_Run() { m_App().m_ProcessActionQueue(); }
     // A paint, then a press and release on the element of the page (found
     // after the paint laid it out), then the posted steps.
-    void m_Press(CUIMain* (PlanCommandsFixture::*fnPage)() const, const wchar_t* pszElement)
+    void m_Press(const std::function<CUIMain*()>& fnPage, const wchar_t* pszElement)
     {
         testsupport::TestCanvas canvas(kWidth, kHeight);
         m_Paint(canvas);
-        m_Tap(m_CentreOf((this->*fnPage)(), pszElement));
+        m_Tap(m_CentreOf(fnPage(), pszElement));
         m_Run();
     }
-    void m_PressBottom(const wchar_t* pszElement) { m_Press(&PlanCommandsFixture::m_Bottom, pszElement); }
-    void m_PressTop(const wchar_t* pszElement) { m_Press(&PlanCommandsFixture::m_TopPage, pszElement); }
-    CUIMain* m_TopPage() const { return ScreensFixture::m_TopPage(); }
+    void m_PressBottom(const wchar_t* pszElement)
+    {
+        m_Press([this] { return m_Bottom(); }, pszElement);
+    }
+    void m_PressTop(const wchar_t* pszElement)
+    {
+        m_Press([this] { return m_TopPage(); }, pszElement);
+    }
     StubCreator* m_OpenCreator()
     {
         auto pCreator = std::make_unique<UndoCreator>();
