@@ -180,8 +180,8 @@ void CZORInterface::m_Abandon()
         m_pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
         return;
     }
-    // Saved before: to the web service (it holds an id) or into a file.
-    const bool bSavedBefore = !m_pData->m_GetWebServiceId().IsEmpty() || !m_pData->m_GetFileName().IsEmpty();
+    // Saved before: to the web service (it holds an id) or offline.
+    const bool bSavedBefore = !m_pData->m_GetWebServiceId().IsEmpty() || !m_pData->m_GetOfflinePath().IsEmpty();
     const CString strText = bSavedBefore ? CString(L"Abandon your changes?") : CString(kLongAbandonQuestion);
     m_pApp->m_MessageBox(strText, 4, nullptr, std::make_unique<CAction>([pApp] { pApp->m_AbandonEdit(); }));
 }
