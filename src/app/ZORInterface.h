@@ -647,6 +647,10 @@ public:
     void m_AfterCornerMoved();
     void m_ShowAddRoomHelp();
     void m_CloseFrontDialog();
+    // Over a wall dragged to a size it cannot have: its length label and a
+    // red-framed warning from the view's centre to the label; answers the
+    // warning's box.
+    CRect m_DrawSizeInvalid(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CWall* pWall);
     // The room's measurements are done: it is drawn plainly and selected.
     void m_FinishRoomSizing(CRoom* pRoom);
     // ---- end of plan commands ----

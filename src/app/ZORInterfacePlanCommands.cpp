@@ -11,7 +11,9 @@
 #include "app/ZORTimer.h"
 #include "documents/CallingApp.h"
 #include "documents/ZORDataEdit.h"
+#include "drawing/Drawing.h"
 #include "drawing/MappingEdit.h"
+#include "drawing/MessageBox.h"
 #include "foundation/Action.h"
 #include "foundation/Text.h"
 #include "items/RoomItem.h"
@@ -19,6 +21,7 @@
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
+#include "model/Wall.h"
 
 namespace {
 
@@ -149,26 +152,26 @@ void CZORInterface::m_HideNotifications()
     m_RedrawAll();
 }
 
+// A failed save: the timers and notices go, and the dialog tells.
+static void ShowSaveDialog(CZORInterface* pInterface, CUIRootBase* pRoot, const wchar_t* pszDialog)
+{
+    pInterface->m_ClearTimers();
+    pInterface->m_SetSaveIdle(true);
+    if (pRoot) {
+        pRoot->m_CloseNotifications();
+        pRoot->m_ShowDialogPage(CString(pszDialog), 0, CString());
+    }
+    pInterface->m_RedrawAll();
+}
+
 void CZORInterface::m_ShowSaveFailed()
 {
-    m_ClearTimers();
-    m_bSaveIdle = 1;
-    if (m_pUIRoot) {
-        m_pUIRoot->m_CloseNotifications();
-        m_pUIRoot->m_ShowDialogPage(CString(L"dialogs/save_failed"), 0, CString());
-    }
-    m_RedrawAll();
+    ShowSaveDialog(this, m_pUIRoot.get(), L"dialogs/save_failed");
 }
 
 void CZORInterface::m_ShowSaveError()
 {
-    m_ClearTimers();
-    m_bSaveIdle = 1;
-    if (m_pUIRoot) {
-        m_pUIRoot->m_CloseNotifications();
-        m_pUIRoot->m_ShowDialogPage(CString(L"dialogs/save_error"), 0, CString());
-    }
-    m_RedrawAll();
+    ShowSaveDialog(this, m_pUIRoot.get(), L"dialogs/save_error");
 }
 
 void CZORInterface::m_Abandon()
@@ -283,4 +286,14 @@ void CZORInterface::m_FinishRoomSizing(CRoom* pRoom)
     m_UpdateToolbars();
     m_RedrawAll();
     m_SetChanged(CString(L"Finish sizing"));
+}
+
+CRect CZORInterface::m_DrawSizeInvalid(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CWall* pWall)
+{
+    if (!pWall)
+        return CRect();
+    const CRect rcLabel = pWall->m_DrawLengthLabel(drawing, this, m_pMapping.get(), pMeasurer);
+    // Red: the drawing's colours hold red in the low byte.
+    return DrawMessageBox(drawing, CString(L"/b/cWarning!\r\n\r\nThis size is now invalid."), m_rcView.CenterPoint(),
+                          rcLabel.CenterPoint(), 192, rcLabel.Width() / 2 + 2, -1.0f);
 }

@@ -5,6 +5,8 @@
 
 #include "screens/PlanCommandsFixture.h"
 
+#include "screens/RenderChecks.h"
+
 #include "ui/UIEltText.h"
 #include "ui/UILayout.h"
 
@@ -16,25 +18,6 @@
 using namespace screenstest;
 
 namespace {
-
-// Each channel of a drawing colour (0x00BBGGRR) within the tolerance.
-bool Near(int nColour, int nExpected, int nTolerance = 24)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(((nColour >> shift) & 0xFF) - ((nExpected >> shift) & 0xFF)) > nTolerance)
-            return false;
-    return true;
-}
-
-void CollectTexts(UIEltContainer& container, std::vector<CString>& texts)
-{
-    for (int i = 0; i < container.m_GetChildCount(); ++i) {
-        CUIEltObject* pChild = container.m_GetChild(i);
-        if (pChild->m_AsText() && !pChild->m_GetDisplayText().IsEmpty())
-            texts.push_back(pChild->m_GetDisplayText());
-        CollectTexts(*pChild, texts);
-    }
-}
 
 class BottomPagesRenderTest : public PlanCommandsFixture {
 protected:

@@ -6,10 +6,14 @@
 #include "screens/PlanCommandsFixture.h"
 
 #include "documents/CallingApp.h"
+#include "geometry/Mapping.h"
 #include "foundation/FileSystem.h"
 #include "screens/DialogCommands.h"
 #include "ui/UIGroupKinds.h"
 
+#include <cairo.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 using namespace screenstest;
@@ -225,4 +229,33 @@ TEST_F(PlanCommandsTest, SaveFailedAndSaveErrorDropTheNoticeForTheirDialog)
     EXPECT_TRUE(pRoot->m_GetDialogs()->m_IsEmpty());
     m_Interface().m_ShowSaveError();
     EXPECT_EQ(m_DialogName(), L"dialogs/save_error");
+}
+
+TEST_F(PlanCommandsTest, AnInvalidSizeIsWarnedInARedFramedBox)
+{
+    CZORMapping& mapping = *m_Interface().m_GetMapping();
+    mapping.m_SetBaseScale(0.001);
+    mapping.m_SetZoom(100);
+    mapping.m_SetOrigin(CMPoint(0, 0));
+    mapping.m_SetOffset(CPoint(600, 400));
+    m_Interface().m_SetViewRect(CRect(0, 0, kWidth, kHeight));
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front();
+    testsupport::TestCanvas canvas(kWidth, kHeight);
+    CRect rcBox;
+    canvas.paint(
+        m_App(),
+        [&](CZORDrawing& drawing) {
+            drawing.m_FillRect(CRect(0, 0, kWidth, kHeight), 0xFFFFFF);
+            rcBox = m_Interface().m_DrawSizeInvalid(drawing, &measurer, pRoom->m_GetWall(0));
+        },
+        &mapping);
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "pages";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(canvas.context()), (dir / "size_invalid.png").string().c_str());
+    ASSERT_GT(rcBox.Width(), 0);
+    // Centred on the view, framed in red (192, 0, 0).
+    EXPECT_LE(std::abs(rcBox.CenterPoint().x - kWidth / 2), 2);
+    const int nFrame = canvas.pixel(rcBox.left, rcBox.CenterPoint().y);
+    EXPECT_LE(std::abs((nFrame & 0xFF) - 192), 40) << std::hex << nFrame;
+    EXPECT_LE((nFrame >> 8) & 0xFF, 40) << std::hex << nFrame;
 }
