@@ -228,3 +228,17 @@ TEST_F(BottomToolbarTest, AWaitingItemDimsTheWholeBar)
     m_Interface().m_SetItemToAdd(std::make_unique<ItemToAdd>());
     EXPECT_TRUE(pBar->m_IsInactive(&m_Interface()));
 }
+
+TEST_F(BottomToolbarTest, UndoTakesBackTheLastStep)
+{
+    m_OpenAddressedPlan(1);
+    m_ShowBar(false);
+    const int nSteps = m_StepCount();
+    m_Interface().m_AddFloor(CZORInterface::AboveOrBelow::Above);
+    m_App().m_Update();
+    ASSERT_EQ(m_Data().m_GetFloorCount(), 2);
+    ASSERT_EQ(m_StepCount(), nSteps + 1);
+    m_PressBottom(L"Undo");
+    EXPECT_EQ(m_Data().m_GetFloorCount(), 1);
+    EXPECT_EQ(m_StepCount(), nSteps);
+}
