@@ -56,16 +56,22 @@ static void AfterASecond(CZORInterface* pInterface, std::function<void(CZORInter
                                      std::make_unique<CAction>(OnInterface(pApp, std::move(fnCommand))));
 }
 
+// The address check; when it fails the address dialog opens in the mode
+// given (1 saving, 2 finishing) and no save starts.
+static bool AddressIsUsable(CZORInterface* pInterface, CUIRootBase* pRoot, int nMode)
+{
+    if (pInterface->m_HasUsableAddress())
+        return true;
+    if (pRoot)
+        pRoot->m_ShowAddressDialogFor(0, nMode, pInterface->m_GetApp()->m_GetStoredValue(CString(L"CountryCode")));
+    pInterface->m_RedrawAll();
+    return false;
+}
+
 void CZORInterface::m_Save()
 {
-    if (!m_pData)
+    if (!m_pData || !AddressIsUsable(this, m_pUIRoot.get(), 1))
         return;
-    if (!m_HasUsableAddress()) {
-        if (m_pUIRoot)
-            m_pUIRoot->m_ShowAddressDialogFor(0, 1, m_pApp->m_GetStoredValue(CString(L"CountryCode")));
-        m_RedrawAll();
-        return;
-    }
     // A notice on screen means a save is running.
     if (m_pUIRoot && !m_pUIRoot->m_ShowSaveStarted(m_rcScreen))
         return;
@@ -81,14 +87,8 @@ void CZORInterface::m_Save()
 
 void CZORInterface::m_Finish()
 {
-    if (!m_pData)
+    if (!m_pData || !AddressIsUsable(this, m_pUIRoot.get(), 2))
         return;
-    if (!m_HasUsableAddress()) {
-        if (m_pUIRoot)
-            m_pUIRoot->m_ShowAddressDialogFor(0, 2, m_pApp->m_GetStoredValue(CString(L"CountryCode")));
-        m_RedrawAll();
-        return;
-    }
     if (m_pApp->m_IsWorkingOffline()) {
         m_pApp->m_PostAction(OnInterface(m_pApp, [](CZORInterface* p) { p->m_cmd_saveoffline(CString()); }));
         return;
