@@ -83,4 +83,9 @@ public:
     virtual bool m_CheckRoom(CZORMapping* /*pMapping*/, CFloor* /*pFloor*/, int /*nInternalThickness*/) { return false; }
     // Makes the room on its floor; the room made (none when none was).
     virtual CRoom* m_CreateRoom(CZORInterface* /*pInterface*/, CZORMapping* /*pMapping*/) { return nullptr; }
+
+    // ---- what the bottom toolbar asks ----
+    // Whether the creator can take a step back; the flag tells whether the
+    // current floor could be removed.
+    virtual bool m_CanUndo(bool /*bFloorRemovable*/) { return true; }
 };
