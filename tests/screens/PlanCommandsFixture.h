@@ -86,6 +86,7 @@ protected:
     {
         auto pCreator = std::make_unique<UndoCreator>();
         UndoCreator* p = pCreator.get();
+        p->pClickHost = &m_Interface();
         m_Interface().m_SetRoomCreator(std::move(pCreator));
         pCreatorStub = p;
         return p;

@@ -43,6 +43,16 @@ public:
     bool bNoCorners = true;
     bool m_IsCopyingRooms() override { return bCopying; }
     bool m_HasNoChosenCorners() override { return bNoCorners; }
+    // While the creator is open the click list is its to fill: like the real
+    // one it ends with the toolbars' items, so its pages stay pressable.
+    IClickListHost* pClickHost = nullptr;
+    void m_AddClickItems(CClickList& list, CZORDrawTextMeasurer* pMeasurer) override
+    {
+        if (!pClickHost)
+            return;
+        list.m_AddUIItems(pClickHost, pMeasurer);
+        list.m_AddLateUIItems(pClickHost, pMeasurer);
+    }
 };
 
 inline const wchar_t* const kStandIns[] = {L"tt_roomcreator"};
