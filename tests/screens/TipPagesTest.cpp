@@ -229,6 +229,12 @@ TEST_F(NumpadTest, AKeyWithNoPadOpenIsIgnored)
     m_OpenAddressedPlan(1);
     m_OpenPad();
     m_Interface().m_SetNumberPad(nullptr);
+    EXPECT_EQ(m_Numpad(), nullptr) << "the keypad goes with its pad";
+    // The keypad shown with no pad behind it.
+    pRoot->m_ShowNumpad(m_Interface().m_GetDrawingArea());
+    testsupport::TestCanvas canvas(kWidth, kHeight);
+    m_Paint(canvas);
+    ASSERT_EQ(m_Interface().m_GetMenu(), nullptr);
     CUIMain* pPage = m_Numpad();
     ASSERT_NE(pPage, nullptr);
     EXPECT_TRUE(pPage->m_OnMouseUp(pPage->m_FindElement(CString(L"Number1")), &m_App()));
