@@ -5,6 +5,8 @@
 
 #include "foundation/CString.h"
 
+#include "foundation/CString.h"
+
 class CZORDrawing;
 class CZORDrawTextMeasurer;
 class CZORInterface;
@@ -32,4 +34,11 @@ public:
     virtual void m_OnCancel(CZORInterface* /*pInterface*/) {}
     // The text typed so far.
     virtual CString m_GetText() const { return CString(); }
+
+    // ---- what the on-screen keypad asks ----
+    // A key by its name ("0" to "9", ".", "f", "m", "Backspace", "Enter",
+    // "Esc").
+    virtual void m_OnKey(const CString& /*strKey*/) {}
+    // Nothing typed while the room creator is open.
+    virtual bool m_IsEmptyInRoomCreator() const { return false; }
 };

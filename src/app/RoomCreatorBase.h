@@ -100,4 +100,10 @@ public:
     virtual void m_OnPointerDrag(const CMPoint& /*pt*/, uint64_t /*nTime*/, double /*dSpeed*/) {}
     virtual void m_OnPointerHover(const CMPoint& /*pt*/) {}
     virtual void m_OnPointerRelease(const CMPoint& /*pt*/, const CPoint& /*ptView*/, int /*nCode*/) {}
+
+
+    // ---- what the bottom toolbar asks ----
+    // Whether the creator can take a step back; the flag tells whether the
+    // current floor could be removed.
+    virtual bool m_CanUndo(bool /*bFloorRemovable*/) { return true; }
 };

@@ -95,4 +95,22 @@ public:
     virtual void m_RemoveNumpad(bool /*bExtensionView*/) {}
     // Whether the notifications group shows a page.
     virtual bool m_HasNotification() const { return false; }
+
+    // ---- what the plan commands ask (save notices, address, number pad) ----
+    virtual void m_ShowAddressDialogFor(int /*nValue1*/, int /*nValue2*/, const CString& /*strCountry*/) {}
+    // "save_started" over the rectangle; false (nothing shown) while a
+    // notification shows.
+    virtual bool m_ShowSaveStarted(const CRect& /*rc*/) { return false; }
+    virtual CString m_GetNotificationName() const { return CString(); }
+    // The named page alone in the notifications group; a text given
+    // replaces the page's own notice "txtNotice".
+    virtual void m_ShowNotification(const CString& /*strName*/, const CRect& /*rc*/, const CString& /*strText*/) {}
+    virtual void m_CloseNotifications() {}
+    // The number-pad page shown again (new units); nothing without one.
+    virtual void m_RefreshNumpadPage(bool /*bExtensionView*/) {}
+    // The bottom toolbar's main page for the mode.
+    virtual void m_ShowMainBottomToolbar() {}
+    // The front dialog closed; whether dialogs remain.
+    virtual bool m_CloseFrontDialog() { return false; }
+    // ---- end of what the plan commands ask ----
 };

@@ -52,6 +52,9 @@ class KeyboardInterpreter;
 class ClickItem;
 class RedrawFlags;
 class CZORDrawing;
+// Used by the plan commands.
+class CRoom;
+class CRoomItem;
 
 namespace Quorin {
 class EditorMainView;
@@ -803,4 +806,43 @@ private:
     bool m_bRoomCreatorUsed = false;
     CString m_strCreatorMessage;
     // ---- end of the room creator's commands ----
+
+
+public:
+    // ---- plan commands (ZORInterfacePlanCommands.cpp) ----
+    // The address check of the save commands: a first line of more than 3
+    // characters and a postcode valid for the stored "CountryCode".
+    bool m_HasUsableAddress();
+    // Saves and goes on editing: the address dialog first when the address
+    // is incomplete; nothing while a save notice shows.
+    void m_Save();
+    // Saves and leaves the plan ("save_started" while the page saves).
+    void m_Finish();
+    // Saves into the offline folder; a mode of "continue" keeps the plan
+    // open, any other leaves it (replying to a calling application first).
+    void m_cmd_saveoffline(const CString& strMode);
+    // "save_done" for a second ("Done.", or the text given); nothing while
+    // it shows already.
+    void m_ShowSaveDone(const CString& strText = CString());
+    void m_HideNotifications();
+    void m_ShowSaveFailed();
+    void m_ShowSaveError();
+    // Leaves the plan, asking first when it has unsaved changes.
+    void m_Abandon();
+    enum class AboveOrBelow { Above = 0, Below = 1 };
+    // Moves to the floor on that side, adding it when there is none.
+    void m_AddFloor(AboveOrBelow eSide);
+    // Metres and feet swapped; the choice is kept in the settings.
+    void m_ToggleUnits();
+    void m_DeleteItem(CRoom* pRoom, CRoomItem* pItem);
+    void m_AfterCornerMoved();
+    void m_ShowAddRoomHelp();
+    void m_CloseFrontDialog();
+    // Over a wall dragged to a size it cannot have: its length label and a
+    // red-framed warning from the view's centre to the label; answers the
+    // warning's box.
+    CRect m_DrawSizeInvalid(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CWall* pWall);
+    // The room's measurements are done: it is drawn plainly and selected.
+    void m_FinishRoomSizing(CRoom* pRoom);
+    // ---- end of plan commands ----
 };

@@ -405,7 +405,10 @@ bool PointerEvents::m_IsPageHit(const ClickItem* pHit, const CPoint& pt) const
         dynamic_cast<const Quorin::DialogTextButtonClickItem*>(pHit) != nullptr)
         return true;
     CUIRoot* pRoot = UIHostInterface::m_RootOf(m_pInterface);
-    return pRoot != nullptr && pRoot->m_PageAtPoint(pt) != nullptr;
+    const CUIMain* pPage = pRoot != nullptr ? pRoot->m_PageAtPoint(pt) : nullptr;
+    // A page that lets presses through (the add-item help) loses to a plan
+    // item under it.
+    return pPage != nullptr && (pHit == nullptr || pPage->m_CapturesPointer());
 }
 
 bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const

@@ -3,12 +3,12 @@
 #include "app/UIRootBase.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
-#include "documents/ZORDataEdit.h"
 #include "drawing/Drawing.h"
 #include "drawing/Label.h"
 #include "foundation/KeyboardState.h"
 #include "foundation/Text.h"
 #include "geometry/DPoint.h"
+#include "model/ZORData.h"
 #include "ui/UIEltObject.h"
 
 #include <cstdint>
@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kMetres = 14;
-constexpr int kFeet = 15;
 // The connector's colour and how far its ends leave their points.
 constexpr int kConnectorColour = 0x857066;
 constexpr double kConnectorReach = 100.0;
@@ -70,21 +68,6 @@ bool ReadDecimal(const CString& strText, int nScale, int64_t& nWhole, int64_t& n
     for (; nFractionDigits < nScale; ++nFractionDigits)
         nFraction *= 10;
     return nWholeDigits > 0 || bFractionSeen;
-}
-
-// Until the interface's own toggle is in this build: the unit setting of
-// the plan and of the settings switched between metres and feet.
-void ToggleUnits(CZORInterface* pInterface)
-{
-    CZORData_Edit* pData = pInterface->m_GetDataEdit();
-    if (pData == nullptr)
-        return;
-    const int nUnits = pData->m_GetMetresOrFeet() == kFeet ? kMetres : kFeet;
-    pData->m_SetMetresOrFeet(nUnits);
-    if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
-        pApp->m_SetSettingInt(CString(L"Settings"), CString(L"MetresOrFeet"), nUnits);
-    pInterface->m_UpdateToolbars();
-    pInterface->m_RedrawAll();
 }
 
 CDPoint ToD(const CPoint& pt)
@@ -187,7 +170,7 @@ void CNumberPad::m_OnKey(const CString& strName)
         if (m_IsFeet() == (strName == L"m")) {
             CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
             if (pApp)
-                pApp->m_PostAction([pInterface] { ToggleUnits(pInterface); });
+                pApp->m_PostAction([pInterface] { pInterface->m_ToggleUnits(); });
         }
     }
     pInterface->m_RedrawAll();
@@ -195,6 +178,11 @@ void CNumberPad::m_OnKey(const CString& strName)
         if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
             pApp->m_PostAction([pInterface, nAfter] { pInterface->m_CloseMenuAfterNumPad(nAfter); });
     }
+}
+
+bool CNumberPad::m_IsEmptyInRoomCreator() const
+{
+    return m_strEntry.IsEmpty() && m_pInterface != nullptr && m_pInterface->m_HasRoomCreator();
 }
 
 bool CNumberPad::m_OnKeyboard(CZORInterface* pInterface, const Quorin::KeyboardState& key)

@@ -40,7 +40,10 @@ public:
     bool m_OnKeyboard(CZORInterface* pInterface, const Quorin::KeyboardState& key) override;
     // One key by name: "0" to "9", ".", "Backspace", "Esc", "Enter", "m"
     // or "f".
-    void m_OnKey(const CString& strName);
+    void m_OnKey(const CString& strName) override;
+    // Nothing typed while the room creator is open: the keypad's Cancel,
+    // Delete and Enter are then the creator's and are dimmed.
+    bool m_IsEmptyInRoomCreator() const override;
     void m_Draw(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer) override;
     CString m_GetText() const override { return m_strEntry; }
 

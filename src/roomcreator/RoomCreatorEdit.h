@@ -257,6 +257,9 @@ public:
     bool m_IsIdle() override { return m_nPressKind == 0; }
     bool m_CanClose() override { return m_bCanClose; }
     bool m_CanUndo() const;
+    // The bottom toolbar's question; the creator knows itself whether its
+    // floor could go.
+    bool m_CanUndo(bool /*bFloorRemovable*/) override { return m_CanUndo(); }
     CMRect m_GetExtent() const;
     const CZORMapping* m_GetViewMapping() const override { return m_pSavedMapping.get(); }
     // What the toolbars and the creator's pages ask: a start on a wall, the

@@ -13,3 +13,19 @@ void CloseDialogsAndRedraw(CZORInterface* pInterface)
     if (pInterface != nullptr)
         pInterface->m_RefreshClickItemsAndRedraw();
 }
+
+void PointDialogCommandsAtPlanCommands()
+{
+    DialogCommandSlots& slots = DialogCommands();
+    slots.fnSave = [](CZORInterface* p) { p->m_Save(); };
+    slots.fnFinish = [](CZORInterface* p) { p->m_Finish(); };
+    slots.fnSaveOffline = [](CZORInterface* p, const CString& strMode) {
+        p->m_CloseDialogPages();
+        p->m_cmd_saveoffline(strMode);
+    };
+    slots.fnAddFloor = [](CZORInterface* p, int nDirection) {
+        p->m_CloseDialogPages();
+        p->m_AddFloor(nDirection == 1 ? CZORInterface::AboveOrBelow::Below : CZORInterface::AboveOrBelow::Above);
+    };
+    slots.fnStartRoomCreator = [](CZORInterface* p) { p->m_StartRoomCreator(); };
+}

@@ -28,7 +28,16 @@ struct DialogCommandSlots {
     std::function<void(CZORInterface*)> fnCancelMeasure;
     // The area's room recalculated with its measures and selected.
     std::function<void(CZORInterface*, CNamedArea*)> fnCheckSizesNow;
+
+    // ---- what the tip pages hand to the room creator ----
+    // The creator opens; the open creator enters copy mode.
+    std::function<void(CZORInterface*)> fnStartRoomCreator;
+    std::function<void(CZORInterface*)> fnStartCopyRooms;
 };
+
+// Points the save, finish, offline-save and add-floor slots at the
+// interface's plan commands.
+void PointDialogCommandsAtPlanCommands();
 
 // The one set of slots of the program.
 DialogCommandSlots& DialogCommands();

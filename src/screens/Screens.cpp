@@ -4,8 +4,13 @@
 #include "app/ZORInterface.h"
 #include "menus/NumberPad.h"
 #include "model/NormalWall.h"
+
 #include "screens/DialogCommands.h"
 #include "screens/TopToolbar.h"
+#include "screens/UIBTSubBars.h"
+#include "screens/UIBottomToolbar.h"
+#include "screens/UINumpad.h"
+#include "screens/UITips.h"
 #include "screens/UITTPalettes.h"
 #include "screens/UITopToolbar.h"
 
@@ -49,4 +54,22 @@ void RegisterScreens()
             pPad->m_UnlockOtherSize(dynamic_cast<CNormalWall*>(pWall));
         CloseDialogsAndRedraw(pInterface);
     };
+
+    // The bottom bars, the tips, the keypad and the save notice.
+    Register<CUIBTStandard>(L"bt_main_std");
+    Register<Quorin::CUIBTEpc>(L"bt_main_epc");
+    Register<CUIBTSubRotate>(L"bt_sub_rotateclockwise");
+    Register<CUIBTSubFlipHorizontal>(L"bt_sub_fliphorizontal");
+    Register<CUIBTSubFlipVertical>(L"bt_sub_flipvertical");
+    Register<CUIBTAddItemHelp>(L"bt_additem_help");
+    Register<CUITTNewFloor>(L"tt_newfloor");
+    Register<CUITTCopyRoomBelow>(L"tt_copyroombelow");
+    Register<CUITTCheckSizes>(L"tt_checksizes");
+    Register<CUITTCompass>(L"tt_compass");
+    Register<CUITTFloorViewEnergy>(L"tt_floorviewenergy");
+    Register<CUITTEmptyFloor>(L"tt_emptyfloor");
+    Register<CUIHintAddRoom>(L"hint_addroom");
+    Register<CUINumpad>(L"numpad");
+    Register<CUISaveDone>(L"save_done");
+    PointDialogCommandsAtPlanCommands();
 }

@@ -193,6 +193,11 @@ void UIHostInterface::m_StartAddingItem(std::unique_ptr<ItemToAdd> pItem, bool b
     const CString strHint = bKeepPage ? CString() : pItem->m_strPlacingPage;
     m_pInterface->m_SetItemToAdd(std::move(pItem));
     m_pInterface->m_SetTracker(nullptr);
+    // The add-item help has done its work once a picture is chosen (not
+    // the family's default item that comes with the palette): the main bar
+    // comes back, and with it the plan behind the help's veil and panel.
+    if (!bKeepPage)
+        ShowMainBottomToolbar(m_pRoot.get());
     // The pointer router's add-item mode takes over; the page follows.
     if (CMouseTarget* pPointer = m_pInterface->m_GetPointerEvents())
         pPointer->m_OnAddItemStarted();

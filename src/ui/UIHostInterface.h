@@ -48,6 +48,17 @@ public:
     // ---- dialogs the plan's commands open ----
     void m_ShowDialogPage(const CString& strName, int nValue, const CString& strText) override;
 
+    // ---- what the plan commands ask (UIHostInterfacePlanCommands.cpp) ----
+    void m_ShowAddressDialogFor(int nValue1, int nValue2, const CString& strCountry) override;
+    bool m_ShowSaveStarted(const CRect& rc) override;
+    bool m_HasNotification() const override;
+    CString m_GetNotificationName() const override;
+    void m_ShowNotification(const CString& strName, const CRect& rc, const CString& strText) override;
+    void m_CloseNotifications() override;
+    void m_RefreshNumpadPage(bool bExtensionView) override;
+    void m_ShowMainBottomToolbar() override;
+    bool m_CloseFrontDialog() override;
+
     // ---- the interface, as the root asks it ----
     CZORInterface* m_GetInterface() override { return m_pInterface; }
     CZORBaseApp_Edit* m_GetApp() override;
@@ -87,7 +98,6 @@ public:
     void m_HideExtraToolbar() override;
     void m_ShowNumpad(const CRect& rect) override;
     void m_RemoveNumpad(bool bExtensionView) override;
-    bool m_HasNotification() const override;
 
 private:
     CZORInterface* m_pInterface;

@@ -60,8 +60,3 @@ void UIHostInterface::m_RemoveNumpad(bool bExtensionView)
     m_pRoot->m_RemoveNumpad(m_pInterface, bExtensionView);
 }
 
-bool UIHostInterface::m_HasNotification() const
-{
-    CUIGroupNotifications* pNotes = m_pRoot->m_GetNotifications();
-    return pNotes && pNotes->m_GetPageCount() > 0;
-}

@@ -9,6 +9,7 @@
 #include "support/TestUser.h"
 
 #include "app/RoomCreatorBase.h"
+#include "app/UIRootBase.h"
 #include "app/UndoData.h"
 #include "foundation/TestKeyboardInterpreter.h"
 #include "app/ZORInterface.h"
@@ -213,6 +214,10 @@ int CountInked(const testsupport::TestCanvas& canvas, const CRect& rc)
 TEST_F(NumberPadTest, ThePadDrawsTheTypedTextAtItsTargetAndACurveToItsKeysOnceTheyAreLaidOut)
 {
     RecordingPad* pPad = m_OpenPad();
+    // Opening the pad shows its key page; first the pad alone, without it.
+    CUIRootBase* pRoot = m_Interface().m_GetUIRoot();
+    ASSERT_NE(pRoot, nullptr);
+    pRoot->m_RemoveNumpad(false);
     testsupport::TestCanvas canvas(800, 400);
     const auto paint = [&] {
         canvas.paint(

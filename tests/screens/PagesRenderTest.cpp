@@ -4,6 +4,8 @@
 
 #include "screens/ScreensFixture.h"
 
+#include "screens/RenderChecks.h"
+
 #include "screens/TopToolbar.h"
 #include "screens/UITTPalettes.h"
 #include "screens/UITopToolbar.h"
@@ -52,27 +54,6 @@ const std::vector<Hint>& Hints()
         {L"tt_curvedwall", {L"Tap a corner of a room to create a curved corner"}},
     };
     return hints;
-}
-
-// The texts of the tree in page order.
-void CollectTexts(UIEltContainer& container, std::vector<CString>& texts)
-{
-    for (int i = 0; i < container.m_GetChildCount(); ++i) {
-        CUIEltObject* pChild = container.m_GetChild(i);
-        if (pChild->m_AsText() && !pChild->m_GetDisplayText().IsEmpty())
-            texts.push_back(pChild->m_GetDisplayText());
-        CollectTexts(*pChild, texts);
-    }
-}
-
-// Red, green and blue of a drawing colour (0x00BBGGRR) each within the
-// tolerance of the expected one.
-bool Near(int nColour, int nExpected, int nTolerance = 24)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(((nColour >> shift) & 0xFF) - ((nExpected >> shift) & 0xFF)) > nTolerance)
-            return false;
-    return true;
 }
 
 class PagesRenderTest : public ScreensFixture {

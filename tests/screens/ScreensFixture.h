@@ -2,9 +2,8 @@
 
 // The screens' tests run the test application with the program's own pages
 // and pictures (unpacked into the test's images folder), the screens
-// registered, and a plan view of 1024 x 768. The tip pages of the top
-// toolbar, the add-room hint and the bottom bars are stand-ins until their
-// own pages are carried.
+// registered, and a plan view of 1024 x 768. The room creator's tip is a
+// stand-in until its own page is carried.
 
 #include "support/AppFixture.h"
 #include "support/TestCanvas.h"
@@ -44,11 +43,19 @@ public:
     bool bNoCorners = true;
     bool m_IsCopyingRooms() override { return bCopying; }
     bool m_HasNoChosenCorners() override { return bNoCorners; }
+    // While the creator is open the click list is its to fill: like the real
+    // one it ends with the toolbars' items, so its pages stay pressable.
+    IClickListHost* pClickHost = nullptr;
+    void m_AddClickItems(CClickList& list, CZORDrawTextMeasurer* pMeasurer) override
+    {
+        if (!pClickHost)
+            return;
+        list.m_AddUIItems(pClickHost, pMeasurer);
+        list.m_AddLateUIItems(pClickHost, pMeasurer);
+    }
 };
 
-inline const wchar_t* const kStandIns[] = {
-    L"tt_roomcreator", L"tt_newfloor", L"tt_copyroombelow", L"tt_compass", L"tt_floorviewenergy",
-    L"tt_emptyfloor",  L"tt_checksizes", L"hint_addroom", L"bt_main_std", L"bt_main_epc"};
+inline const wchar_t* const kStandIns[] = {L"tt_roomcreator"};
 
 class ScreensFixture : public testsupport::AppFixture {
 protected:
@@ -69,8 +76,6 @@ protected:
         InsertEmbeddedPages(pages, kEmbeddedPages, kEmbeddedPagesCount);
         for (const wchar_t* name : kStandIns)
             pages.emplace(name, CString(L"<Page><Grid Name='standin' Height='50' VerticalAlignment='Top'/></Page>"));
-        pages.emplace(L"bt_additem_help",
-                      CString(L"<Page><Border Name='Border' Height='60' VerticalAlignment='Bottom'/></Page>"));
         m_CreateInstance();
         m_Ifc().rcScreen = CRect(0, 0, kWidth, kHeight);
         pRoot = UIHostInterface::m_RootOf(&m_Interface());

@@ -19,6 +19,7 @@ protected:
     {
         auto pCreator = std::make_unique<StubCreator>();
         StubCreator* p = pCreator.get();
+        p->pClickHost = &m_Interface();
         m_Interface().m_SetRoomCreator(std::move(pCreator));
         return p;
     }

@@ -1,0 +1,299 @@
+// The interface, part: the commands the toolbars, dialogs and menus run on
+// the plan as a whole: saving (through the web page or into the offline
+// folder) and its notices, abandoning, adding a floor, switching units,
+// deleting an item, and the small steps around them.
+
+#include "app/ZORInterface.h"
+
+#include "app/RoomCreatorBase.h"
+#include "app/UIRootBase.h"
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORTimer.h"
+#include "documents/CallingApp.h"
+#include "documents/ZORDataEdit.h"
+#include "drawing/Drawing.h"
+#include "drawing/MappingEdit.h"
+#include "drawing/MessageBox.h"
+#include "foundation/Action.h"
+#include "foundation/Text.h"
+#include "items/RoomItem.h"
+#include "items/RoomItemTitle.h"
+#include "model/Floor.h"
+#include "model/NamedArea.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+
+namespace {
+
+const wchar_t* const kLongAbandonQuestion =
+    L"Completely abandon this plan?\r\n\r\nThis plan has not been saved at all,\r\nso all work on it will be lost.";
+
+// Runs the command later on the application's interface of that moment:
+// a posted step or a timer may outlive the interface that made it.
+std::function<void()> OnInterface(CZORBaseApp_Edit* pApp, std::function<void(CZORInterface*)> fnCommand)
+{
+    return [pApp, fnCommand = std::move(fnCommand)] {
+        if (CZORInterface* pInterface = pApp->m_GetInterface())
+            fnCommand(pInterface);
+    };
+}
+
+} // namespace
+
+bool CZORInterface::m_HasUsableAddress()
+{
+    if (!m_pData)
+        return false;
+    return Text::m_HasUsableFirstLine(m_pData->m_GetAddress()) &&
+           Text::m_IsValidPostcode(m_pData->m_GetPostcode(), m_pApp->m_GetStoredValue(CString(L"CountryCode")));
+}
+
+// A one-second, one-shot timer running the command; it keeps its own id.
+static void AfterASecond(CZORInterface* pInterface, std::function<void(CZORInterface*)> fnCommand)
+{
+    CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
+    pInterface->m_AddTimerWithAction(std::make_unique<CZORTimer>(pApp), 1000,
+                                     std::make_unique<CAction>(OnInterface(pApp, std::move(fnCommand))));
+}
+
+// The address check; when it fails the address dialog opens in the mode
+// given (1 saving, 2 finishing) and no save starts.
+static bool AddressIsUsable(CZORInterface* pInterface, CUIRootBase* pRoot, int nMode)
+{
+    if (pInterface->m_HasUsableAddress())
+        return true;
+    if (pRoot)
+        pRoot->m_ShowAddressDialogFor(0, nMode, pInterface->m_GetApp()->m_GetStoredValue(CString(L"CountryCode")));
+    pInterface->m_RedrawAll();
+    return false;
+}
+
+void CZORInterface::m_Save()
+{
+    if (!m_pData || !AddressIsUsable(this, m_pUIRoot.get(), 1))
+        return;
+    // A notice on screen means a save is running.
+    if (m_pUIRoot && !m_pUIRoot->m_ShowSaveStarted(m_rcScreen))
+        return;
+    m_RedrawAll();
+    if (m_pApp->m_IsWorkingOffline()) {
+        m_pApp->m_PostAction(OnInterface(m_pApp, [](CZORInterface* p) { p->m_cmd_saveoffline(CString(L"continue")); }));
+        return;
+    }
+    m_pApp->m_SaveAndContinue();
+    // The page never tells that it stored the plan: the notice says it went.
+    AfterASecond(this, [](CZORInterface* p) { p->m_ShowSaveDone(CString(L"Sent.")); });
+}
+
+void CZORInterface::m_Finish()
+{
+    if (!m_pData || !AddressIsUsable(this, m_pUIRoot.get(), 2))
+        return;
+    if (m_pApp->m_IsWorkingOffline()) {
+        m_pApp->m_PostAction(OnInterface(m_pApp, [](CZORInterface* p) { p->m_cmd_saveoffline(CString()); }));
+        return;
+    }
+    m_CloseDialogPages();
+    if (m_pUIRoot && m_pUIRoot->m_HasNotification())
+        return;
+    m_bSaveIdle = 0;
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowSaveStarted(m_rcScreen);
+    m_RedrawAll();
+    CZORBaseApp_Edit* pApp = m_pApp;
+    m_pApp->m_PostAction([pApp] { pApp->m_SaveAndFinish(); });
+}
+
+void CZORInterface::m_cmd_saveoffline(const CString& strMode)
+{
+    if (!m_pData)
+        return;
+    m_pApp->m_SetWorkingOffline(true);
+    CString strError = m_pData->m_LocalSave(m_pApp->m_GetOfflineFolder(), false, true);
+    if (!strError.IsEmpty()) {
+        strError += L"\r\nCZORInterface::m_cmd_saveoffline";
+        CZORBaseApp::m_LogError(strError);
+        AfterASecond(this, [](CZORInterface* p) { p->m_ShowSaveError(); });
+        return;
+    }
+    m_pApp->m_ArchiveAutoSaves();
+    m_pData->m_SetModified(false);
+    if (strMode == L"continue") {
+        AfterASecond(this, [](CZORInterface* p) { p->m_ShowSaveDone(); });
+        return;
+    }
+    Quorin::CallingApp* pRequest = m_pApp->m_GetCallingApp();
+    if (pRequest && !pRequest->m_GetAppName().IsEmpty()) {
+        const CString strReply = Quorin::CallingApp::m_MakeOKReply(
+            m_pData->getZORXML(true, true, m_pData->m_GetEPCMode()), pRequest->m_GetPropertyID());
+        m_pApp->m_SendToCallingAppScheme(pRequest->m_GetAppName(), pRequest->m_GetCallingScheme(),
+                                         pRequest->m_GetVerb() + L"-result", strReply);
+    }
+    CZORBaseApp_Edit* pApp = m_pApp;
+    m_pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
+}
+
+void CZORInterface::m_ShowSaveDone(const CString& strText)
+{
+    // One notice per save: a second one while it shows would only stretch it.
+    if (m_pUIRoot && m_pUIRoot->m_GetNotificationName() == L"save_done")
+        return;
+    m_bSaveIdle = 1;
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowNotification(CString(L"save_done"), m_rcScreen, strText);
+    m_RedrawAll();
+    AfterASecond(this, [](CZORInterface* p) { p->m_HideNotifications(); });
+}
+
+void CZORInterface::m_HideNotifications()
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_CloseNotifications();
+    m_RedrawAll();
+}
+
+// A failed save: the timers and notices go, and the dialog tells.
+static void ShowSaveDialog(CZORInterface* pInterface, CUIRootBase* pRoot, const wchar_t* pszDialog)
+{
+    pInterface->m_ClearTimers();
+    pInterface->m_SetSaveIdle(true);
+    if (pRoot) {
+        pRoot->m_CloseNotifications();
+        pRoot->m_ShowDialogPage(CString(pszDialog), 0, CString());
+    }
+    pInterface->m_RedrawAll();
+}
+
+void CZORInterface::m_ShowSaveFailed()
+{
+    ShowSaveDialog(this, m_pUIRoot.get(), L"dialogs/save_failed");
+}
+
+void CZORInterface::m_ShowSaveError()
+{
+    ShowSaveDialog(this, m_pUIRoot.get(), L"dialogs/save_error");
+}
+
+void CZORInterface::m_Abandon()
+{
+    if (!m_pData)
+        return;
+    CZORBaseApp_Edit* pApp = m_pApp;
+    if (!m_pData->m_IsModified()) {
+        m_pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
+        return;
+    }
+    // Saved before: to the web service (it holds an id) or offline.
+    const bool bSavedBefore = !m_pData->m_GetWebServiceId().IsEmpty() || !m_pData->m_GetOfflinePath().IsEmpty();
+    const CString strText = bSavedBefore ? CString(L"Abandon your changes?") : CString(kLongAbandonQuestion);
+    m_pApp->m_MessageBox(strText, 4, nullptr, std::make_unique<CAction>([pApp] { pApp->m_AbandonEdit(); }));
+}
+
+void CZORInterface::m_AddFloor(AboveOrBelow eSide)
+{
+    CFloor* pCurrent = m_pData ? m_pData->m_GetCurrentFloor() : nullptr;
+    if (!pCurrent)
+        return;
+    const bool bBelow = eSide == AboveOrBelow::Below;
+    CFloor* pFloor = m_pData->m_GetAdjacentFloor(pCurrent, bBelow);
+    bool bAdded = false;
+    if (!pFloor) {
+        pFloor = m_pData->m_InsertFloor(pCurrent, bBelow);
+        if (!pFloor) {
+            m_DeselectAll();
+            m_UpdateToolbars();
+            m_RedrawAll();
+            return;
+        }
+        bAdded = true;
+    }
+    m_pData->m_SetCurrentFloor(pFloor);
+    m_pData->m_ClearCurrentRoom();
+    if (pFloor->m_GetRoomCount() > 0 && m_pRoomCreator && m_pRoomCreator->m_CanClose())
+        m_CloseRoomCreator();
+    if (pFloor->m_GetRoomCount() == 1)
+        m_pData->m_SetCurrentRoom(pFloor->m_GetRooms().m_GetAt(0), 0, 0, m_IsExtensionView());
+    m_DeselectAll();
+    m_UpdateToolbars();
+    m_RedrawAll();
+    // One step, recorded after the change.
+    if (bAdded)
+        m_SetChanged(CString(L"Add floor"));
+}
+
+void CZORInterface::m_ToggleUnits()
+{
+    if (!m_pData)
+        return;
+    const int nUnits = m_pData->m_GetMetresOrFeet() == 14 ? 15 : 14;
+    m_pData->m_SetMetresOrFeet(nUnits);
+    m_pApp->m_SetSettingInt(CString(L"Settings"), CString(L"MetresOrFeet"), nUnits);
+    if (m_pUIRoot)
+        m_pUIRoot->m_RefreshNumpadPage(m_IsExtensionView());
+    m_UpdateToolbars();
+    m_RedrawAll();
+    m_SetChanged(CString(L"Change units"));
+}
+
+void CZORInterface::m_DeleteItem(CRoom* pRoom, CRoomItem* pItem)
+{
+    if (!pRoom || !pItem || !m_pData)
+        return;
+    m_ClosePlanMenu();
+    m_UpdateToolbars();
+    const std::vector<CRoomItem*> items{pItem};
+    pRoom->m_DeleteItems(m_pData.get(), m_pMapping.get(), items);
+    pRoom->m_RemoveItems(items);
+    m_SetChanged(CString(L"Delete item"));
+    m_RedrawAll();
+}
+
+void CZORInterface::m_AfterCornerMoved()
+{
+    m_UpdateToolbars();
+    m_ResetSelection();
+    m_RedrawAll();
+    m_SetChanged(CString(L"Move corner"));
+}
+
+void CZORInterface::m_ShowAddRoomHelp()
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowDialogPage(CString(L"dialogs/addaroomhelp"), 0, CString());
+    m_RedrawAll();
+}
+
+void CZORInterface::m_CloseFrontDialog()
+{
+    m_StopAnimations();
+    if (!m_pUIRoot || !m_pUIRoot->m_HasDialog())
+        return;
+    const bool bRemain = m_pUIRoot->m_CloseFrontDialog();
+    m_RedrawAll();
+    if (bRemain)
+        m_RelayoutDialogs();
+}
+
+void CZORInterface::m_FinishRoomSizing(CRoom* pRoom)
+{
+    if (!pRoom)
+        return;
+    pRoom->m_SetViewMode(0);
+    if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea())
+        if (CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem())
+            pTitle->m_InvalidateDrawing();
+    pRoom->m_SelectRoom(this);
+    m_UpdateToolbars();
+    m_RedrawAll();
+    m_SetChanged(CString(L"Finish sizing"));
+}
+
+CRect CZORInterface::m_DrawSizeInvalid(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CWall* pWall)
+{
+    if (!pWall)
+        return CRect();
+    const CRect rcLabel = pWall->m_DrawLengthLabel(drawing, this, m_pMapping.get(), pMeasurer);
+    // Red: the drawing's colours hold red in the low byte.
+    return DrawMessageBox(drawing, CString(L"/b/cWarning!\r\n\r\nThis size is now invalid."), m_rcView.CenterPoint(),
+                          rcLabel.CenterPoint(), 192, rcLabel.Width() / 2 + 2, -1.0f);
+}

@@ -1,0 +1,261 @@
+// The interface's plan commands as the bottom bar and the dialogs run them:
+// saving through the page or into the offline folder with its notices and
+// failures, finishing for a calling application, abandoning, adding a
+// floor, switching units, and the steps they record.
+
+#include "screens/PlanCommandsFixture.h"
+
+#include "documents/CallingApp.h"
+#include "geometry/Mapping.h"
+#include "foundation/FileSystem.h"
+#include "screens/DialogCommands.h"
+#include "ui/UIGroupKinds.h"
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace screenstest;
+
+namespace {
+
+class PlanCommandsTest : public PlanCommandsFixture {
+protected:
+    void SetUp() override
+    {
+        PlanCommandsFixture::SetUp();
+        m_OpenAddressedPlan(1);
+        ShowMainBottomToolbar(pRoot);
+        m_Data().m_SetModified(true);
+    }
+    CString m_NoticeText()
+    {
+        CUIMain* pPage = pRoot->m_GetNotifications()->m_GetFrontPage();
+        CUIEltObject* pText = pPage ? pPage->m_FindElement(CString(L"txtNotice")) : nullptr;
+        return pText ? pText->m_GetDisplayText() : CString();
+    }
+};
+
+} // namespace
+
+TEST_F(PlanCommandsTest, AnIncompleteAddressOpensTheAddressDialogInsteadOfSaving)
+{
+    m_Data().m_SetAddress(CString(L"12A"));
+    m_PressBottom(L"Save");
+    EXPECT_EQ(m_DialogName(), L"dialogs/address");
+    EXPECT_TRUE(pRoot->m_GetNotifications()->m_IsEmpty());
+    m_Advance(3000);
+    EXPECT_TRUE(pRoot->m_GetNotifications()->m_IsEmpty());
+    EXPECT_TRUE(m_Data().m_IsModified());
+}
+
+TEST_F(PlanCommandsTest, AnOfflineSaveShowsDoneForOneSecondAfterOneSecond)
+{
+    m_PressBottom(L"Save");
+    EXPECT_EQ(m_NotificationName(), L"save_started");
+    EXPECT_FALSE(m_Data().m_IsModified());
+    m_Advance(999);
+    EXPECT_EQ(m_NotificationName(), L"save_started");
+    m_Advance(1);
+    EXPECT_EQ(m_NotificationName(), L"save_done");
+    EXPECT_EQ(m_NoticeText(), L"Done.");
+    // A second notice while it shows is not stacked on it.
+    m_Interface().m_ShowSaveDone();
+    EXPECT_EQ(m_Interface().m_GetTimerCount(), 1u);
+    m_Advance(1000);
+    EXPECT_TRUE(pRoot->m_GetNotifications()->m_IsEmpty());
+    EXPECT_TRUE(m_Interface().m_IsSaveIdle());
+    // The plan's container lies in the offline folder.
+    bool bFound = false;
+    for (const auto& entry : std::filesystem::directory_iterator(Text::m_ToUtf8(m_App().m_GetOfflineFolder())))
+        bFound = bFound || entry.is_regular_file();
+    EXPECT_TRUE(bFound);
+}
+
+TEST_F(PlanCommandsTest, SaveWhileASaveIsShownDoesNothing)
+{
+    ASSERT_TRUE(pRoot->m_ShowSaveStarted(GetScreenRect()));
+    m_Interface().m_Save();
+    m_Run();
+    m_Advance(3000);
+    EXPECT_EQ(m_NotificationName(), L"save_started");
+    EXPECT_TRUE(m_Data().m_IsModified());
+}
+
+TEST_F(PlanCommandsTest, AnUnwritableOfflineFolderIsLoggedAndReportedAfterASecond)
+{
+    // A file where the folder should be.
+    CString strFolder = m_App().m_GetOfflineFolder();
+    std::filesystem::remove_all(Text::m_ToUtf8(strFolder));
+    const CString strFile = strFolder.Left(strFolder.GetLength() - 1);
+    ASSERT_TRUE(FileSystem::m_WriteTextFile(strFile, CString(L"not a folder"), true));
+    m_PressBottom(L"Save");
+    EXPECT_NE(m_ErrorLog().Find(CString(L"\r\nCZORInterface::m_cmd_saveoffline")), -1) << Text::m_ToUtf8(m_ErrorLog());
+    m_Advance(999);
+    EXPECT_TRUE(pRoot->m_GetDialogs()->m_IsEmpty());
+    m_Advance(1);
+    EXPECT_EQ(m_DialogName(), L"dialogs/save_error");
+    EXPECT_TRUE(pRoot->m_GetNotifications()->m_IsEmpty());
+    EXPECT_TRUE(m_Data().m_IsModified());
+    EXPECT_TRUE(m_Interface().m_IsSaveIdle());
+}
+
+TEST_F(PlanCommandsTest, FinishingOfflineForACallerRepliesThenLeaves)
+{
+    m_App().m_GetCallingApp()->m_ParseRequest(L"edit?<appname>etech</appname><propertyid>P1</propertyid>");
+    m_PressBottom(L"Finish");
+    ASSERT_EQ(m_App().sentAddresses.size(), 1u);
+    EXPECT_NE(m_App().sentAddresses[0].Find(CString(L"edit-result")), -1) << Text::m_ToUtf8(m_App().sentAddresses[0]);
+    EXPECT_EQ(m_App().nCancelViews, 1);
+    EXPECT_FALSE(m_Data().m_IsModified());
+}
+
+TEST_F(PlanCommandsTest, FinishingOfflineWithoutACallerOnlyLeaves)
+{
+    m_PressBottom(L"Finish");
+    EXPECT_TRUE(m_App().sentAddresses.empty());
+    EXPECT_EQ(m_App().nCancelViews, 1);
+}
+
+TEST_F(PlanCommandsTest, OnlineSaveSendsThePlanAndSaysSent)
+{
+    m_App().m_SetWorkingOffline(false);
+    m_PressBottom(L"Save");
+    EXPECT_EQ(m_App().nSaveAndContinue, 1);
+    EXPECT_EQ(m_NotificationName(), L"save_started");
+    m_Advance(1000);
+    EXPECT_EQ(m_NotificationName(), L"save_done");
+    EXPECT_EQ(m_NoticeText(), L"Sent.");
+    m_Advance(1000);
+    EXPECT_TRUE(pRoot->m_GetNotifications()->m_IsEmpty());
+}
+
+TEST_F(PlanCommandsTest, OnlineFinishShowsSavingAndHandsThePlanToThePage)
+{
+    m_App().m_SetWorkingOffline(false);
+    m_PressBottom(L"Finish");
+    EXPECT_EQ(m_NotificationName(), L"save_started");
+    EXPECT_EQ(m_App().nSaveAndFinish, 1);
+    EXPECT_FALSE(m_Interface().m_IsSaveIdle());
+    EXPECT_EQ(m_App().nCancelViews, 0);
+}
+
+TEST_F(PlanCommandsTest, AbandoningAsksFirstWhenThePlanHasChanges)
+{
+    struct Case {
+        bool bModified;
+        const wchar_t* webId;
+        int nAnswer;
+        const wchar_t* question;
+        int nLeft;
+    };
+    const Case cases[] = {
+        {false, L"", 0, nullptr, 1},
+        {true, L"", 0,
+         L"Completely abandon this plan?\r\n\r\nThis plan has not been saved at all,\r\nso all work on it will be lost.",
+         0},
+        {true, L"1-2-3-4", 0, L"Abandon your changes?", 0},
+        {true, L"1-2-3-4", 1, L"Abandon your changes?", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text::m_ToUtf8(c.webId) + (c.bModified ? " modified" : " saved"));
+        m_App().nCancelViews = 0;
+        m_App().messages.clear();
+        m_Data().m_SetModified(c.bModified);
+        m_Data().m_SetWebServiceId(CString(c.webId));
+        m_App().messageAnswers = {c.nAnswer};
+        m_PressBottom(L"Cancel");
+        if (c.question) {
+            ASSERT_EQ(m_App().messages.size(), 1u);
+            EXPECT_EQ(m_App().messages[0].strText, c.question);
+            EXPECT_EQ(m_App().messages[0].nButtons, 4);
+        } else {
+            EXPECT_TRUE(m_App().messages.empty());
+        }
+        m_Run();
+        EXPECT_EQ(m_App().nCancelViews, c.nLeft);
+    }
+}
+
+TEST_F(PlanCommandsTest, AddingAFloorWhereOneIsOnlyMovesThere)
+{
+    CFloor* pGround = m_Data().m_GetCurrentFloor();
+    const int nSteps = m_StepCount();
+    // None above: one is added, as one step.
+    DialogCommands().fnAddFloor(&m_Interface(), 0);
+    m_App().m_Update();
+    ASSERT_EQ(m_Data().m_GetFloorCount(), 2);
+    CFloor* pUpper = m_Data().m_GetCurrentFloor();
+    EXPECT_NE(pUpper, pGround);
+    EXPECT_EQ(m_StepCount(), nSteps + 1);
+    EXPECT_EQ(m_LastStep(), "Add floor");
+    // Below the upper floor lies the ground floor: only a move.
+    DialogCommands().fnAddFloor(&m_Interface(), 1);
+    m_App().m_Update();
+    EXPECT_EQ(m_Data().m_GetFloorCount(), 2);
+    EXPECT_EQ(m_Data().m_GetCurrentFloor(), pGround);
+    EXPECT_EQ(m_StepCount(), nSteps + 1);
+}
+
+TEST_F(PlanCommandsTest, SwitchingUnitsTwiceReturnsAndStoresEachValue)
+{
+    pRoot->m_ShowNumpad(m_Interface().m_GetDrawingArea());
+    testsupport::TestCanvas canvas(kWidth, kHeight);
+    m_Paint(canvas);
+    CUIEltObject* pUnits = pRoot->m_GetNumpadPage()->m_FindElement(CString(L"Units"));
+    ASSERT_EQ(m_Data().m_GetMetresOrFeet(), 14);
+    m_Interface().m_ToggleUnits();
+    EXPECT_EQ(m_Data().m_GetMetresOrFeet(), 15);
+    EXPECT_EQ(m_App().settings[CString(L"Settings/MetresOrFeet")], L"15");
+    EXPECT_EQ(pUnits->m_GetImageSource(), L"num_f.png");
+    m_Interface().m_ToggleUnits();
+    EXPECT_EQ(m_Data().m_GetMetresOrFeet(), 14);
+    EXPECT_EQ(m_App().settings[CString(L"Settings/MetresOrFeet")], L"14");
+    EXPECT_EQ(pUnits->m_GetImageSource(), L"num_m.png");
+    m_App().m_Update();
+    EXPECT_EQ(m_LastStep(), "Change units");
+}
+
+TEST_F(PlanCommandsTest, SaveFailedAndSaveErrorDropTheNoticeForTheirDialog)
+{
+    ASSERT_TRUE(pRoot->m_ShowSaveStarted(GetScreenRect()));
+    m_Interface().m_SetSaveIdle(false);
+    m_Interface().m_ShowSaveFailed();
+    EXPECT_TRUE(pRoot->m_GetNotifications()->m_IsEmpty());
+    EXPECT_EQ(m_DialogName(), L"dialogs/save_failed");
+    EXPECT_TRUE(m_Interface().m_IsSaveIdle());
+    m_Interface().m_CloseFrontDialog();
+    EXPECT_TRUE(pRoot->m_GetDialogs()->m_IsEmpty());
+    m_Interface().m_ShowSaveError();
+    EXPECT_EQ(m_DialogName(), L"dialogs/save_error");
+}
+
+TEST_F(PlanCommandsTest, AnInvalidSizeIsWarnedInARedFramedBox)
+{
+    CZORMapping& mapping = *m_Interface().m_GetMapping();
+    mapping.m_SetBaseScale(0.001);
+    mapping.m_SetZoom(100);
+    mapping.m_SetOrigin(CMPoint(0, 0));
+    mapping.m_SetOffset(CPoint(600, 400));
+    m_Interface().m_SetViewRect(CRect(0, 0, kWidth, kHeight));
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front();
+    testsupport::TestCanvas canvas(kWidth, kHeight);
+    CRect rcBox;
+    canvas.paint(
+        m_App(),
+        [&](CZORDrawing& drawing) {
+            drawing.m_FillRect(CRect(0, 0, kWidth, kHeight), 0xFFFFFF);
+            rcBox = m_Interface().m_DrawSizeInvalid(drawing, &measurer, pRoom->m_GetWall(0));
+        },
+        &mapping);
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "pages";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(canvas.context()), (dir / "size_invalid.png").string().c_str());
+    ASSERT_GT(rcBox.Width(), 0);
+    // Centred on the view, framed in red (192, 0, 0).
+    EXPECT_LE(std::abs(rcBox.CenterPoint().x - kWidth / 2), 2);
+    const int nFrame = canvas.pixel(rcBox.left, rcBox.CenterPoint().y);
+    EXPECT_LE(std::abs((nFrame & 0xFF) - 192), 40) << std::hex << nFrame;
+    EXPECT_LE((nFrame >> 8) & 0xFF, 40) << std::hex << nFrame;
+}
