@@ -157,10 +157,12 @@ TEST_F(NumberPadTest, BackspaceOnAnEmptyEntryClosesThePadOnlyInTheRoomCreator)
     EXPECT_TRUE(pPad->m_IsActive());
     m_Advance(0);
     EXPECT_EQ(m_Interface().m_GetMenu(), pPad);
+    EXPECT_FALSE(pPad->m_IsEmptyInRoomCreator()) << "an empty pad without the creator";
 
     m_Interface().m_SetRoomCreator(std::make_unique<CRoomCreatorBase>());
     m_Interface().m_SetNumberPad(std::make_unique<RecordingPad>(&m_Interface()));
     auto* pCreatorPad = static_cast<RecordingPad*>(m_Interface().m_GetMenu());
+    EXPECT_TRUE(pCreatorPad->m_IsEmptyInRoomCreator()) << "the keypad dims Cancel, Delete and Enter";
     EXPECT_FALSE(pCreatorPad->m_OnKeyboard(&m_Interface(), Quorin::KeyboardState(Quorin::KeyboardState::kBackspace, 0, 0)))
         << "with nothing typed the key is the creator's";
     pCreatorPad->m_OnKey(CString(L"Backspace"));
