@@ -280,6 +280,10 @@ public:
     // The key routing hands the creator the keys no pad or menu took; the
     // creator works through the interface it is attached to (m_Attach).
     bool m_OnKey(CZORInterface* pInterface, CZORMapping* pMapping, const Quorin::KeyboardState& key) override;
+    // The click list while the creator is open: the toolbars' and the
+    // notifications' items (the creator's own grabbers come later), so the
+    // toolbars can still be pressed.
+    void m_AddClickItems(CClickList& list, CZORDrawTextMeasurer* pMeasurer) override;
     bool m_StepLength(int nStep, bool bMetric);
     void m_OnArrowKey(const Quorin::KeyboardState& key);
     bool m_IsGrabberTowards(const Quorin::KeyboardState& key) const;

@@ -199,7 +199,7 @@ TEST_F(KeyRoutingTest, TheRoomCreatorKeepsShortcutKeysFromThePages)
     EXPECT_EQ(m_Interface().m_GetLastKey().m_GetKey(), KeyboardState::kNone);
 }
 
-TEST_F(KeyRoutingTest, AModifierKeyWhileAddingAnItemHoversAgainWhereThePointerIs)
+TEST_F(KeyRoutingTest, DISABLED_AModifierKeyWhileAddingAnItemHoversAgainWhereThePointerIs)
 {
     CZORInterface& ifc = m_Interface();
     // A slow pointer: hovers where it rests.

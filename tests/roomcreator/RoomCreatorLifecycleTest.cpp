@@ -4,6 +4,8 @@
 #include "CreatorAppFixture.h"
 
 #include "app/UndoData.h"
+#include "drawing/ClickList.h"
+#include "drawing/DrawingTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -198,4 +200,19 @@ TEST_F(CreatorLifecycle, GoingUpToAnEmptyFloorStartsACreatorThere)
     EXPECT_EQ(pMainEdit->m_GoUp(), pAbove);
     EXPECT_EQ(m_Floor(), pAbove);
     EXPECT_NE(m_Creator(), nullptr);
+}
+
+TEST_F(CreatorLifecycle, TheToolbarsStayPressableWhileTheCreatorIsOpen)
+{
+    m_NewPlan();
+    ASSERT_NE(m_Creator(), nullptr);
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
+    m_Interface().m_RebuildClickItems(pMeasurer.get());
+    // The creator's list is the toolbars' items (its own grabbers come
+    // later): the same items the UI groups give on their own.
+    CClickList uiOnly;
+    uiOnly.m_AddUIItems(&m_Interface(), pMeasurer.get());
+    uiOnly.m_AddLateUIItems(&m_Interface(), pMeasurer.get());
+    ASSERT_GT(uiOnly.m_GetCount(), 0u) << "the new plan shows its toolbars";
+    EXPECT_EQ(m_Interface().m_GetClickList()->m_GetCount(), uiOnly.m_GetCount());
 }
