@@ -16,6 +16,7 @@
 #include "drawing/ClickList.h"
 #include "foundation/TestKeyboardInterpreter.h"
 #include "foundation/Text.h"
+#include "items/RoomItem.h"
 
 #include <gtest/gtest.h>
 
@@ -199,10 +200,11 @@ TEST_F(KeyRoutingTest, TheRoomCreatorKeepsShortcutKeysFromThePages)
     EXPECT_EQ(m_Interface().m_GetLastKey().m_GetKey(), KeyboardState::kNone);
 }
 
-TEST_F(KeyRoutingTest, DISABLED_AModifierKeyWhileAddingAnItemHoversAgainWhereThePointerIs)
+TEST_F(KeyRoutingTest, AModifierKeyWhileAddingAnItemHoversAgainWhereThePointerIs)
 {
     CZORInterface& ifc = m_Interface();
-    // A slow pointer: hovers where it rests.
+    // A slow pointer: hovers where it rests, which in the fitted view of the
+    // new plan is beside a wall of its room.
     user->move(349, 349, false);
     m_Advance(100);
     user->move(350, 350, false);
@@ -211,11 +213,23 @@ TEST_F(KeyRoutingTest, DISABLED_AModifierKeyWhileAddingAnItemHoversAgainWhereThe
     log.clear();
     ifc.m_SetTracker(nullptr);
     user->keyCode(TestKeys::kShiftLeft);
-    // The hover is the add-item mode's: the ghost shows at the pointer.
+    // The hover is the add-item mode's: the ghost stands where a hover at
+    // the pointer puts it, on the wall beside the pointer.
     auto* pGhost = dynamic_cast<CGhostTracker*>(ifc.m_GetTracker());
     ASSERT_NE(pGhost, nullptr) << "the ghost follows the modifier";
-    EXPECT_EQ(pGhost->m_GetScreenPoint(), CPoint(350, 350));
     EXPECT_TRUE(log.empty()) << "the key goes no further";
+    ASSERT_NE(pGhost->m_GetGhost(), nullptr) << "the ghost stands on the wall beside the pointer";
+    CWall* pWall = pGhost->m_GetGhost()->m_GetWall();
+    const int32_t nWallPos = pGhost->m_GetGhost()->m_GetWallPos();
+
+    // The same pointer hovering anew places the same ghost.
+    ifc.m_SetTracker(nullptr);
+    ifc.m_OnMouseMove(CPoint(350, 350), false);
+    auto* pHovered = dynamic_cast<CGhostTracker*>(ifc.m_GetTracker());
+    ASSERT_NE(pHovered, nullptr);
+    ASSERT_NE(pHovered->m_GetGhost(), nullptr);
+    EXPECT_EQ(pHovered->m_GetGhost()->m_GetWall(), pWall);
+    EXPECT_EQ(pHovered->m_GetGhost()->m_GetWallPos(), nWallPos);
 }
 
 TEST_F(KeyRoutingTest, KeysDoNothingWithoutAnOpenPlan)
