@@ -31,6 +31,13 @@ public:
     {
         m_pCreator->m_OnPress(mapping.m_ScreenToWorld(ptView), ptView, m_GetKind());
     }
+    // A release on the handle before the list was rebuilt without it (a
+    // quick tap) is still the end of the handle's press.
+    void m_OnClick(Quorin::IPlanInterface* /*pInterface*/, const CZORMapping& mapping, const CPoint& ptView) override
+    {
+        if (m_pCreator->m_nPressKind != 0)
+            m_pCreator->m_OnRelease(mapping.m_ScreenToWorld(ptView), ptView, -1);
+    }
 
 private:
     CRoomCreator_Edit* m_pCreator;
