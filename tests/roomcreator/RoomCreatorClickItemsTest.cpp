@@ -39,6 +39,17 @@ protected:
         const ClickItem* pItem = m_Interface().m_GetClickList()->m_HitTest(m_Mapping(), pt);
         return pItem != nullptr && pItem->m_IsRoomCreatorItem() ? pItem->m_GetKind() : 0;
     }
+    // The dragger pressed and drawn along the preset wall 100 pixels on.
+    void m_DragDraggerOn()
+    {
+        const CPoint pt = m_Creator()->m_rcDraggerHandle.CenterPoint();
+        user->press(pt.x, pt.y);
+        user->move(pt.x - 50, pt.y, true);
+        user->move(pt.x - 100, pt.y, true);
+        user->release(pt.x - 100, pt.y);
+        m_Settle();
+        user->layoutPaintRebuild();
+    }
     int m_RealCount() { return m_Creator()->m_ChosenCorners.m_CountReal(); }
     std::unique_ptr<testsupport::TestUser> user;
 };
@@ -82,4 +93,46 @@ TEST_F(CreatorClickItems, TheDraggerSetsTheWallThenAGrabberTapAddsOneAndEnterMak
     ASSERT_EQ(m_Floor()->m_GetRoomCount(), 1);
     ASSERT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1);
     EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), CString(L"Create room"));
+}
+
+TEST_F(CreatorClickItems, AGrabberReleasedWithinThreePixelsIsATap)
+{
+    for (const int nPixels : {3, 4}) {
+        SCOPED_TRACE(nPixels);
+        TearDown();
+        SetUp();
+        m_DragDraggerOn();
+        CRoomCreator_Edit& c = *m_Creator();
+        const CMPoint ptLast = c.m_ChosenCorners.m_GetLastReal()->m_GetPoint();
+        const CPoint pt = c.m_rcMainGrabber.CenterPoint();
+        ASSERT_EQ(m_KindAt(pt), 61);
+        user->press(pt.x, pt.y);
+        EXPECT_EQ(c.m_nPressKind, 61);
+        user->release(pt.x + nPixels, pt.y);
+        m_Settle();
+        EXPECT_EQ(c.m_nPressKind, 0);
+        ASSERT_EQ(m_RealCount(), 3);
+        const CMPoint ptNew = c.m_ChosenCorners.m_GetLastReal()->m_GetPoint();
+        EXPECT_EQ(ptNew.x, ptLast.x) << "square to the wall before";
+        const int nLength = static_cast<int>(ptNew.m_DistanceTo(ptLast) + 0.5);
+        // A tap: a wall of a fixed length, the thickness and a metre; a
+        // drag: the corner where the pointer left it.
+        if (nPixels == 3)
+            EXPECT_EQ(nLength, 1100) << Text(ptNew);
+        else
+            EXPECT_NE(nLength, 1100) << Text(ptNew);
+    }
+}
+
+TEST_F(CreatorClickItems, TheToolbarsStayOnTopOfTheHandles)
+{
+    // Every creator item lies under the pages' items: the list ends with them.
+    const CClickList& list = *m_Interface().m_GetClickList();
+    bool bSeenPageItem = false;
+    for (size_t i = 0; i < list.m_GetCount(); ++i) {
+        const bool bCreator = list.m_GetAt(i)->m_IsRoomCreatorItem();
+        EXPECT_FALSE(bCreator && bSeenPageItem) << i;
+        bSeenPageItem = bSeenPageItem || !bCreator;
+    }
+    EXPECT_TRUE(bSeenPageItem);
 }
