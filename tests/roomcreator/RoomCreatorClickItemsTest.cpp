@@ -136,3 +136,31 @@ TEST_F(CreatorClickItems, TheToolbarsStayOnTopOfTheHandles)
     }
     EXPECT_TRUE(bSeenPageItem);
 }
+
+TEST_F(CreatorClickItems, AnOfferedCornerClickedStartsTheRoomThere)
+{
+    m_Data().m_AddDefaultRoom(false);
+    CFloor* pUpper = m_Data().m_AddFloor();
+    m_Data().m_SetCurrentFloor(pUpper);
+    m_Interface().m_OnCurrentFloorChanged();
+    m_Settle();
+    ASSERT_NE(m_Creator(), nullptr);
+    user->layoutPaintRebuild();
+    CRoomCreator_Edit& c = *m_Creator();
+    ASSERT_EQ(m_RealCount(), 0);
+    const CRCAvailableCorner* pOffered = nullptr;
+    for (const CRCAvailableCorner& corner : c.m_AvailableCorners)
+        if (pOffered == nullptr && !corner.m_GetScreenRectValue().IsRectNull())
+            pOffered = &corner;
+    ASSERT_NE(pOffered, nullptr);
+    const CPoint pt = pOffered->m_GetScreenRectValue().CenterPoint();
+    ASSERT_EQ(m_KindAt(pt), 58);
+    // Beyond the 40-pixel square nothing of the corner is hit.
+    EXPECT_NE(m_KindAt(CPoint(pt.x + 21, pt.y + 21)), 58);
+    const CMPoint ptOffered = pOffered->m_GetDisplayPoint();
+    user->click(pt.x, pt.y);
+    m_Settle();
+    ASSERT_EQ(m_RealCount(), 1) << testing::PrintToString(m_Corners());
+    EXPECT_LE(c.m_ChosenCorners.m_GetLastReal()->m_GetPoint().m_DistanceTo(ptOffered),
+              2 * m_Data().m_GetInternalWallThickness());
+}
