@@ -65,9 +65,9 @@ private:
     CRCAvailableCorner* m_pCorner;
 };
 
-constexpr int kMainGrabberCode = 61;
-constexpr int kReverseGrabberCode = 62;
-constexpr int kDraggerCode = 63;
+constexpr int kMainGrabberCode = CRoomCreator_Edit::kPressMainGrabber;
+constexpr int kReverseGrabberCode = CRoomCreator_Edit::kPressReverseGrabber;
+constexpr int kDraggerCode = CRoomCreator_Edit::kPressDragger;
 constexpr int kCornerSquareHalf = 20;
 
 } // namespace
