@@ -84,8 +84,9 @@ TEST_F(DialogPages, EveryPageIsMadeByItsClassLaidOutAndDrawnWithTheSharedLook)
         EXPECT_EQ(front(), pDialog);
         testsupport::TestCanvas canvas(1024, 768);
         render(strName, canvas);
-        if (page.pszTitle)
+        if (page.pszTitle) {
             EXPECT_TRUE(ShowsText(pDialog->m_GetLayout(), CString(page.pszTitle)));
+        }
         if (!page.pszButton)
             continue;
         CUIEltObject* pButton = pDialog->m_FindElement(CString(page.pszButton));

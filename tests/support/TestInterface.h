@@ -23,7 +23,7 @@ public:
     {
         return std::make_unique<TestKeyboardInterpreter>();
     }
-    void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CTracker* pTracker) override
+    void m_DrawTracker(CZORDrawing& drawing, CZORDrawTextMeasurer* /*pMeasurer*/, CTracker* pTracker) override
     {
         ++nTrackerDraws;
         if (pTracker)
