@@ -32,4 +32,18 @@ protected:
     std::map<std::string, std::pair<double, double>> m_Times;
 };
 
+// The benchmark program's main: the command line read, every benchmark run
+// into the reporter, which prints its summary at the end.
+template <class Reporter>
+int RunWithReporter(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace benchreport
