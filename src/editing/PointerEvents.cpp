@@ -255,6 +255,9 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
         }
     }
     m_ptWorldDown = CMPoint();
+    // A release that left the floor's walls broken reads the last step back.
+    if (m_pInterface->m_GetData() && !m_pInterface->m_GetRoomCreator())
+        m_pInterface->m_RollBackAfterError();
     m_Finish();
 }
 

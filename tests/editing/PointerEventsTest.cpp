@@ -394,3 +394,30 @@ TEST_F(PointerEventsTest, CtrlPlusZoomsAtThePointerAndStillReachesTheClickItems)
 }
 
 } // namespace
+
+TEST_F(PointerEventsTest, AReleaseThatLeavesBrokenWallsReadsTheLastStepBack)
+{
+    pIfc->m_SaveUndo();
+    CRoom* pRoom = m_Doc().m_GetCurrentFloor()->m_GetRoom(0);
+    const CMPoint ptKept = pRoom->m_GetWall(1)->m_GetStart();
+    RecordingItem* pItem = addItem(CRect(10, 10, 60, 60), "corner");
+    // The release drops a corner 10 mm from its neighbour: too short a wall.
+    pItem->fnOnUp = [&] {
+        const CMPoint ptStart = pRoom->m_GetWall(0)->m_GetStart();
+        pRoom->m_GetWall(1)->m_SetStart(CMPoint(ptStart.x + 10, ptStart.y));
+    };
+    pIfc->m_OnMouseDown(CPoint(20, 20));
+    pIfc->m_OnMouseUp(CPoint(20, 20));
+    CRoom* pBack = m_Doc().m_GetCurrentFloor()->m_GetRoom(0);
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_TRUE(pBack->m_GetWall(1)->m_GetStart() == ptKept);
+    EXPECT_EQ(pIfc->m_GetLastAction(), L"After error");
+    EXPECT_FALSE(m_Doc().m_IsEdited());
+
+    // A sound release leaves the plan as it is.
+    log.clear();
+    addItem(CRect(100, 10, 150, 60), "button");
+    pIfc->m_OnMouseDown(CPoint(120, 20));
+    pIfc->m_OnMouseUp(CPoint(120, 20));
+    EXPECT_TRUE(m_Doc().m_GetCurrentFloor()->m_GetRoom(0)->m_GetWall(1)->m_GetStart() == ptKept);
+}
