@@ -34,6 +34,9 @@ public:
     virtual void m_OnCancel(CZORInterface* /*pInterface*/) {}
     // The text typed so far.
     virtual CString m_GetText() const { return CString(); }
+    // The view was reset (a new screen size): the placement worked out
+    // for the old one is forgotten and taken again at the next layout.
+    virtual void m_ForgetPlacement() {}
 
     // ---- what the on-screen keypad asks ----
     // A key by its name ("0" to "9", ".", "f", "m", "Backspace", "Enter",

@@ -188,6 +188,8 @@ void CZORInterface::m_ResetView()
         if (pList)
             pList->m_ResetLayout();
     }
+    if (m_pMenu)
+        m_pMenu->m_ForgetPlacement();
     m_RedrawAll();
 }
 

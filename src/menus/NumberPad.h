@@ -60,6 +60,7 @@ public:
     // out key page; reset when the view is reset.
     void m_LayoutFromRects(const CRect& rcGrid, const CRect& rcSizeBox);
     void m_ResetPageLayout() { m_rcSizeBox = CRect(); }
+    void m_ForgetPlacement() override { m_ResetPageLayout(); }
     CPoint m_GetKeysPoint() const { return m_ptKeys; }
     // The wall-is-deduced dialog's "Unlock other size": an undo step taken
     // first, then the wall's typed length and those of the walls of its room

@@ -246,6 +246,14 @@ TEST_F(NumberPadTest, ThePadDrawsTheTypedTextAtItsTargetAndACurveToItsKeysOnceTh
     canvas.write("numpad");
     EXPECT_GT(CountInked(canvas, rcKeysEnd), 0) << "the connector reaches the keys";
     EXPECT_GT(CountInked(canvas, CRect(600, 40, 700, 80)), 0) << "the typed text in the size box";
+
+    // The placement is kept until the view is reset for a new screen size.
+    pPad->m_LayoutFromRects(CRect(300, 150, 480, 350), CRect(300, 40, 400, 80));
+    EXPECT_EQ(pPad->m_GetKeysPoint(), CPoint(600, 250));
+    ASSERT_EQ(m_Interface().m_GetMenu(), pPad);
+    m_Interface().m_ResetView();
+    pPad->m_LayoutFromRects(CRect(300, 150, 480, 350), CRect(300, 40, 400, 80));
+    EXPECT_EQ(pPad->m_GetKeysPoint(), CPoint(300, 250));
 }
 
 TEST_F(NumberPadTest, UnlockingOtherSizesForgetsTheTypedLengthsOfWallsRunningTheSameWayAsOneStep)
