@@ -6,6 +6,7 @@
 #include "app/NumberPadBase.h"
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
+#include "geometry/MRect.h"
 #include "geometry/UITypes.h"
 
 #include <cstdint>
@@ -79,6 +80,9 @@ public:
     // started, which the plan view takes over when the floor lies outside
     // the view at closing; none by default.
     virtual const CZORMapping* m_GetViewMapping() const { return nullptr; }
+    // The part of the plan the surveyor is drawing (empty when none): kept
+    // in sight when zooming out.
+    virtual CMRect m_GetFocusRect() const { return CMRect(); }
 
     // ---- what the interface's creator commands ask ----
     // Too few corners for a drawn room: the side page still offers the quick

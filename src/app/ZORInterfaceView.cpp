@@ -209,8 +209,10 @@ void CZORInterface::m_ZoomAt(const CPoint& ptView, double dZoom)
         bool bRefuse = nMetre <= kMinPixelsPerMetre;
         CFloor* pFloor = m_pData->m_GetCurrentFloor();
         if (!bRefuse && pFloor) {
-            const CRect e =
-                pMapping->m_WorldToScreenRect(pFloor->m_GetExtent(pMapping, m_pData->m_GetExternalWallThickness()));
+            CMRect rcExtent = pFloor->m_GetExtent(pMapping, m_pData->m_GetExternalWallThickness());
+            if (m_pRoomCreator && !m_pRoomCreator->m_GetFocusRect().m_IsRectNull())
+                rcExtent.m_UnionRect(m_pRoomCreator->m_GetFocusRect());
+            const CRect e = pMapping->m_WorldToScreenRect(rcExtent);
             const CRect& v = m_rcView;
             const double w = v.Width();
             const double h = v.Height();

@@ -261,6 +261,7 @@ public:
     // floor could go.
     bool m_CanUndo(bool /*bFloorRemovable*/) override { return m_CanUndo(); }
     CMRect m_GetExtent() const;
+    CMRect m_GetFocusRect() const override { return m_GetExtent(); }
     const CZORMapping* m_GetViewMapping() const override { return m_pSavedMapping.get(); }
     // What the toolbars and the creator's pages ask: a start on a wall, the
     // real corners so far, the copy mode.
