@@ -256,7 +256,10 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
     }
     m_ptWorldDown = CMPoint();
     // A release that left the floor's walls broken reads the last step back.
-    if (m_pInterface->m_GetData() && !m_pInterface->m_GetRoomCreator())
+    // Only a release that changed walls (the edited flag) is checked: a tap
+    // on a page or a menu cannot break them.
+    CZORData* pData = m_pInterface->m_GetData();
+    if (pData && pData->m_IsEdited() && !m_pInterface->m_GetRoomCreator())
         m_pInterface->m_RollBackAfterError();
     m_Finish();
 }

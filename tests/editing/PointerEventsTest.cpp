@@ -405,6 +405,7 @@ TEST_F(PointerEventsTest, AReleaseThatLeavesBrokenWallsReadsTheLastStepBack)
     pItem->fnOnUp = [&] {
         const CMPoint ptStart = pRoom->m_GetWall(0)->m_GetStart();
         pRoom->m_GetWall(1)->m_SetStart(CMPoint(ptStart.x + 10, ptStart.y));
+        m_Doc().m_SetEdited(1);
     };
     pIfc->m_OnMouseDown(CPoint(20, 20));
     pIfc->m_OnMouseUp(CPoint(20, 20));
