@@ -209,10 +209,15 @@ void CZORInterface::m_AddFloor(AboveOrBelow eSide)
     }
     m_pData->m_SetCurrentFloor(pFloor);
     m_pData->m_ClearCurrentRoom();
-    if (pFloor->m_GetRoomCount() > 0 && m_pRoomCreator && m_pRoomCreator->m_CanClose())
+    // An empty floor is drawn from its first room at once.
+    if (pFloor->m_GetRoomCount() == 0 && !m_pRoomCreator)
+        m_StartRoomCreator();
+    else if (pFloor->m_GetRoomCount() > 0 && m_pRoomCreator && m_pRoomCreator->m_CanClose())
         m_CloseRoomCreator();
-    if (pFloor->m_GetRoomCount() == 1)
+    if (pFloor->m_GetRoomCount() == 1) {
         m_pData->m_SetCurrentRoom(pFloor->m_GetRooms().m_GetAt(0), 0, 0, m_IsExtensionView());
+        m_pMapping->m_SetZoom(0.8);
+    }
     m_DeselectAll();
     m_UpdateToolbars();
     m_RedrawAll();

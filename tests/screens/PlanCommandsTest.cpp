@@ -190,12 +190,16 @@ TEST_F(PlanCommandsTest, AddingAFloorWhereOneIsOnlyMovesThere)
     EXPECT_NE(pUpper, pGround);
     EXPECT_EQ(m_StepCount(), nSteps + 1);
     EXPECT_EQ(m_LastStep(), "Add floor");
+    EXPECT_TRUE(m_Interface().m_HasRoomCreator()) << "the empty floor is drawn from its first room";
     // Below the upper floor lies the ground floor: only a move.
+    ASSERT_EQ(pGround->m_GetRoomCount(), 1);
     DialogCommands().fnAddFloor(&m_Interface(), 1);
     m_App().m_Update();
     EXPECT_EQ(m_Data().m_GetFloorCount(), 2);
     EXPECT_EQ(m_Data().m_GetCurrentFloor(), pGround);
     EXPECT_EQ(m_StepCount(), nSteps + 1);
+    EXPECT_FALSE(m_Interface().m_HasRoomCreator());
+    EXPECT_DOUBLE_EQ(m_Interface().m_GetMapping()->m_GetZoom(), 0.8) << "its one room in view";
 }
 
 TEST_F(PlanCommandsTest, SwitchingUnitsTwiceReturnsAndStoresEachValue)
