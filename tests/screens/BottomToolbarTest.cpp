@@ -238,6 +238,13 @@ TEST_F(BottomToolbarTest, UndoTakesBackTheLastStep)
     m_App().m_Update();
     ASSERT_EQ(m_Data().m_GetFloorCount(), 2);
     ASSERT_EQ(m_StepCount(), nSteps + 1);
+    // The new floor opened the room creator: its undo comes first and
+    // closes it, with nothing drawn.
+    ASSERT_TRUE(m_Interface().m_HasRoomCreator());
+    m_PressBottom(L"Undo");
+    m_Advance(0);
+    EXPECT_FALSE(m_Interface().m_HasRoomCreator());
+    EXPECT_EQ(m_Data().m_GetFloorCount(), 2);
     m_PressBottom(L"Undo");
     EXPECT_EQ(m_Data().m_GetFloorCount(), 1);
     EXPECT_EQ(m_StepCount(), nSteps);
