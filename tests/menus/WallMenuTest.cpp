@@ -1,0 +1,252 @@
+// The wall's menus as the user meets them: a tap on a wall opens its main
+// menu, rows are tapped in view pixels after a layout, paint and click-list
+// rebuild, and each change is one undo step.
+//
+// The plan is the default room, a 2 m square from (0, 0) to (-2000, -2000)
+// shown at 10 mm a pixel; its first wall runs from (0, 0) towards -x.
+
+#include "editing/DragGestureFixture.h"
+#include "menus/TestMenuContent.h"
+#include "model/TestPlan.h"
+#include "support/TestUser.h"
+
+#include "app/NumberPadBase.h"
+#include "app/UIRootBase.h"
+#include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
+#include "editing/RoomCalculatorEditor.h"
+#include "editing/WallMenus.h"
+#include "menus/Menu.h"
+#include "menus/NormalWallNumberPad.h"
+#include "menus/NormalWallThicknessMenu.h"
+#include "menus/SplitWallMenu.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/NormalWall.h"
+#include "model/Room.h"
+#include "model/WallSection.h"
+#include "model/ZORData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::wstring>;
+
+class WallMenus : public DragGestureFixture {
+protected:
+    void SetUp() override { DefaultRoomFixture::SetUp(); }
+    void TearDown() override
+    {
+        pUser.reset();
+        DefaultRoomFixture::TearDown();
+    }
+    // The plan opened (with what the function adds), its step taken, and
+    // the view laid out, painted and its click list built.
+    void m_Open(const std::function<void()>& fnAdd = nullptr)
+    {
+        m_OpenDefaultRoom(fnAdd);
+        m_TakeBaseStep();
+        pUser = std::make_unique<testsupport::TestUser>(m_App(), m_Interface());
+        m_Refresh();
+    }
+    void m_Refresh()
+    {
+        m_Advance(1000);
+        m_Room()->m_CalcSizeLabelRects(m_Interface().m_GetMapping(), m_Data().m_GetInternalWallThickness(),
+                                       m_Data().m_GetExternalWallThickness());
+        pUser->layoutPaintRebuild();
+    }
+    CNormalWall* m_Wall(int i) { return m_Room()->m_GetWall(i)->m_GetNormalWall(); }
+    CPoint m_Screen(const CMPoint& p) { return m_Interface().m_GetMapping()->m_WorldToScreen(p); }
+    // A tap on the middle of the wall's band at the offset.
+    void m_TapWall(CNormalWall* pWall, int nOffset)
+    {
+        const CPoint pt = m_Screen(pWall->m_GetPointAt(nOffset) + pWall->m_GetNormal(pWall->m_GetMaxThickness() / 2));
+        pUser->click(pt.x, pt.y);
+        m_Advance(0);
+    }
+    Quorin::Menu* m_Menu() { return dynamic_cast<Quorin::Menu*>(m_Data().m_GetMenu()); }
+    Rows m_Rows()
+    {
+        Quorin::Menu* pMenu = m_Menu();
+        return pMenu != nullptr ? RowTexts(*pMenu->m_GetContent()) : Rows();
+    }
+    // A tap on the open menu's row with the text; the view is refreshed
+    // after the row's action ran.
+    void m_TapRow(const std::wstring& strText)
+    {
+        m_Refresh();
+        Quorin::Menu* pMenu = m_Menu();
+        ASSERT_NE(pMenu, nullptr) << "no menu for " << std::string(strText.begin(), strText.end());
+        const Rows rows = m_Rows();
+        int nIndex = -1;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] == strText)
+                nIndex = static_cast<int>(i);
+        ASSERT_GE(nIndex, 0) << std::string(strText.begin(), strText.end());
+        const CPoint pt = pMenu->m_GetRowRect(m_Interface().m_GetMapping(), nIndex).CenterPoint();
+        pUser->click(pt.x, pt.y);
+        m_Advance(0);
+        m_Refresh();
+    }
+    template <class T>
+    T* m_Content()
+    {
+        return m_Menu() != nullptr ? dynamic_cast<T*>(m_Menu()->m_GetContent()) : nullptr;
+    }
+
+    std::unique_ptr<testsupport::TestUser> pUser;
+};
+
+TEST_F(WallMenus, ANewRoomsExteriorWallOffersTheRoomTheCurveAndTheThicknesses)
+{
+    m_Open();
+    m_TapWall(m_Wall(0), 500);
+    EXPECT_EQ(m_Rows(), (Rows{L"Create room", L"Make curve", L"-", L"Thickness:", L"This wall (20cm)...",
+                              L"All interior (10cm)...", L"All exterior (20cm)..."}));
+    // A click changes nothing.
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+
+    // An own thickness reads in whole centimetres, cut short.
+    m_Wall(0)->m_GetSectionAt(500)->m_SetThickness(115);
+    m_Interface().m_ClosePlanMenu();
+    m_Refresh();
+    m_TapWall(m_Wall(0), 500);
+    EXPECT_EQ(m_Rows().at(4), L"This wall (11cm)...");
+}
+
+TEST_F(WallMenus, HollowWallsHaveNoThicknessRows)
+{
+    m_Open([this] { m_Room()->m_SetHollowWalls(1); });
+    m_TapWall(m_Wall(0), 500);
+    EXPECT_EQ(m_Rows(), (Rows{L"Create room", L"Make curve"}));
+}
+
+TEST_F(WallMenus, TheAllExteriorMenuStepsAndResetsThePlanDefault)
+{
+    m_Open();
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"All exterior (20cm)...");
+    EXPECT_EQ(m_Rows(), (Rows{L"All exterior walls", L"-", L"  +10cm", L"  +1cm", L"Thickness: 20cm", L"  -1cm",
+                              L"  -10cm", L"-", L"Reset to standard", L"-", L"< Back"}));
+    m_TapRow(L"  -10cm");
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 100);
+    EXPECT_EQ(m_Rows().at(4), L"Thickness: 10cm");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+    m_TapRow(L"Reset to standard");
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 200);
+    m_TapRow(L"< Back");
+    ASSERT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
+}
+
+TEST_F(WallMenus, OneExteriorSectionStepsStayInRangeAndFollowTheDefault)
+{
+    m_Open();
+    CNormalWall* pWall = m_Wall(0);
+    struct Case {
+        int nOwn;
+        int nTarget;
+        bool bChanges;
+    };
+    // At the ends of the range the steps beyond it are ignored.
+    for (const Case c : {Case{50, 40, false}, Case{50, -50, false}, Case{1000, 1010, false}, Case{1000, 1100, false},
+                         Case{995, 1005, false}, Case{1000, 990, true}}) {
+        pWall->m_GetSectionAt(500)->m_SetThickness(c.nOwn);
+        Quorin::NormalWallThicknessMenuOneExterior menu(pWall, m_Interface().m_GetMapping(), 500);
+        EXPECT_EQ(menu.m_ApplyThickness(&m_Interface(), 500, c.nTarget), c.bChanges) << c.nOwn << " " << c.nTarget;
+        EXPECT_EQ(pWall->m_GetSectionAt(500)->m_GetThicknessOverride(), c.bChanges ? c.nTarget : c.nOwn);
+    }
+}
+
+TEST_F(WallMenus, PlusOneOnTheDefaultStoresItAndMinusOneFollowsTheDefaultAgain)
+{
+    m_Open();
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"This wall (20cm)...");
+    ASSERT_NE(m_Content<Quorin::NormalWallThicknessMenuOneExterior>(), nullptr);
+    m_TapRow(L"  +1cm");
+    CNormalWall* pWall = m_Content<Quorin::NormalWallThicknessMenuOneExterior>()->m_GetWall();
+    EXPECT_EQ(pWall->m_GetSectionAt(500)->m_GetThicknessOverride(), 210);
+    EXPECT_EQ(m_Rows().at(4), L"Thickness: 21cm");
+    m_TapRow(L"  -1cm");
+    pWall = m_Content<Quorin::NormalWallThicknessMenuOneExterior>()->m_GetWall();
+    EXPECT_EQ(pWall->m_GetSectionAt(500)->m_GetThicknessOverride(), 0);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 2);
+    // Reset to the thickness it has records nothing.
+    m_TapRow(L"Reset to standard");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 2);
+}
+
+TEST_F(WallMenus, TheSizePadEntersTheTypedLengthAsOneUndoableStep)
+{
+    m_Open();
+    const int i = [this] {
+        for (int n = 0; n < m_Room()->m_GetWallCount(); ++n)
+            if (m_Room()->m_IsWallInList(m_Room()->m_GetWall(n)))
+                return n;
+        return -1;
+    }();
+    ASSERT_GE(i, 0);
+    const CMRect& rc = m_Wall(i)->m_GetSizeLabelRect();
+    const CPoint pt = m_Screen(CMPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    pUser->click(pt.x, pt.y);
+    m_Advance(0);
+    auto* pPad = dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu());
+    ASSERT_NE(pPad, nullptr);
+    EXPECT_EQ(pPad->m_GetCurrentValue(), 2000);
+    pPad->m_OnKey(CString(L"4"));
+    pPad->m_OnKey(CString(L"Enter"));
+    m_Advance(0);
+    EXPECT_EQ(m_Wall(i)->m_GetEnteredLength(), 4000);
+    EXPECT_EQ(m_Wall(i)->m_GetLength(), 4000);
+    m_ExpectOneStep(L"Change wall size");
+}
+
+TEST_F(WallMenus, AWallWhoseSizeFollowsFromTheOthersShowsTheDeducedPageAndKeepsItsLength)
+{
+    m_Open();
+    for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
+        pWall->m_SetEnteredLengthValue(2000);
+    m_TakeBaseStep();
+    OnWallSizeLabelClick(&m_Interface(), m_Wall(0));
+    m_Advance(0);
+    EXPECT_TRUE(m_Interface().m_GetUIRoot()->m_HasDialog());
+    EXPECT_EQ(m_Wall(0)->m_GetEnteredLength(), 2000);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+}
+
+TEST_F(WallMenus, DeleteSplitsMergesEveryCornerBetweenWallsOfOneDirection)
+{
+    m_Open([this] {
+        // Two splits: the first and the third wall each cut in two.
+        std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
+        for (const CMPoint& pt : {CMPoint(-1000, 0), CMPoint(-1000, -2000)}) {
+            CNormalWall* pWall = m_Room()->m_FindWallAt(pt)->m_GetNormalWall();
+            CNormalWall* pNew = m_Room()->m_InsertWallAfter(pWall->m_GetPrevWall(), pFactory.get());
+            pNew->m_SetStart(pWall->m_GetStart());
+            pWall->m_SetStart(pt);
+            pNew->m_SetDirectionToNext();
+            pWall->m_SetDirectionToNext();
+        }
+        Quorin::RoomCalculatorEditor calculator;
+        m_Data().m_GetCurrentFloor()->m_RecalculateRooms(&calculator, m_Interface().m_GetMapping(), false);
+    });
+    ASSERT_EQ(m_Room()->m_GetWallCount(), 6);
+    CNormalWall* pSplit = m_Room()->m_FindWallAt(CMPoint(-1500, 0))->m_GetNormalWall();
+    const CPoint pt = m_Screen(pSplit->m_GetCornerPoint());
+    pUser->click(pt.x, pt.y);
+    m_Advance(0);
+    ASSERT_NE(m_Content<Quorin::SplitWallMenu>(), nullptr);
+    EXPECT_EQ(m_Rows(), (Rows{L"Delete splits"}));
+    m_TapRow(L"Delete splits");
+    EXPECT_EQ(m_Room()->m_GetWallCount(), 4);
+    EXPECT_EQ(m_Menu(), nullptr);
+    m_ExpectOneStep(L"Delete splits");
+}
+
+} // namespace
