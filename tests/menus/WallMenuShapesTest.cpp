@@ -1,0 +1,154 @@
+// Which rows a wall's main menu offers by the wall's shape and its
+// neighbours, and the interior wall's commands: dragging away from the wall
+// across and its thickness on both sides.
+
+#include "WallMenuFixture.h"
+#include "model/TestPlan.h"
+
+#include "editing/RoomCalculatorEditor.h"
+#include "menus/ItemMenuBar.h"
+#include "menus/NormalWallMenu.h"
+#include "menus/NormalWallThicknessMenu.h"
+#include "model/Floor.h"
+#include "model/WallSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace wallmenus;
+
+bool Has(const Rows& rows, const wchar_t* pszText)
+{
+    return std::find(rows.begin(), rows.end(), std::wstring(pszText)) != rows.end();
+}
+
+class WallMenuShapes : public WallMenus {
+protected:
+    // A room of the floor, recalculated with all the others.
+    CRoom* m_AddRoom(const std::vector<CMPoint>& corners)
+    {
+        CRoom* pRoom = testplan::AddRoomWithCorners(m_Data().m_GetCurrentFloor(), corners);
+        m_RecalculateFloor();
+        return pRoom;
+    }
+    void m_RecalculateFloor()
+    {
+        Quorin::RoomCalculatorEditor calculator;
+        for (int nPass = 0; nPass < 2; ++nPass)
+            m_Data().m_GetCurrentFloor()->m_RecalculateRooms(&calculator, m_Interface().m_GetMapping(), false);
+    }
+    Rows m_MainRows(CNormalWall* pWall, int nOffset)
+    {
+        Quorin::NormalWallMainMenu menu(pWall, m_Interface().m_GetMapping(), nOffset);
+        menu.m_AddRows(&m_Interface(), pWall->m_GetRoom(), nOffset);
+        return RowTexts(menu);
+    }
+    // The room next to the default one, east of it across a 100 mm gap.
+    CRoom* m_AddNeighbour(int nDepth = 2000)
+    {
+        return m_AddRoom({CMPoint(2100, 0), CMPoint(100, 0), CMPoint(100, -nDepth), CMPoint(2100, -nDepth)});
+    }
+    // The default room's wall against the neighbour, at x = 0.
+    CNormalWall* m_EastWall() { return m_Room()->m_FindWallAt(CMPoint(0, -1000))->m_GetNormalWall(); }
+};
+
+TEST_F(WallMenuShapes, MakeCurveNeedsTheNeighboursToTurnByNoLessThanNothing)
+{
+    m_Open();
+    // An L with a sloping last wall, well away from the default room.
+    CRoom* pRoom = m_AddRoom({CMPoint(-10000, 0), CMPoint(-14000, 0), CMPoint(-14000, -4000), CMPoint(-12000, -4000),
+                              CMPoint(-12000, -2000), CMPoint(-11000, -2000)});
+    struct Case {
+        int nWall;
+        double dTurn;
+        bool bOffered;
+    };
+    for (const Case c : {Case{2, M_PI, true}, Case{3, 0.0, true}, Case{4, -0.4636, false}}) {
+        CNormalWall* pWall = pRoom->m_GetWall(c.nWall)->m_GetNormalWall();
+        EXPECT_NEAR(Quorin::NeighbourTurn(*pWall), c.dTurn, 1e-3) << c.nWall;
+        EXPECT_EQ(Has(m_MainRows(pWall, 500), L"Make curve"), c.bOffered) << c.nWall;
+    }
+}
+
+TEST_F(WallMenuShapes, ACurvedWallOffersARoomOnlyWhileItsNeighboursTurnLittle)
+{
+    m_Open();
+    CRoom* pRoom = m_AddRoom({CMPoint(-10000, 0), CMPoint(-14000, 0), CMPoint(-14000, -4000), CMPoint(-12000, -4000),
+                              CMPoint(-12000, -2000), CMPoint(-11000, -2000)});
+    // Turns of pi and of 0.
+    for (const int nWall : {2, 3}) {
+        CNormalWall* pWall = pRoom->m_GetWall(nWall)->m_GetNormalWall();
+        pWall->m_MakeCurvedAndRecalculate(m_Interface().m_GetMapping(), &m_Data());
+        const Rows rows = m_MainRows(pWall, pWall->m_GetLength() / 2);
+        EXPECT_EQ(Has(rows, L"Create room"), nWall == 3) << nWall;
+        EXPECT_TRUE(Has(rows, L"Straighten") && Has(rows, L"Edit curve")) << nWall;
+        EXPECT_FALSE(Has(rows, L"Make curve")) << nWall;
+    }
+}
+
+TEST_F(WallMenuShapes, DragAwayClosesTheMenuWhenTickedAndUnticksOnTheReopenedMenu)
+{
+    m_Open([this] { m_AddNeighbour(); });
+    // Away from the size label in the middle, whose tap opens the size pad.
+    CNormalWall* pWall = m_EastWall();
+    m_TapWall(pWall, 400);
+    const Rows rows = m_Rows();
+    ASSERT_TRUE(Has(rows, L"Drag away from other wall"));
+    // The gap already is the internal default, and an adjoining wall takes
+    // no curve.
+    EXPECT_FALSE(Has(rows, L"Snap to other wall"));
+    EXPECT_FALSE(Has(rows, L"Make curve"));
+    m_TapRow(L"Drag away from other wall");
+    EXPECT_EQ(m_Menu(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetWallSection(), pWall->m_GetSectionAt(400));
+
+    m_TapWall(pWall, 400);
+    ASSERT_NE(m_Menu(), nullptr);
+    EXPECT_TRUE(m_Menu()->m_FindRows(CString(L"Drag away from other wall")).front()->m_IsChecked());
+    m_TapRow(L"Drag away from other wall");
+    ASSERT_NE(m_Menu(), nullptr);
+    EXPECT_FALSE(m_Menu()->m_FindRows(CString(L"Drag away from other wall")).front()->m_IsChecked());
+    EXPECT_EQ(m_Interface().m_GetWallSection(), nullptr);
+}
+
+TEST_F(WallMenuShapes, AThickerInteriorWallPushesTheNeighboursWallAwayAndBothSidesTakeIt)
+{
+    CRoom* pNeighbour = nullptr;
+    m_Open([this, &pNeighbour] { pNeighbour = m_AddNeighbour(); });
+    pNeighbour = m_Data().m_GetCurrentFloor()->m_GetRoomAt(m_Interface().m_GetMapping(), CMPoint(1000, -1000));
+    ASSERT_NE(pNeighbour, nullptr);
+    m_TapWall(m_EastWall(), 400);
+    m_TapRow(L"This wall (10cm)...");
+    ASSERT_NE(m_Content<Quorin::NormalWallThicknessMenuOneInterior>(), nullptr);
+    m_TapRow(L"  +1cm");
+    CWall* pWest = pNeighbour->m_FindWallAt(CMPoint(110, -1000));
+    ASSERT_NE(pWest, nullptr);
+    EXPECT_EQ(pWest->m_GetStart().x, 110);
+    EXPECT_EQ(pWest->m_GetEnd().x, 110);
+    EXPECT_EQ(m_EastWall()->m_GetSectionAt(400)->m_GetThicknessOverride(), 110);
+    EXPECT_EQ(pWest->m_GetNormalWall()->m_GetSectionAt(400)->m_GetThicknessOverride(), 110);
+    m_ExpectOneStep(L"Change one interior wall thickness");
+}
+
+TEST_F(WallMenuShapes, TheCurrentInteriorThicknessRecordsNothingAndMixedSectionsCannotSwitch)
+{
+    m_Open([this] { m_AddNeighbour(1000); });
+    CNormalWall* pWall = m_EastWall();
+    ASSERT_EQ(pWall->m_GetSectionCount(), 2);
+    const int nOffset = pWall->m_GetSection(1)->m_GetStart() + 100;
+    Quorin::NormalWallThicknessMenuOneInterior menu(pWall, m_Interface().m_GetMapping(), nOffset);
+    EXPECT_FALSE(menu.m_ApplyThickness(&m_Interface(), nOffset, Quorin::SectionThickness(*pWall, nOffset)));
+
+    const auto switchRow = [&] {
+        Quorin::NormalWallThicknessMenuOneInterior rows(pWall, m_Interface().m_GetMapping(), nOffset);
+        rows.m_AddThicknessRows(&m_Interface(), nOffset);
+        return rows.m_FindRows(CString(L"Switch direction")).front()->m_IsDisabled();
+    };
+    EXPECT_FALSE(switchRow());
+    pWall->m_GetSection(0)->m_SetThickness(300);
+    EXPECT_TRUE(switchRow());
+}
+
+} // namespace
