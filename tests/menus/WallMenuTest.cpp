@@ -10,6 +10,7 @@
 
 #include "app/NumberPadBase.h"
 #include "app/UIRootBase.h"
+#include "app/UndoData.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "editing/RoomCalculatorEditor.h"
@@ -50,6 +51,32 @@ TEST_F(WallMenus, ANewRoomsExteriorWallOffersTheRoomTheCurveAndTheThicknesses)
     m_Refresh();
     m_TapWall(m_Wall(0), 500);
     EXPECT_EQ(m_Rows().at(4), L"This wall (11cm)...");
+}
+
+TEST_F(WallMenus, MakeCurveAndStraightenAreEachOneStepAndCreateRoomStartsTheCreator)
+{
+    m_Open();
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"Make curve");
+    EXPECT_TRUE(m_Wall(0)->m_IsCurved());
+    // The menu shows again for the curved wall, whose neighbours turn too
+    // far for a room beside it.
+    ASSERT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
+    EXPECT_EQ(m_Rows().at(0), L"Straighten");
+    EXPECT_EQ(m_Rows().at(1), L"Edit curve");
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Make wall curved");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+
+    m_TapRow(L"Straighten");
+    EXPECT_FALSE(m_Wall(0)->m_IsCurved());
+    EXPECT_EQ(m_Menu(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Straighten wall");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 2);
+
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"Create room");
+    EXPECT_EQ(m_Menu(), nullptr);
+    EXPECT_TRUE(m_Interface().m_HasRoomCreator());
 }
 
 TEST_F(WallMenus, HollowWallsHaveNoThicknessRows)
