@@ -26,9 +26,28 @@ bool InRange(int nThickness)
            nThickness <= Quorin::NormalWallThicknessMenu::kThickest;
 }
 
+// The document takes a default only within the range, and then updates
+// every room's walls; the change is recorded only when it was taken.
+bool ApplyPlanDefault(CZORInterface* pInterface, int nThickness, void (CZORData::*pSetter)(int),
+                      const wchar_t* pszChange)
+{
+    if (!InRange(nThickness))
+        return false;
+    (pInterface->m_GetData()->*pSetter)(nThickness);
+    pInterface->m_SetChanged(CString(pszChange));
+    return true;
+}
+
 } // namespace
 
 namespace Quorin {
+
+int NormalWallThicknessMenu::OwnThicknessOr(const CNormalWall& wall, int nOffset, int nDefault)
+{
+    const CWallSection* pSection = wall.m_GetSectionAt(nOffset);
+    const int nOwn = pSection != nullptr ? pSection->m_GetThicknessOverride() : 0;
+    return nOwn != 0 ? nOwn : nDefault;
+}
 
 NormalWallThicknessMenu::~NormalWallThicknessMenu() = default;
 
@@ -124,9 +143,7 @@ void NormalWallThicknessMenuOneExterior::m_AddThicknessRows(CZORInterface* pInte
 
 int NormalWallThicknessMenuOneExterior::m_GetShownThickness(CZORInterface* /*pInterface*/, int nOffset) const
 {
-    const CWallSection* pSection = m_pWall->m_GetSectionAt(nOffset);
-    const int nOwn = pSection != nullptr ? pSection->m_GetThicknessOverride() : 0;
-    return nOwn != 0 ? nOwn : m_pWall->m_GetExternalThickness();
+    return OwnThicknessOr(*m_pWall, nOffset, m_pWall->m_GetExternalThickness());
 }
 
 int NormalWallThicknessMenuOneExterior::m_GetStandardThickness(CZORInterface* /*pInterface*/) const
@@ -176,11 +193,8 @@ int NormalWallThicknessMenuAllExterior::m_GetShownThickness(CZORInterface* pInte
 bool NormalWallThicknessMenuAllExterior::m_ApplyThickness(CZORInterface* pInterface, int /*nOffset*/,
                                                           int nThickness)
 {
-    if (!InRange(nThickness))
-        return false;
-    pInterface->m_GetData()->m_SetExternalWallThickness(nThickness);
-    pInterface->m_SetChanged(CString(L"Change global exterior wall thickness"));
-    return true;
+    return ApplyPlanDefault(pInterface, nThickness, &CZORData::m_SetExternalWallThickness,
+                            L"Change global exterior wall thickness");
 }
 
 NormalWallThicknessMenuAllInterior::~NormalWallThicknessMenuAllInterior() = default;
@@ -193,11 +207,8 @@ int NormalWallThicknessMenuAllInterior::m_GetShownThickness(CZORInterface* pInte
 bool NormalWallThicknessMenuAllInterior::m_ApplyThickness(CZORInterface* pInterface, int /*nOffset*/,
                                                           int nThickness)
 {
-    if (!InRange(nThickness))
-        return false;
-    pInterface->m_GetData()->m_SetInternalWallThickness(nThickness);
-    pInterface->m_SetChanged(CString(L"Change global internal wall thickness"));
-    return true;
+    return ApplyPlanDefault(pInterface, nThickness, &CZORData::m_SetInternalWallThickness,
+                            L"Change global internal wall thickness");
 }
 
 } // namespace Quorin

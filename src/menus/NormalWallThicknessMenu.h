@@ -41,6 +41,8 @@ protected:
     // Applies, then (when the plan changed, or always for the global
     // menus) the rows are made again and the overlays redrawn.
     void m_Apply(CZORInterface* pInterface, int nOffset, int nThickness);
+    // The section's own thickness at the offset, else the default.
+    static int OwnThicknessOr(const CNormalWall& wall, int nOffset, int nDefault);
     // Sections and the plan recalculated after one changed.
     static void RecalculateFloor(CZORInterface* pInterface, CRoom* pRoom);
     // Set when an application lost the menu's wall: the menu closes.

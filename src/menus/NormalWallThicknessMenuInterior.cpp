@@ -67,9 +67,7 @@ NormalWallThicknessMenuOneInterior::~NormalWallThicknessMenuOneInterior() = defa
 
 int NormalWallThicknessMenuOneInterior::m_GetShownThickness(CZORInterface* /*pInterface*/, int nOffset) const
 {
-    const CWallSection* pSection = m_pWall->m_GetSectionAt(nOffset);
-    const int nOwn = pSection != nullptr ? pSection->m_GetThicknessOverride() : 0;
-    return nOwn != 0 ? nOwn : m_pWall->m_GetInternalThickness();
+    return OwnThicknessOr(*m_pWall, nOffset, m_pWall->m_GetInternalThickness());
 }
 
 int NormalWallThicknessMenuOneInterior::m_GetStandardThickness(CZORInterface* /*pInterface*/) const
