@@ -73,7 +73,8 @@ bool HeatLossSectionMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) cons
 CRect HeatLossSectionMenu::m_GetSubjectRect(CZORMapping* /*pMapping*/, Menu* /*pMenu*/, int /*nInternal*/,
                                             int /*nExternal*/)
 {
-    return m_pSection->m_GetLabelRect();
+    const CHeatLossSection_Edit* pSection = m_ref.m_Find();
+    return pSection == m_pSection && pSection != nullptr ? pSection->m_GetLabelRect() : CRect();
 }
 
 void HeatLossSectionMenu::m_AddRows(CZORInterface* pInterface)

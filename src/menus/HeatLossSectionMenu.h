@@ -33,12 +33,12 @@ private:
 
 class HeatLossSectionMenu : public CItemMenu {
 public:
-    explicit HeatLossSectionMenu(CHeatLossSection_Edit* pSection) : m_pSection(pSection) {}
+    explicit HeatLossSectionMenu(CHeatLossSection_Edit* pSection) : m_pSection(pSection), m_ref(pSection) {}
     ~HeatLossSectionMenu() override;
 
     // A tap on the section's own label is a tap on the subject.
     bool m_IsSubjectClickItem(const ClickItem* pClickItem) const override;
-    // The section's label.
+    // The section's label; none once its perimeter was rebuilt.
     CRect m_GetSubjectRect(CZORMapping* pMapping, Menu* pMenu, int nInternal, int nExternal) override;
 
     void m_AddRows(CZORInterface* pInterface);
@@ -46,6 +46,7 @@ public:
 
 private:
     CHeatLossSection_Edit* m_pSection;
+    HeatLossSectionRef m_ref;
 };
 
 class HeatLossSectionNumberPad : public CNumberPad {

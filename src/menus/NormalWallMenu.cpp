@@ -84,6 +84,7 @@ void ClearAttachedPage(CZORInterface* pInterface)
 NormalWallMenu::NormalWallMenu(CNormalWall* pWall, CZORMapping* pMapping, int nOffset)
     : m_pWall(pWall)
     , m_nOffset(nOffset)
+    , m_ref(pWall != nullptr ? RefOf(*pWall) : WallRef())
 {
     if (pWall != nullptr && pMapping != nullptr)
         m_SetMenuRect(pWall->m_GetScreenRect(pMapping, -1));
@@ -96,9 +97,23 @@ bool NormalWallMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) const
     return pClickItem != nullptr && pClickItem->m_IsForWall(m_pWall);
 }
 
+CNormalWall* NormalWallMenu::m_GetLiveWall() const
+{
+    if (m_pInterface == nullptr)
+        return m_pWall;
+    return FindWall(m_pInterface, m_ref) == m_pWall ? m_pWall : nullptr;
+}
+
+void NormalWallMenu::m_SetWall(CNormalWall* pWall, int nOffset)
+{
+    m_pWall = pWall;
+    m_nOffset = nOffset;
+    m_ref = pWall != nullptr ? RefOf(*pWall) : WallRef();
+}
+
 CRect NormalWallMenu::m_GetSubjectRect(CZORMapping* pMapping, Menu* /*pMenu*/, int nInternal, int nExternal)
 {
-    if (pMapping == nullptr || m_pWall == nullptr)
+    if (pMapping == nullptr || m_GetLiveWall() == nullptr)
         return CRect();
     const CMPoint p = m_pWall->m_GetPointAt(m_nOffset);
     const int t = m_pWall->m_GetThicknessAt(m_pWall->m_GetLength() / 2, nInternal, nExternal);
@@ -108,12 +123,14 @@ CRect NormalWallMenu::m_GetSubjectRect(CZORMapping* pMapping, Menu* /*pMenu*/, i
 
 CWallSection* NormalWallMenu::m_GetSection() const
 {
-    return m_pWall != nullptr ? m_pWall->m_GetSectionAt(m_nOffset) : nullptr;
+    CNormalWall* pWall = m_GetLiveWall();
+    return pWall != nullptr ? pWall->m_GetSectionAt(m_nOffset) : nullptr;
 }
 
 std::unique_ptr<CAction> NormalWallMenu::m_MakeAction(CZORInterface* pInterface, WallCommand fnCommand)
 {
-    const WallRef ref = m_pWall != nullptr ? RefOf(*m_pWall) : WallRef();
+    m_pInterface = pInterface;
+    const WallRef ref = m_ref;
     std::weak_ptr<const int> menuAlive = m_pLifeToken;
     return std::make_unique<CAction>([pInterface, ref, menuAlive, this, fnCommand] {
         CNormalWall* pWall = FindWall(pInterface, ref);

@@ -53,6 +53,12 @@ public:
     int m_GetOffset() const { return m_nOffset; }
 
 protected:
+    // The menu's wall while it is in the plan (once the rows know the
+    // interface), else null: a wall taken away while the menu is open is
+    // neither drawn nor asked.
+    CNormalWall* m_GetLiveWall() const;
+    // The menu is about this wall from now on.
+    void m_SetWall(CNormalWall* pWall, int nOffset);
     using WallCommand = std::function<void(CZORInterface* pInterface, CNormalWall& wall, NormalWallMenu* pMenu)>;
     // A row action: the command runs with the wall found again, and with
     // this menu while it is still alive (else null).
@@ -64,6 +70,8 @@ protected:
     int m_nOffset;
 
 private:
+    WallRef m_ref;
+    CZORInterface* m_pInterface = nullptr;
     std::shared_ptr<const int> m_pLifeToken = std::make_shared<const int>(0);
 };
 

@@ -176,8 +176,7 @@ bool NormalWallThicknessMenuOneExterior::m_ApplyThickness(CZORInterface* pInterf
         m_bWallLost = true;
         return true;
     }
-    m_pWall = pNext;
-    m_nOffset = pNext->m_GetProjectedOffset(pt);
+    m_SetWall(pNext, pNext->m_GetProjectedOffset(pt));
     return true;
 }
 

@@ -16,6 +16,8 @@
 
 namespace Quorin {
 
+SplitWallMenu::SplitWallMenu(CNormalWall* pWall) : m_pWall(pWall), m_ref(pWall != nullptr ? RefOf(*pWall) : WallRef()) {}
+
 SplitWallMenu::~SplitWallMenu() = default;
 
 bool SplitWallMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) const
@@ -25,7 +27,12 @@ bool SplitWallMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) const
 
 CRect SplitWallMenu::m_GetSubjectRect(CZORMapping* pMapping, Menu* /*pMenu*/, int /*nInternal*/, int /*nExternal*/)
 {
-    if (pMapping == nullptr || m_pWall == nullptr || m_pWall->m_GetCorner() == nullptr)
+    if (pMapping == nullptr || m_pWall == nullptr)
+        return CRect();
+    // A wall taken away while the menu is open has no corner to point at.
+    if (m_pInterface != nullptr && FindWall(m_pInterface, m_ref) != m_pWall)
+        return CRect();
+    if (m_pWall->m_GetCorner() == nullptr)
         return CRect();
     CRect rc = pMapping->m_WorldToScreenRect(m_pWall->m_GetCorner()->m_GetRect());
     rc.NormalizeRect();
@@ -34,7 +41,8 @@ CRect SplitWallMenu::m_GetSubjectRect(CZORMapping* pMapping, Menu* /*pMenu*/, in
 
 void SplitWallMenu::m_AddRows(CZORInterface* pInterface)
 {
-    const WallRef ref = m_pWall != nullptr ? RefOf(*m_pWall) : WallRef();
+    m_pInterface = pInterface;
+    const WallRef ref = m_ref;
     m_AddCommand(CString(L"Delete splits"), std::make_unique<CAction>([pInterface, ref] {
                      if (CNormalWall* pWall = FindWall(pInterface, ref))
                          DeleteSplits(pInterface, *pWall);

@@ -5,6 +5,7 @@
 // room again.
 
 #include "menus/ItemMenu.h"
+#include "menus/NormalWallMenu.h"
 
 class CNormalWall;
 
@@ -12,7 +13,7 @@ namespace Quorin {
 
 class SplitWallMenu : public CItemMenu {
 public:
-    explicit SplitWallMenu(CNormalWall* pWall) : m_pWall(pWall) {}
+    explicit SplitWallMenu(CNormalWall* pWall);
     ~SplitWallMenu() override;
 
     bool m_IsSubjectClickItem(const ClickItem* pClickItem) const override;
@@ -27,6 +28,9 @@ public:
 
 private:
     CNormalWall* m_pWall;
+    // Set with the rows: the wall is found again before it is asked.
+    CZORInterface* m_pInterface = nullptr;
+    WallRef m_ref;
 };
 
 } // namespace Quorin

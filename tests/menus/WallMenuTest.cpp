@@ -179,10 +179,12 @@ TEST_F(WallMenus, AWallWhoseSizeFollowsFromTheOthersShowsTheDeducedPageAndKeepsI
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
 }
 
-TEST_F(WallMenus, DeleteSplitsMergesEveryCornerBetweenWallsOfOneDirection)
-{
-    m_Open([this] {
-        // Two splits: the first and the third wall each cut in two.
+class SplitWalls : public WallMenus {
+protected:
+    // The default room with its first and third walls each cut in two at
+    // their middles.
+    void m_SplitTwoWalls()
+    {
         std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
         for (const CMPoint& pt : {CMPoint(-1000, 0), CMPoint(-1000, -2000)}) {
             CNormalWall* pWall = m_Room()->m_FindWallAt(pt)->m_GetNormalWall();
@@ -194,7 +196,12 @@ TEST_F(WallMenus, DeleteSplitsMergesEveryCornerBetweenWallsOfOneDirection)
         }
         Quorin::RoomCalculatorEditor calculator;
         m_Data().m_GetCurrentFloor()->m_RecalculateRooms(&calculator, m_Interface().m_GetMapping(), false);
-    });
+    }
+};
+
+TEST_F(SplitWalls, DeleteSplitsMergesEveryCornerBetweenWallsOfOneDirection)
+{
+    m_Open([this] { m_SplitTwoWalls(); });
     ASSERT_EQ(m_Room()->m_GetWallCount(), 6);
     CNormalWall* pSplit = m_Room()->m_FindWallAt(CMPoint(-1500, 0))->m_GetNormalWall();
     const CPoint pt = m_Screen(pSplit->m_GetCornerPoint());
@@ -206,6 +213,22 @@ TEST_F(WallMenus, DeleteSplitsMergesEveryCornerBetweenWallsOfOneDirection)
     EXPECT_EQ(m_Room()->m_GetWallCount(), 4);
     EXPECT_EQ(m_Menu(), nullptr);
     m_ExpectOneStep(L"Delete splits");
+}
+
+TEST_F(SplitWalls, AMenuWhoseWallWasMergedAwayPointsAtNothingAndItsRowsDoNothing)
+{
+    m_Open([this] { m_SplitTwoWalls(); });
+    CNormalWall* pHalf = m_Room()->m_FindWallAt(CMPoint(-1500, 0))->m_GetNormalWall();
+    m_TapWall(pHalf, 200);
+    ASSERT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
+    // Another road merges the walls while the menu stays open.
+    m_Room()->m_RemoveCollinearWalls(&m_Data(), m_Interface().m_GetMapping());
+    ASSERT_EQ(m_Room()->m_GetWallCount(), 4);
+    m_Refresh();
+    EXPECT_TRUE(m_Menu()->m_GetContent()->m_GetSubjectRect(m_Interface().m_GetMapping(), m_Menu(), 100, 200).IsRectNull());
+    m_Menu()->m_GetContent()->m_FindRows(CString(L"All exterior (20cm)...")).front()->m_Run(&m_App());
+    m_Advance(0);
+    EXPECT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
 }
 
 } // namespace
