@@ -7,7 +7,9 @@
 
 #include "editing/RoomCalculatorEditor.h"
 #include "menus/ItemMenuBar.h"
+#include "editing/WallMenus.h"
 #include "menus/NormalWallMenu.h"
+#include "menus/NormalWallNumberPad.h"
 #include "menus/NormalWallThicknessMenu.h"
 #include "model/Floor.h"
 #include "model/WallSection.h"
@@ -149,6 +151,36 @@ TEST_F(WallMenuShapes, TheCurrentInteriorThicknessRecordsNothingAndMixedSections
     EXPECT_FALSE(switchRow());
     pWall->m_GetSection(0)->m_SetThickness(300);
     EXPECT_TRUE(switchRow());
+}
+
+TEST_F(WallMenuShapes, TheSizeLabelAppliesAnOpenPadsTextAndOpensThePadOnlyForAnAxisAlignedWall)
+{
+    m_Open();
+    std::vector<CNormalWall*> listed;
+    for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
+        if (m_Room()->m_IsWallInList(pWall))
+            listed.push_back(pWall);
+    ASSERT_GE(listed.size(), 2u);
+    ShowWallSizePad(&m_Interface(), listed[0]);
+    auto* pPad = dynamic_cast<CNumberPad*>(m_Interface().m_GetMenu());
+    ASSERT_NE(pPad, nullptr);
+    pPad->m_OnKey(CString(L"3"));
+    OnWallSizeLabelClick(&m_Interface(), listed[1]);
+    m_Advance(0);
+    EXPECT_EQ(listed[0]->m_GetEnteredLength(), 3000);
+    auto* pNext = dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu());
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->m_GetCurrentValue(), listed[1]->m_GetLength());
+
+    // A sloping wall of the room's list gets no pad.
+    m_Interface().m_CloseMenu();
+    CRoom* pRoom = m_AddRoom({CMPoint(-10000, 0), CMPoint(-14000, 0), CMPoint(-14000, -4000), CMPoint(-12000, -4000),
+                              CMPoint(-12000, -2000), CMPoint(-11000, -2000)});
+    CNormalWall* pSloping = pRoom->m_GetWall(5)->m_GetNormalWall();
+    ASSERT_FALSE(pSloping->m_GetDirection().m_IsAxisAligned());
+    ASSERT_TRUE(pRoom->m_IsWallInList(pSloping));
+    OnWallSizeLabelClick(&m_Interface(), pSloping);
+    EXPECT_EQ(m_Interface().m_GetMenu(), nullptr);
 }
 
 } // namespace
