@@ -166,6 +166,20 @@ TEST_F(WallMenus, TheSizePadEntersTheTypedLengthAsOneUndoableStep)
     m_ExpectOneStep(L"Change wall size");
 }
 
+TEST_F(WallMenus, AMeasuredWallsLabelRemeasuresItAsOneStep)
+{
+    m_Open();
+    m_Wall(0)->m_SetEnteredLengthValue(2000);
+    m_TakeBaseStep();
+    OnWallSizeLabelClick(&m_Interface(), m_Wall(0));
+    m_Advance(0);
+    EXPECT_EQ(m_Wall(0)->m_GetEnteredLength(), 0);
+    EXPECT_NE(dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+    EXPECT_FALSE(m_Interface().m_GetUIRoot()->m_HasDialog());
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Remeasure");
+}
+
 TEST_F(WallMenus, AWallWhoseSizeFollowsFromTheOthersShowsTheDeducedPageAndKeepsItsLength)
 {
     m_Open();
