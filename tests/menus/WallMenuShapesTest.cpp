@@ -8,7 +8,10 @@
 #include "editing/RoomCalculatorEditor.h"
 #include "menus/ItemMenuBar.h"
 #include "editing/WallMenus.h"
+#include "menus/NormalWallCommands.h"
 #include "menus/NormalWallMenu.h"
+#include "app/UndoData.h"
+#include "app/ZORBaseAppEdit.h"
 #include "menus/NormalWallNumberPad.h"
 #include "menus/NormalWallThicknessMenu.h"
 #include "model/Floor.h"
@@ -181,6 +184,31 @@ TEST_F(WallMenuShapes, TheSizeLabelAppliesAnOpenPadsTextAndOpensThePadOnlyForAnA
     ASSERT_TRUE(pRoom->m_IsWallInList(pSloping));
     OnWallSizeLabelClick(&m_Interface(), pSloping);
     EXPECT_EQ(m_Interface().m_GetMenu(), nullptr);
+}
+
+TEST_F(WallMenuShapes, ARoomIsCopiedFromTheFloorBelowThroughAWall)
+{
+    CRoom* pUpperRoom = nullptr;
+    m_Open([this] {
+        // A room beyond the first wall, on the main floor.
+        m_AddRoom({CMPoint(500, 3000), CMPoint(-1500, 3000), CMPoint(-1500, 300), CMPoint(500, 300)});
+    });
+    CFloor* pUpper = m_Data().m_AddFloor();
+    ASSERT_NE(pUpper, nullptr);
+    pUpperRoom = testplan::AddRoomWithCorners(
+        pUpper, {CMPoint(0, 0), CMPoint(-2000, 0), CMPoint(-2000, -2000), CMPoint(0, -2000)});
+    Quorin::RoomCalculatorEditor calculator;
+    pUpper->m_RecalculateRooms(&calculator, m_Interface().m_GetMapping(), false);
+    CNormalWall* pWall = pUpperRoom->m_GetWall(0)->m_GetNormalWall();
+    const Rows rows = m_MainRows(pWall, 1000);
+    ASSERT_TRUE(Has(rows, L"Copy room below...")) << rows.size();
+
+    // As the row runs it: posted, then the queue's update.
+    m_App().m_PostAction([this, pWall] { CopyRoomFromOtherFloor(&m_Interface(), *pWall, 1000); });
+    m_Advance(0);
+    EXPECT_EQ(pUpper->m_GetRoomCount(), 2);
+    EXPECT_NE(pUpper->m_GetRoomAt(m_Interface().m_GetMapping(), CMPoint(-500, 1500)), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Create room");
 }
 
 } // namespace
