@@ -211,4 +211,15 @@ TEST_F(WallMenuShapes, ARoomIsCopiedFromTheFloorBelowThroughAWall)
     EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Create room");
 }
 
+TEST_F(WallMenuShapes, SnapToOtherWallClosesTheGapToTheInternalThicknessAsOneStep)
+{
+    m_Open([this] { m_AddRoom({CMPoint(2150, 0), CMPoint(150, 0), CMPoint(150, -2000), CMPoint(2150, -2000)}); });
+    CNormalWall* pWall = m_EastWall();
+    m_TapWall(pWall, 400);
+    m_TapRow(L"Snap to other wall");
+    EXPECT_EQ(pWall->m_GetStart().x, 50);
+    EXPECT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
+    m_ExpectOneStep(L"Snap wall");
+}
+
 } // namespace
