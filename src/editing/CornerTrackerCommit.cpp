@@ -6,6 +6,7 @@
 #include "app/ZORInterface.h"
 #include "editing/RoomCalculatorEditor.h"
 #include "editing/WallEditor.h"
+#include "editing/WallMenus.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
@@ -68,8 +69,12 @@ int CCornerTracker::m_OnEnd(CZORInterface* pInterface, const CMPoint& /*pt*/)
     if (pInterface == nullptr || m_pWall == nullptr)
         return 0;
     if (m_ptCorner == m_ptDragStart) {
-        // A click: the split menu is not part of this build yet.
+        // A click: a corner that only splits a straight wall offers to
+        // merge such walls again.
         m_ClearRanges();
+        CNormalWall* pPrev = m_pWall->m_GetPrevWall();
+        if (pPrev != nullptr && m_pWall->m_IsSameDirectionAs(*pPrev))
+            ShowSplitWallMenu(pInterface, m_pWall);
         pInterface->m_RedrawAll();
         return 0;
     }

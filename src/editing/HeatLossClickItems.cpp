@@ -1,5 +1,6 @@
 #include "editing/HeatLossClickItems.h"
 
+#include "app/ZORInterface.h"
 #include "geometry/Mapping.h"
 #include "model/Perimeter.h"
 #include "model/PerimeterWall.h"
@@ -23,9 +24,11 @@ bool HeatLossSectionMeasurePointClickItem::m_IsHit(const CZORMapping& mapping, c
     return m_IsInRect(mapping, ptView, mapping.m_ScreenToWorld(ptView));
 }
 
-void HeatLossSectionMeasurePointClickItem::m_OnClick(Quorin::IPlanInterface* /*pInterface*/,
+void HeatLossSectionMeasurePointClickItem::m_OnClick(Quorin::IPlanInterface* pInterface,
                                                      const CZORMapping& /*mapping*/, const CPoint& /*ptView*/)
 {
+    if (auto* pZOR = dynamic_cast<CZORInterface*>(pInterface))
+        m_pSection->m_ShowMenu(pZOR);
 }
 
 bool HeatLossSectionMeasurePointClickItem::m_IsForHeatLossSection(const CHeatLossSection* pSection) const

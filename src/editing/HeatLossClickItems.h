@@ -17,8 +17,7 @@ public:
     // Inside the label; a section without a label (its wall is not shown)
     // has nothing to tap.
     bool m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const override;
-    // Opening the section's menu waits for the plan view's menus; until
-    // then a tap does nothing.
+    // Opens the section's menu.
     void m_OnClick(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& ptView) override;
     bool m_IsForHeatLossSection(const CHeatLossSection* pSection) const override;
 

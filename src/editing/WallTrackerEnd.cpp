@@ -6,6 +6,7 @@
 #include "drawing/Drawing.h"
 #include "editing/RoomCalculatorEditor.h"
 #include "editing/WallEditor.h"
+#include "editing/WallMenus.h"
 #include "editing/WallMoveChanges.h"
 #include "editing/WallWarning.h"
 #include "geometry/Mapping.h"
@@ -130,11 +131,15 @@ int WallTrackerMain::m_OnEnd(CZORInterface* pInterface, const CMPoint& pt)
     return CWallTracker::m_OnEnd(pInterface, pt);
 }
 
-void WallTrackerMain::m_OnClick(CZORInterface* /*pInterface*/, const CMPoint& /*pt*/)
+void WallTrackerMain::m_OnClick(CZORInterface* pInterface, const CMPoint& pt)
 {
-    // The wall menu and the size action are not part of this build yet.
+    const int nOffset = m_pWall->m_GetLine().m_GetDistanceAlong(m_ptPress);
+    if (m_pWall->m_GetSectionAt(nOffset) != nullptr)
+        OpenNormalWallMainMenu(pInterface, m_pWall, nOffset);
     if (Quorin::WallNormalEditor* pEditor = Quorin::NormalEditorOf(m_pWall))
         pEditor->m_ClearDragRange();
+    if (m_pWall->m_GetSizeLabelRect().m_PtInRect(pt))
+        OnWallSizeLabelClick(pInterface, m_pWall);
 }
 
 void WallTrackerMain::m_OnMoved(CZORInterface* pInterface)

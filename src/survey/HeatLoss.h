@@ -21,6 +21,7 @@ class CHeatLossSection_Edit;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
 class CZORMapping;
+class CZORInterface;
 
 namespace Quorin {
 class IPlanInterface;
@@ -106,6 +107,9 @@ public:
     // by moving its start back from the end of the run, any other by moving
     // its end; the wall lays its sections out again later. Answers false.
     bool m_SetLength(int32_t nLength);
+    // The section's menu opens in place of any open menu (defined with the
+    // menus); everything is drawn again.
+    void m_ShowMenu(CZORInterface* pInterface);
 
     // ---- the energy view ----
     // The label's text and label style for the shown extension (8 the whole

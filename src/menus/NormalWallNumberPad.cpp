@@ -1,0 +1,106 @@
+#include "menus/NormalWallNumberPad.h"
+
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "editing/RoomCalculatorEditor.h"
+#include "geometry/Mapping.h"
+#include "model/Floor.h"
+#include "model/NamedArea.h"
+#include "model/NormalWall.h"
+#include "model/Room.h"
+#include "model/ZORData.h"
+
+namespace Quorin {
+
+NormalWallNumberPad::NormalWallNumberPad(CZORInterface* pInterface, CNormalWall* pWall)
+    : CNumberPad(pInterface)
+    , m_ref(pWall != nullptr ? RefOf(*pWall) : WallRef())
+{
+}
+
+NormalWallNumberPad::~NormalWallNumberPad() = default;
+
+CNormalWall* NormalWallNumberPad::m_FindWall() const
+{
+    return FindWall(m_GetInterface(), m_ref);
+}
+
+void NormalWallNumberPad::m_OnShow(CZORInterface* pInterface)
+{
+    if (pInterface != nullptr)
+        pInterface->m_UpdateToolbars();
+}
+
+int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMapping*/, int /*nFlag*/,
+                                   int /*nInternalThickness*/)
+{
+    CNormalWall* pWall = m_FindWall();
+    const int nLength = m_GetValue();
+    if (pInterface == nullptr || pWall == nullptr || nLength <= 0)
+        return 0;
+    CRoom* pRoom = pWall->m_GetRoom();
+    ApplyWallSize(pInterface, *pWall, nLength);
+    if (pRoom->m_GetWallById(m_ref.nWallId) == nullptr) {
+        // Only this pad closes, should another have taken its place.
+        std::weak_ptr<const int> padAlive = m_pLifeToken;
+        if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
+            pApp->m_PostAction([pInterface, padAlive, this] {
+                if (!padAlive.expired() && pInterface->m_GetMenu() == this)
+                    pInterface->m_CloseMenu();
+            });
+    }
+    return 0;
+}
+
+void NormalWallNumberPad::ApplyWallSize(CZORInterface* pInterface, CNormalWall& wall, int nLength)
+{
+    CZORData* pData = pInterface->m_GetData();
+    CZORMapping* pMapping = pInterface->m_GetMapping();
+    CRoom* pRoom = wall.m_GetRoom();
+    wall.m_SetEnteredLength(pData->m_GetBounds().m_CenterPoint(), nLength, pData->m_GetInternalWallThickness(), true,
+                            true);
+    pRoom->m_UpdateWallVectors();
+    pData->m_SetEdited(1);
+    pRoom->m_Recalculate(pData, pMapping);
+    pRoom->m_RemoveDegenerateWalls(pData, pMapping);
+    if (CFloor* pFloor = pRoom->m_GetFloor()) {
+        RoomCalculatorEditor calculator;
+        pFloor->m_RecalculateRooms(&calculator, pMapping, pInterface->m_IsExtensionView());
+    }
+    for (int i = 0; i < pRoom->m_GetNamedAreaCount(); ++i) {
+        if (CNamedArea* pArea = pRoom->m_GetNamedArea(i)) {
+            pArea->m_RecalculateMeasures();
+            pArea->m_InvalidateTitle();
+        }
+    }
+    pData->m_RecalculateFloors();
+    pInterface->m_RedrawAll();
+    pInterface->m_SetChanged(CString(L"Change wall size"));
+    pInterface->m_CheckItemsInsideWalls(pRoom);
+}
+
+void NormalWallNumberPad::m_OnCancel(CZORInterface* pInterface)
+{
+    CNormalWall* pWall = m_FindWall();
+    if (pInterface != nullptr && pWall != nullptr)
+        pInterface->m_ShowRoomHyperList(pWall->m_GetRoom());
+    m_SetActive(false);
+}
+
+int NormalWallNumberPad::m_GetCurrentValue()
+{
+    CNormalWall* pWall = m_FindWall();
+    return pWall != nullptr ? pWall->m_GetEffectiveLength() : 0;
+}
+
+CRect NormalWallNumberPad::m_GetTargetRect(CZORMapping* pMapping)
+{
+    CNormalWall* pWall = m_FindWall();
+    if (pWall == nullptr || pMapping == nullptr)
+        return CRect();
+    CRect rc = pMapping->m_WorldToScreenRect(pWall->m_GetSizeLabelRect());
+    rc.NormalizeRect();
+    return rc;
+}
+
+} // namespace Quorin

@@ -1,0 +1,248 @@
+// The wall's menus as the user meets them: a tap on a wall opens its main
+// menu, rows are tapped in view pixels after a layout, paint and click-list
+// rebuild, and each change is one undo step.
+//
+// The plan is the default room, a 2 m square from (0, 0) to (-2000, -2000)
+// shown at 10 mm a pixel; its first wall runs from (0, 0) towards -x.
+
+#include "WallMenuFixture.h"
+#include "support/TestUser.h"
+
+#include "app/NumberPadBase.h"
+#include "app/UIRootBase.h"
+#include "app/UndoData.h"
+#include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
+#include "editing/RoomCalculatorEditor.h"
+#include "editing/WallMenus.h"
+#include "menus/Menu.h"
+#include "menus/NormalWallNumberPad.h"
+#include "menus/NormalWallThicknessMenu.h"
+#include "menus/SplitWallMenu.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/NormalWall.h"
+#include "model/Room.h"
+#include "model/WallSection.h"
+#include "model/ZORData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace wallmenus;
+
+TEST_F(WallMenus, ANewRoomsExteriorWallOffersTheRoomTheCurveAndTheThicknesses)
+{
+    m_Open();
+    m_TapWall(m_Wall(0), 500);
+    EXPECT_EQ(m_Rows(), (Rows{L"Create room", L"Make curve", L"-", L"Thickness:", L"This wall (20cm)...",
+                              L"All interior (10cm)...", L"All exterior (20cm)..."}));
+    // A click changes nothing.
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+
+    // An own thickness reads in whole centimetres, cut short.
+    m_Wall(0)->m_GetSectionAt(500)->m_SetThickness(115);
+    m_Interface().m_ClosePlanMenu();
+    m_Refresh();
+    m_TapWall(m_Wall(0), 500);
+    EXPECT_EQ(m_Rows().at(4), L"This wall (11cm)...");
+}
+
+TEST_F(WallMenus, MakeCurveAndStraightenAreEachOneStepAndCreateRoomStartsTheCreator)
+{
+    m_Open();
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"Make curve");
+    EXPECT_TRUE(m_Wall(0)->m_IsCurved());
+    // The menu shows again for the curved wall, whose neighbours turn too
+    // far for a room beside it.
+    ASSERT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
+    EXPECT_EQ(m_Rows().at(0), L"Straighten");
+    EXPECT_EQ(m_Rows().at(1), L"Edit curve");
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Make wall curved");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+
+    m_TapRow(L"Straighten");
+    EXPECT_FALSE(m_Wall(0)->m_IsCurved());
+    EXPECT_EQ(m_Menu(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Straighten wall");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 2);
+
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"Create room");
+    EXPECT_EQ(m_Menu(), nullptr);
+    EXPECT_TRUE(m_Interface().m_HasRoomCreator());
+}
+
+TEST_F(WallMenus, HollowWallsHaveNoThicknessRows)
+{
+    m_Open([this] { m_Room()->m_SetHollowWalls(1); });
+    m_TapWall(m_Wall(0), 500);
+    EXPECT_EQ(m_Rows(), (Rows{L"Create room", L"Make curve"}));
+}
+
+TEST_F(WallMenus, TheAllExteriorMenuStepsAndResetsThePlanDefault)
+{
+    m_Open();
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"All exterior (20cm)...");
+    EXPECT_EQ(m_Rows(), (Rows{L"All exterior walls", L"-", L"  +10cm", L"  +1cm", L"Thickness: 20cm", L"  -1cm",
+                              L"  -10cm", L"-", L"Reset to standard", L"-", L"< Back"}));
+    m_TapRow(L"  -10cm");
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 100);
+    EXPECT_EQ(m_Rows().at(4), L"Thickness: 10cm");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+    m_TapRow(L"Reset to standard");
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 200);
+    m_TapRow(L"< Back");
+    ASSERT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
+}
+
+TEST_F(WallMenus, OneExteriorSectionStepsStayInRangeAndFollowTheDefault)
+{
+    m_Open();
+    CNormalWall* pWall = m_Wall(0);
+    struct Case {
+        int nOwn;
+        int nTarget;
+        bool bChanges;
+    };
+    // At the ends of the range the steps beyond it are ignored.
+    for (const Case c : {Case{50, 40, false}, Case{50, -50, false}, Case{1000, 1010, false}, Case{1000, 1100, false},
+                         Case{995, 1005, false}, Case{1000, 990, true}}) {
+        pWall->m_GetSectionAt(500)->m_SetThickness(c.nOwn);
+        Quorin::NormalWallThicknessMenuOneExterior menu(pWall, m_Interface().m_GetMapping(), 500);
+        EXPECT_EQ(menu.m_ApplyThickness(&m_Interface(), 500, c.nTarget), c.bChanges) << c.nOwn << " " << c.nTarget;
+        EXPECT_EQ(pWall->m_GetSectionAt(500)->m_GetThicknessOverride(), c.bChanges ? c.nTarget : c.nOwn);
+    }
+}
+
+TEST_F(WallMenus, PlusOneOnTheDefaultStoresItAndMinusOneFollowsTheDefaultAgain)
+{
+    m_Open();
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"This wall (20cm)...");
+    ASSERT_NE(m_Content<Quorin::NormalWallThicknessMenuOneExterior>(), nullptr);
+    m_TapRow(L"  +1cm");
+    CNormalWall* pWall = m_Content<Quorin::NormalWallThicknessMenuOneExterior>()->m_GetWall();
+    EXPECT_EQ(pWall->m_GetSectionAt(500)->m_GetThicknessOverride(), 210);
+    EXPECT_EQ(m_Rows().at(4), L"Thickness: 21cm");
+    m_TapRow(L"  -1cm");
+    pWall = m_Content<Quorin::NormalWallThicknessMenuOneExterior>()->m_GetWall();
+    EXPECT_EQ(pWall->m_GetSectionAt(500)->m_GetThicknessOverride(), 0);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 2);
+    // Reset to the thickness it has records nothing.
+    m_TapRow(L"Reset to standard");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 2);
+}
+
+TEST_F(WallMenus, TheSizePadEntersTheTypedLengthAsOneUndoableStep)
+{
+    m_Open();
+    const int i = [this] {
+        for (int n = 0; n < m_Room()->m_GetWallCount(); ++n)
+            if (m_Room()->m_IsWallInList(m_Room()->m_GetWall(n)))
+                return n;
+        return -1;
+    }();
+    ASSERT_GE(i, 0);
+    const CMRect& rc = m_Wall(i)->m_GetSizeLabelRect();
+    const CPoint pt = m_Screen(CMPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    pUser->click(pt.x, pt.y);
+    m_Advance(0);
+    auto* pPad = dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu());
+    ASSERT_NE(pPad, nullptr);
+    EXPECT_EQ(pPad->m_GetCurrentValue(), 2000);
+    pPad->m_OnKey(CString(L"4"));
+    pPad->m_OnKey(CString(L"Enter"));
+    m_Advance(0);
+    EXPECT_EQ(m_Wall(i)->m_GetEnteredLength(), 4000);
+    EXPECT_EQ(m_Wall(i)->m_GetLength(), 4000);
+    m_ExpectOneStep(L"Change wall size");
+}
+
+TEST_F(WallMenus, AMeasuredWallsLabelRemeasuresItAsOneStep)
+{
+    m_Open();
+    m_Wall(0)->m_SetEnteredLengthValue(2000);
+    m_TakeBaseStep();
+    OnWallSizeLabelClick(&m_Interface(), m_Wall(0));
+    m_Advance(0);
+    EXPECT_EQ(m_Wall(0)->m_GetEnteredLength(), 0);
+    EXPECT_NE(dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+    EXPECT_FALSE(m_Interface().m_GetUIRoot()->m_HasDialog());
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Remeasure");
+}
+
+TEST_F(WallMenus, AWallWhoseSizeFollowsFromTheOthersShowsTheDeducedPageAndKeepsItsLength)
+{
+    m_Open();
+    for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
+        pWall->m_SetEnteredLengthValue(2000);
+    m_TakeBaseStep();
+    OnWallSizeLabelClick(&m_Interface(), m_Wall(0));
+    m_Advance(0);
+    EXPECT_TRUE(m_Interface().m_GetUIRoot()->m_HasDialog());
+    EXPECT_EQ(m_Wall(0)->m_GetEnteredLength(), 2000);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+}
+
+class SplitWalls : public WallMenus {
+protected:
+    // The default room with its first and third walls each cut in two at
+    // their middles.
+    void m_SplitTwoWalls()
+    {
+        std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
+        for (const CMPoint& pt : {CMPoint(-1000, 0), CMPoint(-1000, -2000)}) {
+            CNormalWall* pWall = m_Room()->m_FindWallAt(pt)->m_GetNormalWall();
+            CNormalWall* pNew = m_Room()->m_InsertWallAfter(pWall->m_GetPrevWall(), pFactory.get());
+            pNew->m_SetStart(pWall->m_GetStart());
+            pWall->m_SetStart(pt);
+            pNew->m_SetDirectionToNext();
+            pWall->m_SetDirectionToNext();
+        }
+        Quorin::RoomCalculatorEditor calculator;
+        m_Data().m_GetCurrentFloor()->m_RecalculateRooms(&calculator, m_Interface().m_GetMapping(), false);
+    }
+};
+
+TEST_F(SplitWalls, DeleteSplitsMergesEveryCornerBetweenWallsOfOneDirection)
+{
+    m_Open([this] { m_SplitTwoWalls(); });
+    ASSERT_EQ(m_Room()->m_GetWallCount(), 6);
+    CNormalWall* pSplit = m_Room()->m_FindWallAt(CMPoint(-1500, 0))->m_GetNormalWall();
+    const CPoint pt = m_Screen(pSplit->m_GetCornerPoint());
+    pUser->click(pt.x, pt.y);
+    m_Advance(0);
+    ASSERT_NE(m_Content<Quorin::SplitWallMenu>(), nullptr);
+    EXPECT_EQ(m_Rows(), (Rows{L"Delete splits"}));
+    m_TapRow(L"Delete splits");
+    EXPECT_EQ(m_Room()->m_GetWallCount(), 4);
+    EXPECT_EQ(m_Menu(), nullptr);
+    m_ExpectOneStep(L"Delete splits");
+}
+
+TEST_F(SplitWalls, AMenuWhoseWallWasMergedAwayPointsAtNothingAndItsRowsDoNothing)
+{
+    m_Open([this] { m_SplitTwoWalls(); });
+    CNormalWall* pHalf = m_Room()->m_FindWallAt(CMPoint(-1500, 0))->m_GetNormalWall();
+    m_TapWall(pHalf, 200);
+    ASSERT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
+    // Another road merges the walls while the menu stays open.
+    m_Room()->m_RemoveCollinearWalls(&m_Data(), m_Interface().m_GetMapping());
+    ASSERT_EQ(m_Room()->m_GetWallCount(), 4);
+    m_Refresh();
+    EXPECT_TRUE(m_Menu()->m_GetContent()->m_GetSubjectRect(m_Interface().m_GetMapping(), m_Menu(), 100, 200).IsRectNull());
+    m_Menu()->m_GetContent()->m_FindRows(CString(L"All exterior (20cm)...")).front()->m_Run(&m_App());
+    m_Advance(0);
+    EXPECT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
+}
+
+} // namespace
