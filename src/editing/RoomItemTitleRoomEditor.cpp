@@ -1,5 +1,6 @@
 #include "editing/RoomItemTitleRoomEditor.h"
 
+#include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "editing/ItemTracker.h"
@@ -10,6 +11,7 @@
 #include "geometry/Mapping.h"
 #include "items/RoomItemTitle.h"
 #include "items/TextSizes.h"
+#include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/ZORData.h"
@@ -187,6 +189,25 @@ void RoomItemTitleRoomEditor::m_ShowRoomNamesDialog(CNamedArea* pArea, CZORInter
 {
     if (pArea != nullptr)
         pArea->m_ShowNamesDialog(pInterface);
+}
+
+void RoomItemTitleRoomEditor::m_PostRoomTitleMenu(CRoom& room, CZORInterface* pInterface)
+{
+    CZORBaseApp_Edit* pApp = pInterface != nullptr ? pInterface->m_GetApp() : nullptr;
+    if (pApp == nullptr)
+        return;
+    const int32_t nRoomId = room.m_GetId();
+    pApp->m_PostAction([pInterface, nRoomId] {
+        CZORData* pData = pInterface->m_GetData();
+        for (CFloor* pFloor : pData != nullptr ? pData->m_GetFloors() : std::vector<CFloor*>()) {
+            CRoom* pRoom = pFloor->m_GetRoomById(nRoomId);
+            CNamedArea* pArea = pRoom != nullptr ? pRoom->m_GetFirstNamedArea() : nullptr;
+            if (CRoomItemTitleRoom* pTitle = pArea != nullptr ? pArea->m_GetTitleItem() : nullptr) {
+                m_ShowTitleMenu(*pTitle, pInterface);
+                return;
+            }
+        }
+    });
 }
 
 // ---- writing the lines ----

@@ -76,6 +76,9 @@ public:
     static void m_ShowRoomNamesDialog(CNamedArea* pArea, CZORInterface* pInterface);
     // The title menu (defined with the menus).
     static void m_ShowTitleMenu(CRoomItemTitleRoom& title, CZORInterface* pInterface);
+    // The menu of the title of the room's own area, once the event that
+    // asks for it is over; nothing when the room is gone by then.
+    static void m_PostRoomTitleMenu(CRoom& room, CZORInterface* pInterface);
 };
 
 } // namespace Quorin

@@ -226,6 +226,34 @@ TEST_F(TitleEditor, APressInARoomShownInAMenuModeOnlyMakesTheAreaCurrent)
     EXPECT_NE(m_Interface().m_GetTracker(), nullptr);
 }
 
+TEST_F(TitleEditor, ASecondClickOnTheCurrentRoomOpensItsTitleMenuAThirdClosesIt)
+{
+    // The room's fill, clear of the title and of its menu beside it.
+    const CPoint pt = View(-1700, -300);
+    pUser->click(pt.x, pt.y);
+    m_Advance(0);
+    ASSERT_EQ(m_Data().m_GetCurrentRoom(), m_Room());
+    if (m_Data().m_GetMenu() == nullptr) {
+        // The first click only made the room current.
+        m_Advance(1000);
+        pUser->layoutPaintRebuild();
+        pUser->click(pt.x, pt.y);
+        m_Advance(0);
+    }
+    auto* pMenu = dynamic_cast<Quorin::Menu*>(m_Data().m_GetMenu());
+    ASSERT_NE(pMenu, nullptr);
+    auto* pContent = dynamic_cast<Quorin::RoomTitleMainMenu*>(pMenu->m_GetContent());
+    ASSERT_NE(pContent, nullptr);
+    EXPECT_EQ(pContent->m_GetTitle(), m_Title());
+
+    m_Advance(1000);
+    pUser->layoutPaintRebuild();
+    pUser->click(pt.x, pt.y);
+    m_Advance(0);
+    EXPECT_EQ(m_Data().m_GetMenu(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+}
+
 TEST_F(TitleEditor, SelectingATitleOpensNoMenu)
 {
     CRoomItemTitleFloor* pFloorTitle = m_Data().m_GetCurrentFloor()->m_GetTitleItem();
