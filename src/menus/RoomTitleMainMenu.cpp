@@ -48,18 +48,6 @@ void SetOpenMenuRow(CZORInterface* pInterface, const wchar_t* pszText, bool bLas
         (bLast ? rows.back() : rows.front())->m_SetChecked(bChecked);
 }
 
-// A room of the plan, found again by its id when a posted action runs.
-CRoom* FindRoom(CZORData* pData, int32_t nRoomId)
-{
-    if (pData == nullptr)
-        return nullptr;
-    for (CFloor* pFloor : pData->m_GetFloors()) {
-        if (CRoom* pRoom = pFloor->m_GetRoomById(nRoomId))
-            return pRoom;
-    }
-    return nullptr;
-}
-
 // The change, its drawing and the open menu shown again.
 void AfterTextSizeChange(CZORInterface* pInterface, CRoomItemTitleRoom& title, const wchar_t* pszChange)
 {
@@ -304,19 +292,16 @@ void RoomTitleMainMenu::m_DeleteRoomOrTitle(CZORInterface* pInterface, CRoomItem
     }
     // The room goes after the row's action: nothing of it is touched once
     // it is deleted.
-    CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
-    if (pApp == nullptr)
-        return;
-    const int32_t nRoomId = pRoom->m_GetId();
-    pApp->m_QueueAction(std::make_unique<CAction>([pInterface, nRoomId] {
-        CRoom* pTarget = FindRoom(pInterface->m_GetData(), nRoomId);
-        CFloor* pFloor = pTarget != nullptr ? pTarget->m_GetFloor() : nullptr;
-        CFloor_Edit* pEdit = pFloor != nullptr ? pFloor->m_GetFloorEdit() : nullptr;
-        if (pEdit == nullptr || !pEdit->m_DeleteRoom(pTarget))
-            return;
-        pInterface->m_SetChanged(CString(L"Delete room"));
-        pInterface->m_RedrawAll();
-    }));
+    if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
+        pApp->m_QueueAction(MakeTitleAction(pInterface, &title, [](CZORInterface* p, CRoomItemTitleRoom& target) {
+            CRoom* pTarget = target.m_GetRoom();
+            CFloor* pFloor = pTarget != nullptr ? pTarget->m_GetFloor() : nullptr;
+            CFloor_Edit* pEdit = pFloor != nullptr ? pFloor->m_GetFloorEdit() : nullptr;
+            if (pEdit == nullptr || !pEdit->m_DeleteRoom(pTarget))
+                return;
+            p->m_SetChanged(CString(L"Delete room"));
+            p->m_RedrawAll();
+        }));
 }
 
 } // namespace Quorin

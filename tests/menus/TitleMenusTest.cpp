@@ -217,6 +217,14 @@ TEST_F(TitleMenus, TheRowsFollowTheAreaTheRoomAndThePlan)
         EXPECT_EQ(m_IsTicked(L"Include in square area"), c.nGroup != 0);
         EXPECT_EQ(*(it + 1), c.pszRow != nullptr ? c.pszRow : L"-") << c.nGroup;
     }
+    // Out of the square area in an energy survey: the area counts for the
+    // marketing plan only.
+    m_Data().m_SetEPCMode(true);
+    m_ShowMain();
+    rows = m_Rows();
+    const auto it = std::find(rows.begin(), rows.end(), L"Include in square area");
+    ASSERT_NE(it, rows.end());
+    EXPECT_EQ(*(it + 1), L"(Marketing plan only)");
 }
 
 TEST_F(TitleMenus, WithBothSizeSettingsOffTheSizesBoxIsUntickedAndInert)
