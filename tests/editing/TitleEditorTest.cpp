@@ -4,6 +4,7 @@
 // building.
 
 #include "DefaultRoomFixture.h"
+#include "support/TestCanvas.h"
 #include "support/TestUser.h"
 
 #include "app/UndoData.h"
@@ -131,6 +132,53 @@ TEST_F(TitleEditor, HiddenLinesAreGreyAndShortenedWhenTheyWouldNotFit)
     m_Area()->m_SetTitleOnPlan(1);
     EXPECT_EQ(TitleLines(*m_Title())[0].text, L"Kitchen");
     EXPECT_EQ(TitleLines(*m_Title())[0].nColour, 0);
+}
+
+TEST_F(TitleEditor, TheCurrentRoomListShowsAHabitableRoomsSizesInItalics)
+{
+    m_Area()->m_SetSizesOnPlan(0);
+    for (const int nHabitable : {0, 1}) {
+        m_Room()->m_SetHabitable(nHabitable);
+        m_Title()->m_SetUserPlaced(1);
+        m_Title()->m_SetPos(CMPoint(-1000, -2400));
+        CMetaDraw list;
+        Quorin::RoomItemTitleRoomEditor::m_DrawTitle(*m_Title(), &list, true);
+        const std::vector<Line> lines = Lines(list);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_FALSE(lines[0].bItalic);
+        EXPECT_TRUE(lines[1].bItalic);
+        EXPECT_EQ(lines[1].nColour, nHabitable != 0 ? 0 : 0x20000) << nHabitable;
+    }
+}
+
+TEST_F(TitleEditor, TheAlternateDrawingOfAHabitableRoomsTitleIsFramed)
+{
+    m_Room()->m_SetHabitable(1);
+    CRoomItemTitleRoom* pTitle = m_Title();
+    const CRect rcFrame = Quorin::RoomItemTitleRoomEditor::m_GetFrameRect(*pTitle, m_Interface().m_GetMapping());
+    ASSERT_GT(rcFrame.Height(), 10);
+    const CPoint ptEdge(rcFrame.left, (rcFrame.top + rcFrame.bottom) / 2);
+    for (const bool bAlternate : {false, true}) {
+        testsupport::TestCanvas canvas(1025, 685);
+        canvas.paint(
+            m_App(),
+            [&](CZORDrawing& drawing) {
+                Quorin::EditorOf(pTitle)->m_DrawItem(*pTitle, drawing, &m_Interface(), bAlternate, false, 0);
+            },
+            m_Interface().m_GetMapping());
+        canvas.write(bAlternate ? "-framed" : "-plain");
+        // The light grey frame's line, half a pixel either side of the
+        // edge: a neutral grey, lighter than the pen where it is shared.
+        const int c = canvas.pixel(ptEdge.x, ptEdge.y);
+        if (!bAlternate) {
+            EXPECT_EQ(c, 0xFFFFFF);
+            continue;
+        }
+        EXPECT_NE(c, 0xFFFFFF);
+        EXPECT_GE(c & 0xFF, 0xC0);
+        EXPECT_EQ(c & 0xFF, (c >> 8) & 0xFF);
+        EXPECT_EQ(c & 0xFF, (c >> 16) & 0xFF);
+    }
 }
 
 TEST_F(TitleEditor, AHiddenNameInARoom1799WideShowsDots)
