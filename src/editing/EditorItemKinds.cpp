@@ -26,6 +26,7 @@
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
 #include "editing/RoomItemRadiatorEditor.h"
+#include "editing/RoomItemTitleFloorEditor.h"
 #include "editing/RoomItemWindowEditors.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemFireplace.h"
@@ -248,7 +249,7 @@ const EditorItemClassRow* FindEditorItemClass(ItemClass cls)
 
 std::unique_ptr<CRoomItemTitleFloor> MakeEditorFloorTitle(CFloor* pFloor)
 {
-    return std::make_unique<CRoomItemTitleFloor>(pFloor, new RoomItemEditor(), new ItemMetaDrawEditor(),
+    return std::make_unique<CRoomItemTitleFloor>(pFloor, new RoomItemTitleFloorEditor(), new ItemMetaDrawEditor(),
                                                  new RoomItemTitleFloorDescription());
 }
 

@@ -29,9 +29,8 @@ struct EditorItemClassRow {
 // The row of the class; null for a class the table does not list.
 const EditorItemClassRow* FindEditorItemClass(ItemClass cls);
 
-// The floor's title as the editing build's factory makes it: the floor
-// title's own editor belongs to the title editing; until it exists the
-// plain editor stands in.
+// The floor's title as the editing build's factory makes it, with the floor
+// title's editor.
 std::unique_ptr<CRoomItemTitleFloor> MakeEditorFloorTitle(CFloor* pFloor);
 
 } // namespace Quorin

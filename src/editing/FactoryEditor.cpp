@@ -5,6 +5,7 @@
 #include "editing/EditorWallItemCreator.h"
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
+#include "editing/RoomItemTitleRoomEditor.h"
 #include "editing/WallEditor.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemSize.h"
@@ -38,7 +39,7 @@ std::unique_ptr<CRoomItemTitleFloor> FactoryEditor::m_CreateTitleFloor(CFloor* p
 
 std::unique_ptr<CRoomItemTitleRoom> FactoryEditor::m_CreateTitleRoom(CNamedArea* pArea)
 {
-    return std::make_unique<CRoomItemTitleRoom>(pArea, new Quorin::RoomItemEditor(), new Quorin::ItemMetaDrawEditor(),
+    return std::make_unique<CRoomItemTitleRoom>(pArea, new Quorin::RoomItemTitleRoomEditor(), new Quorin::ItemMetaDrawEditor(),
                                                 new Quorin::RoomItemTitleRoomDescription());
 }
 

@@ -3,7 +3,7 @@
 // The provisional factory of the editing build: chain and extra walls with
 // their editors and item creators, an item of every kind that has a maker
 // (and a stand-in keeping the common record of the kinds not built yet),
-// hyper room items, room titles and measures. The editing layer registers
+// hyper room items, room titles with their editor and measures. The editing layer registers
 // it as the editable document's factory (RegisterFactoryEditor).
 
 #include "model/Factory.h"

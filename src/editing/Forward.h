@@ -38,3 +38,10 @@ class RoomItemRadiatorEditor;
 
 class PointerSpeed;
 class DoubleClickFilter;
+
+// The title editors.
+namespace Quorin {
+class RoomItemTitleEditor;
+class RoomItemTitleRoomEditor;
+class RoomItemTitleFloorEditor;
+}

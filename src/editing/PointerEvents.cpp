@@ -12,6 +12,7 @@
 #include "editing/WallTracker.h"
 #include "editing/PlanClickItems.h"
 #include "editing/PressMovement.h"
+#include "editing/RoomItemTitleRoomEditor.h"
 #include "editing/WallClickItems.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
@@ -331,10 +332,11 @@ void PointerEvents::m_ReleaseRoomPress(CRoom* pRoom, const CPoint& ptPress, cons
             m_pInterface->m_ShowRoomHyperList(pRoom);
             if (bNear && pPress && (m_bDoubleClick != 0 || pPress->m_GetCurrentRoom() == pRoom)) {
                 // A second click on the current room: the menu open at the
-                // press closes. (The room's title menu opens here once the
-                // plan's menus are built.)
+                // press closes, or else the room's title menu opens.
                 if (pPress->m_WasMenuOpen())
                     pData->m_CloseMenu();
+                else
+                    Quorin::RoomItemTitleRoomEditor::m_PostRoomTitleMenu(*pRoom, m_pInterface);
             } else {
                 pData->m_RecalculateFloors();
             }

@@ -22,3 +22,12 @@ class MenuLayoutBottomRight;
 class MenuLayoutDocked;
 class MenuLayoutFloating;
 }
+
+// The room and floor title menus.
+namespace Quorin {
+class RoomItemFloorTitleMenu;
+class RoomItemTitleRoomMenu;
+class RoomTitleGlobalOptionsMenu;
+class RoomTitleMainMenu;
+class RoomTitleSquareAreaGroup;
+}

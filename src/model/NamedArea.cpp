@@ -638,8 +638,12 @@ void RefreshAreaTitle(CNamedArea* pArea, CZORData* pData, CZORMapping* pMapping,
     const CMetaDraw* pList = pTitle->m_GetMetaDraw();
     const CMRect rc = pTitle->m_GetPartRect(-1);
     const CRoom* pRoom = pArea->m_GetRoom();
+    // A room whose screen rectangle is not worked out yet (null) leaves its
+    // title where it is: every title the user placed would otherwise go
+    // back to its automatic place at each preparation.
     if (pList != nullptr && pList->m_GetCount() > 0 && !rc.m_IsRectNull() && pMapping != nullptr
-        && pRoom != nullptr && !pRoom->m_GetScreenRect().PtInRect(pMapping->m_WorldToScreen(rc.m_CenterPoint()))) {
+        && pRoom != nullptr && !pRoom->m_GetScreenRect().IsRectNull()
+        && !pRoom->m_GetScreenRect().PtInRect(pMapping->m_WorldToScreen(rc.m_CenterPoint()))) {
         // A title left outside its room by the change is placed
         // automatically again.
         pTitle->m_SetUserPlaced(0);

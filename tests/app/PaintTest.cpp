@@ -205,7 +205,10 @@ TEST_F(PaintFixture, TheRoomsMeasuresShowOnlyWithTheTitlesSizeHandle)
         }
         return nDiffering;
     };
+    // The selected title itself is drawn in the selection's colour: the
+    // plain picture has it selected too, with no handle held.
     TestCanvas plain(kWidth, kHeight);
+    pIfc->m_SetSelection(pArea->m_GetTitleItem(), -1, nullptr);
     m_Paint(plain);
     TestCanvas otherHandle(kWidth, kHeight);
     pIfc->m_SetSelection(pArea->m_GetTitleItem(), 30, nullptr);

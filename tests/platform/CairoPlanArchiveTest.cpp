@@ -92,6 +92,9 @@ protected:
             pRoom->m_DrawFill(*m_pDrawing, false, false);
             pRoom->m_DrawWallsWithExtras(*m_pDrawing, &iface, 0x000000, 0x000000);
             pRoom->m_DrawItems(&iface, *m_pDrawing, false, false);
+            // The area titles lay themselves out (their automatic place)
+            // as the plan view's preparation has them do.
+            pRoom->m_RefreshAreaTitleDrawings(&plan, &m_mapping, m_pDrawing.get(), false);
         }
         std::vector<int> pixels;
         const CSize size = m_GetCanvasSize();

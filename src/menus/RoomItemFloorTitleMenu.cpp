@@ -1,0 +1,68 @@
+#include "menus/RoomItemFloorTitleMenu.h"
+
+#include "app/ZORInterface.h"
+#include "editing/RoomItemTitleFloorEditor.h"
+#include "foundation/Action.h"
+#include "items/RoomItemTitle.h"
+#include "model/Floor.h"
+
+#include <functional>
+#include <memory>
+
+namespace Quorin {
+
+namespace {
+
+// An action on the title's floor while the floor lives.
+std::unique_ptr<CAction> MakeFloorAction(CZORInterface* pInterface, CFloor* pFloor,
+                                         std::function<void(CZORInterface*, CFloor_Edit&)> fnAction)
+{
+    std::weak_ptr<const int> token = pFloor->m_GetLifeToken();
+    return std::make_unique<CAction>([pInterface, pFloor, token, fnAction] {
+        if (token.expired())
+            return;
+        if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
+            fnAction(pInterface, *pEdit);
+    });
+}
+
+} // namespace
+
+RoomItemFloorTitleMenu::RoomItemFloorTitleMenu(CRoomItemTitleFloor* pTitle)
+    : RoomItemMenu(pTitle)
+    , m_pTitle(pTitle)
+{
+}
+
+void RoomItemFloorTitleMenu::m_BuildRows(CZORInterface* pInterface)
+{
+    CFloor* pFloor = m_pTitle != nullptr ? m_pTitle->m_GetFloor() : nullptr;
+    if (pInterface == nullptr || pFloor == nullptr)
+        return;
+    m_AddCommand(CString(L"Change Title..."),
+                 MakeFloorAction(pInterface, pFloor, [](CZORInterface*, CFloor_Edit& floor) { floor.m_ShowFloorNames(); }));
+    m_AddSeparator();
+    if (m_pTitle->m_IsUserPlaced())
+        m_AddCommand(CString(L"Reset position"),
+                     MakeFloorAction(pInterface, pFloor,
+                                     [](CZORInterface* p, CFloor_Edit& floor) { m_ResetPosition(p, floor); }));
+}
+
+void RoomItemFloorTitleMenu::m_ResetPosition(CZORInterface* pInterface, CFloor& floor)
+{
+    CFloor_Edit* pEdit = floor.m_GetFloorEdit();
+    if (pEdit == nullptr)
+        return;
+    pEdit->m_ResetTitlePosition();
+    pInterface->m_SetChanged(CString(L"Reset position"));
+}
+
+// ---- the floor title editor's menu ----
+
+std::unique_ptr<CItemMenu> RoomItemTitleFloorEditor::m_CreateMenuContent(CRoomItem& item)
+{
+    CRoomItemTitle* pTitle = item.m_GetTitle();
+    return std::make_unique<RoomItemFloorTitleMenu>(pTitle != nullptr ? pTitle->m_GetTitleFloor() : nullptr);
+}
+
+} // namespace Quorin
