@@ -72,9 +72,13 @@ CRoomItem* CZORData_Edit::m_GetCompass()
 
 void CZORData_Edit::m_CreateCompass()
 {
-    // Its editor, drawing and description come with the editing layer's
-    // item makers.
-    if (!m_pCompass)
+    // The editing build's factory gives it its editor, drawing and
+    // description.
+    if (m_pCompass)
+        return;
+    if (std::unique_ptr<Factory> pFactory = m_CreateFactory())
+        m_pCompass = pFactory->m_CreateCompass(this);
+    else
         m_pCompass = std::make_unique<CRoomItemCompass>(this, nullptr, nullptr, nullptr);
 }
 

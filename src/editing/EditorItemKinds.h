@@ -12,6 +12,7 @@
 #include <memory>
 
 class CRoomItem;
+class CRoomItemCompass;
 class CRoomItemTitleFloor;
 
 namespace Quorin {
@@ -33,5 +34,8 @@ const EditorItemClassRow* FindEditorItemClass(ItemClass cls);
 // title's own editor belongs to the title editing; until it exists the
 // plain editor stands in.
 std::unique_ptr<CRoomItemTitleFloor> MakeEditorFloorTitle(CFloor* pFloor);
+
+// The plan's north arrow with its editor.
+std::unique_ptr<CRoomItemCompass> MakeEditorCompass(CZORData* pData);
 
 } // namespace Quorin

@@ -103,6 +103,9 @@ void FitSymbol(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, const CZ
 // The palette's flag and caption given to the new item.
 void SetCaption(CRoomItem& item, const ItemToAdd& itemToAdd);
 void CentreOnWall(CRoomItem& item);
+// The middle of the two points' feet on the wall, each foot kept on the
+// wall.
+int SpanCentreOnWall(const CWall& wall, const CMPoint& ptFrom, const CMPoint& ptTo);
 // The free stretch (low, high) of the wall item's wall in the room around
 // the position: between the room's other items on that wall and the wall's
 // ends, the editor's end gap kept at an end; (0, 0) for an item off walls.

@@ -193,6 +193,14 @@ void CentreOnWall(CRoomItem& item)
     item.m_InvalidateDrawing();
 }
 
+int SpanCentreOnWall(const CWall& wall, const CMPoint& ptFrom, const CMPoint& ptTo)
+{
+    const int64_t nLength = wall.m_GetLength();
+    const int64_t nFrom = std::clamp<int64_t>(wall.m_GetProjectedOffset(ptFrom), 0, nLength);
+    const int64_t nTo = std::clamp<int64_t>(wall.m_GetProjectedOffset(ptTo), 0, nLength);
+    return static_cast<int>((nFrom + nTo) / 2);
+}
+
 std::pair<int, int> GetFreeWallStretch(const CRoom& room, const CRoomItem& item, const EditorRules& rules,
                                        int nPosition)
 {
