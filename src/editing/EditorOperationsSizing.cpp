@@ -180,6 +180,9 @@ void FitSymbol(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, const CZ
 
 void SetCaption(CRoomItem& item, const ItemToAdd& itemToAdd)
 {
+    // The palette entry's symbol draws the item.
+    if (!itemToAdd.m_strSymbol.IsEmpty())
+        item.m_SetSymbolName(itemToAdd.m_strSymbol);
     if (itemToAdd.m_nFlag > 0)
         item.m_SetProperties(1);
     const CString strCaption = itemToAdd.m_GetProperty(CString(L"caption"));
