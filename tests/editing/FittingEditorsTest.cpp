@@ -4,9 +4,13 @@
 // does on the default room.
 
 #include "DefaultRoomFixture.h"
+#include "support/TestCanvas.h"
 
 #include "app/ItemToAdd.h"
 #include "app/UndoData.h"
+#include "app/ZORBaseAppEdit.h"
+#include "drawing/Drawing.h"
+#include "editing/EditorOperations.h"
 #include "drawing/ClickList.h"
 #include "documents/ZORDataEdit.h"
 #include "editing/FittingEditors.h"
@@ -344,4 +348,39 @@ TEST_F(FittingEditing, TheCompassIsSizedByItsHandleAndFollowsThePointer)
     // press offset.
     pEditor->m_DragTo(*pCompass, &m_Interface(), CMPoint(3000, 2500), CMPoint(1100, 1050));
     EXPECT_EQ(pCompass->m_GetPos(), CMPoint(3000, 2500));
+}
+
+TEST_F(FittingEditing, TheCompassIsDraggedThroughItsClickItem)
+{
+    m_Data().m_CreateCompass();
+    CRoomItem* pCompass = m_Data().m_GetCompass();
+    ASSERT_NE(pCompass, nullptr);
+    pCompass->m_SetPos(CMPoint(1000, -1000));
+    pCompass->m_InvalidateDrawing();
+    testsupport::TestCanvas canvas(1000, 700);
+    const auto paint = [&] {
+        m_Interface().m_RedrawAll();
+        m_App().m_Update();
+        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
+        canvas.paint(
+            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
+            m_Interface().m_GetMapping());
+        m_Interface().m_RedrawAll();
+        m_App().m_Update();
+    };
+    paint();
+    // A drag from beside its centre puts the centre under the pointer.
+    m_Interface().m_OnMouseDown(View(1050, -1000));
+    ASSERT_EQ(m_Interface().m_GetTrackerRoomItem(), pCompass);
+    m_Advance(20);
+    m_Interface().m_OnMouseMove(View(1300, -1100), true);
+    m_Advance(20);
+    m_Interface().m_OnMouseMove(View(1600, -1200), true);
+    m_Interface().m_OnMouseUp(View(1600, -1200));
+    m_Advance(0);
+    EXPECT_EQ(pCompass->m_GetPos(), CMPoint(1600, -1200));
+
+    // The release selected it: its menu is open.
+    EXPECT_NE(m_Data().m_GetMenu(), nullptr);
+    canvas.write();
 }
