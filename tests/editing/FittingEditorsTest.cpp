@@ -4,6 +4,7 @@
 // does on the default room.
 
 #include "DefaultRoomFixture.h"
+#include "ItemPress.h"
 #include "support/TestCanvas.h"
 
 #include "app/ItemToAdd.h"
@@ -33,20 +34,6 @@
 #include <string>
 
 namespace {
-
-// The click item of a room item over a square of view pixels: a press
-// reaches the item's editor as the plan's item click items do.
-class ItemPress : public ClickItemPixels {
-public:
-    ItemPress(CRoomItem* pItem, const CRect& rc) : ClickItemPixels(pItem, -1, rc), m_pItem(pItem) {}
-    bool m_IsHit(const CZORMapping&, const CPoint& pt) const override { return m_rcPixels.PtInRect(pt); }
-    void m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& pt) override
-    {
-        Quorin::EditorOf(m_pItem)->m_OnMouseDown(*m_pItem, dynamic_cast<CZORInterface*>(pInterface),
-                                                 mapping.m_ScreenToWorld(pt), pt, -1);
-    }
-    CRoomItem* m_pItem;
-};
 
 // The default room's first wall runs along y = 0 from (0, 0) to (-2000, 0):
 // a place p along it is the plan point (-p, 0), and the room lies at y < 0.
@@ -358,17 +345,7 @@ TEST_F(FittingEditing, TheCompassIsDraggedThroughItsClickItem)
     pCompass->m_SetPos(CMPoint(1000, -1000));
     pCompass->m_InvalidateDrawing();
     testsupport::TestCanvas canvas(1000, 700);
-    const auto paint = [&] {
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
-        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
-        canvas.paint(
-            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
-            m_Interface().m_GetMapping());
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
-    };
-    paint();
+    m_PaintPlan(canvas);
     // A drag from beside its centre puts the centre under the pointer.
     m_Interface().m_OnMouseDown(View(1050, -1000));
     ASSERT_EQ(m_Interface().m_GetTrackerRoomItem(), pCompass);

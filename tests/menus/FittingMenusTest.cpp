@@ -85,14 +85,7 @@ protected:
     void m_Select(CRoomItem& item, testsupport::TestCanvas& canvas)
     {
         Quorin::EditorOf(&item)->m_OnSelect(item, &m_Interface());
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
-        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
-        canvas.paint(
-            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
-            m_Interface().m_GetMapping());
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
+        m_PaintPlan(canvas);
     }
     Quorin::Menu* m_OpenMenu() { return dynamic_cast<Quorin::Menu*>(m_Data().m_GetMenu()); }
 };
