@@ -76,9 +76,14 @@ void CZORData_Edit::m_CreateCompass()
     // description.
     if (m_pCompass)
         return;
-    if (std::unique_ptr<Factory> pFactory = m_CreateFactory())
-        m_pCompass = pFactory->m_CreateCompass(this);
-    else
+    if (std::unique_ptr<Factory> pFactory = m_CreateFactory()) {
+        std::unique_ptr<CRoomItem> pMade = pFactory->m_CreateCompass(this);
+        if (auto* pCompass = dynamic_cast<CRoomItemCompass*>(pMade.get())) {
+            pMade.release();
+            m_pCompass.reset(pCompass);
+        }
+    }
+    if (!m_pCompass)
         m_pCompass = std::make_unique<CRoomItemCompass>(this, nullptr, nullptr, nullptr);
 }
 

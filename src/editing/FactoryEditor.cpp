@@ -43,7 +43,7 @@ std::unique_ptr<CRoomItemTitleRoom> FactoryEditor::m_CreateTitleRoom(CNamedArea*
                                                 new Quorin::RoomItemTitleRoomDescription());
 }
 
-std::unique_ptr<CRoomItemCompass> FactoryEditor::m_CreateCompass(CZORData* pData)
+std::unique_ptr<CRoomItem> FactoryEditor::m_CreateCompass(CZORData* pData)
 {
     return Quorin::MakeEditorCompass(pData);
 }

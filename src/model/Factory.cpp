@@ -2,7 +2,6 @@
 
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
-#include "items/RoomItemCompass.h"
 #include "items/RoomItemTitle.h"
 #include "model/Wall.h"
 #include "model/WallItemCreator.h"
@@ -36,9 +35,9 @@ std::unique_ptr<CRoomItemTitleFloor> Factory::m_CreateTitleFloor(CFloor* pFloor)
     return std::make_unique<CRoomItemTitleFloor>(pFloor, nullptr, nullptr, nullptr);
 }
 
-std::unique_ptr<CRoomItemCompass> Factory::m_CreateCompass(CZORData* pData)
+std::unique_ptr<CRoomItem> Factory::m_CreateCompass(CZORData* /*pData*/)
 {
-    return std::make_unique<CRoomItemCompass>(pData, nullptr, nullptr, nullptr);
+    return nullptr;
 }
 
 std::unique_ptr<Quorin::RoomCalculator> Factory::m_CreateRoomCalculator()
