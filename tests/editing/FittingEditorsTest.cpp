@@ -11,6 +11,7 @@
 #include "app/UndoData.h"
 #include "app/ZORBaseAppEdit.h"
 #include "drawing/Drawing.h"
+#include "drawing/ZORSymbol.h"
 #include "editing/EditorOperations.h"
 #include "drawing/ClickList.h"
 #include "documents/ZORDataEdit.h"
@@ -248,7 +249,41 @@ TEST_F(FittingEditing, AWorktopRunDraggedOutTakesTheDragsLengthAndDepth)
     EXPECT_EQ(pRun->m_GetWallPos(), 300);
     EXPECT_EQ(pRun->m_GetWidth(), 1000);
     EXPECT_EQ(pRun->m_GetDepth(), 590);
+    // Painted with its room's runs: a white top inside a dark outline (its
+    // front edge 590 into the room, at view row 241).
+    testsupport::TestCanvas canvas(1000, 700);
+    m_PaintPlan(canvas);
+    canvas.write();
+    EXPECT_EQ(canvas.pixel(View(-800, -300).x, View(-800, -300).y), 0xFFFFFF);
+    EXPECT_LE(canvas.pixel(View(-1200, -590).x, View(-1200, -590).y) & 0xFF, 0x80);
     m_ExpectOneAddStep();
+}
+
+TEST_F(FittingEditing, ASinkFollowsTheDragsDirectionAndAButlerSinkItsSymbol)
+{
+    // The first wall runs towards -x: a drag towards +x runs against it.
+    const struct {
+        int nFrom;
+        int nTo;
+        int nHinge;
+    } cases[] = {{400, 1600, 0}, {1600, 400, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nFrom);
+        CRoomItem* pSink = m_Add(ItemKind::kSink, L"sink_drain", CMPoint(-c.nFrom, 0), CMPoint(-c.nTo, 0));
+        ASSERT_NE(pSink, nullptr);
+        EXPECT_EQ(pSink->m_GetHinge(), c.nHinge);
+        EXPECT_EQ(pSink->m_GetWidth(), 1200);
+        EXPECT_EQ(pSink->m_GetWallPos(), 1000);
+        m_ExpectOneAddStep();
+    }
+    // A butler sink is its symbol's size wherever the drag ends.
+    CRoomItem* pButler = m_Add(ItemKind::kSink, L"sink_butler", CMPoint(-400, 0), CMPoint(-1600, 0));
+    ASSERT_NE(pButler, nullptr);
+    ASSERT_NE(dynamic_cast<Quorin::RoomItemSinkButlerEditor*>(Quorin::EditorOf(pButler)), nullptr);
+    const CZORSymbol* pSymbol = Quorin::EditorOperations::FindSymbol(*pButler, m_Data().m_GetSymbolList());
+    ASSERT_NE(pSymbol, nullptr);
+    EXPECT_EQ(pButler->m_GetWidth(), pSymbol->m_GetDefaultWidth());
+    EXPECT_NE(pButler->m_GetWidth(), 1200);
 }
 
 // ---- custom symbols ----
