@@ -29,6 +29,10 @@ struct ItemToAdd {
     int32_t m_nFlag = 0;
     // Set by the energy-survey palette.
     bool m_bEnergy = false;
+    // Option flags of the palette entry; a custom symbol item takes its mode
+    // from them (2 with the first, else 1 with the second, else 3).
+    bool m_bOption4 = false;
+    bool m_bOption5 = false;
     // Placed at once at the pointer instead of showing a ghost.
     bool m_bPlaceAtOnce = false;
     std::map<CString, CString> m_Properties;

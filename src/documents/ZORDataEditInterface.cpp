@@ -72,8 +72,17 @@ CRoomItem* CZORData_Edit::m_GetCompass()
 
 void CZORData_Edit::m_CreateCompass()
 {
-    // Its editor, drawing and description come with the editing layer's
-    // item makers.
+    // The editing build's factory gives it its editor, drawing and
+    // description.
+    if (m_pCompass)
+        return;
+    if (std::unique_ptr<Factory> pFactory = m_CreateFactory()) {
+        std::unique_ptr<CRoomItem> pMade = pFactory->m_CreateCompass(this);
+        if (auto* pCompass = dynamic_cast<CRoomItemCompass*>(pMade.get())) {
+            pMade.release();
+            m_pCompass.reset(pCompass);
+        }
+    }
     if (!m_pCompass)
         m_pCompass = std::make_unique<CRoomItemCompass>(this, nullptr, nullptr, nullptr);
 }

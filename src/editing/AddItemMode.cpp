@@ -164,8 +164,7 @@ std::unique_ptr<CRoomItem> AddItemMode::m_DropGhostOnWall(CZORInterface* pInterf
         return nullptr;
     if (!pItem->m_HasRoom())
         pItem->m_SetRoom(pWall->m_GetRoom());
-    if (item.m_nFlag > 0)
-        pItem->m_SetProperties(1);
+    Quorin::EditorOperations::SetCaption(*pItem, item);
     pInterface->m_SetDraggingItem(true);
     if (pItem->m_IsWallItem()) {
         pItem->m_SetWall(pWall);

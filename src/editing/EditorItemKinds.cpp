@@ -24,11 +24,14 @@
 #include "editing/EditorDoorItems.h"
 #include "editing/FittingEditors.h"
 #include "editing/ItemMetaDrawEditor.h"
+#include "editing/RoomItemCompassEditor.h"
+#include "editing/RoomItemCustomEditor.h"
 #include "editing/RoomItemEditor.h"
 #include "editing/RoomItemRadiatorEditor.h"
 #include "editing/RoomItemTitleFloorEditor.h"
 #include "editing/RoomItemWindowEditors.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemCompass.h"
 #include "items/RoomItemFireplace.h"
 #include "items/RoomItemRadiator.h"
 #include "items/RoomItemSimple.h"
@@ -101,28 +104,30 @@ std::unique_ptr<CRoomItem> MakeRadiator(CWall* pWall, CRoom* pRoom, const ItemMa
 constexpr bool kChainWallsOnly = true;
 constexpr bool kBothWalls = false;
 
-// The simple kinds and the tool items. Their own editors (space, wall
-// block, custom item, the tools' actions) come with the item editing; the
-// plain room item editor stands in for them until then. The tool items
-// have no description; the splitter draws with the plain builder.
+// The simple kinds with their own editors: custom symbols, spaces and
+// freehand walls.
 
 std::unique_ptr<CRoomItem> MakeCustom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return std::make_unique<CRoomItemCustom>(pWall, pRoom, args.m_nSubType, new RoomItemEditor(),
+    return std::make_unique<CRoomItemCustom>(pWall, pRoom, args.m_nSubType, new RoomItemCustomEditor(),
                                              new ItemMetaDrawEditor(), new ItemDescription());
 }
 
 std::unique_ptr<CRoomItem> MakeSpace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return std::make_unique<CRoomItemSpace>(pWall, pRoom, args.m_nSubType, new RoomItemEditor(),
+    return std::make_unique<CRoomItemSpace>(pWall, pRoom, args.m_nSubType, new RoomItemSpaceEditor(),
                                             new ItemMetaDrawEditor(), new ItemDescription());
 }
 
 std::unique_ptr<CRoomItem> MakeWallItem(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemWall>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(),
+    return std::make_unique<CRoomItemWall>(pWall, pRoom, new RoomItemWallEditor(), new ItemMetaDrawEditor(),
                                            new ItemDescription());
 }
+
+// The tool items' own editors (their actions) come with the item editing;
+// the plain room item editor stands in for them until then. The tool items
+// have no description; the splitter draws with the plain builder.
 
 std::unique_ptr<CRoomItem> MakeSplitter(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
@@ -251,6 +256,12 @@ std::unique_ptr<CRoomItemTitleFloor> MakeEditorFloorTitle(CFloor* pFloor)
 {
     return std::make_unique<CRoomItemTitleFloor>(pFloor, new RoomItemTitleFloorEditor(), new ItemMetaDrawEditor(),
                                                  new RoomItemTitleFloorDescription());
+}
+
+std::unique_ptr<CRoomItemCompass> MakeEditorCompass(CZORData* pData)
+{
+    return std::make_unique<CRoomItemCompass>(pData, new RoomItemCompassEditor(), new ItemMetaDrawEditor(),
+                                              new ItemDescription());
 }
 
 } // namespace Quorin

@@ -12,6 +12,7 @@
 #include <memory>
 
 class CRoomItem;
+class CRoomItemCompass;
 class CRoomItemTitleFloor;
 
 namespace Quorin {
@@ -32,5 +33,8 @@ const EditorItemClassRow* FindEditorItemClass(ItemClass cls);
 // The floor's title as the editing build's factory makes it, with the floor
 // title's editor.
 std::unique_ptr<CRoomItemTitleFloor> MakeEditorFloorTitle(CFloor* pFloor);
+
+// The plan's north arrow with its editor.
+std::unique_ptr<CRoomItemCompass> MakeEditorCompass(CZORData* pData);
 
 } // namespace Quorin

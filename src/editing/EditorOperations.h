@@ -100,9 +100,12 @@ void SizeFromSymbol(CRoomItem& item, const CMPoint& pt, const CZORSymbolList* pS
 // The display list built again; a symbol whose items keep a width or depth
 // of their own is marked as settled.
 void FitSymbol(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, const CZORSymbolList* pSymbols);
-// The palette's flag and caption given to the new item.
+// The palette entry's symbol, flag and caption given to the new item.
 void SetCaption(CRoomItem& item, const ItemToAdd& itemToAdd);
 void CentreOnWall(CRoomItem& item);
+// The middle of the two points' feet on the wall, each foot kept on the
+// wall.
+int SpanCentreOnWall(const CWall& wall, const CMPoint& ptFrom, const CMPoint& ptTo);
 // The free stretch (low, high) of the wall item's wall in the room around
 // the position: between the room's other items on that wall and the wall's
 // ends, the editor's end gap kept at an end; (0, 0) for an item off walls.

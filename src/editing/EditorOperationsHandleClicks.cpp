@@ -7,6 +7,7 @@
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
+#include "editing/ItemLabel.h"
 #include "editing/RoomItemEditor.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
@@ -117,6 +118,9 @@ void DrawTracked(CRoomItem& item, CZORInterface* pInterface, CZORDrawing& drawin
                       pData->m_GetExternalWallThickness());
     }
     pEditor->m_DrawTrackedExtras(item, drawing);
+    // The dragged item is named beside itself, as a selected one is.
+    if (pInterface != nullptr)
+        DrawItemLabel(drawing, item, pInterface->m_GetViewRect(), CRect());
 }
 
 } // namespace EditorOperations

@@ -180,6 +180,9 @@ void FitSymbol(CRoomItem& item, CZORData* pData, CZORMapping* pMapping, const CZ
 
 void SetCaption(CRoomItem& item, const ItemToAdd& itemToAdd)
 {
+    // The palette entry's symbol draws the item.
+    if (!itemToAdd.m_strSymbol.IsEmpty())
+        item.m_SetSymbolName(itemToAdd.m_strSymbol);
     if (itemToAdd.m_nFlag > 0)
         item.m_SetProperties(1);
     const CString strCaption = itemToAdd.m_GetProperty(CString(L"caption"));
@@ -191,6 +194,14 @@ void CentreOnWall(CRoomItem& item)
 {
     item.m_SetWallPos(item.m_GetWall() ? item.m_GetWall()->m_GetLength() / 2 : 0);
     item.m_InvalidateDrawing();
+}
+
+int SpanCentreOnWall(const CWall& wall, const CMPoint& ptFrom, const CMPoint& ptTo)
+{
+    const int64_t nLength = wall.m_GetLength();
+    const int64_t nFrom = std::clamp<int64_t>(wall.m_GetProjectedOffset(ptFrom), 0, nLength);
+    const int64_t nTo = std::clamp<int64_t>(wall.m_GetProjectedOffset(ptTo), 0, nLength);
+    return static_cast<int>((nFrom + nTo) / 2);
 }
 
 std::pair<int, int> GetFreeWallStretch(const CRoom& room, const CRoomItem& item, const EditorRules& rules,

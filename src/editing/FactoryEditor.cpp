@@ -7,6 +7,7 @@
 #include "editing/RoomItemEditor.h"
 #include "editing/RoomItemTitleRoomEditor.h"
 #include "editing/WallEditor.h"
+#include "items/RoomItemCompass.h"
 #include "items/RoomItemHyper.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
@@ -41,6 +42,11 @@ std::unique_ptr<CRoomItemTitleRoom> FactoryEditor::m_CreateTitleRoom(CNamedArea*
 {
     return std::make_unique<CRoomItemTitleRoom>(pArea, new Quorin::RoomItemTitleRoomEditor(), new Quorin::ItemMetaDrawEditor(),
                                                 new Quorin::RoomItemTitleRoomDescription());
+}
+
+std::unique_ptr<CRoomItem> FactoryEditor::m_CreateCompass(CZORData* pData)
+{
+    return Quorin::MakeEditorCompass(pData);
 }
 
 std::unique_ptr<CRoomItemHyper> FactoryEditor::m_CreateHyperRoom(CRoom* pRoom, int nCode)

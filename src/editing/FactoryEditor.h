@@ -12,6 +12,8 @@ class FactoryEditor : public Factory {
 public:
     std::unique_ptr<CRoomItemTitleRoom> m_CreateTitleRoom(CNamedArea* pArea) override;
     std::unique_ptr<CRoomItemTitleFloor> m_CreateTitleFloor(CFloor* pFloor) override;
+    // The north arrow with its editor.
+    std::unique_ptr<CRoomItem> m_CreateCompass(CZORData* pData) override;
     std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom* pRoom, int nCode) override;
     Quorin::Measures* m_CreateItemSize() override;
     CNormalWall* m_CreateNormalWall(CRoom* pRoom) override;

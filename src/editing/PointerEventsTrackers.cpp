@@ -159,7 +159,7 @@ void PointerEvents::m_DragRoomItem(CItemTracker* pTracker, const CMPoint& p)
             }
         }
         if (!bAdding) {
-            pEditor->m_MoveAlongWallTo(*pItem, p);
+            pEditor->m_MoveAlongWallTo(*pItem, p, s);
             if (bOffset && w != nullptr) {
                 const CMVector v = w->m_GetOffsetTo(p);
                 const int nLength = v.m_GetLength();

@@ -120,7 +120,7 @@ void RoomItemEditor::m_OnDoubleClick(CRoomItem& item, CZORInterface* pInterface)
         pInterface->m_RedrawAll();
 }
 
-void RoomItemEditor::m_MoveAlongWallTo(CRoomItem& item, const CMPoint& pt)
+void RoomItemEditor::m_MoveAlongWallTo(CRoomItem& item, const CMPoint& pt, const CMPoint& /*ptPress*/)
 {
     const CWall* pWall = item.m_GetWall();
     if (!item.m_IsWallItem() || pWall == nullptr)

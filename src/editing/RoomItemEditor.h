@@ -88,7 +88,8 @@ public:
     int32_t m_GetMinimumOtherSize(const CRoomItem& /*item*/) const override { return m_nMinimumOtherSize; }
     // The distance the item keeps from a wall end when it fills a stretch.
     int32_t m_GetDefaultGap(const CRoomItem& /*item*/) const override { return 0; }
-    virtual bool m_HingeFollowsWallHalf() { return false; }
+    // A corner item turns its corner towards the nearer end of its wall.
+    virtual bool m_HingeFollowsWallHalf(const CRoomItem& /*item*/) { return false; }
     virtual int32_t m_GetDefaultDepth(const CRoomItem& /*item*/) { return 0; }
     // m_GetPlacedDepth: the shared rule (EditorRules).
     // Only the worktop editor draws here: it answers whether it handled the
@@ -121,8 +122,9 @@ public:
     // m_ShrinkWidth, m_GrowWidth: narrower or wider by d (not below the
     // minimum), the far or near end kept (EditorRules).
     // A wall item's centre to the point's place along its wall, within
-    // [-width/2, wall length + width/2].
-    virtual void m_MoveAlongWallTo(CRoomItem& item, const CMPoint& pt);
+    // [-width/2, wall length + width/2]; the press point is where the drag
+    // began.
+    virtual void m_MoveAlongWallTo(CRoomItem& item, const CMPoint& pt, const CMPoint& ptPress);
     void m_DrawOverRoom(CRoomItem& item, IPlanInterface* pInterface, CZORDrawing& drawing,
                         bool bRoomCounted) override;
     // The item's handles in red, the held one of the dragged item in green.

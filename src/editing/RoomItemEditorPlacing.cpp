@@ -84,7 +84,7 @@ void RoomItemEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMapping* /*pMapp
     }
     if (const int32_t nPlaced = m_GetPlacedDepth(item); nPlaced > 0 && !span.m_IsOffsetAtLeast())
         item.m_SetDepth(nPlaced);
-    if (m_HingeFollowsWallHalf() && item.m_GetWall() != nullptr)
+    if (m_HingeFollowsWallHalf(item) && item.m_GetWall() != nullptr)
         item.m_SetHinge(item.m_GetWallPos() > item.m_GetWall()->m_GetLength() / 2 ? 1 : 0);
 }
 

@@ -35,6 +35,11 @@ std::unique_ptr<CRoomItemTitleFloor> Factory::m_CreateTitleFloor(CFloor* pFloor)
     return std::make_unique<CRoomItemTitleFloor>(pFloor, nullptr, nullptr, nullptr);
 }
 
+std::unique_ptr<CRoomItem> Factory::m_CreateCompass(CZORData* /*pData*/)
+{
+    return nullptr;
+}
+
 std::unique_ptr<Quorin::RoomCalculator> Factory::m_CreateRoomCalculator()
 {
     return std::make_unique<Quorin::RoomCalculator>();

@@ -45,6 +45,9 @@ public:
     // The floor's title item: here the plain one, without editor, display-
     // list builder or description; the editing build makes it with its own.
     virtual std::unique_ptr<CRoomItemTitleFloor> m_CreateTitleFloor(CFloor* pFloor);
+    // The plan's north arrow with its editor: none here (the document then
+    // makes the plain one); the editing build makes it.
+    virtual std::unique_ptr<CRoomItem> m_CreateCompass(CZORData* pData);
     virtual std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom* pRoom, int nSectionCode) = 0;
     // These three answer a new object that the caller owns and deletes.
     virtual Quorin::Measures* m_CreateItemSize() = 0;

@@ -8,9 +8,12 @@
 // plan point (x, y) shows at (400 + x/10, 300 + y/10).
 
 #include "support/AppFixture.h"
+#include "support/TestCanvas.h"
 #include "support/TestDocument.h"
 
+#include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
+#include "drawing/Drawing.h"
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
 #include "model/Room.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class DefaultRoomFixture : public testsupport::AppFixture {
@@ -53,6 +57,19 @@ protected:
         mapping.m_SetOrigin(CMPoint(0, 0));
         mapping.m_SetOffset(CPoint(400, 300));
         m_Interface().m_SetViewRect(CRect(0, 0, 1000, 700));
+    }
+    // An update with a layout-and-paint pass of the plan view on the canvas,
+    // then the click list rebuilt for what the paint laid out.
+    void m_PaintPlan(testsupport::TestCanvas& canvas)
+    {
+        m_Interface().m_RedrawAll();
+        m_App().m_Update();
+        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
+        canvas.paint(
+            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
+            m_Interface().m_GetMapping());
+        m_Interface().m_RedrawAll();
+        m_App().m_Update();
     }
     // One step more than before the gesture, and one Undo gives the plan's
     // bytes back.

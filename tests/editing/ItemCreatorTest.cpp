@@ -176,3 +176,48 @@ TEST(EditorItemDrawing, SecondSymbolOfAChoiceDrawsTheInWallView)
     EXPECT_GE(item.m_GetMetaDrawAlt()->m_Dump().Find(CString(L"circle:{r:'-300 0 300 600'}")), 0);
     EXPECT_LT(item.m_GetMetaDrawAlt()->m_Dump().Find(CString(L"line:")), 0);
 }
+
+namespace {
+
+// An editor that draws the item's plan view in the pen colour it is given.
+class PlanViewEditor : public InWallEditor {
+public:
+    explicit PlanViewEditor(int nColour) : m_nColour(nColour) {}
+    void m_DrawSymbol(CRoomItem&, CZORMapping*, CMetaDraw* pList) override
+    {
+        pList->m_SetPen(1, m_nColour, 0);
+        pList->m_SetRememberedPen(1, m_nColour, 0);
+        pList->m_AddLine(CDrawTransform(), CMPoint(0, 0), CMPoint(0, 70));
+    }
+    int m_nColour;
+};
+
+class PlanViewItem : public CRoomItem {
+public:
+    explicit PlanViewItem(int nColour)
+        : CRoomItem(nullptr, 0, new PlanViewEditor(nColour), nullptr, 0, nullptr, new Quorin::ItemMetaDrawEditor(),
+                    nullptr, 0)
+    {
+    }
+};
+
+} // namespace
+
+TEST(EditorItemDrawing, WithoutASymbolTheEditorDrawsAndALightGreyPenIsClosedInBlack)
+{
+    testplan::TestPlan plan;
+    FillSymbolNames(plan.m_Symbols);
+    for (const int nColour : {0x20000, 0x000000}) {
+        PlanViewItem item(nColour);
+        item.m_BuildMetaDraw(&plan, nullptr);
+        item.m_BuildAltMetaDraw(&plan, nullptr);
+        const CString strMain = item.m_GetMetaDraw()->m_Dump();
+        EXPECT_GE(strMain.Find(CString(L"line:{s:0,0,e:0,70}")), 0);
+        // The closing pen, solid black of width 1, after the drawing in
+        // light grey only.
+        const CString strClose(L"pen:{c:0,s:0,w:1}]");
+        const bool bClosed = strMain.Right(strClose.GetLength()) == strClose;
+        EXPECT_EQ(bClosed, nColour == 0x20000) << nColour;
+        EXPECT_GE(item.m_GetMetaDrawAlt()->m_Dump().Find(CString(L"line:{s:-50,0,e:50,0}")), 0);
+    }
+}

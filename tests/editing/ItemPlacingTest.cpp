@@ -57,16 +57,9 @@ protected:
     void m_Select()
     {
         m_Editor()->m_OnSelect(*m_Door(), &m_Interface());
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
+        // The paint lays the door out with its handles; the list follows.
         testsupport::TestCanvas canvas(1000, 700);
-        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
-        canvas.paint(
-            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
-            m_Interface().m_GetMapping());
-        // The paint laid the door out with its handles; the list follows.
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
+        m_PaintPlan(canvas);
     }
     // The door's handle with the id on the screen.
     CPoint m_HandlePoint(int nId)

@@ -5,6 +5,7 @@
 // "Move item" once; one Undo gives the plan back byte for byte.
 
 #include "DefaultRoomFixture.h"
+#include "ItemPress.h"
 #include "support/AppFixture.h"
 #include "support/TestCanvas.h"
 #include "support/TestDocument.h"
@@ -33,20 +34,6 @@
 #include <vector>
 
 namespace {
-
-// The click item of a room item over a square of view pixels: a press
-// reaches the item's editor as the plan's item click items do.
-class ItemPress : public ClickItemPixels {
-public:
-    ItemPress(CRoomItem* pItem, const CRect& rc) : ClickItemPixels(pItem, -1, rc), m_pItem(pItem) {}
-    bool m_IsHit(const CZORMapping&, const CPoint& pt) const override { return m_rcPixels.PtInRect(pt); }
-    void m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping, const CPoint& pt) override
-    {
-        Quorin::EditorOf(m_pItem)->m_OnMouseDown(*m_pItem, dynamic_cast<CZORInterface*>(pInterface),
-                                                 mapping.m_ScreenToWorld(pt), pt, -1);
-    }
-    CRoomItem* m_pItem;
-};
 
 class ItemDrag : public DefaultRoomFixture {
 protected:

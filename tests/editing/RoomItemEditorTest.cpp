@@ -83,7 +83,7 @@ TEST_F(EditorBase, MinimumSizesWidthChangesAndMovesAlongTheWall)
         int x, expected;
     };
     for (const Case& c : {Case{-1500, 1500}, Case{500, -400}, Case{-2500, 2400}, Case{-5000, 2400}}) {
-        m_pEditor->m_MoveAlongWallTo(*m_pDoor, CMPoint(c.x, -300));
+        m_pEditor->m_MoveAlongWallTo(*m_pDoor, CMPoint(c.x, -300), CMPoint(c.x, -300));
         EXPECT_EQ(m_pDoor->m_GetWallPos(), c.expected) << c.x;
     }
 }

@@ -400,15 +400,18 @@ TEST(Worktops, RoomCountsItsPolygonWorktopsAndDragsMoveThem)
         room.Add(ItemKind::kWorktop, 0, 2000, 1200, 600);
         EXPECT_EQ(room.pRoom->m_GetWorktopCount(), 2);
 
-        // A drag along the wall moves the worktop from where it began.
+        // A drag along the wall moves the worktop's start from where it
+        // began, the press point counted off.
         auto* pEditor = dynamic_cast<Quorin::RoomItemWorktop2Editor*>(pKept->m_GetEditor());
         ASSERT_NE(pEditor, nullptr);
         EXPECT_EQ(pEditor->m_GetStackOrder(), 0);
-        pEditor->m_DragAlongWall(*pKept, 300);
-        pEditor->m_DragAlongWall(*pKept, 500);
+        const CWall* pWall = pKept->m_GetWall();
+        const CMPoint ptPress = pWall->m_GetPointAt(1000);
+        pEditor->m_MoveAlongWallTo(*pKept, pWall->m_GetPointAt(1300), ptPress);
+        pEditor->m_MoveAlongWallTo(*pKept, pWall->m_GetPointAt(1500), ptPress);
         EXPECT_EQ(pKept->m_GetWallPos(), 600);
-        pEditor->m_OnDeselected(*pKept);
-        pEditor->m_DragAlongWall(*pKept, -100);
+        pEditor->m_OnMoved(*pKept, nullptr, ptPress);
+        pEditor->m_MoveAlongWallTo(*pKept, pWall->m_GetPointAt(900), ptPress);
         EXPECT_EQ(pKept->m_GetWallPos(), 500);
     }
     // The loose worktop has gone.

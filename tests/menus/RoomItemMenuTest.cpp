@@ -65,9 +65,13 @@ TEST_F(RoomItemMenuTest, RightOnAWallDrawnRightToLeftMovesTowardsItsStart)
     Quorin::RoomItemMenu menu(m_Door());
     const int nPos = m_Door()->m_GetWallPos();
     const int nStep = m_Data().m_GetInternalWallThickness();
+    // The nudge is posted: it reopens the item's menu, which replaces the
+    // one that took the key.
     menu.m_OnArrowKey(&m_Interface(), Quorin::KeyboardState::kRight);
+    m_Advance(0);
     EXPECT_EQ(m_Door()->m_GetWallPos(), nPos - nStep);
     menu.m_OnArrowKey(&m_Interface(), Quorin::KeyboardState::kLeft);
+    m_Advance(0);
     EXPECT_EQ(m_Door()->m_GetWallPos(), nPos);
 }
 
