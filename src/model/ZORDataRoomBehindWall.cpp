@@ -105,8 +105,11 @@ CRoom* CZORData::m_CreateRoomBehindWall(CZORMapping* pMapping, CWall* pWall, int
         && IsObtuseOrRight(CornerAngleAtStart(*pBehind)) && IsObtuseOrRight(CornerAngleAtStart(*pNext)))
         m_WrapRoomAroundNeighbours(pMapping, pRoom, pPrev, pNext, nThickness);
     if (pBehind->m_IsCurved()) {
+        // The new wall runs the other way along the curve: it takes the
+        // curve mirrored, so that it bulges the same way as the old one
+        // and not into the old room.
         if (CWall* pCurrent = pRoom->m_GetCurrentWall(); pCurrent != nullptr && pCurrent->m_GetNormalWall())
-            pCurrent->m_GetNormalWall()->m_CopyCurveFrom(*pBehind, nThickness, m_GetExternalWallThickness());
+            pBehind->m_MirrorCurveTo(*pCurrent->m_GetNormalWall(), nThickness, m_GetExternalWallThickness());
     }
     m_SelectAndRecalculateRoom(pMapping, pFloor, pRoom);
     return pRoom;
