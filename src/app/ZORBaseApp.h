@@ -66,6 +66,11 @@ public:
     void m_EndBusy() override = 0;
     virtual CPNGStore* m_GetPNGStore() { return nullptr; }
     virtual bool m_UseDockedMenus() { return false; }
+    // ---- the pointer's cursor (0 the arrow, 3 over a room the room
+    // creator can copy, 12 the panning hand); the platform shows the one
+    // last set ----
+    virtual void m_SetCursor(int nCursor) { m_nCursor = nCursor; }
+    int m_GetCursor() const { return m_nCursor; }
     // Shows an error text; the answer is the button chosen. The base shows
     // nothing.
     int m_ShowErrorText(const CString& /*strText*/, int /*nFlag*/) override { return 0; }
@@ -101,4 +106,5 @@ private:
     std::unique_ptr<CQuorinObjectFactory> m_pFactory;
     std::map<CString, CString> m_mapPages;
     bool m_bEPCEnabled = false;
+    int m_nCursor = 0;
 };

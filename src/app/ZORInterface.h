@@ -798,6 +798,11 @@ public:
     void m_OnCurrentFloorChanged() override;
     // The completion's message of the last room that could not be made.
     const CString& m_GetCreatorMessage() const { return m_strCreatorMessage; }
+    // A room on the far side of the wall at the offset along it; the change
+    // "Create room" is recorded after the event that asked for it, so that
+    // what the caller still does (a door linking the room) is in the same
+    // step. The room made, or null.
+    CRoom* m_CreateRoomFromWall(CWall* pWall, int nOffset);
 
 private:
     // The creator made for the floor (on the wall, through the item, at the

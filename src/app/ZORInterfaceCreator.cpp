@@ -150,6 +150,18 @@ void CZORInterface::m_CreateRoomFromCreator(CRoomCreatorBase* pCreator)
     m_CancelRoomCreator();
 }
 
+CRoom* CZORInterface::m_CreateRoomFromWall(CWall* pWall, int nOffset)
+{
+    if (!m_pData || !pWall)
+        return nullptr;
+    CRoom* pRoom = m_pData->m_CreateRoomBehindWall(m_pMapping.get(), pWall, nOffset);
+    if (!pRoom)
+        return nullptr;
+    m_SetChanged(CString(L"Create room"));
+    m_InvalidateAll(true);
+    return pRoom;
+}
+
 void CZORInterface::m_CancelRoomCreator()
 {
     m_CloseRoomCreator();

@@ -155,11 +155,13 @@ void CZORData_Edit::m_RecalculateFloors()
     CFloor* pCurrent = m_GetCurrentFloor();
     if (pCurrent == nullptr)
         return;
-    std::unique_ptr<Factory> pFactory = m_CreateFactory();
-    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    // A recompute of the floors' sections and outlines only: the many
+    // callers that select, look or fit the view must not change the plan,
+    // so the editing calculator's tidying is left to the edits themselves.
+    Quorin::RoomCalculator calculator;
     for (CFloor* pFloor : {m_GetAdjacentFloor(pCurrent, true), pCurrent, m_GetAdjacentFloor(pCurrent, false)}) {
         if (pFloor)
-            pFloor->m_RecalculateAllRooms(pCalculator.get(), false, m_GetMapping());
+            pFloor->m_RecalculateAllRooms(&calculator, false, m_GetMapping());
     }
     if (m_pInterface)
         m_pInterface->m_OfferDescribeOutside();

@@ -18,8 +18,7 @@ void CZORData_Edit::m_OnRoomsChanged(CFloor* pFloor)
     CZORMapping* pMapping = m_GetMapping();
     pFloor->m_SetCurrentRoom(nullptr);
     pFloor->m_MergeWallSections();
-    Quorin::RoomCalculator calculator;
-    pFloor->m_RecalculateRooms(&calculator, pMapping, false);
+    pFloor->m_RecalculateRooms(m_CreateRoomCalculator().get(), pMapping, false);
     m_ClearCurrentRoom();
     pFloor->m_ClearExtent();
     if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())

@@ -4,6 +4,7 @@
 #include "editing/EditorItemKinds.h"
 #include "editing/EditorWallItemCreator.h"
 #include "editing/ItemMetaDrawEditor.h"
+#include "editing/RoomCalculatorEditor.h"
 #include "editing/RoomItemEditor.h"
 #include "editing/RoomItemTitleRoomEditor.h"
 #include "editing/WallEditor.h"
@@ -80,6 +81,11 @@ std::unique_ptr<CRoom> FactoryEditor::m_CreateHyperRoomShape(CFloor* pFloor, Roo
                                        pFloor->m_GetData(), new Quorin::RoomItemEditor(),
                                        new Quorin::ItemMetaDrawEditor(), new Quorin::ItemDescription()),
                                    pFloor->m_GetRoomCount());
+}
+
+std::unique_ptr<Quorin::RoomCalculator> FactoryEditor::m_CreateRoomCalculator()
+{
+    return std::make_unique<Quorin::RoomCalculatorEditor>();
 }
 
 void RegisterFactoryEditor()

@@ -3,7 +3,10 @@
 // The provisional factory of the editing build: chain and extra walls with
 // their editors and item creators, an item of every kind that has a maker
 // (and a stand-in keeping the common record of the kinds not built yet),
-// hyper room items, room titles with their editor and measures. The editing layer registers
+// hyper room items, room titles with their editor, measures and the editing
+// room calculator, so every recalculation made through the plan's factory
+// also tidies the room and re-fits its wall items and named areas. The
+// editing layer registers
 // it as the editable document's factory (RegisterFactoryEditor).
 
 #include "model/Factory.h"
@@ -19,6 +22,7 @@ public:
     CNormalWall* m_CreateNormalWall(CRoom* pRoom) override;
     CExtraWall* m_CreateExtraWall(CRoom* pRoom) override;
     std::unique_ptr<CRoom> m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList) override;
+    std::unique_ptr<Quorin::RoomCalculator> m_CreateRoomCalculator() override;
 };
 
 // Makes FactoryEditor the factory of every editable document.

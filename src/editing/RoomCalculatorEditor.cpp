@@ -1,11 +1,25 @@
 #include "editing/RoomCalculatorEditor.h"
 
+#include "editing/RoomItemEditor.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
+#include "model/ZORData.h"
 
 namespace Quorin {
+
+namespace {
+
+// A plan being read is given back as it was saved: its walls are not
+// tidied and its measure lines stay where they were.
+bool IsBeingRead(const CRoom& room)
+{
+    const CZORData* pData = room.m_GetData();
+    return pData != nullptr && pData->m_GetLoadingState() != 0;
+}
+
+} // namespace
 
 RoomCalculatorEditor::~RoomCalculatorEditor() = default;
 
@@ -13,7 +27,7 @@ void RoomCalculatorEditor::m_CalculateRoom(CRoom* pRoom, CZORData* pData, CZORMa
 {
     if (pRoom == nullptr)
         return;
-    if (m_bInFloorPass) {
+    if (m_bInFloorPass || IsBeingRead(*pRoom)) {
         RoomCalculator::m_CalculateRoom(pRoom, pData, pMapping, bCountedOnly);
         return;
     }
@@ -29,7 +43,15 @@ void RoomCalculatorEditor::m_CalculateRoom(CRoom* pRoom, CZORData* pData, CZORMa
 
 void RoomCalculatorEditor::m_UpdateItemsAndAreas(CRoom* pRoom, CZORMapping* pMapping)
 {
-    if (pRoom == nullptr || pMapping == nullptr)
+    if (pRoom == nullptr)
+        return;
+    // Items that fit themselves to the walls (cupboards) follow the walls'
+    // new places through their editors; the others keep theirs.
+    for (const auto& pItem : pRoom->m_GetItems()) {
+        if (auto* pEditor = dynamic_cast<RoomItemEditor*>(pItem->m_GetExtender()))
+            pEditor->m_OnWallItemsReattached(*pItem);
+    }
+    if (pMapping == nullptr || IsBeingRead(*pRoom))
         return;
     for (const auto& pArea : pRoom->m_GetNamedAreas())
         pArea->m_UpdateMeasures(pMapping, false);

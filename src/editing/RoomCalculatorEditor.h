@@ -20,7 +20,8 @@ public:
     // room gets the plain calculation, so the pass does not start itself
     // again for every room without end.
     void m_CalculateRoom(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, bool bCountedOnly) override;
-    // Each named area anchors and measures its measure lines again.
+    // The items fitted to walls re-fit through their editors; each named
+    // area anchors and measures its measure lines again.
     void m_UpdateItemsAndAreas(CRoom* pRoom, CZORMapping* pMapping) override;
     // The plain update, then the items drawn by symbol drop their drawings.
     bool m_UpdateWalls(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, bool bCountedOnly) override;

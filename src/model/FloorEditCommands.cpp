@@ -225,8 +225,7 @@ int CFloor_Edit::m_CopyRoomsFromNeighbour()
         }
     }
     if (pLast != nullptr) {
-        Quorin::RoomCalculator calculator;
-        m_RecalculateRooms(&calculator, pMapping, bExtensionShown);
+        m_RecalculateRooms(m_pData->m_CreateRoomCalculator().get(), pMapping, bExtensionShown);
         m_pData->m_SetCurrentRoom(pLast, 0, 0, bExtensionShown);
         if (pInterface != nullptr)
             pInterface->m_RedrawAll();
@@ -264,8 +263,7 @@ CRoom* CFloor_Edit::m_AddExternalRoom(CZORMapping* pMapping, const CMPoint& pt)
     pRoom->m_MakeSquare(m_pData, pMapping, pt, CMVector(kExternalRoomSide, 0));
     pRoom->m_SetExternalRoom(true);
     pRoom->m_SetInSquareArea(0);
-    Quorin::RoomCalculator calculator;
-    calculator.m_CalculateRoom(pRoom, m_pData, pMapping, false);
+    m_pData->m_CreateRoomCalculator()->m_CalculateRoom(pRoom, m_pData, pMapping, false);
     m_pData->m_RefreshCurrentRoom();
     m_pData->m_RecalculateFloors();
     return pRoom;

@@ -148,6 +148,9 @@ public:
     // The room becomes the floor's and the plan's current room and is
     // calculated with the factory's calculator; then the floors.
     void m_SelectAndRecalculateRoom(CZORMapping* pMapping, CFloor* pFloor, CRoom* pRoom);
+    // The room calculator of the plan's factory (the plain one without a
+    // factory); never null.
+    std::unique_ptr<Quorin::RoomCalculator> m_CreateRoomCalculator();
 
     void m_ReadDisplaySettings();
     int m_GetFPShowsFeet() const { return m_nFPShowsFeet; }

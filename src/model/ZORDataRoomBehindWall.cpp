@@ -66,16 +66,6 @@ CWallSection* FacingSection(const CRoom& room, const CWall& wall, const CMPoint&
     return nullptr;
 }
 
-std::unique_ptr<Quorin::RoomCalculator> MakeCalculator(CZORData& data)
-{
-    std::unique_ptr<Factory> pFactory = data.m_CreateFactory();
-    std::unique_ptr<Quorin::RoomCalculator> pCalculator =
-        pFactory != nullptr ? pFactory->m_CreateRoomCalculator() : nullptr;
-    if (pCalculator == nullptr)
-        pCalculator = std::make_unique<Quorin::RoomCalculator>();
-    return pCalculator;
-}
-
 } // namespace
 
 CRoom* CZORData::m_CreateRoomBehindWall(CZORMapping* pMapping, CWall* pWall, int nOffset)
@@ -94,7 +84,7 @@ CRoom* CZORData::m_CreateRoomBehindWall(CZORMapping* pMapping, CWall* pWall, int
     pRoom->m_SetCeilingHeight(-pOldRoom->m_GetCeilingHeight(0));
 
     const int nThickness = m_GetInternalWallThickness();
-    std::unique_ptr<Quorin::RoomCalculator> pCalculator = MakeCalculator(*this);
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = m_CreateRoomCalculator();
     pBehind->m_CreateRoomBeside(this, pRoom, pMapping, nOffset, nThickness);
     // The old room's shape is the same, but it has a new neighbour to cut
     // its walls against.
@@ -115,8 +105,11 @@ CRoom* CZORData::m_CreateRoomBehindWall(CZORMapping* pMapping, CWall* pWall, int
         && IsObtuseOrRight(CornerAngleAtStart(*pBehind)) && IsObtuseOrRight(CornerAngleAtStart(*pNext)))
         m_WrapRoomAroundNeighbours(pMapping, pRoom, pPrev, pNext, nThickness);
     if (pBehind->m_IsCurved()) {
+        // The new wall runs the other way along the curve: it takes the
+        // curve mirrored, so that it bulges the same way as the old one
+        // and not into the old room.
         if (CWall* pCurrent = pRoom->m_GetCurrentWall(); pCurrent != nullptr && pCurrent->m_GetNormalWall())
-            pCurrent->m_GetNormalWall()->m_CopyCurveFrom(*pBehind, nThickness, m_GetExternalWallThickness());
+            pBehind->m_MirrorCurveTo(*pCurrent->m_GetNormalWall(), nThickness, m_GetExternalWallThickness());
     }
     m_SelectAndRecalculateRoom(pMapping, pFloor, pRoom);
     return pRoom;
@@ -167,6 +160,16 @@ void CZORData::m_SelectAndRecalculateRoom(CZORMapping* pMapping, CFloor* pFloor,
         pFloor->m_SetCurrentRoom(pRoom);
     m_SetCurrentRoom(pRoom, 0, 0, false);
     if (pRoom != nullptr)
-        MakeCalculator(*this)->m_CalculateRoom(pRoom, this, pMapping, false);
+        m_CreateRoomCalculator()->m_CalculateRoom(pRoom, this, pMapping, false);
     m_RecalculateFloors();
+}
+
+std::unique_ptr<Quorin::RoomCalculator> CZORData::m_CreateRoomCalculator()
+{
+    std::unique_ptr<Factory> pFactory = m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator =
+        pFactory != nullptr ? pFactory->m_CreateRoomCalculator() : nullptr;
+    if (pCalculator == nullptr)
+        pCalculator = std::make_unique<Quorin::RoomCalculator>();
+    return pCalculator;
 }

@@ -5,11 +5,11 @@
 
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "editing/RoomCalculatorEditor.h"
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
-#include "model/RoomCalculator.h"
 #include "model/WallSection.h"
 
 #include <cmath>
@@ -163,7 +163,7 @@ void CRoomCreator_Edit::m_CollectOtherFloorCorners(const CMPoint& ptFrom)
         pOther = pData->m_GetAdjacentFloor(m_pFloor, true);
     if (pOther == nullptr)
         return;
-    Quorin::RoomCalculator calculator;
+    Quorin::RoomCalculatorEditor calculator;
     pOther->m_RecalculateAllRooms(&calculator, false, &m_GetMapping());
     const bool bNothingDrawn = m_ChosenCorners.m_CountReal() == 0;
     const bool bStartFlags = m_pMainWall == nullptr && m_ChosenCorners.m_IsEmpty();

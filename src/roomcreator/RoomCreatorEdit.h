@@ -336,6 +336,28 @@ public:
     }
     // ==== end of the creator at work ====
 
+    // ==== quick rooms and copied rooms (RoomCreatorQuick.cpp,
+    // RoomCreatorCopy.cpp) ====
+    // "Complete" in the quick-room stage. Through a door: the room behind
+    // the door's wall at the door, linked to the door; on a main wall: the
+    // room behind it at the start offset; on a free start the plan's
+    // 2000 x 2000 default room. The creator is closed by then: nothing of
+    // it may be used after the call.
+    void m_Complete() override;
+    void m_CreatePresetRoom();
+    // The copy page's "Choose" (or Q): the next clicks copy rooms of the
+    // neighbouring floor onto this one; copy mode lasts until the creator
+    // closes.
+    void m_StartCopyMode();
+    // The room of the neighbouring floor under the point copied onto the
+    // floor, unless a room of the floor itself lies there; whether one was
+    // copied.
+    bool m_PickRoomToCopy(CFloor* pFloor, CZORMapping* pMapping, const CMPoint& pt);
+    // The cursor while the creator is drawn: 3 in copy mode over a room that
+    // a click would copy (no dialog open), else the arrow; the one set.
+    int m_SetCopyCursor(bool bDialogOpen);
+    // ==== end of quick rooms and copied rooms ====
+
     // ---- state ----
     CRCChosenCornerList m_ChosenCorners;
     std::vector<CRCAvailableCorner> m_AvailableCorners;

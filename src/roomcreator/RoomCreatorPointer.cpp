@@ -204,8 +204,10 @@ void CRoomCreator_Edit::m_StartAtRelease(const CMPoint& pt, const CPoint& /*ptVi
     CRCAvailableCorner* pCorner =
         nCode == 58 ? m_FindAvailableCornerAt(pt, m_bDocked ? kCornerPixelsDocked : kCornerPixels) : nullptr;
     if (m_bCopyMode) {
-        // Copying a room of the floor above or below comes with the quick
-        // rooms.
+        // A click without a drag leaves the dragger where it was: the room
+        // copied is the one under the click.
+        m_ptDragger = pt;
+        m_PickRoomToCopy(m_pFloor, &m_GetMapping(), m_ptDragger);
     } else if (pCorner != nullptr) {
         if (pCorner->m_IsOtherFloor()) {
             CRCAvailableCorner corner = *pCorner;

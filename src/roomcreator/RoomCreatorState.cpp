@@ -8,11 +8,11 @@
 
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "editing/RoomCalculatorEditor.h"
 #include "geometry/Mapping.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
-#include "model/RoomCalculator.h"
 #include "model/WallSection.h"
 
 #include <cstdlib>
@@ -203,7 +203,7 @@ void CRoomCreator_Edit::m_StartFromWall()
     if (pNormal == nullptr)
         return;
     if (m_pFloor) {
-        Quorin::RoomCalculator calculator;
+        Quorin::RoomCalculatorEditor calculator;
         m_pFloor->m_RecalculateAllRooms(&calculator, false, &m_GetMapping());
     }
     m_lineMainFace = m_pMainWall->m_GetLine();

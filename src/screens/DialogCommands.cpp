@@ -1,6 +1,7 @@
 #include "screens/DialogCommands.h"
 
 #include "app/ZORInterface.h"
+#include "roomcreator/RoomCreatorEdit.h"
 
 DialogCommandSlots& DialogCommands()
 {
@@ -28,4 +29,13 @@ void PointDialogCommandsAtPlanCommands()
         p->m_AddFloor(nDirection == 1 ? CZORInterface::AboveOrBelow::Below : CZORInterface::AboveOrBelow::Above);
     };
     slots.fnStartRoomCreator = [](CZORInterface* p) { p->m_StartRoomCreator(); };
+    // The tip's copy command: a creator opens when none is, and enters copy
+    // mode.
+    slots.fnStartCopyRooms = [](CZORInterface* p) {
+        p->m_CloseDialogPages();
+        if (!p->m_HasRoomCreator())
+            p->m_StartRoomCreator();
+        if (auto* pCreator = dynamic_cast<CRoomCreator_Edit*>(p->m_GetRoomCreator()))
+            pCreator->m_StartCopyMode();
+    };
 }

@@ -4,6 +4,7 @@
 
 #include "RoomOpsFixture.h"
 
+#include "geometry/Curves.h"
 #include "model/NormalWall.h"
 #include "model/WallSection.h"
 
@@ -134,4 +135,26 @@ TEST(RoomBehindWall, TheNewWallTakesTheThicknessOfTheSectionItStandsAgainst)
     ASSERT_NE(pFacing, nullptr);
     EXPECT_EQ(pFacing->m_GetAdjoiningWall(), W(pRoom, 0));
     EXPECT_EQ(pFacing->m_GetThicknessOverride(), 150);
+}
+
+TEST(RoomBehindWall, TheWallAgainstACurvedWallBulgesTheSameWay)
+{
+    Fixture f;
+    CRoom* pRoom = f.m_Room(Rect(0, 0, 4000, 3000));
+    W(pRoom, 0)->m_MakeCurved(100, 200);
+    Settle(f);
+    const CMRect rcOld = W(pRoom, 0)->m_GetCurves()->m_GetBoundingRect();
+    CRoom* pNew = f.plan.m_CreateRoomBehindWall(&f.plan.m_Mapping, W(pRoom, 0), 2000);
+    ASSERT_NE(pNew, nullptr);
+    CNormalWall* pAlong = pNew->m_GetCurrentWall()->m_GetNormalWall();
+    ASSERT_NE(pAlong, nullptr);
+    ASSERT_NE(pAlong->m_GetCurves(), nullptr);
+    const CMRect rcNew = pAlong->m_GetCurves()->m_GetBoundingRect();
+    // The old wall lies along y = 0 and bulges away from its room, its
+    // outline reaching y = -2369; the new wall, along the far face at
+    // y = -100, follows it into the new room (reaching nearly as far)
+    // instead of bulging back into the old room.
+    ASSERT_LT(rcOld.top, -2000);
+    EXPECT_LT(rcNew.top, -2100);
+    EXPECT_EQ(rcNew.bottom, -100);
 }

@@ -81,7 +81,7 @@ TEST_F(CreatorLifecycle, APostedCommandDoesNothingForACreatorThatWasReplaced)
     EXPECT_NE(m_Creator(), nullptr);
 }
 
-TEST_F(CreatorLifecycle, EnterInTheQuickRoomStageMakesNoRoomYet)
+TEST_F(CreatorLifecycle, EnterInTheQuickRoomStageMakesTheQuickRoom)
 {
     m_NewPlan();
     // The preset's two corners: the quick room is still offered.
@@ -89,9 +89,10 @@ TEST_F(CreatorLifecycle, EnterInTheQuickRoomStageMakesNoRoomYet)
     const int nSteps = m_Interface().m_GetUndoStepCount();
     EXPECT_TRUE(m_Key(KeyboardState::kEnter));
     m_Settle();
-    EXPECT_EQ(m_Floor()->m_GetRoomCount(), 0);
-    EXPECT_NE(m_Creator(), nullptr);
-    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps);
+    ASSERT_EQ(m_Floor()->m_GetRoomCount(), 1);
+    EXPECT_EQ(m_Floor()->m_GetRoom(0)->m_GetArea(1), 4'000'000);
+    EXPECT_EQ(m_Creator(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1);
 }
 
 TEST_F(CreatorLifecycle, DroppingOnTheFirstCornerCreatesTheRoomEvenWithAMessage)
