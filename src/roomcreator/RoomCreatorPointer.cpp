@@ -194,6 +194,11 @@ void CRoomCreator_Edit::m_EndRelease()
 {
     m_nPressKind = 0;
     m_Recompute(m_GetFloorCount() == 0);
+    // The side page and the pad for the new last wall.
+    if (m_pInterface) {
+        m_pInterface->m_ShowRoomCreatorPages();
+        m_pInterface->m_ShowExtraToolbar();
+    }
 }
 
 void CRoomCreator_Edit::m_StartAtRelease(const CMPoint& pt, const CPoint& /*ptView*/, int nCode)
