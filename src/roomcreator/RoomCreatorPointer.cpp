@@ -50,6 +50,10 @@ double PixelDistance(const CPoint& a, const CPoint& b)
 
 void CRoomCreator_Edit::m_OnPress(const CMPoint& pt, const CPoint& ptView, int nCode)
 {
+    // Only the grabbers and the dragger are pressed; a size label's press
+    // changes nothing.
+    if (nCode != kPressMainGrabber && nCode != kPressReverseGrabber && nCode != kPressDragger)
+        return;
     const int nThickness = m_GetThickness();
     m_ptPressView = ptView;
     m_bSnapHasLine = false;
