@@ -370,6 +370,12 @@ public:
     void m_SetTypedSize(int nValue);
     // ==== end of what the surveyor sees ====
 
+    // ---- seam: built with the quick and copied rooms; the body in
+    // RoomCreatorSeams.cpp stands in until then ----
+    // Copy mode: rooms of the neighbouring floor are copied by a click.
+    void m_StartCopyMode(CZORInterface* pInterface);
+    // ---- end of seam ----
+
     // ---- state ----
     CRCChosenCornerList m_ChosenCorners;
     std::vector<CRCAvailableCorner> m_AvailableCorners;
