@@ -128,6 +128,7 @@ TEST_F(CreatorPresentation, TheGrabberPulsesTwiceWithinASecondThenRests)
         EXPECT_EQ(scale[i], 1.0) << i * 10 + 10 << " ms";
     m_Advance(1000);
     EXPECT_EQ(c.m_dGrabberScale, 1.0);
+    EXPECT_EQ(c.m_rcMainGrabber.Width(), 40);
     EXPECT_FALSE(c.m_bExploded && c.m_bExplodeArmed) << "the dragger's press disarmed its animations";
 }
 

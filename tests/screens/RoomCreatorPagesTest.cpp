@@ -8,6 +8,7 @@
 #include "screens/UIRoomCreatorPages.h"
 
 #include "roomcreator/RoomCreatorEdit.h"
+#include "support/TestUser.h"
 #include "ui/UILayout.h"
 
 #include <cairo.h>
@@ -191,4 +192,51 @@ TEST_F(RoomCreatorPagesTest, TheSidePagesCompleteOrStartCopyingForTheOpenCreator
     m_Run();
     EXPECT_EQ(m_Creator(), pNext);
     EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), nRooms);
+}
+
+TEST_F(RoomCreatorPagesTest, TheGrabberIsDrawnFromItsPictureAfterTheFirstWallIsSet)
+{
+    m_OpenAddressedPlan(0);
+    m_Interface().m_StartRoomCreator();
+    m_Interface().m_SetViewRect(CRect(0, 0, 1025, 685));
+    testsupport::TestUser user(m_App(), m_Interface());
+    user.layoutPaintRebuild();
+    CRoomCreator_Edit* pCreator = m_Creator();
+    ASSERT_NE(pCreator, nullptr);
+    // The dragger drawn on along the preset wall: the grabber offers the
+    // next wall.
+    const CPoint pt = pCreator->m_rcDraggerHandle.CenterPoint();
+    user.press(pt.x, pt.y);
+    user.move(pt.x - 50, pt.y, true);
+    user.move(pt.x - 100, pt.y, true);
+    user.release(pt.x - 100, pt.y);
+    m_Run();
+    m_App().m_Update();
+    m_App().clock.advance(3100);
+    user.layoutPaintRebuild();
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(user.canvas().context()), (dir / "grabber.png").string().c_str());
+    ASSERT_FALSE(pCreator->m_rcMainGrabber.IsRectNull());
+    // Three grey bars across the middle of the grabber's square, the middle
+    // one through its centre.
+    const CPoint c = pCreator->m_rcMainGrabber.CenterPoint();
+    EXPECT_TRUE(Near(user.canvas().pixel(c.x, c.y), 0x9E9E9E, 30)) << std::hex << user.canvas().pixel(c.x, c.y);
+    EXPECT_TRUE(Near(user.canvas().pixel(c.x, c.y - 5), 0x9E9E9E, 30)) << std::hex << user.canvas().pixel(c.x, c.y - 5);
+}
+
+TEST_F(RoomCreatorPagesTest, TheKeypadsDigitKeyPictureIsAPlainKey)
+{
+    // The keypad prints each digit over "num_single.png": the picture holds
+    // nothing inside its frame that would stand above the digit.
+    m_OpenAddressedPlan(0);
+    testsupport::TestCanvas canvas(100, 100);
+    canvas.paint(m_App(), [](CZORDrawing& drawing) {
+        drawing.m_FillRect(CRect(0, 0, 100, 100), 0x00FF00);
+        drawing.m_DrawPNG(CString(L"num_single.png"), CRect(0, 0, 65, 65), true, false);
+    });
+    EXPECT_TRUE(Near(canvas.pixel(4, 32), 0x333333, 40)) << "the frame";
+    for (int y = 8; y < 57; ++y)
+        for (int x = 8; x < 57; ++x)
+            ASSERT_TRUE(Near(canvas.pixel(x, y), 0xFFFFFF, 40)) << x << "," << y << " " << std::hex << canvas.pixel(x, y);
 }
