@@ -66,32 +66,10 @@ private:
     CRCAvailableCorner* m_pCorner;
 };
 
-// A wall's size label: a press lands on the creator (its release is then
-// the creator's) and changes nothing.
-class RCWallSizeClickItem : public RoomCreatorClickItem {
-public:
-    RCWallSizeClickItem(CRoomCreator_Edit* pCreator, const CRect& rc)
-        : RoomCreatorClickItem(pCreator, kCode, rc), m_pCreator(pCreator)
-    {
-    }
-    static constexpr int kCode = 60;
-    bool m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const override
-    {
-        return m_IsInRect(mapping, ptView, mapping.m_ScreenToWorld(ptView));
-    }
-    void m_OnMouseDown(Quorin::IPlanInterface* /*pInterface*/, const CZORMapping& mapping,
-                       const CPoint& ptView) override
-    {
-        m_pCreator->m_OnPress(mapping.m_ScreenToWorld(ptView), ptView, kCode);
-    }
-
-private:
-    CRoomCreator_Edit* m_pCreator;
-};
-
 constexpr int kMainGrabberCode = CRoomCreator_Edit::kPressMainGrabber;
 constexpr int kReverseGrabberCode = CRoomCreator_Edit::kPressReverseGrabber;
 constexpr int kDraggerCode = CRoomCreator_Edit::kPressDragger;
+constexpr int kWallSizeCode = 60;
 constexpr int kCornerSquareHalf = 20;
 constexpr int kSmallestLabelledWall = 200;
 constexpr int kNearPixels = 16;
@@ -138,7 +116,9 @@ void CRoomCreator_Edit::m_AddClickItems(CClickList& list, CZORDrawTextMeasurer* 
     if (nSize >= 0 && nReal > 1 && !bNearStart && !bTypedEntry) {
         const CRCChosenCorner& size = corners.m_GetAt(nSize);
         if (!size.m_bPot && size.m_nShownLength > kSmallestLabelledWall && !size.m_rcSizeLabel.IsRectNull())
-            list.m_Add(std::make_unique<RCWallSizeClickItem>(this, size.m_rcSizeLabel));
+            // Its press lands on the creator, which takes only the
+            // handles' presses: the release is then the creator's.
+            list.m_Add(std::make_unique<RCHandleClickItem>(this, kWallSizeCode, size.m_rcSizeLabel));
     }
     const CRCChosenCorner* pFirst = corners.m_GetFirstReal();
     const CRCChosenCorner* pLastReal = corners.m_GetLastReal();

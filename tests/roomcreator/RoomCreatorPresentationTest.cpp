@@ -36,17 +36,7 @@ protected:
         user.reset();
         CreatorAppFixture::TearDown();
     }
-    // The dragger pressed and drawn along the preset wall 100 pixels on.
-    void m_DragDraggerOn()
-    {
-        const CPoint pt = m_Creator()->m_rcDraggerHandle.CenterPoint();
-        user->press(pt.x, pt.y);
-        user->move(pt.x - 50, pt.y, true);
-        user->move(pt.x - 100, pt.y, true);
-        user->release(pt.x - 100, pt.y);
-        m_Settle();
-        user->layoutPaintRebuild();
-    }
+    void m_DragDraggerOn() { CreatorAppFixture::m_DragDraggerOn(*user); }
     // The value through the clock's next nSteps ms, 10 ms apart.
     std::vector<double> m_Samples(const double& dValue, int nMilliseconds)
     {
