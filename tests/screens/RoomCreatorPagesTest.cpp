@@ -240,3 +240,37 @@ TEST_F(RoomCreatorPagesTest, TheKeypadsDigitKeyPictureIsAPlainKey)
         for (int x = 8; x < 57; ++x)
             ASSERT_TRUE(Near(canvas.pixel(x, y), 0xFFFFFF, 40)) << x << "," << y << " " << std::hex << canvas.pixel(x, y);
 }
+
+TEST_F(RoomCreatorPagesTest, ThePreviewPageShowsTheRoomAutoCompleteWouldMake)
+{
+    m_OpenAddressedPlan(0);
+    m_Interface().m_StartRoomCreator();
+    m_Interface().m_SetViewRect(CRect(0, 0, 1025, 685));
+    CRoomCreator_Edit* pCreator = m_Creator();
+    ASSERT_NE(pCreator, nullptr);
+    pCreator->m_ChosenCorners.m_Clear();
+    ASSERT_TRUE(pCreator->m_SetCornersFromText(CString(L"0,0 4000,0 4000,3000"), *m_Interface().m_GetMapping(), 100));
+    pCreator->m_bChanged = true;
+    ASSERT_EQ(pCreator->m_GetPageName(), L"roomcreator_preview");
+    m_Interface().m_ShowRoomCreatorPages();
+    m_Interface().m_ShowExtraToolbar();
+    testsupport::TestUser user(m_App(), m_Interface());
+    user.layoutPaintRebuild();
+    ASSERT_TRUE(pCreator->m_HasPreview());
+    EXPECT_TRUE(pCreator->m_bPreviewAnimated) << "the preview fades in once";
+    m_App().clock.advance(1000);
+    user.layoutPaintRebuild();
+    EXPECT_EQ(pCreator->m_dPreviewAlpha, 1.0);
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(user.canvas().context()), (dir / "preview.png").string().c_str());
+    CRect rcPreview;
+    ASSERT_TRUE(m_Interface().m_HasExtraToolbarElement(CString(L"rectRCPreview"), &rcPreview));
+    // The walls still to come, in the preview's dark blue, within the
+    // page's rectangle.
+    int nOutline = 0;
+    for (int y = rcPreview.top; y < std::min<int>(rcPreview.bottom, 685); ++y)
+        for (int x = rcPreview.left; x < rcPreview.right; ++x)
+            nOutline += Near(user.canvas().pixel(x, y), 0x882222, 30) ? 1 : 0;
+    EXPECT_GT(nOutline, 20);
+}
