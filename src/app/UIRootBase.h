@@ -55,6 +55,9 @@ public:
     virtual void m_ResetExtraPagesRect() {}
     // The element of that name in the extra toolbar's pages; none without.
     virtual CUIEltObject* m_FindExtraToolbarElement(const CString& /*strName*/) const { return nullptr; }
+    // The screen rectangle of that element of the extra toolbar's pages,
+    // when they hold one (the room creator draws its preview into it).
+    virtual bool m_GetExtraToolbarElementRect(const CString& /*strName*/, CRect* /*pRect*/) const { return false; }
 
     // ---- dialogs the interface opens itself ----
     // The dialog telling that an item stands outside its wall.

@@ -409,7 +409,8 @@ public:
     // The front dialog's say on the plan's selection.
     virtual bool m_FrontDialogAllowsSelection() { return true; }
     virtual void m_OnFrontDialogSelectionChanged() {}
-    virtual bool m_HasExtraToolbarElement(const CString& /*strName*/, CRect* /*pRect*/) { return false; }
+    // The shown extra toolbar holds the element; its rectangle when asked.
+    virtual bool m_HasExtraToolbarElement(const CString& strName, CRect* pRect);
     virtual void m_DrawUIGroup(UIGroupKind kind, CZORDrawing& drawing, bool bEPC, bool bFlag);
     // An open dialog drawn over everything as a modal group: the screen
     // dimmed under it in every mode of the view.

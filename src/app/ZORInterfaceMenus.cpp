@@ -184,7 +184,9 @@ void CZORInterface::m_ShowRoomCreatorPages()
 {
     if (!m_pRoomCreator)
         return;
-    CZORObject* pCorner = m_bQuickRoom != 0 ? m_pRoomCreator->m_GetChosenCorner() : nullptr;
+    // The pad comes once the creator has been used (or started on a wall).
+    const bool bOffersPad = m_bQuickRoom != 0 || m_bRoomCreatorUsed;
+    CZORObject* pCorner = bOffersPad ? m_pRoomCreator->m_GetChosenCorner() : nullptr;
     if (pCorner) {
         // The corner's pad shows the page together with the pad's own.
         m_ShowCornerPad(pCorner);

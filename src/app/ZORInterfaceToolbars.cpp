@@ -62,6 +62,11 @@ void CZORInterface::m_ResetExtraPagesRect()
         m_pUIRoot->m_ResetExtraPagesRect();
 }
 
+bool CZORInterface::m_HasExtraToolbarElement(const CString& strName, CRect* pRect)
+{
+    return m_pUIRoot && !m_pUIRoot->m_IsExtraToolbarHidden() && m_pUIRoot->m_GetExtraToolbarElementRect(strName, pRect);
+}
+
 CUIEltObject* CZORInterface::m_GetRCPreviewElement() const
 {
     return m_pUIRoot ? m_pUIRoot->m_FindExtraToolbarElement(CString(L"rectRCPreview")) : nullptr;

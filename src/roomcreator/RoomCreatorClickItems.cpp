@@ -4,6 +4,7 @@
 #include "drawing/ClickList.h"
 #include "geometry/Mapping.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -68,7 +69,11 @@ private:
 constexpr int kMainGrabberCode = CRoomCreator_Edit::kPressMainGrabber;
 constexpr int kReverseGrabberCode = CRoomCreator_Edit::kPressReverseGrabber;
 constexpr int kDraggerCode = CRoomCreator_Edit::kPressDragger;
+constexpr int kWallSizeCode = 60;
 constexpr int kCornerSquareHalf = 20;
+constexpr int kSmallestLabelledWall = 200;
+constexpr int kNearPixels = 16;
+
 
 } // namespace
 
@@ -87,8 +92,40 @@ void CRoomCreator_Edit::m_AddClickItems(CClickList& list, CZORDrawTextMeasurer* 
         list.m_Add(std::make_unique<RCAvailableCornerClickItem>(&corner, rcSquare));
     }
     const bool bPressed = m_nPressKind != 0;
-    if (m_ChosenCorners.m_CountReal() > 0 && !bPressed) {
-        if (m_bChanged && m_bLastCornerValid && !m_rcMainGrabber.IsRectNull()) {
+    const CRCChosenCornerList& corners = m_ChosenCorners;
+    const int nReal = corners.m_CountReal();
+    const bool bTypedEntry = m_pInterface->m_HasMenuText();
+    // While a handle is pressed the pointer may lie on the last corner,
+    // where the room would close.
+    bool bNearStart = false;
+    if (bPressed && nReal > 0) {
+        const CZORMapping& mapping = m_GetMapping();
+        const int nNear = std::max(kNearPixels, 2 * mapping.m_WorldToScreenLength(m_GetThickness()));
+        const double dDistance = m_ptDragger.m_DistanceTo(corners.m_GetLastReal()->m_GetPoint());
+        bNearStart = mapping.m_WorldToScreenLength(static_cast<int>(dDistance)) < nNear;
+    }
+    // The wall being sized: the one ending at the moving corner, else the
+    // last one.
+    const int nMoving = corners.m_GetTemporaryIndex();
+    const int nLast = corners.m_GetLastRealIndex();
+    int nSize = -1;
+    if (nMoving >= 0)
+        nSize = corners.m_GetPreviousIndex(nMoving);
+    else if (nLast >= 0)
+        nSize = nReal == 1 ? nLast : corners.m_GetPreviousIndex(nLast);
+    if (nSize >= 0 && nReal > 1 && !bNearStart && !bTypedEntry) {
+        const CRCChosenCorner& size = corners.m_GetAt(nSize);
+        if (!size.m_bPot && size.m_nShownLength > kSmallestLabelledWall && !size.m_rcSizeLabel.IsRectNull())
+            // Its press lands on the creator, which takes only the
+            // handles' presses: the release is then the creator's.
+            list.m_Add(std::make_unique<RCHandleClickItem>(this, kWallSizeCode, size.m_rcSizeLabel));
+    }
+    const CRCChosenCorner* pFirst = corners.m_GetFirstReal();
+    const CRCChosenCorner* pLastReal = corners.m_GetLastReal();
+    const bool bClosed = (nReal > 1 && bTypedEntry)
+                         || (nReal > 2 && pFirst->m_GetPoint() == pLastReal->m_GetPoint());
+    if (nReal > 0 && !bPressed && !bNearStart) {
+        if (m_bChanged && m_bLastCornerValid && !bClosed && !m_rcMainGrabber.IsRectNull()) {
             list.m_Add(std::make_unique<RCHandleClickItem>(this, kMainGrabberCode, m_rcMainGrabber));
             if (m_PlacesReverseGrabber(m_GetFloorCount()) && !m_rcReverseGrabber.IsRectNull())
                 list.m_Add(std::make_unique<RCHandleClickItem>(this, kReverseGrabberCode, m_rcReverseGrabber));

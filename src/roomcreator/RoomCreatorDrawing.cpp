@@ -345,6 +345,11 @@ void CRoomCreator_Edit::m_DrawCreator(const RCDrawContext& ctx, const RCDrawStat
     const CRCChosenCornerList& list = m_ChosenCorners;
     const int nReal = list.m_CountReal();
     m_LayoutAvailableCorners(ctx.mapping, ctx.nThickness);
+    // The test of the last corner is taken for the corners as they are now:
+    // the pass after the pages would otherwise leave the first paint (and
+    // the first after every change) with the answer of the state before.
+    CZORMapping mapping = ctx.mapping;
+    m_bLastCornerValid = m_IsLastCornerValid(mapping, ctx.nThickness);
     const bool bNear = m_IsDraggerNearLastCorner(ctx);
     m_DrawFloorContext(ctx, state.pInterface);
 
@@ -437,6 +442,8 @@ bool CRoomCreator_Edit::m_ShowsGrabbers(const RCDrawContext& ctx) const
 
 void CRoomCreator_Edit::m_Draw(const RCDrawContext& ctx, const RCDrawState& state)
 {
+    if (state.bPreviewShown && m_HasPreview())
+        m_StartPreviewAnimation();
     m_LayoutAvailableCorners(ctx.mapping, ctx.nThickness);
     CZORMapping mapping = ctx.mapping;
     m_bLastCornerValid = m_IsLastCornerValid(mapping, ctx.nThickness);
@@ -445,10 +452,10 @@ void CRoomCreator_Edit::m_Draw(const RCDrawContext& ctx, const RCDrawState& stat
         m_LayoutGrabbers(ctx);
     if (m_OffersDragger(state.bDialogOpen)) {
         m_LayoutDragger(ctx);
-        if (!m_bExploded) {
-            m_bExploded = true;
+        if (m_bExplodeArmed && !m_bExploded) {
             if (m_Hooks.m_StartExplode)
                 m_Hooks.m_StartExplode();
+            m_bExploded = true;
         }
     }
 }

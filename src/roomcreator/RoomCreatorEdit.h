@@ -45,6 +45,8 @@ struct RCDrawState {
     bool bDialogOpen = false;
     CRect rcView;
     bool bMainFloor = false;
+    // The extra toolbar shows the preview page.
+    bool bPreviewShown = false;
 };
 
 // The calls from the corners back into the creator.
@@ -357,6 +359,39 @@ public:
     // a click would copy (no dialog open), else the arrow; the one set.
     int m_SetCopyCursor(bool bDialogOpen);
     // ==== end of quick rooms and copied rooms ====
+    // ==== what the surveyor sees: the animations (RoomCreatorAnimations.cpp),
+    // the side pages and the typed size of the last wall (RoomCreatorPages.cpp) ====
+
+    // The grabber's pulse; the dragger's pulse and ring (once, while armed
+    // and not yet played); the preview's fade-in (once, while the preview
+    // page is shown and the completion has outlines).
+    void m_StartGrabberAnimation();
+    void m_StartExplode();
+    void m_StartPreviewAnimation();
+    // The side page: "roomcreator_copyroom" before any corner on an upper
+    // floor without a main wall (none in copy mode), "roomcreator_quickroom"
+    // in the quick-room stage, else "roomcreator_preview".
+    CString m_GetPageName() const;
+    CString m_GetCurrentPage() const override { return m_GetPageName(); }
+    // The corner whose wall the number pad sizes: the start of the last
+    // wall, once the creator has been used and two corners (or one after the
+    // main wall) are placed; -1 for none.
+    int m_GetCurrentNumberPadCorner(bool bUsed) const;
+    CRCChosenCorner* m_GetNumberPadCorner();
+    CZORObject* m_GetChosenCorner() const override;
+    std::unique_ptr<CNumberPadBase> m_CreateCornerPad(CZORObject* pCorner) override;
+    // A pad opened while the creator is open: the creator's own pad and
+    // page are shown again instead.
+    void m_PlacePagesForMenu(CZORInterface* pInterface, bool bQuickRoom) override;
+    void m_ShowNumberPadIfAllowed();
+    // The size typed on the pad for the last wall; values outside 1 to
+    // 100,000 mm and a creator with no wall to size change nothing.
+    void m_OnNumberPadSize(CZORInterface* pInterface, int nValue, CZORMapping* pMapping, int nThickness);
+    // The last wall's inner face is set to the value (the last corner
+    // moves along the wall when it is free).
+    void m_SetTypedSize(int nValue);
+    // ==== end of what the surveyor sees ====
+
 
     // ---- state ----
     CRCChosenCornerList m_ChosenCorners;

@@ -3,6 +3,7 @@
 
 #include "roomcreator/RoomCreatorEdit.h"
 
+#include "roomcreator/RCChosenNumberPad.h"
 #include "roomcreator/RCGeometry.h"
 
 #include "app/ZORInterface.h"
@@ -272,17 +273,22 @@ void CRoomCreator_Edit::m_MoveDragger(const CMPoint& pt)
     m_OnHover(pt);
 }
 
-void CRoomCreator_Edit::m_TypeSize(const Quorin::KeyboardState& /*key*/)
+void CRoomCreator_Edit::m_TypeSize(const Quorin::KeyboardState& key)
 {
     if (CRCChosenCorner* pMoving = m_ChosenCorners.m_GetTemporary()) {
         pMoving->m_bTemp = false;
         pMoving->m_nMethod = 0;
     }
     m_bChanged = true;
-    if (m_pInterface)
-        m_pInterface->m_SetRoomCreatorUsed(true);
-    // The number pad that takes the typed size comes with the creator's
-    // pages.
+    if (!m_pInterface)
+        return;
+    m_pInterface->m_SetRoomCreatorUsed(true);
+    // The pad opens on the first digit, which is its first input.
+    if (m_ChosenCorners.m_CountReal() >= 2 && m_pInterface->m_GetMenu() == nullptr) {
+        m_pInterface->m_SetMenu(std::make_unique<Quorin::RCChosenNumberPad>(m_pInterface, this));
+        if (CNumberPadBase* pPad = m_pInterface->m_GetMenu())
+            pPad->m_OnKeyboard(m_pInterface, key);
+    }
 }
 
 void CRoomCreator_Edit::m_DeleteLastCorner()

@@ -30,7 +30,7 @@ void CRoomCreator_Edit::m_Draw(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeas
     RCDrawContext ctx{drawing, m_GetMapping()};
     ctx.pMeasurer = pMeasurer;
     ctx.nThickness = m_GetThickness();
-    ctx.bTypedEntry = m_pInterface && m_pInterface->m_GetMenu() != nullptr;
+    ctx.bTypedEntry = m_pInterface && m_pInterface->m_HasMenuText();
     ctx.bQuickRoomStage = m_IsQuickRoomStage();
     ctx.nFloorCount = m_GetFloorCount();
     RCDrawState state;
@@ -38,6 +38,8 @@ void CRoomCreator_Edit::m_Draw(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeas
     state.bDialogOpen = !bNoDialog;
     state.rcView = m_pInterface ? m_pInterface->m_GetViewRect() : CRect();
     state.bMainFloor = m_IsOnMainFloor();
+    state.bPreviewShown = m_pInterface && m_pInterface->m_HasExtraToolbarElement(CString(L"rectRCPreview"), nullptr)
+                          && m_GetPageName() == L"roomcreator_preview";
     m_DrawCreator(ctx, state);
     m_Draw(ctx, state);
 }

@@ -50,6 +50,10 @@ double PixelDistance(const CPoint& a, const CPoint& b)
 
 void CRoomCreator_Edit::m_OnPress(const CMPoint& pt, const CPoint& ptView, int nCode)
 {
+    // Only the grabbers and the dragger are pressed; a size label's press
+    // changes nothing.
+    if (nCode != kPressMainGrabber && nCode != kPressReverseGrabber && nCode != kPressDragger)
+        return;
     const int nThickness = m_GetThickness();
     m_ptPressView = ptView;
     m_bSnapHasLine = false;
@@ -194,6 +198,11 @@ void CRoomCreator_Edit::m_EndRelease()
 {
     m_nPressKind = 0;
     m_Recompute(m_GetFloorCount() == 0);
+    // The side page and the pad for the new last wall.
+    if (m_pInterface) {
+        m_pInterface->m_ShowRoomCreatorPages();
+        m_pInterface->m_ShowExtraToolbar();
+    }
 }
 
 void CRoomCreator_Edit::m_StartAtRelease(const CMPoint& pt, const CPoint& /*ptView*/, int nCode)

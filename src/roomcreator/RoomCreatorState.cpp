@@ -51,6 +51,9 @@ void CRoomCreator_Edit::m_Attach(CZORInterface* pInterface)
         if (m_pInterface)
             m_pInterface->m_SetRoomCreatorUsed(true);
     };
+    // The animations run on the interface's animation timer.
+    m_Hooks.m_StartGrabberAnimation = [this]() { m_StartGrabberAnimation(); };
+    m_Hooks.m_StartExplode = [this]() { m_StartExplode(); };
 }
 
 // ---- plain answers ----

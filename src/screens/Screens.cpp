@@ -10,6 +10,7 @@
 #include "screens/UIBTSubBars.h"
 #include "screens/UIBottomToolbar.h"
 #include "screens/UINumpad.h"
+#include "screens/UIRoomCreatorPages.h"
 #include "screens/UITips.h"
 #include "screens/UITTPalettes.h"
 #include "screens/UITopToolbar.h"
@@ -72,4 +73,10 @@ void RegisterScreens()
     Register<CUINumpad>(L"numpad");
     Register<CUISaveDone>(L"save_done");
     PointDialogCommandsAtPlanCommands();
+
+    // The room creator's top toolbar and side pages.
+    Register<CUITTRoomCreator>(L"tt_roomcreator");
+    Register<CUIRoomCreatorQuickRoom>(L"roomcreator_quickroom");
+    Register<CUIRoomCreatorPreview>(L"roomcreator_preview");
+    Register<CUIRoomCreatorCopyRoom>(L"roomcreator_copyroom");
 }

@@ -9,6 +9,7 @@
 #include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
 #include "drawing/MappingEdit.h"
+#include "ui/UIEltObject.h"
 #include "items/RoomItem.h"
 #include "ui/UIFactory.h"
 #include "drawing/Drawing.h"
@@ -267,6 +268,16 @@ CUIEltObject* UIHostInterface::m_FindExtraToolbarElement(const CString& strName)
 {
     const CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar();
     return pExtra ? pExtra->m_FindElement(strName) : nullptr;
+}
+
+bool UIHostInterface::m_GetExtraToolbarElementRect(const CString& strName, CRect* pRect) const
+{
+    const CUIEltObject* pElement = m_FindExtraToolbarElement(strName);
+    if (pElement == nullptr)
+        return false;
+    if (pRect != nullptr)
+        *pRect = pElement->m_GetRect();
+    return true;
 }
 
 void UIHostInterface::m_ResetExtraPagesRect()

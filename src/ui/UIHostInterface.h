@@ -42,6 +42,7 @@ public:
     bool m_IsExtraToolbarHidden() const override;
     void m_ResetExtraPagesRect() override;
     CUIEltObject* m_FindExtraToolbarElement(const CString& strName) const override;
+    bool m_GetExtraToolbarElementRect(const CString& strName, CRect* pRect) const override;
 
     void m_ShowItemOutsideWall() override;
 

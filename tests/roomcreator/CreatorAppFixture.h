@@ -5,6 +5,7 @@
 // entry points and the interface's commands.
 
 #include "support/AppFixture.h"
+#include "support/TestUser.h"
 #include "support/TestDocument.h"
 
 #include "app/ZORInterface.h"
@@ -63,6 +64,18 @@ protected:
         c.m_OnPress(ptFrom, m_View(ptFrom), nCode);
         c.m_OnDrag(ptPointer, 1000, 0.5);
         c.m_OnRelease(ptPointer, m_View(ptPointer), -1);
+    }
+    // The dragger pressed in the window and drawn along the preset wall
+    // 100 pixels on, then the view painted again.
+    void m_DragDraggerOn(testsupport::TestUser& user)
+    {
+        const CPoint pt = m_Creator()->m_rcDraggerHandle.CenterPoint();
+        user.press(pt.x, pt.y);
+        user.move(pt.x - 50, pt.y, true);
+        user.move(pt.x - 100, pt.y, true);
+        user.release(pt.x - 100, pt.y);
+        m_Settle();
+        user.layoutPaintRebuild();
     }
     bool m_Key(int nKind, char16_t c = 0)
     {

@@ -39,17 +39,7 @@ protected:
         const ClickItem* pItem = m_Interface().m_GetClickList()->m_HitTest(m_Mapping(), pt);
         return pItem != nullptr && pItem->m_IsRoomCreatorItem() ? pItem->m_GetKind() : 0;
     }
-    // The dragger pressed and drawn along the preset wall 100 pixels on.
-    void m_DragDraggerOn()
-    {
-        const CPoint pt = m_Creator()->m_rcDraggerHandle.CenterPoint();
-        user->press(pt.x, pt.y);
-        user->move(pt.x - 50, pt.y, true);
-        user->move(pt.x - 100, pt.y, true);
-        user->release(pt.x - 100, pt.y);
-        m_Settle();
-        user->layoutPaintRebuild();
-    }
+    void m_DragDraggerOn() { CreatorAppFixture::m_DragDraggerOn(*user); }
     int m_RealCount() { return m_Creator()->m_ChosenCorners.m_CountReal(); }
     std::unique_ptr<testsupport::TestUser> user;
 };

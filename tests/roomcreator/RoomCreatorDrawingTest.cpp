@@ -67,8 +67,16 @@ TEST(RoomCreatorDrawing, AnInvalidLastCornerGetsTheCrossInPlaceOfTheGrabber)
     for (const bool bValid : {true, false}) {
         SCOPED_TRACE(bValid);
         StartedRoom room;
-        room.creator.m_bLastCornerValid = bValid;
+        // The last wall ends inside an existing room: the completion refuses
+        // its last corner. The drawing asks for itself, whatever the last
+        // pass found.
+        if (!bValid) {
+            room.floor.m_AddRect(2500, 1500, 3500, 2500);
+            room.floor.m_Build();
+        }
+        room.creator.m_bLastCornerValid = !bValid;
         room.creator.m_DrawCreator(room.ctx, room.state);
+        EXPECT_EQ(room.creator.m_bLastCornerValid, bValid);
         EXPECT_EQ(room.m_Drew("Drag to add"), bValid);
         // The cross's ring: red, 6 wide.
         EXPECT_EQ(room.drawing.count("pen 255 6 0"), bValid ? 0 : 1);

@@ -209,11 +209,17 @@ TEST_F(CreatorLifecycle, TheToolbarsStayPressableWhileTheCreatorIsOpen)
     ASSERT_NE(m_Creator(), nullptr);
     const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
     m_Interface().m_RebuildClickItems(pMeasurer.get());
-    // The creator's list is the toolbars' items (its own grabbers come
-    // later): the same items the UI groups give on their own.
+    // Besides its own items (before any paint: the preset wall's size
+    // label), the creator's list holds the items the UI groups give on
+    // their own.
     CClickList uiOnly;
     uiOnly.m_AddUIItems(&m_Interface(), pMeasurer.get());
     uiOnly.m_AddLateUIItems(&m_Interface(), pMeasurer.get());
     ASSERT_GT(uiOnly.m_GetCount(), 0u) << "the new plan shows its toolbars";
-    EXPECT_EQ(m_Interface().m_GetClickList()->m_GetCount(), uiOnly.m_GetCount());
+    const CClickList& list = *m_Interface().m_GetClickList();
+    size_t nCreatorItems = 0;
+    for (size_t i = 0; i < list.m_GetCount(); ++i)
+        nCreatorItems += list.m_GetAt(i)->m_IsRoomCreatorItem() ? 1 : 0;
+    EXPECT_EQ(list.m_GetCount() - nCreatorItems, uiOnly.m_GetCount());
+    EXPECT_FALSE(list.m_GetAt(list.m_GetCount() - 1)->m_IsRoomCreatorItem()) << "the toolbars lie on top";
 }

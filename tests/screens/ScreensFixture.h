@@ -2,8 +2,7 @@
 
 // The screens' tests run the test application with the program's own pages
 // and pictures (unpacked into the test's images folder), the screens
-// registered, and a plan view of 1024 x 768. The room creator's tip is a
-// stand-in until its own page is carried.
+// registered, and a plan view of 1024 x 768.
 
 #include "support/AppFixture.h"
 #include "support/TestCanvas.h"
@@ -55,8 +54,6 @@ public:
     }
 };
 
-inline const wchar_t* const kStandIns[] = {L"tt_roomcreator"};
-
 class ScreensFixture : public testsupport::AppFixture {
 protected:
     std::unique_ptr<testsupport::TestApp> m_MakeApp() override
@@ -74,8 +71,6 @@ protected:
         ASSERT_TRUE(m_App().m_UnpackImages(m_App().m_GetImagesFolder()));
         std::map<CString, CString>& pages = *m_App().m_GetPages();
         InsertEmbeddedPages(pages, kEmbeddedPages, kEmbeddedPagesCount);
-        for (const wchar_t* name : kStandIns)
-            pages.emplace(name, CString(L"<Page><Grid Name='standin' Height='50' VerticalAlignment='Top'/></Page>"));
         m_CreateInstance();
         m_Ifc().rcScreen = CRect(0, 0, kWidth, kHeight);
         pRoot = UIHostInterface::m_RootOf(&m_Interface());
