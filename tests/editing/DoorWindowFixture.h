@@ -1,0 +1,105 @@
+#pragma once
+
+// A plan with one square room of a chosen side (no entrance door), shown at
+// 10 mm a pixel, for adding doors and windows as the surveyor does: the
+// item to add handed to the interface, add-item mode started, then a press
+// and release (or a drag) in view pixels.
+//
+// The room's corners are (0, 0) and (-L, -L); its first wall runs from
+// (0, 0) towards -x, the room on its -y side, so the place p along that
+// wall is the plan point (-p, 0). The plan point (x, y) shows at
+// (400 + x/10, 300 + y/10).
+
+#include "editing/DefaultRoomFixture.h"
+
+#include "app/ItemToAdd.h"
+#include "documents/ZORDataEdit.h"
+#include "editing/AddItemMode.h"
+#include "items/RoomItem.h"
+#include "support/TestCanvas.h"
+
+#include <map>
+#include <memory>
+
+class DoorWindowFixture : public DefaultRoomFixture {
+protected:
+    void m_OpenSquareRoom(int nSide, const std::function<void()>& fnAdd = nullptr)
+    {
+        m_CreateInstance();
+        m_Data().m_NewDocument(false);
+        CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_AddNewRoom();
+        pRoom->m_MakeSquare(&m_Data(), m_Data().m_GetMapping(), CMPoint(0, 0), CMVector(-nSide, 0));
+        m_Data().m_AddRoom(pRoom, false, false);
+        if (fnAdd)
+            fnAdd();
+        m_Advance(0);
+        m_App().m_Update();
+        m_Interface().m_RestoreLastStep();
+        m_SetView();
+        m_Data().m_SetCurrentRoom(m_Room(), 0, 0, false);
+        m_TakeBaseStep();
+    }
+    // A layout-and-paint pass, then the click list rebuilt.
+    void m_PaintAndRebuild()
+    {
+        m_Interface().m_RedrawAll();
+        m_App().m_Update();
+        testsupport::TestCanvas canvas(1000, 700);
+        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
+        canvas.paint(
+            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
+            m_Interface().m_GetMapping());
+        m_Interface().m_RedrawAll();
+        m_App().m_Update();
+    }
+    void m_Drag(const CPoint& from, const CPoint& to)
+    {
+        m_Interface().m_OnMouseDown(from);
+        m_Advance(20);
+        m_Interface().m_OnMouseMove(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2), true);
+        m_Advance(20);
+        m_Interface().m_OnMouseMove(to, true);
+        m_Interface().m_OnMouseUp(to);
+        m_Advance(0);
+    }
+    CWall* m_Wall(size_t i) { return m_Room()->m_GetWalls()[i].get(); }
+    // An item made on the first wall at the place, for the menus.
+    CRoomItem* m_Make(int nKind, int nSubType, int nPlace, int nWidth)
+    {
+        CRoomItem* pItem = m_Room()->m_CreateItem(nKind, nSubType, CString(), m_Wall(0), CMPoint(-nPlace, 0));
+        pItem->m_SetWallPos(nPlace);
+        pItem->m_SetWidth(nWidth);
+        return pItem;
+    }
+    // The item of the kind chosen and added with a press at one view point
+    // and a release at another (the same point for a click); the newest
+    // item of the room.
+    CRoomItem* m_Add(int nKind, int nSubType, const CPoint& ptPress, const CPoint& ptRelease,
+                     const std::map<CString, CString>& properties = {})
+    {
+        auto pToAdd = std::make_unique<ItemToAdd>();
+        pToAdd->m_nKind = nKind;
+        pToAdd->m_nSubType = nSubType;
+        pToAdd->m_Properties = properties;
+        m_Interface().m_SetItemToAdd(std::move(pToAdd));
+        AddItemModeOf(&m_Interface())->m_Start(&m_Interface());
+        const size_t nBefore = m_Room()->m_GetItems().size();
+        m_Interface().m_OnMouseDown(ptPress);
+        m_Advance(20);
+        if (ptRelease != ptPress) {
+            m_Interface().m_OnMouseMove(CPoint((ptPress.x + ptRelease.x) / 2, (ptPress.y + ptRelease.y) / 2), true);
+            m_Advance(20);
+            m_Interface().m_OnMouseMove(ptRelease, true);
+        }
+        m_Interface().m_OnMouseUp(ptRelease);
+        m_Advance(0);
+        m_App().m_Update();
+        const auto& items = m_Room()->m_GetItems();
+        if (items.size() != nBefore + 1)
+            return nullptr;
+        for (const auto& pItem : items)
+            if (pItem->m_GetItemKind() == nKind)
+                return pItem.get();
+        return nullptr;
+    }
+};
