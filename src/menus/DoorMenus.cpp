@@ -245,7 +245,7 @@ void DoorHeightProofingMenu::m_AddHeightProofingRows(CZORInterface* pInterface)
     } proofing[] = {{L"(Exclude)", kDraftProofingExclude}, {L"No", kDraftProofingNo}, {L"Yes", kDraftProofingYes}};
     for (const auto& row : proofing) {
         const int nValue = row.nValue;
-        m_AddRadioButton(CString(row.pszText), pDoor->m_GetDraftProofing() == nValue,
+        m_AddRadioButton(CString(row.pszText), pDoor->m_GetStoredDraftProofing() == nValue,
                          DoorAction(pInterface, *pDoor, [nValue](CZORInterface* p, CRoomItem& item) {
                              SetDoorDraftProofing(p, item, nValue);
                          }));

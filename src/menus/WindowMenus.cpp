@@ -190,7 +190,7 @@ void RoomItemWindowMenuMore::m_BuildRows(CZORInterface* pInterface)
     m_AddTitle(CString(L"Draft proofing:"));
     for (const ValueRow& row : kProofings) {
         const int nValue = row.nValue;
-        m_AddRadioButton(CString(row.pszText), pWindow->m_GetDraftProofing() == nValue,
+        m_AddRadioButton(CString(row.pszText), pWindow->m_GetStoredDraftProofing() == nValue,
                          WindowAction(pInterface, *pWindow, [nValue](CZORInterface* p, CRoomItem& item) {
                              SetWindowDraftProofing(p, item, nValue);
                          }));

@@ -62,6 +62,16 @@ protected:
         m_Interface().m_OnMouseUp(to);
         m_Advance(0);
     }
+    // As m_ExpectOneUndoableStep, the plan compared once its view is laid
+    // out again (the layout fills in figures the written plan keeps).
+    void m_ExpectOneUndoableStepAfterLayout()
+    {
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+        m_Interface().m_Undo();
+        m_Interface().m_RedrawAll();
+        m_App().m_Update();
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+    }
     CWall* m_Wall(size_t i) { return m_Room()->m_GetWalls()[i].get(); }
     // An item made on the first wall at the place, for the menus.
     CRoomItem* m_Make(int nKind, int nSubType, int nPlace, int nWidth)
