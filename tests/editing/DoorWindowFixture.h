@@ -13,13 +13,22 @@
 #include "editing/DefaultRoomFixture.h"
 
 #include "app/ItemToAdd.h"
+#include "app/UndoData.h"
 #include "documents/ZORDataEdit.h"
 #include "editing/AddItemMode.h"
 #include "items/RoomItem.h"
+#include "menus/ItemMenu.h"
+#include "menus/ItemMenuBar.h"
+#include "menus/Menu.h"
 #include "support/TestCanvas.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
+
+using Texts = std::vector<std::wstring>;
 
 class DoorWindowFixture : public DefaultRoomFixture {
 protected:
@@ -72,6 +81,61 @@ protected:
         m_App().m_Update();
         EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
     }
+    Quorin::Menu* m_OpenMenu() { return dynamic_cast<Quorin::Menu*>(m_Data().m_GetMenu()); }
+    void m_Tap(const CPoint& pt)
+    {
+        m_Advance(1000);
+        m_Interface().m_OnMouseDown(pt);
+        m_Interface().m_OnMouseUp(pt);
+        m_Advance(0);
+        m_App().m_Update();
+    }
+    // The open menu's rows: their texts, "-" for a separator.
+    std::vector<std::wstring> m_Texts()
+    {
+        std::vector<std::wstring> texts;
+        Quorin::Menu* pMenu = m_OpenMenu();
+        for (int i = 0; pMenu != nullptr && i < pMenu->m_GetContent()->m_GetRowCount(); ++i) {
+            CItemMenuBar* pRow = pMenu->m_GetContent()->m_GetRow(i);
+            texts.push_back(pRow->m_IsSeparator() ? L"-" : pRow->m_GetText().imp);
+        }
+        return texts;
+    }
+    bool m_Has(const wchar_t* pszText)
+    {
+        const std::vector<std::wstring> texts = m_Texts();
+        return std::find(texts.begin(), texts.end(), pszText) != texts.end();
+    }
+    CItemMenuBar* m_Row(const wchar_t* pszText)
+    {
+        Quorin::Menu* pMenu = m_OpenMenu();
+        const std::vector<CItemMenuBar*> rows =
+            pMenu != nullptr ? pMenu->m_GetContent()->m_FindRows(CString(pszText)) : std::vector<CItemMenuBar*>();
+        return rows.empty() ? nullptr : rows.front();
+    }
+    // The texts of the rows ticked or selected.
+    std::vector<std::wstring> m_Selected()
+    {
+        std::vector<std::wstring> texts;
+        Quorin::Menu* pMenu = m_OpenMenu();
+        for (int i = 0; pMenu != nullptr && i < pMenu->m_GetContent()->m_GetRowCount(); ++i)
+            if (pMenu->m_GetContent()->m_GetRow(i)->m_IsChecked())
+                texts.push_back(pMenu->m_GetContent()->m_GetRow(i)->m_GetText().imp);
+        return texts;
+    }
+    // The row with the text pressed at its middle.
+    void m_Choose(const wchar_t* pszText)
+    {
+        m_PaintAndRebuild();
+        const std::vector<std::wstring> texts = m_Texts();
+        const auto it = std::find(texts.begin(), texts.end(), pszText);
+        ASSERT_NE(it, texts.end()) << "no row " << std::wstring(pszText);
+        const int nIndex = static_cast<int>(it - texts.begin());
+        m_Tap(m_OpenMenu()->m_GetRowRect(m_Interface().m_GetMapping(), nIndex).CenterPoint());
+        m_PaintAndRebuild();
+    }
+    CString m_LastStepName() { return m_Interface().m_GetUndoData()->m_GetStepNames().back(); }
+
     CWall* m_Wall(size_t i) { return m_Room()->m_GetWalls()[i].get(); }
     // An item made on the first wall at the place, for the menus.
     CRoomItem* m_Make(int nKind, int nSubType, int nPlace, int nWidth)
