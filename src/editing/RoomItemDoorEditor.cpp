@@ -1,6 +1,7 @@
 #include "editing/RoomItemDoorEditor.h"
 
 #include "app/ItemToAdd.h"
+#include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
 #include "editing/EditorOperations.h"
 #include "editing/WallSpanFill.h"
@@ -9,6 +10,7 @@
 #include "items/RoomItemDoorKinds.h"
 #include "model/Room.h"
 #include "model/Wall.h"
+#include "model/ZORData.h"
 #include "model/ZORObject.h"
 
 #include <algorithm>
@@ -110,6 +112,34 @@ bool RoomItemDoorEditor::m_IsAtDefaultPlace(const CRoomItem& item, int32_t nWidt
         return false;
     const int32_t nPlace = pWall->m_GetLength() / 2 - (pDoor->m_IsDoubleDoor() ? nWidth / 4 : 0);
     return item.m_GetWallPos() == nPlace;
+}
+
+CRoom* CreateRoomFromWall(CZORInterface* pInterface, CWall* pWall, int nOffset)
+{
+    CZORData* pData = pInterface != nullptr ? pInterface->m_GetData() : nullptr;
+    if (pData == nullptr || pWall == nullptr || pWall->m_GetNormalWall() == nullptr)
+        return nullptr;
+    CRoom* pRoom = pData->m_CreateRoomBehindWall(pInterface->m_GetMapping(), pWall, nOffset);
+    if (pRoom != nullptr)
+        pInterface->m_SetChanged(CString(L"Create room"));
+    pInterface->m_RedrawAll();
+    return pRoom;
+}
+
+CRoom* RoomItemDoorEditor::m_CreateRoomBehindDoor(CRoomItem& door, CZORInterface* pInterface)
+{
+    if (pInterface == nullptr)
+        return nullptr;
+    pInterface->m_CloseRoomCreator();
+    CRoom* pRoom = CreateRoomFromWall(pInterface, door.m_GetWall(), door.m_GetWallPos());
+    if (pRoom != nullptr) {
+        door.m_SetLinkedRoomId(pRoom->m_GetId());
+        door.m_InvalidateDrawing();
+    }
+    pInterface->m_ClosePlanMenu();
+    pInterface->m_UpdateToolbars();
+    pInterface->m_RedrawAll();
+    return pRoom;
 }
 
 // ---- single and double doors ----

@@ -68,6 +68,10 @@ public:
 
     // The target of the door's height pad, made on first use and kept.
     CNumberPadTarget_DoorHeight* m_GetHeightTarget(CRoomItem& door);
+    // A room made behind the door's wall at the door and linked to it (the
+    // room creator closed first; the plan menu closed and everything
+    // redrawn after); null when no room could be made.
+    CRoom* m_CreateRoomBehindDoor(CRoomItem& door, CZORInterface* pInterface);
 
 protected:
     // Single, double and bifold doors offer the frame box in the glazing
@@ -78,6 +82,11 @@ private:
     // Held as the plain object it is to this layer.
     std::unique_ptr<CZORObject> m_pHeightTarget;
 };
+
+// A new room on the far side of the wall at the offset along it, recorded
+// as "Create room" and redrawn; null when none could be made. (The room
+// work of the interface takes this over as its own operation.)
+CRoom* CreateRoomFromWall(CZORInterface* pInterface, CWall* pWall, int nOffset);
 
 class RoomItemDoorSingleEditor : public RoomItemDoorEditor {
 public:

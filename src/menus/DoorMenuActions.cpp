@@ -205,19 +205,15 @@ void CreateCupboardAtDoor(CZORInterface* pInterface, CRoomItem& item)
     if (pData == nullptr || pWall == nullptr || pWall->m_GetNormalWall() == nullptr)
         return;
     CloseMenuForRoom(pInterface);
-    CZORMapping* pMapping = pInterface->m_GetMapping();
-    CRoom* pRoom = pData->m_CreateRoomBehindWall(pMapping, pWall->m_GetNormalWall(), item.m_GetWallPos());
+    // The step is taken once the action is over: the room, its mark and the
+    // door's link are one step.
+    CRoom* pRoom = CreateRoomFromWall(pInterface, pWall, item.m_GetWallPos());
     item.m_InvalidateDrawing();
-    if (pRoom == nullptr) {
-        pInterface->m_RedrawAll();
+    if (pRoom == nullptr)
         return;
-    }
     pRoom->m_SetCupboard(1);
     LinkDoor(item, *pRoom);
-    pRoom->m_RunRecalculation(pData, pMapping, false);
-    // The room, its mark and the door's link: one step.
-    pInterface->m_SetChanged(CString(L"Create room"));
-    pInterface->m_RedrawAll();
+    pRoom->m_RunRecalculation(pData, pInterface->m_GetMapping(), false);
 }
 
 void CopyRoomAtDoor(CZORInterface* pInterface, CRoomItem& item)

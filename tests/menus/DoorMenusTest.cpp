@@ -334,3 +334,28 @@ TEST_F(DoorMenus, ADoorOnAnExtraWallIsAnAttachedDoorWithoutRoomRows)
     Quorin::EditorOf(pDoor)->m_OnSelect(*pDoor, &m_Interface());
     EXPECT_EQ(m_Texts(), (Texts{L"Attached Door", L"-", L"Show door frame", L"-", L"Delete"}));
 }
+
+TEST_F(DoorMenus, ARoomMadeBehindTheDoorIsLinkedToIt)
+{
+    m_Open(kSingle);
+    const int nRooms = m_Data().m_GetCurrentFloor()->m_GetRoomCount();
+    CRoomItem& door = *m_Door();
+    CRoom* pRoom = Quorin::EditorOf(&door)->m_AsDoorEditor()->m_CreateRoomBehindDoor(door, &m_Interface());
+    ASSERT_NE(pRoom, nullptr);
+    m_Advance(0);
+    m_App().m_Update();
+    EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), nRooms + 1);
+    EXPECT_FALSE(pRoom->m_IsCupboard());
+    EXPECT_EQ(door.m_GetDoor()->m_GetLinkedRoom(), pRoom);
+    EXPECT_EQ(m_LastStepName(), L"Create room");
+    m_ExpectOneUndoableStep();
+}
+
+TEST_F(DoorMenus, CreateRoomOpensARoomCreatorAtTheDoorAndRecordsNothing)
+{
+    m_Open(kSingle);
+    m_TapDoor();
+    m_Choose(L"Create room");
+    EXPECT_TRUE(m_Interface().m_HasRoomCreator());
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+}
