@@ -4,7 +4,7 @@
 #include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
 #include "editing/EditorOperations.h"
-#include "editing/WallSpanFill.h"
+#include "editing/WallSpanPlacing.h"
 #include "geometry/MLine.h"
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemDoorKinds.h"
@@ -20,20 +20,6 @@
 namespace Quorin {
 
 namespace {
-
-// The distance between the projections of the span's points on the wall
-// and the place half-way between them.
-struct Projection {
-    int32_t nFirst = 0;
-    int32_t nSecond = 0;
-    int32_t m_Centre() const { return nFirst + (nSecond - nFirst) / 2; }
-    int32_t m_Distance() const { return std::abs(nSecond - nFirst); }
-};
-
-Projection Project(const CWall& wall, const CLineSpan& span)
-{
-    return {wall.m_GetProjectedOffset(span.m_ptFirst), wall.m_GetProjectedOffset(span.m_ptSecond)};
-}
 
 // A panel count from a palette property: a decimal 0 to 3, else -1.
 int PanelCount(const CString& strValue)
@@ -97,7 +83,7 @@ void RoomItemDoorEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMapping* /*p
     CRoomItemDoor* pDoor = item.m_GetDoor();
     if (pWall == nullptr || pDoor == nullptr)
         return;
-    const Projection p = Project(*pWall, span);
+    const SpanProjection p = ProjectSpan(*pWall, span);
     item.m_SetWallPos(p.m_Centre());
     pDoor->m_SetShowFrame(1);
     const int32_t d = p.m_Distance();
@@ -173,7 +159,7 @@ void RoomItemDoorDoubleEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMappin
     CRoomItemDoor* pDoor = item.m_GetDoor();
     if (pWall == nullptr || pDoor == nullptr)
         return;
-    item.m_SetWallPos(Project(*pWall, span).m_Centre());
+    item.m_SetWallPos(ProjectSpan(*pWall, span).m_Centre());
     pDoor->m_SetShowFrame(1);
     item.m_SetWidth(1200);
 }

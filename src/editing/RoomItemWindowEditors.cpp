@@ -1,7 +1,7 @@
 #include "editing/RoomItemWindowEditors.h"
 
 #include "editing/EditorOperations.h"
-#include "editing/WallSpanFill.h"
+#include "editing/WallSpanPlacing.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/Mapping.h"
 #include "geometry/MLine.h"
@@ -68,9 +68,8 @@ void RoomItemWindowEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMapping* /
     const CWall* pWall = item.m_GetWall();
     if (pWall == nullptr)
         return;
-    const int32_t nFirst = pWall->m_GetProjectedOffset(span.m_ptFirst);
-    const int32_t nSecond = pWall->m_GetProjectedOffset(span.m_ptSecond);
-    item.m_SetWallPos(nFirst + (nSecond - nFirst) / 2);
+    const SpanProjection p = ProjectSpan(*pWall, span);
+    item.m_SetWallPos(p.m_Centre());
     const int32_t nLength = EditorOperations::GetSpanLength(item, span.m_ptFirst, span.m_ptSecond);
     item.m_SetWidth(span.m_IsAlongAtLeast() && nLength > m_GetMinimumWidth(item) ? nLength : 0);
 }
@@ -118,9 +117,8 @@ void RoomItemWindowSkylightEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMa
     const CWall* pWall = item.m_GetWall();
     if (pWall == nullptr)
         return;
-    const int32_t nFirst = pWall->m_GetProjectedOffset(span.m_ptFirst);
-    const int32_t nSecond = pWall->m_GetProjectedOffset(span.m_ptSecond);
-    item.m_SetWallPos(nFirst + (nSecond - nFirst) / 2);
+    const SpanProjection p = ProjectSpan(*pWall, span);
+    item.m_SetWallPos(p.m_Centre());
     item.m_SetPos(span.m_ptFirst);
     item.m_CalcAnchor();
     // Started inside the room away from the wall: it stands off the wall.
@@ -135,7 +133,7 @@ void RoomItemWindowSkylightEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMa
         return;
     }
     item.m_SetDepth(std::abs(std::abs(pWall->m_GetDistanceTo(span.m_ptSecond)) - std::abs(nOffset)));
-    item.m_SetWidth(std::abs(nSecond - nFirst));
+    item.m_SetWidth(p.m_Distance());
 }
 
 // ---- bays ----

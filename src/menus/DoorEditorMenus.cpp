@@ -8,6 +8,7 @@
 #include "items/RoomItemDoor.h"
 #include "menus/DoorMenus.h"
 #include "menus/ItemHeightPads.h"
+#include "menus/MainMenuBackRow.h"
 
 namespace Quorin {
 
@@ -125,12 +126,7 @@ void RoomItemDoorEditor::m_AddGlazingRows(CZORInterface* pInterface, int32_t nGl
         menu.m_AddCheckbox(CString(L"Show door frame"), door.m_GetShowFrame() != 0,
                            EditorOperations::MakeItemAction(pInterface, door, &ToggleDoorFrame));
     }
-    menu.m_AddSeparator();
-    menu.m_AddCommand(CString(L"< Back"), EditorOperations::MakeItemAction(pInterface, door,
-                                                                          [](CZORInterface* p, CRoomItem& item) {
-                                                                              if (RoomItemEditor* pEditor = EditorOf(&item))
-                                                                                  pEditor->m_OnDoubleClick(item, p);
-                                                                          }));
+    AddBackToMainMenuRow(menu, pInterface, door);
 }
 
 CNumberPadTarget_DoorHeight* RoomItemDoorEditor::m_GetHeightTarget(CRoomItem& door)

@@ -7,6 +7,7 @@
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemDoorKinds.h"
 #include "menus/ItemMenuBar.h"
+#include "menus/MainMenuBackRow.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
@@ -41,16 +42,6 @@ RoomItemDoorEditor* DoorEditorOf(CRoomItem& item)
 {
     RoomItemEditor* pEditor = EditorOf(&item);
     return pEditor != nullptr ? pEditor->m_AsDoorEditor() : nullptr;
-}
-
-// "< Back": the door's main menu again.
-void AddBackRow(CItemMenu& menu, CZORInterface* pInterface, CRoomItemDoor& door)
-{
-    menu.m_AddSeparator();
-    menu.m_AddCommand(CString(L"< Back"), DoorAction(pInterface, door, [](CZORInterface* p, CRoomItem& item) {
-                          if (RoomItemEditor* pEditor = EditorOf(&item))
-                              pEditor->m_OnDoubleClick(item, p);
-                      }));
 }
 
 // Radio rows for the counts from the first to 3, selected at the count.
@@ -252,7 +243,7 @@ void DoorHeightProofingMenu::m_AddHeightProofingRows(CZORInterface* pInterface)
     }
     m_AddSeparator();
     m_AddCheckbox(CString(L"Insulated"), pDoor->m_IsInsulated(), DoorAction(pInterface, *pDoor, &ToggleDoorInsulated));
-    AddBackRow(*this, pInterface, *pDoor);
+    AddBackToMainMenuRow(*this, pInterface, *pDoor);
 }
 
 void DoorOpeningsMenu::m_AddOpeningsRows(CZORInterface* pInterface)
@@ -266,7 +257,7 @@ void DoorOpeningsMenu::m_AddOpeningsRows(CZORInterface* pInterface)
                          DoorAction(pInterface, *pDoor, [n](CZORInterface* p, CRoomItem& item) {
                              SetDoorOpenings(p, item, n);
                          }));
-    AddBackRow(*this, pInterface, *pDoor);
+    AddBackToMainMenuRow(*this, pInterface, *pDoor);
 }
 
 } // namespace Quorin

@@ -9,6 +9,7 @@
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemWindow.h"
 #include "menus/ItemHeightPads.h"
+#include "menus/MainMenuBackRow.h"
 #include "menus/Menu.h"
 #include "menus/MenuLayout.h"
 #include "model/ZORData.h"
@@ -89,15 +90,6 @@ void AddEndRows(CZORInterface* pInterface, RoomItemMenu& menu, CRoomItem& window
     menu.m_AddDeleteRow(pInterface, window);
 }
 
-void AddBackRow(CZORInterface* pInterface, RoomItemMenu& menu, CRoomItem& window)
-{
-    menu.m_AddSeparator();
-    menu.m_AddCommand(CString(L"< Back"), WindowAction(pInterface, window, [](CZORInterface* p, CRoomItem& item) {
-                          if (RoomItemEditor* pEditor = EditorOf(&item))
-                              pEditor->m_OnDoubleClick(item, p);
-                      }));
-}
-
 // The menu wrapped and handed to the document, its rows built, the window
 // selected and everything redrawn.
 void ShowWindowMenu(CZORInterface* pInterface, CRoomItem& item, std::unique_ptr<CItemMenu> pContent)
@@ -159,7 +151,7 @@ void RoomItemWindowNormalMenuPanels::m_BuildRows(CZORInterface* pInterface)
                          WindowAction(pInterface, *pItem, [n](CZORInterface* p, CRoomItem& item) {
                              SetWindowPanelCount(p, item, n);
                          }));
-    AddBackRow(pInterface, *this, *pItem);
+    AddBackToMainMenuRow(*this, pInterface, *pItem);
 }
 
 void RoomItemWindowMenuMore::m_BuildRows(CZORInterface* pInterface)
@@ -195,7 +187,7 @@ void RoomItemWindowMenuMore::m_BuildRows(CZORInterface* pInterface)
                              SetWindowDraftProofing(p, item, nValue);
                          }));
     }
-    AddBackRow(pInterface, *this, *pWindow);
+    AddBackToMainMenuRow(*this, pInterface, *pWindow);
 }
 
 void AddBayWindowRows(CZORInterface* pInterface, RoomItemMenu& menu, CRoomItem& window)

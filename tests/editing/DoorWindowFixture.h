@@ -20,7 +20,6 @@
 #include "menus/ItemMenu.h"
 #include "menus/ItemMenuBar.h"
 #include "menus/Menu.h"
-#include "support/TestCanvas.h"
 
 #include <algorithm>
 #include <map>
@@ -34,42 +33,15 @@ class DoorWindowFixture : public DefaultRoomFixture {
 protected:
     void m_OpenSquareRoom(int nSide, const std::function<void()>& fnAdd = nullptr)
     {
-        m_CreateInstance();
-        m_Data().m_NewDocument(false);
-        CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_AddNewRoom();
-        pRoom->m_MakeSquare(&m_Data(), m_Data().m_GetMapping(), CMPoint(0, 0), CMVector(-nSide, 0));
-        m_Data().m_AddRoom(pRoom, false, false);
-        if (fnAdd)
-            fnAdd();
-        m_Advance(0);
-        m_App().m_Update();
-        m_Interface().m_RestoreLastStep();
-        m_SetView();
+        m_OpenPlan(
+            [this, nSide] {
+                CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_AddNewRoom();
+                pRoom->m_MakeSquare(&m_Data(), m_Data().m_GetMapping(), CMPoint(0, 0), CMVector(-nSide, 0));
+                m_Data().m_AddRoom(pRoom, false, false);
+            },
+            fnAdd);
         m_Data().m_SetCurrentRoom(m_Room(), 0, 0, false);
         m_TakeBaseStep();
-    }
-    // A layout-and-paint pass, then the click list rebuilt.
-    void m_PaintAndRebuild()
-    {
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
-        testsupport::TestCanvas canvas(1000, 700);
-        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
-        canvas.paint(
-            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
-            m_Interface().m_GetMapping());
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
-    }
-    void m_Drag(const CPoint& from, const CPoint& to)
-    {
-        m_Interface().m_OnMouseDown(from);
-        m_Advance(20);
-        m_Interface().m_OnMouseMove(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2), true);
-        m_Advance(20);
-        m_Interface().m_OnMouseMove(to, true);
-        m_Interface().m_OnMouseUp(to);
-        m_Advance(0);
     }
     // As m_ExpectOneUndoableStep, the plan compared once its view is laid
     // out again (the layout fills in figures the written plan keeps).
@@ -137,6 +109,20 @@ protected:
     CString m_LastStepName() { return m_Interface().m_GetUndoData()->m_GetStepNames().back(); }
 
     CWall* m_Wall(size_t i) { return m_Room()->m_GetWalls()[i].get(); }
+    // The square room of 3 m with one item of the kind 1500 along its first
+    // wall, set as the function sets it, in the energy survey or not.
+    void m_OpenWithItem(int nKind, int nSubType, int nWidth, const std::function<void(CRoomItem&)>& fnSet,
+                        bool bSurvey)
+    {
+        m_OpenSquareRoom(3000, [&] {
+            m_App().m_SetEPCEnabled(bSurvey);
+            m_Data().m_SetEPCMode(bSurvey);
+            CRoomItem* pItem = m_Make(nKind, nSubType, 1500, nWidth);
+            if (fnSet)
+                fnSet(*pItem);
+        });
+    }
+    CRoomItem* m_FirstItem() { return m_Room()->m_GetItems().front().get(); }
     // An item made on the first wall at the place, for the menus.
     CRoomItem* m_Make(int nKind, int nSubType, int nPlace, int nWidth)
     {

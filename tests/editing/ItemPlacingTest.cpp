@@ -68,16 +68,8 @@ protected:
     void m_Select()
     {
         m_Editor()->m_OnSelect(*m_Door(), &m_Interface());
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
-        testsupport::TestCanvas canvas(1000, 700);
-        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
-        canvas.paint(
-            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
-            m_Interface().m_GetMapping());
-        // The paint laid the door out with its handles; the list follows.
-        m_Interface().m_RedrawAll();
-        m_App().m_Update();
+        // The paint lays the door out with its handles; the list follows.
+        m_PaintAndRebuild();
     }
     // The door's handle with the id on the screen.
     CPoint m_HandlePoint(int nId)
@@ -85,16 +77,6 @@ protected:
         const int nIndex = m_Door()->m_FindHandle(nId);
         EXPECT_GE(nIndex, 0) << "handle " << nId;
         return nIndex < 0 ? CPoint() : Quorin::EditorOperations::HandleScreenPoint(*m_Door(), *m_Interface().m_GetMapping(), nIndex);
-    }
-    void m_Drag(const CPoint& from, const CPoint& to)
-    {
-        m_Interface().m_OnMouseDown(from);
-        m_Advance(20);
-        m_Interface().m_OnMouseMove(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2), true);
-        m_Advance(20);
-        m_Interface().m_OnMouseMove(to, true);
-        m_Interface().m_OnMouseUp(to);
-        m_Advance(0);
     }
 };
 

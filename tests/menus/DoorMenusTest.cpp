@@ -37,15 +37,9 @@ class DoorMenus : public DoorWindowFixture {
 protected:
     void m_Open(int nSubType, const std::function<void(CRoomItem&)>& fnSet = nullptr, bool bSurvey = false)
     {
-        m_OpenSquareRoom(3000, [&] {
-            m_App().m_SetEPCEnabled(bSurvey);
-            m_Data().m_SetEPCMode(bSurvey);
-            CRoomItem* pDoor = m_Make(ItemKind::kDoor, nSubType, 1500, nSubType == kDouble ? 1200 : 800);
-            if (fnSet)
-                fnSet(*pDoor);
-        });
+        m_OpenWithItem(ItemKind::kDoor, nSubType, nSubType == kDouble ? 1200 : 800, fnSet, bSurvey);
     }
-    CRoomItem* m_Door() { return m_Room()->m_GetItems().front().get(); }
+    CRoomItem* m_Door() { return m_FirstItem(); }
     // The door tapped in its opening.
     void m_TapDoor()
     {

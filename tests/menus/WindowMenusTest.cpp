@@ -23,18 +23,12 @@ class WindowMenus : public DoorWindowFixture {
 protected:
     void m_Open(int nSubType, const std::function<void(CRoomItem&)>& fnSet = nullptr, bool bSurvey = false)
     {
-        m_OpenSquareRoom(3000, [&] {
-            m_App().m_SetEPCEnabled(bSurvey);
-            m_Data().m_SetEPCMode(bSurvey);
-            CRoomItem* pWindow = m_Make(ItemKind::kWindow, nSubType, 1500, nSubType == kBow ? 2000 : 1000);
-            if (fnSet)
-                fnSet(*pWindow);
-        });
+        m_OpenWithItem(ItemKind::kWindow, nSubType, nSubType == kBow ? 2000 : 1000, fnSet, bSurvey);
         m_PaintAndRebuild();
         Quorin::EditorOf(m_Window())->m_OnSelect(*m_Window(), &m_Interface());
         m_PaintAndRebuild();
     }
-    CRoomItem* m_Window() { return m_Room()->m_GetItems().front().get(); }
+    CRoomItem* m_Window() { return m_FirstItem(); }
 };
 
 } // namespace

@@ -1,10 +1,17 @@
-#include "editing/WallSpanFill.h"
+#include "editing/WallSpanPlacing.h"
 
 #include "editing/EditorOperations.h"
 #include "editing/RoomItemEditor.h"
+#include "geometry/MLine.h"
 #include "items/RoomItem.h"
+#include "model/Wall.h"
 
 namespace Quorin {
+
+SpanProjection ProjectSpan(const CWall& wall, const CLineSpan& span)
+{
+    return {wall.m_GetProjectedOffset(span.m_ptFirst), wall.m_GetProjectedOffset(span.m_ptSecond)};
+}
 
 void FillSpanOnWall(RoomItemEditor& editor, CRoomItem& item, bool bFlag)
 {
