@@ -851,4 +851,15 @@ public:
     // The room's measurements are done: it is drawn plainly and selected.
     void m_FinishRoomSizing(CRoom* pRoom);
     // ---- end of plan commands ----
+
+public:
+    // ---- window menus ----
+    // Whether a normal window's menu offers "Panels..."; off when the
+    // interface is made.
+    bool m_ShowsWindowPanels() const { return m_bShowWindowPanels; }
+    void m_SetShowWindowPanels(bool b) { m_bShowWindowPanels = b; }
+
+private:
+    bool m_bShowWindowPanels = false;
+    // ---- end of window menus ----
 };

@@ -32,13 +32,13 @@ std::unique_ptr<DescriptionAutoMarker> Markers(const wchar_t* pszMarkers)
     return std::make_unique<DescriptionAutoMarkerSimple>(CString(pszMarkers));
 }
 
-// The door editors know the door's smallest width.
-template<typename Door>
-std::unique_ptr<CRoomItem> MakeDoor(CWall* pWall, CRoom* pRoom, int32_t nMinWidth, const wchar_t* pszPhrase,
-                                    std::unique_ptr<DescriptionAutoMarker> pMarker)
+// Each door kind's editor with its smallest width and end gap.
+template<typename Door, typename Editor>
+std::unique_ptr<CRoomItem> MakeDoor(CWall* pWall, CRoom* pRoom, int32_t nMinWidth, int32_t nGap,
+                                    const wchar_t* pszPhrase, std::unique_ptr<DescriptionAutoMarker> pMarker)
 {
     Parts parts;
-    parts.pEditor = std::make_unique<RoomItemDoorEditor>(nMinWidth);
+    parts.pEditor = std::make_unique<Editor>(nMinWidth, nGap);
     parts.pDescription = SimpleDescription<RoomItemDoorDescription>(pszPhrase, std::move(pMarker));
     return std::unique_ptr<CRoomItem>(new Door(pWall, pRoom, parts.pEditor.release(), parts.pItemMetaDraw.release(),
                                                parts.pDescription.release()));
@@ -59,48 +59,48 @@ std::unique_ptr<CRoomItem> MakeCupboard(CWall* pWall, CRoom* pRoom, const ItemMa
 
 std::unique_ptr<CRoomItem> MakeDoorSingle(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return MakeDoor<CRoomItemDoorSingle>(pWall, pRoom, 100, L"door*p*", Markers(L"{Door!Type!Door}"));
+    return MakeDoor<CRoomItemDoorSingle, RoomItemDoorSingleEditor>(pWall, pRoom, 100, 0, L"door*p*", Markers(L"{Door!Type!Door}"));
 }
 
 std::unique_ptr<CRoomItem> MakeDoorDouble(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return MakeDoor<CRoomItemDoorDouble>(pWall, pRoom, 100, L"double door*p*",
+    return MakeDoor<CRoomItemDoorDouble, RoomItemDoorDoubleEditor>(pWall, pRoom, 100, 0, L"double door*p*",
                                          Markers(L"{Door!Type!Double}{Door!Type!Door}"));
 }
 
 std::unique_ptr<CRoomItem> MakeDoorPatio(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return MakeDoor<CRoomItemDoorPatio>(pWall, pRoom, 300, L"patio door*p*",
+    return MakeDoor<CRoomItemDoorPatio, RoomItemDoorPatioEditor>(pWall, pRoom, 300, 100, L"patio door*p*",
                                         Markers(L"{Door!Type!Patio}{Door!Type!Door}"));
 }
 
 std::unique_ptr<CRoomItem> MakeDoorOpening(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return MakeDoor<CRoomItemDoorOpening>(pWall, pRoom, 600, L"open plan", Markers(L"{Door!OpenPlan!OpenPlan}"));
+    return MakeDoor<CRoomItemDoorOpening, RoomItemDoorOpeningEditor>(pWall, pRoom, 600, 100, L"open plan", Markers(L"{Door!OpenPlan!OpenPlan}"));
 }
 
 std::unique_ptr<CRoomItem> MakeDoorSliding(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return MakeDoor<CRoomItemDoorSliding>(pWall, pRoom, 100, L"sliding door*p*",
+    return MakeDoor<CRoomItemDoorSliding, RoomItemDoorSlidingEditor>(pWall, pRoom, 100, 0, L"sliding door*p*",
                                           Markers(L"{Door!Type!Sliding}{Door!Type!Door}"));
 }
 
 std::unique_ptr<CRoomItem> MakeDoorFolding(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return MakeDoor<CRoomItemDoorFolding>(pWall, pRoom, 300, L"folding door*p*",
+    return MakeDoor<CRoomItemDoorFolding, RoomItemDoorFoldingEditor>(pWall, pRoom, 300, 100, L"folding door*p*",
                                           Markers(L"{Door!Type!Folding}{Door!Type!Door}"));
 }
 
 std::unique_ptr<CRoomItem> MakeDoorBifold(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return MakeDoor<RoomItemDoorBifold>(pWall, pRoom, 300, L"bi-fold door*p*",
+    return MakeDoor<RoomItemDoorBifold, RoomItemDoorBifoldEditor>(pWall, pRoom, 300, 0, L"bi-fold door*p*",
                                         std::make_unique<RoomItemDoorBifoldDescriptionAutoMarker>());
 }
 
 std::unique_ptr<CRoomItem> MakeGarageDoor(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
     Parts parts;
-    parts.pEditor = std::make_unique<RoomItemEditor>();
+    parts.pEditor = std::make_unique<RoomItemGarageDoorEditor>();
     parts.pDescription = SimpleDescription<RoomItemGarageDoorDescription>(
         L"Up and over door", Markers(L"{GarageDoor!Type!UpAndOver}{GarageDoor!Type!Door}"));
     return std::unique_ptr<CRoomItem>(new CRoomItemGarageDoor(

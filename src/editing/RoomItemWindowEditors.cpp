@@ -1,7 +1,17 @@
 #include "editing/RoomItemWindowEditors.h"
 
+#include "editing/EditorOperations.h"
+#include "editing/WallSpanPlacing.h"
 #include "geometry/DrawTransform.h"
+#include "geometry/Mapping.h"
+#include "geometry/MLine.h"
 #include "items/RoomItemWindow.h"
+#include "model/Room.h"
+#include "model/Wall.h"
+#include "model/ZORData.h"
+#include "model/ZORObject.h"
+
+#include <cstdlib>
 
 namespace Quorin {
 
@@ -17,9 +27,159 @@ CDrawTransform PlacedTransform(CRoomItem& item, CMVector& vAnchor)
     return t;
 }
 
+// The room the item's stretch is looked up in.
+CRoom* RoomFor(CRoomItem& item, CRoom* pRoom)
+{
+    return pRoom != nullptr ? pRoom : item.m_GetRoom();
+}
+
+int32_t StandardWidth(const CRoomItem& item)
+{
+    const CRoomItemWindow* pWindow = item.m_GetWindow();
+    return pWindow != nullptr ? pWindow->m_GetPlacingWidth() : 1000;
+}
+
 } // namespace
 
-RoomItemWindowEditor::~RoomItemWindowEditor() = default;
+RoomItemWindowEditor::~RoomItemWindowEditor()
+{
+    m_pHeightTarget.reset();
+}
+
+std::pair<int32_t, int32_t> RoomItemWindowEditor::m_GetSpanOnWall(CRoomItem& item, CRoom* pRoom, int32_t nCentre)
+{
+    CRoom* pIn = RoomFor(item, pRoom);
+    const std::pair<int, int> stretch =
+        pIn != nullptr ? EditorOperations::GetFreeWallStretch(*pIn, item, *this, nCentre) : std::pair<int, int>(0, 0);
+    if (stretch.second - stretch.first < 2501)
+        return stretch;
+    const int32_t w = StandardWidth(item);
+    return {nCentre - w / 2, nCentre - w / 2 + w};
+}
+
+void RoomItemWindowEditor::m_FillWallGap(CRoomItem& item, CRoom* /*pRoom*/, CZORMapping* /*pMapping*/, bool bFlag)
+{
+    FillSpanOnWall(*this, item, bFlag);
+}
+
+void RoomItemWindowEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMapping* /*pMapping*/, const CLineSpan& span,
+                                                 ItemToAdd* /*pItemToAdd*/, bool /*bFlag*/)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr)
+        return;
+    const SpanProjection p = ProjectSpan(*pWall, span);
+    item.m_SetWallPos(p.m_Centre());
+    const int32_t nLength = EditorOperations::GetSpanLength(item, span.m_ptFirst, span.m_ptSecond);
+    item.m_SetWidth(span.m_IsAlongAtLeast() && nLength > m_GetMinimumWidth(item) ? nLength : 0);
+}
+
+void RoomItemWindowEditor::m_PlaceBay(CRoomItem& item, const CLineSpan& span)
+{
+    RoomItemWindowEditor::m_ApplyPlacementRules(item, nullptr, span, nullptr, false);
+    const CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr)
+        return;
+    const CZORData* pData = item.m_GetData();
+    const int nInternal = pData != nullptr ? pData->m_GetInternalWallThickness() : 100;
+    const int nExternal = pData != nullptr ? pData->m_GetExternalWallThickness() : 300;
+    const int32_t t = pWall->m_GetThicknessAt(item.m_GetWallPos(), nInternal, nExternal);
+    const int o = span.m_GetOffsetDifference();
+    // Dragged out from the wall: as deep as the drag, at least 200 past the
+    // wall's thickness.
+    const bool bDraggedOut = o < 0 && -o >= t + 200 && span.m_IsAlongAtLeast();
+    item.m_SetDepth(bDraggedOut ? -o : t + 200);
+}
+
+// ---- roof windows ----
+
+std::pair<int32_t, int32_t> RoomItemWindowSkylightEditor::m_GetSpanOnWall(CRoomItem& item, CRoom* /*pRoom*/,
+                                                                          int32_t nCentre)
+{
+    const int32_t w = StandardWidth(item);
+    return {nCentre - w / 2, nCentre - w / 2 + w};
+}
+
+int32_t RoomItemWindowSkylightEditor::m_GetDepth(const CRoomItem& item)
+{
+    return item.m_GetDepth();
+}
+
+int32_t RoomItemWindowSkylightEditor::m_GetDisplayDepth(const CRoomItem& item)
+{
+    return item.m_GetDepth();
+}
+
+void RoomItemWindowSkylightEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMapping* pMapping,
+                                                         const CLineSpan& span, ItemToAdd* /*pItemToAdd*/,
+                                                         bool /*bFlag*/)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr)
+        return;
+    const SpanProjection p = ProjectSpan(*pWall, span);
+    item.m_SetWallPos(p.m_Centre());
+    item.m_SetPos(span.m_ptFirst);
+    item.m_CalcAnchor();
+    // Started inside the room away from the wall: it stands off the wall.
+    CRoom* pRoom = item.m_GetRoom();
+    const bool bInRoom = pRoom != nullptr && pMapping != nullptr && pRoom->m_HitTest(pMapping, span.m_ptFirst);
+    const bool bOnWall = pWall->m_HitTest(pMapping, span.m_ptFirst, -1);
+    const int32_t nOffset = !bOnWall && bInRoom ? -std::abs(pWall->m_GetDistanceTo(span.m_ptFirst)) : 0;
+    item.m_SetWallOffset(nOffset);
+    if (!span.m_IsAlongAtLeast()) {
+        item.m_SetDepth(1000);
+        item.m_SetWidth(1000);
+        return;
+    }
+    item.m_SetDepth(std::abs(std::abs(pWall->m_GetDistanceTo(span.m_ptSecond)) - std::abs(nOffset)));
+    item.m_SetWidth(p.m_Distance());
+}
+
+// ---- bays ----
+
+bool RoomItemWindowBayEditor::m_HitTest(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nPart)
+{
+    if (nPart == -1 && m_IsInBayFloor(item, pt))
+        return false;
+    return RoomItemEditor::m_HitTest(item, pMapping, pt, nPart);
+}
+
+int32_t RoomItemWindowBowEditor::m_GetDefaultDepth(const CRoomItem& item)
+{
+    return item.m_GetWidth() / 3;
+}
+
+int32_t RoomItemWindowAngledBayEditor::m_GetDefaultDepth(const CRoomItem& item)
+{
+    return item.m_GetWidth() / 3;
+}
+
+int32_t RoomItemWindowSquareBayEditor::m_GetDefaultDepth(const CRoomItem& item)
+{
+    return item.m_GetWidth() / 2;
+}
+
+bool RoomItemWindowBowEditor::m_IsInBayFloor(CRoomItem& item, const CMPoint& pt)
+{
+    CRoomItemWindow* pWindow = item.m_GetWindow();
+    const CRoomItemWindowBow* pBow = pWindow != nullptr ? pWindow->m_GetBow() : nullptr;
+    return pBow != nullptr && (pBow->m_GetOpening().m_PtInQuad(pt) || pBow->m_GetArc().m_Contains(pt));
+}
+
+bool RoomItemWindowAngledBayEditor::m_IsInBayFloor(CRoomItem& item, const CMPoint& pt)
+{
+    CRoomItemWindow* pWindow = item.m_GetWindow();
+    const CRoomItemWindowAngledBay* pBay = pWindow != nullptr ? pWindow->m_GetAngledBay() : nullptr;
+    return pBay != nullptr && (pBay->m_GetOpening().m_PtInQuad(pt) || pBay->m_GetOutline().m_ContainsPoint(pt));
+}
+
+bool RoomItemWindowSquareBayEditor::m_IsInBayFloor(CRoomItem& item, const CMPoint& pt)
+{
+    CRoomItemWindow* pWindow = item.m_GetWindow();
+    const CRoomItemWindowSquareBay* pBay = pWindow != nullptr ? pWindow->m_GetSquareBay() : nullptr;
+    return pBay != nullptr && pBay->m_GetOpening().m_PtInQuad(pt);
+}
 
 void RoomItemWindowBowEditor::m_DrawSymbol(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList)
 {

@@ -101,6 +101,8 @@ public:
     int32_t m_GetMixerType() const { return m_nMixerType; }
     void m_SetMixerType(int32_t n) { m_nMixerType = n; }
     void m_SetDraftProofing(int32_t n) { m_nDraftProofing = n; }
+    // As set, whatever the survey counts of it (m_GetDraftProofing).
+    int32_t m_GetStoredDraftProofing() const { return m_nDraftProofing; }
     void m_SetEPCOpenings(int32_t n) { m_nEPCOpenings = n; }
     void m_SetProperties(int32_t n) { m_nProperties = n; }
     double m_GetRotation() const { return m_dRotation; }

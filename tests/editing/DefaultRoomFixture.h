@@ -32,15 +32,37 @@ protected:
     // and kept as the step below the test's gestures.
     void m_OpenDefaultRoom(const std::function<void()>& fnAdd = nullptr)
     {
+        m_OpenPlan([this] { m_Data().m_AddDefaultRoom(false); }, fnAdd);
+    }
+    // As m_OpenDefaultRoom with the rooms the first function makes.
+    void m_OpenPlan(const std::function<void()>& fnRooms, const std::function<void()>& fnAdd)
+    {
         m_CreateInstance();
         m_Data().m_NewDocument(false);
-        m_Data().m_AddDefaultRoom(false);
+        fnRooms();
         if (fnAdd)
             fnAdd();
         m_Advance(0);
         m_App().m_Update();
         m_Interface().m_RestoreLastStep();
         m_SetView();
+    }
+    // A layout-and-paint pass, then the click list rebuilt.
+    void m_PaintAndRebuild()
+    {
+        testsupport::TestCanvas canvas(1000, 700);
+        m_PaintPlan(canvas);
+    }
+    // A press, a move half-way, a move to the end and the release there.
+    void m_Drag(const CPoint& from, const CPoint& to)
+    {
+        m_Interface().m_OnMouseDown(from);
+        m_Advance(20);
+        m_Interface().m_OnMouseMove(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2), true);
+        m_Advance(20);
+        m_Interface().m_OnMouseMove(to, true);
+        m_Interface().m_OnMouseUp(to);
+        m_Advance(0);
     }
     // The plan keeps its view: the step below the gesture holds this one.
     void m_TakeBaseStep()

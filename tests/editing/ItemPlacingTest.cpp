@@ -40,16 +40,27 @@ namespace {
 // other end (1300 along), both 300 into the room, and the rotation handle.
 class ItemPlacing : public DefaultRoomFixture {
 protected:
-    void m_Open(int nWidth = 600)
+    // The base editor's own rules are shown on a kind that keeps them (a
+    // fireplace); a door's editor has its own.
+    void m_Open(int nWidth = 600, int nKind = ItemKind::kDoor)
     {
-        m_OpenDefaultRoom([this, nWidth] {
+        m_nKind = nKind;
+        m_OpenDefaultRoom([this, nWidth, nKind] {
             CRoomItem* pDoor =
-                m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1000, 0));
+                m_Room()->m_CreateItem(nKind, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1000, 0));
             pDoor->m_SetWidth(nWidth);
         });
         m_TakeBaseStep();
     }
-    CRoomItem* m_Door() { return m_Room()->m_GetItems().front().get(); }
+    // The one item of the kind opened.
+    CRoomItem* m_Door()
+    {
+        for (const auto& pItem : m_Room()->m_GetItems())
+            if (pItem->m_GetItemKind() == m_nKind)
+                return pItem.get();
+        return nullptr;
+    }
+    int m_nKind = ItemKind::kDoor;
     Quorin::RoomItemEditor* m_Editor() { return Quorin::EditorOf(m_Door()); }
     Quorin::Menu* m_OpenMenu() { return dynamic_cast<Quorin::Menu*>(m_Data().m_GetMenu()); }
     // The door selected as a click selects it, then an update with its
@@ -58,8 +69,7 @@ protected:
     {
         m_Editor()->m_OnSelect(*m_Door(), &m_Interface());
         // The paint lays the door out with its handles; the list follows.
-        testsupport::TestCanvas canvas(1000, 700);
-        m_PaintPlan(canvas);
+        m_PaintAndRebuild();
     }
     // The door's handle with the id on the screen.
     CPoint m_HandlePoint(int nId)
@@ -67,16 +77,6 @@ protected:
         const int nIndex = m_Door()->m_FindHandle(nId);
         EXPECT_GE(nIndex, 0) << "handle " << nId;
         return nIndex < 0 ? CPoint() : Quorin::EditorOperations::HandleScreenPoint(*m_Door(), *m_Interface().m_GetMapping(), nIndex);
-    }
-    void m_Drag(const CPoint& from, const CPoint& to)
-    {
-        m_Interface().m_OnMouseDown(from);
-        m_Advance(20);
-        m_Interface().m_OnMouseMove(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2), true);
-        m_Advance(20);
-        m_Interface().m_OnMouseMove(to, true);
-        m_Interface().m_OnMouseUp(to);
-        m_Advance(0);
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(ItemPlacing, AWidthHandleShrinksOrGrowsTheItemKeepingTheOtherEnd)
     } cases[] = {
         {"start end 200 further: the far end stays at 1300", 0, 700, 900, 400, 1100},
         {"other end 300 outwards: the near end stays at 700", 1, 1300, 1600, 900, 1150},
-        {"start end past the other: the handle minimum 100 at 1300", 0, 700, 1500, 100, 1250},
+        {"start end past the other: a door keeps 300, its far end at 1300", 0, 700, 1500, 300, 1150},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +173,7 @@ TEST_F(ItemPlacing, RightOnTheOpenMenuOfAWallRunningRightToLeftMovesTowardsItsSt
 
 TEST_F(ItemPlacing, PlacingAtAPointTakesThePlacingLengthAndAnEightHundredDragItsSpan)
 {
-    m_Open();
+    m_Open(600, ItemKind::kFireplace);
     CRoomItem& door = *m_Door();
     // No symbol and no length of its own, minimum width 100: placed 1000
     // long around its place.
@@ -194,7 +194,7 @@ TEST_F(ItemPlacing, PlacingAtAPointTakesThePlacingLengthAndAnEightHundredDragIts
 
 TEST_F(ItemPlacing, FillingTheWallGapTakesTheStretchUpToTheNextItem)
 {
-    m_Open();
+    m_Open(600, ItemKind::kFireplace);
     CRoomItem* pOther =
         m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1700, 0));
     ASSERT_NE(pOther, nullptr);
@@ -205,15 +205,15 @@ TEST_F(ItemPlacing, FillingTheWallGapTakesTheStretchUpToTheNextItem)
     ASSERT_EQ(pOther->m_GetLeftExtent(false, false), 300);
     m_Editor()->m_FillWallGap(door, m_Room(), m_Interface().m_GetMapping(), false);
     // The stretch runs from the wall's start to the other door's margin
-    // (1700 - 300): 1400 wide. Fitting it in pushes it off the wall's start
-    // by its own margin (700 + 100).
+    // (1700 - 300): 1400 wide, centred at 700 (a fireplace keeps no margin
+    // of its own past its ends).
     EXPECT_EQ(door.m_GetWidth(), 1400);
-    EXPECT_EQ(door.m_GetWallPos(), 800);
+    EXPECT_EQ(door.m_GetWallPos(), 700);
 }
 
 TEST_F(ItemPlacing, OnWallDetachesTheItemAndReopensItsMenuShowingIt)
 {
-    m_Open();
+    m_Open(600, ItemKind::kFireplace);
     m_Select();
     Quorin::Menu* pMenu = m_OpenMenu();
     ASSERT_NE(pMenu, nullptr);
