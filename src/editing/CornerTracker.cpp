@@ -54,6 +54,7 @@ int Distance(const CMPoint& a, const CMPoint& b)
 CCornerTracker::CCornerTracker(CNormalWall* pWall, const CMPoint& ptPress, CZORMapping* pMapping,
                                int nInternalThickness)
     : m_pWall(pWall)
+    , m_nInternal(nInternalThickness)
 {
     CNormalWall* pPrev = pWall->m_GetPrevWall();
     m_vGrabOffset = ptPress - pWall->m_GetStart();

@@ -234,9 +234,13 @@ TEST_F(SectionCornerDrag, AWallIsSplitSoThatOnlyTheRunAtTheCornerMoves)
     ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
     // The corner (-2000,0) ends the first wall, whose run at the corner
     // starts 1000 along it; one internal thickness more of the run against
-    // the other room stays too: the split lies at (-900,0).
+    // the other room stays too: the range starts at (-900,0). The corner
+    // goes out towards the other room, so the split is placed opposite that
+    // room's corner: its outer face corner (-1100,100) seen along the
+    // connector's direction (1100,-300) meets the wall at x = -1100 + 1100/3
+    // = -733, one thickness on towards the corner: (-833,0).
     m_Drag({CMPoint(-2000, 100), CMPoint(-2000, 300)}, 1);
-    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-900, 0), CMPoint(-2000, 300),
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-833, 0), CMPoint(-2000, 300),
                                                 CMPoint(-2000, -2000), CMPoint(0, -2000)}));
     m_ExpectOneMoveCornerStep();
 }
