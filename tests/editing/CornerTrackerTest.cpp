@@ -244,3 +244,50 @@ TEST_F(SectionCornerDrag, AWallIsSplitSoThatOnlyTheRunAtTheCornerMoves)
                                                 CMPoint(-2000, -2000), CMPoint(0, -2000)}));
     m_ExpectOneMoveCornerStep();
 }
+
+namespace {
+
+// The default room with a second room beside it, whose walls turn the other
+// way round.
+class LineUpCornerDrag : public CornerDrag {
+protected:
+    void SetUp() override { testsupport::AppFixture::SetUp(); }
+    void m_OpenBeside(const CMPoint& ptStart, const CMVector& vSide)
+    {
+        m_OpenDefaultRoom([&] { m_AddSquareRoom(ptStart, vSide); });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(LineUpCornerDrag, AnAxisAlignedWallLinesUpOneThicknessFromTheOtherRoomsWall)
+{
+    // The other room's wall (-2000,150) -> (0,150) runs the other way, 150
+    // from the first wall once the corner is at (300,0): the first wall moves
+    // to one internal thickness (100) from it, y = 50; the wall after it
+    // starts there, and the corner slides along the previous wall's line
+    // (0,-2000) + t (300,2000) to y = 50: x = 307.5.
+    m_OpenBeside(CMPoint(-2000, 150), CMVector(2000, 0));
+    m_Drag({CMPoint(200, 0), CMPoint(300, 0)});
+    EXPECT_TRUE(Near(m_Wall(0)->m_GetStart(), CMPoint(307, 50)) || Near(m_Wall(0)->m_GetStart(), CMPoint(308, 50)))
+        << m_Wall(0)->m_GetStart().x << "," << m_Wall(0)->m_GetStart().y;
+    EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, 50));
+    m_ExpectOneMoveCornerStep();
+}
+
+TEST_F(LineUpCornerDrag, TheWallBeforeTheCornerLinesUpTooAndItsStartSlidesAlongTheWallBefore)
+{
+    // The other room's wall (250,0) -> (250,-2000) runs against the previous
+    // wall, which moves from x = 0 to x = 150; its start slides along the
+    // wall before it (y = -2000), and the corner along the first wall's line
+    // (0,400) + t (-2000,-400) to x = 150: y = 430.
+    m_OpenBeside(CMPoint(250, 0), CMVector(0, -2000));
+    ASSERT_EQ(m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().back()->m_GetWall(0)->m_GetEnd(),
+              CMPoint(250, -2000));
+    m_Drag({CMPoint(0, 200), CMPoint(0, 400)});
+    EXPECT_TRUE(Near(m_Wall(0)->m_GetStart(), CMPoint(150, 430))) << m_Wall(0)->m_GetStart().x << ","
+                                                                   << m_Wall(0)->m_GetStart().y;
+    EXPECT_EQ(m_Wall(0)->m_GetPrevWall()->m_GetStart(), CMPoint(150, -2000));
+    m_ExpectOneMoveCornerStep();
+}
