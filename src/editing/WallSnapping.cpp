@@ -33,13 +33,13 @@ int CountSectionRuns(const CNormalWall& wall)
 }
 
 std::pair<CWall*, CMPoint> SnapToWallCorners(CFloor* pFloor, const CWall* pExcept, const CMPoint& pt, int nDistance,
-                                             bool bFreeX, bool bFreeY)
+                                             bool bFreeX, bool bFreeY, bool bCornerMode)
 {
     for (int i = 0; i < 2 && pFloor != nullptr; ++i, pFloor = pFloor->m_GetNeighbourFloor()) {
         CFloor_Edit* pEdit = pFloor->m_GetFloorEdit();
         if (pEdit == nullptr)
             continue;
-        auto found = pEdit->m_SnapToWallStarts(pExcept, pt, nDistance, bFreeX, bFreeY, false);
+        auto found = pEdit->m_SnapToWallStarts(pExcept, pt, nDistance, bFreeX, bFreeY, bCornerMode);
         if (found.first != nullptr)
             return found;
     }
