@@ -231,3 +231,45 @@ TEST_F(NearAxisWallDrag, AMoveOfANearlyAxisAlignedWallIsRefusedAndRecordsNothing
     EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, 0));
     m_ExpectNothingRecorded();
 }
+
+namespace {
+
+// Doors on both neighbours of the first wall: 600 along the wall before it
+// ((0,-2000) -> (0,0)) and 1100 along the wall after it ((-2000,0) ->
+// (-2000,-2000)).
+class NeighbourDoorsWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(3), CMPoint(0, -1400));
+            m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(1), CMPoint(-2000, -1100));
+        });
+        m_TakeBaseStep();
+    }
+    int m_PosOnWall(int nWall)
+    {
+        for (const auto& pItem : m_Room()->m_GetItems())
+            if (pItem->m_GetWall() == m_Room()->m_GetWall(nWall))
+                return pItem->m_GetWallPos();
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(NeighbourDoorsWallDrag, DoorsOnTheStretchedNeighboursAreScaledOrKeepTheirDistanceFromTheEnd)
+{
+    ASSERT_EQ(m_PosOnWall(3), 600);
+    ASSERT_EQ(m_PosOnWall(1), 1100);
+    // Both neighbours grow from 2000 to 2300: the door in the first half of
+    // the wall before is scaled (600 * 2300 / 2000 = 690); the one in the
+    // second half of the wall after keeps its 900 from that wall's end
+    // (2300 - 900 = 1400).
+    m_Drag({CMPoint(-1000, 100), CMPoint(-1000, 300)});
+    ASSERT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 300));
+    EXPECT_EQ(m_PosOnWall(3), 690);
+    EXPECT_EQ(m_PosOnWall(1), 1400);
+    m_ExpectOneMoveWallStep();
+}
