@@ -106,12 +106,13 @@ CWall* CZORInterface::m_GetPointerCurveWall()
 
 void CZORInterface::m_EditCurve(CWall* pWall)
 {
-    if (pWall == nullptr || !m_pPointerEvents)
+    CMouseTarget* pTarget = m_GetPointerEvents();
+    if (pWall == nullptr || pTarget == nullptr)
         return;
     if (m_pData)
         m_pData->m_CloseMenu();
     m_SaveUndo();
-    m_pPointerEvents->m_StartCurveEdit(pWall);
+    pTarget->m_StartCurveEdit(pWall);
     m_UpdateToolbars();
     m_RedrawAll();
 }
