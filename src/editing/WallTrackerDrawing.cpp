@@ -112,12 +112,15 @@ void CWallTracker::m_Draw(CZORDrawing& drawing, CZORMapping* pMapping, bool bFla
     const CMPoint ptStart = m_lineCurrent.m_ptStart;
     const CMPoint ptEnd = m_lineCurrent.m_GetEndPoint();
     const CMPoint ptStartInner = Meet(inner, m_lineStartGuideInner, ptStart + m_vThickness);
+    // The labels and the hint left their own colours behind.
+    drawing.m_SetPenColour(0);
+    drawing.m_SetBrushColour(nFlags != 0 ? kGrey : kBlue);
     const CMPoint ptEndInner = Meet(inner, m_lineEndGuideInner, ptEnd + m_vThickness);
+    const CMPoint ptGuideEnd = m_lineEndGuide.m_GetEndPoint();
     FillPolygon(drawing, *pMapping, {m_lineStartGuideInner.m_ptStart, ptStartInner, ptStart, m_lineStartGuide.m_ptStart});
+    FillPolygon(drawing, *pMapping, {ptEnd, ptEndInner, m_lineEndGuideInner.m_GetEndPoint(), ptGuideEnd});
     if (IsLongerThanPixels(*pMapping, m_lineStartGuide.m_ptStart, ptStart))
         m_DrawSegmentLength(drawing, *pMapping, pInterface, m_lineStartGuide.m_ptStart, ptStart);
-    const CMPoint ptGuideEnd = m_lineEndGuide.m_GetEndPoint();
-    FillPolygon(drawing, *pMapping, {ptEnd, ptEndInner, m_lineEndGuideInner.m_GetEndPoint(), ptGuideEnd});
     if (IsLongerThanPixels(*pMapping, ptEnd, ptGuideEnd))
         m_DrawSegmentLength(drawing, *pMapping, pInterface, ptEnd, ptGuideEnd);
     if (nFlags & 1)

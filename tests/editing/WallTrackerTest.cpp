@@ -20,6 +20,8 @@
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/ZORData.h"
+#include "support/TestCanvas.h"
+#include "support/TestUser.h"
 
 #include <gtest/gtest.h>
 
@@ -272,4 +274,99 @@ TEST_F(NeighbourDoorsWallDrag, DoorsOnTheStretchedNeighboursAreScaledOrKeepTheir
     EXPECT_EQ(m_PosOnWall(3), 690);
     EXPECT_EQ(m_PosOnWall(1), 1400);
     m_ExpectOneMoveWallStep();
+}
+
+namespace {
+
+// A second room across the first wall, 250 away: its wall (-2000,250) ->
+// (0,250) runs the other way, too far for the two to be one partition.
+class AlignWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-2000, 250), CMVector(2000, 0)); });
+        m_TakeBaseStep();
+        // Ctrl: this room's wall alone.
+        m_Interface().m_SetModifiers(2);
+    }
+};
+
+} // namespace
+
+TEST_F(AlignWallDrag, AWallDraggedNearOneThicknessFromAnotherRoomsWallLinesUpWithIt)
+{
+    struct Case {
+        int y;
+        int expected;
+    };
+    // One internal thickness (100) from the other wall is y = 150; the
+    // line-up reaches 3 pixels (30 at 10 mm a pixel).
+    for (const Case& c : {Case{130, 150}, Case{170, 150}, Case{110, 110}}) {
+        SCOPED_TRACE(c.y);
+        m_Drag({CMPoint(-1000, 60), CMPoint(-1000, c.y)});
+        EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, c.expected));
+        EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, c.expected));
+        m_ExpectOneMoveWallStep();
+    }
+}
+
+namespace {
+
+// The paired rooms, painted while the wall is held.
+class PaintedPairedWallDrag : public PairedWallDrag {
+protected:
+    void SetUp() override
+    {
+        PairedWallDrag::SetUp();
+        m_pUser = std::make_unique<testsupport::TestUser>(m_App(), m_Interface());
+    }
+    // Presses the first wall, drags it to y = -300 and paints after the
+    // milliseconds; the grey of the hint's frame near the pointer (the hint
+    // stands 60 pixels off the wall), counted.
+    int m_HintPixelsAfter(uint64_t nMilliseconds)
+    {
+        m_pUser->layoutPaintRebuild();
+        // The paint fits the plan into the view: points from its mapping.
+        const CZORMapping& mapping = *m_Interface().m_GetMapping();
+        const CPoint from = mapping.m_WorldToScreen(CMPoint(-1000, 0));
+        const CPoint to = mapping.m_WorldToScreen(CMPoint(-1000, -300));
+        m_Interface().m_GetClickList()->m_Add(std::make_unique<WallPress>(m_Wall(0), Around(from)));
+        m_pUser->press(from.x, from.y);
+        m_Advance(20);
+        m_pUser->move(from.x, (from.y + to.y) / 2, true);
+        m_Advance(nMilliseconds);
+        m_pUser->move(to.x, to.y, true);
+        m_pUser->layoutPaintRebuild();
+        m_pUser->canvas().write(nMilliseconds < 2000 ? "-hint" : "-late");
+        // Points of the new parts of the walls before and after, in their
+        // thickness outside the room, clear of the length labels:
+        // (0,-2000) -> (0,-300) and (-2000,-300) -> (-2000,-2000).
+        m_nPrevPartPixel = m_pUser->canvas().pixel(mapping.m_WorldToScreen(CMPoint(50, -1600)).x,
+                                                   mapping.m_WorldToScreen(CMPoint(50, -1600)).y);
+        m_nNextPartPixel = m_pUser->canvas().pixel(mapping.m_WorldToScreen(CMPoint(-2050, -1600)).x,
+                                                   mapping.m_WorldToScreen(CMPoint(-2050, -1600)).y);
+        int nGrey = 0;
+        for (int x = to.x - 90; x <= to.x + 90; ++x)
+            for (int y = to.y - 100; y <= to.y + 100; ++y)
+                nGrey += m_pUser->canvas().pixel(x, y) == 0xC0C0C0 ? 1 : 0;
+        m_pUser->release(to.x, to.y);
+        return nGrey;
+    }
+    std::unique_ptr<testsupport::TestUser> m_pUser;
+    int m_nPrevPartPixel = 0;
+    int m_nNextPartPixel = 0;
+};
+
+} // namespace
+
+TEST_F(PaintedPairedWallDrag, TheCtrlHintShowsOnlyInTheFirstTwoSecondsOfADragWithAPartner)
+{
+    EXPECT_GT(m_HintPixelsAfter(500), 20);
+    // The stretched neighbours are filled blue like the moved wall, after
+    // the hint and the length labels.
+    EXPECT_EQ(m_nPrevPartPixel, 0xFF0000);
+    EXPECT_EQ(m_nNextPartPixel, 0xFF0000);
+    m_Interface().m_Undo();
+    EXPECT_EQ(m_HintPixelsAfter(2100), 0);
 }
