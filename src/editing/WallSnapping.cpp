@@ -5,6 +5,7 @@
 #include "model/WallSection.h"
 
 #include <cstdlib>
+#include <numbers>
 
 namespace Quorin {
 
@@ -44,6 +45,16 @@ std::pair<CWall*, CMPoint> SnapToWallCorners(CFloor* pFloor, const CWall* pExcep
             return found;
     }
     return {nullptr, pt};
+}
+
+double TurnBetween(const CMVector& a, const CMVector& b)
+{
+    double d = a.m_GetAngle() - b.m_GetAngle();
+    while (d < 0)
+        d += 2 * std::numbers::pi;
+    while (d >= 2 * std::numbers::pi)
+        d -= 2 * std::numbers::pi;
+    return d;
 }
 
 } // namespace Quorin

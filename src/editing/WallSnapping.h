@@ -27,4 +27,7 @@ int CountSectionRuns(const CNormalWall& wall);
 std::pair<CWall*, CMPoint> SnapToWallCorners(CFloor* pFloor, const CWall* pExcept, const CMPoint& pt, int nDistance,
                                              bool bFreeX, bool bFreeY, bool bCornerMode = false);
 
+// The angle of a less the angle of b, brought into [0, 2 pi).
+double TurnBetween(const CMVector& a, const CMVector& b);
+
 } // namespace Quorin

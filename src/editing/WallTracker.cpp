@@ -28,20 +28,12 @@ constexpr int kGuideLength = 1000;
 // radian) and less than a half.
 constexpr double kQuarterTurn = 1.560796326794897;
 
-double Normalised(double d)
-{
-    while (d < 0)
-        d += 2 * std::numbers::pi;
-    while (d >= 2 * std::numbers::pi)
-        d -= 2 * std::numbers::pi;
-    return d;
-}
 
 // The angle of a against b, brought into [0, 2 pi), lies in the quarter
 // to half turn.
 bool IsTurnOfQuarterOrMore(const CMVector& a, const CMVector& b)
 {
-    const double d = Normalised(a.m_GetAngle() - b.m_GetAngle());
+    const double d = Quorin::TurnBetween(a, b);
     return d >= kQuarterTurn && d < std::numbers::pi;
 }
 

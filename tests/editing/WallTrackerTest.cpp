@@ -370,3 +370,45 @@ TEST_F(PaintedPairedWallDrag, TheCtrlHintShowsOnlyInTheFirstTwoSecondsOfADragWit
     m_Interface().m_Undo();
     EXPECT_EQ(m_HintPixelsAfter(2100), 0);
 }
+
+namespace {
+
+// The first wall slanted, (0,400) -> (-2000,0), and a second room whose
+// corner (100,800) lies one internal thickness (100) off the wall before it
+// (x = 0), along which the slanted wall's start slides.
+class CornerSnapWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Wall(0)->m_SetStart(CMPoint(0, 400));
+            m_Room()->m_UpdateWallVectors();
+            m_AddSquareRoom(CMPoint(100, 800), CMVector(1000, 0));
+        });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(CornerSnapWallDrag, ASlantedWallsStartSnapsOntoAnotherRoomsCornerAcrossTheThickness)
+{
+    struct Case {
+        int dy;
+        int y;
+        int tolerance;
+    };
+    // The start follows the pointer straight down the wall before (to the
+    // millimetre the guides' intersection rounds to). Within 4 pixels (40)
+    // of the corner's y and one thickness of its x it takes the corner: the
+    // line through (100,800) meets x = 0 at y = 800 - 100 * 400 / 2000 =
+    // 780 exactly. 100 short of it nothing snaps.
+    for (const Case& c : {Case{390, 780, 0}, Case{300, 700, 1}}) {
+        SCOPED_TRACE(c.dy);
+        m_Drag({CMPoint(-1000, 200 + c.dy / 2), CMPoint(-1000, 200 + c.dy)}, CMPoint(-1000, 200));
+        EXPECT_EQ(m_Wall(0)->m_GetStart().x, 0);
+        EXPECT_NEAR(m_Wall(0)->m_GetStart().y, c.y, c.tolerance);
+        m_ExpectOneMoveWallStep();
+    }
+}
