@@ -59,7 +59,8 @@ CMPoint Meet(const CLine& line, const CLine& guide, const CMPoint& ptOtherwise)
 bool CWallTracker::m_IsUntouched() const
 {
     const Quorin::WallNormalEditor* pEditor = Quorin::NormalEditorOf(m_pWall);
-    return m_GetPartner() == nullptr && !m_IsPaired() && (pEditor == nullptr || !pEditor->m_HasDragRange()) &&
+    return dynamic_cast<const Quorin::WallTrackerMain*>(this) != nullptr &&
+           (pEditor == nullptr || !pEditor->m_HasDragRange()) &&
            m_lineCurrent.m_ptStart == m_lineStart.m_ptStart && m_lineCurrent.m_vDir == m_lineStart.m_vDir;
 }
 

@@ -412,3 +412,20 @@ TEST_F(CornerSnapWallDrag, ASlantedWallsStartSnapsOntoAnotherRoomsCornerAcrossTh
         m_ExpectOneMoveWallStep();
     }
 }
+
+TEST_F(PaintedPairedWallDrag, APressedWallIsRedUntilItMoves)
+{
+    m_pUser->layoutPaintRebuild();
+    const CZORMapping& mapping = *m_Interface().m_GetMapping();
+    const CPoint from = mapping.m_WorldToScreen(CMPoint(-1000, 0));
+    m_Interface().m_GetClickList()->m_Add(std::make_unique<WallPress>(m_Wall(0), Around(from)));
+    m_pUser->press(from.x, from.y);
+    m_pUser->layoutPaintRebuild();
+    m_pUser->canvas().write();
+    // In the wall's thickness, clear of its size label: the main tracker
+    // shows the pressed wall alone, in red, even with a partner.
+    const CPoint pt = mapping.m_WorldToScreen(CMPoint(-500, 50));
+    EXPECT_EQ(m_pUser->canvas().pixel(pt.x, pt.y), 0x0000FF);
+    m_pUser->release(from.x, from.y);
+    m_ExpectNothingRecorded();
+}
