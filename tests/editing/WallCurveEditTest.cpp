@@ -98,3 +98,16 @@ TEST_F(CurveEdit, TheControlsAreDraggedUntilAReleaseThatDraggedNone)
     m_Interface().m_Undo();
     EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
 }
+
+TEST_F(CurveEdit, AnUndoDuringTheEditEndsItWithTheWallItShaped)
+{
+    m_Interface().m_EditCurve(m_Wall());
+    ASSERT_TRUE(m_Interface().m_IsEditingCurve());
+    // The undo puts back walls read from the snapshot: the edited wall and
+    // its editor are gone, and the routing no longer holds their edit.
+    m_Interface().m_Undo();
+    EXPECT_FALSE(m_Interface().m_IsEditingCurve());
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+    m_pUser->click(700, 600);
+    EXPECT_EQ(m_Kinds(), (std::vector<int>{12, 12, 12, 12}));
+}
