@@ -429,3 +429,35 @@ TEST_F(PaintedPairedWallDrag, APressedWallIsRedUntilItMoves)
     m_pUser->release(from.x, from.y);
     m_ExpectNothingRecorded();
 }
+
+namespace {
+
+// A 1000-wide room across the first half of the first wall: the wall's
+// sections are (0,1000) against that room and (1000,2000) on the outside.
+class SectionWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-1000, 100), CMVector(1000, 0)); });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(SectionWallDrag, ThePointersSideOfTheWallSwitchesBetweenTheSectionAndTheWholeWall)
+{
+    ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
+    // Out of the room (the side the wall's normal points to) only the
+    // pressed outside section moves, two walls leading to it.
+    m_Drag({CMPoint(-1500, -100), CMPoint(-1500, 200)}, CMPoint(-1500, 0));
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-1000, 0), CMPoint(-1000, 200),
+                                                CMPoint(-2000, 200), CMPoint(-2000, -2000), CMPoint(0, -2000)}));
+    m_ExpectOneMoveWallStep();
+    // Into the room the whole wall moves.
+    m_Drag({CMPoint(-1500, 100), CMPoint(-1500, -200)}, CMPoint(-1500, 0));
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, -200), CMPoint(-2000, -200), CMPoint(-2000, -2000),
+                                                CMPoint(0, -2000)}));
+    m_ExpectOneMoveWallStep();
+}
