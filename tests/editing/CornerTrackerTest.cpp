@@ -291,3 +291,36 @@ TEST_F(LineUpCornerDrag, TheWallBeforeTheCornerLinesUpTooAndItsStartSlidesAlongT
     EXPECT_EQ(m_Wall(0)->m_GetPrevWall()->m_GetStart(), CMPoint(150, -2000));
     m_ExpectOneMoveCornerStep();
 }
+
+namespace {
+
+// A 1000-wide room across the far half of the first wall: its sections are
+// (0,1000) on the outside and (1000,2000) against that room, whose walls run
+// (-2000,100) -> (-1000,100) -> (-1000,1100) ...
+class FarSectionCornerDrag : public CornerDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-2000, 100), CMVector(1000, 0)); });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(FarSectionCornerDrag, TheSplitIsPlacedOppositeTheNeighboursCornerWhenTheCornerGoesOut)
+{
+    ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
+    // Only the outside run moves, up to one internal thickness past it:
+    // (-1100,0). The corner goes out, so the rest of the wall starts
+    // opposite the other room's corner instead: that room's wall line
+    // y = 100 meets its next wall's outer face x = -900 at (-900,100), which
+    // seen along the connector's direction (-1100,-300) lies over
+    // x = -900 - 1100/3 = -1266.7 on the wall (to the millimetre towards 0:
+    // -1266); one thickness back towards the corner: (-1166,0).
+    m_Drag({CMPoint(0, 100), CMPoint(0, 300)});
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(-1166, 0), CMPoint(-2000, 0), CMPoint(-2000, -2000),
+                                                CMPoint(0, -2000), CMPoint(0, 300)}));
+    m_ExpectOneMoveCornerStep();
+}
