@@ -7,6 +7,7 @@
 
 #include "geometry/UITypes.h"
 
+class CWall;
 class CZORBaseApp_Edit;
 
 class CMouseTarget {
@@ -33,4 +34,10 @@ public:
     virtual void m_RefreshHover() {}
     // The interface has taken an item to add: adding starts.
     virtual void m_OnAddItemStarted() {}
+
+    // ---- shaping a curved wall ----
+    // The wall's editor starts a curve edit that the pointer drives; the
+    // wall whose curve is being shaped, or null.
+    virtual void m_StartCurveEdit(CWall* /*pWall*/) {}
+    virtual CWall* m_GetCurveWall() const { return nullptr; }
 };

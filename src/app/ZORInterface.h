@@ -421,7 +421,7 @@ public:
     // The editor's answer about the pointer for the selected item.
     virtual int m_AskEditorAtPointer(CRoomItem* /*pItem*/, int /*nFlags*/) { return 0; }
     // Whether a wall's curve is being edited, and the wall.
-    virtual CWall* m_GetPointerCurveWall() { return nullptr; }
+    virtual CWall* m_GetPointerCurveWall();
     // The wall under the pointer (none while it rests elsewhere).
     virtual CWall* m_GetPointerWall() { return nullptr; }
     // ==== end of the plan view block ====
@@ -627,6 +627,14 @@ public:
     void m_OnCornerMoved();
     // Ctrl is bit 1 of the remembered modifiers.
     bool m_IsCtrlDown() const { return (m_nModifiers & 2) != 0; }
+    // After a wall or corner moved: when an item of the room no longer fits
+    // its wall (its editor's answer), the room's hyper list is refreshed,
+    // the open menu closed and everything redrawn.
+    void m_CheckRoomItems(CRoom* pRoom);
+    // Shaping a curved wall: an undo snapshot, then the pointer routing
+    // drags the wall's curve controls until a release that dragged none.
+    bool m_IsEditingCurve() { return m_GetPointerCurveWall() != nullptr; }
+    void m_EditCurve(CWall* pWall);
     // ---- end of corner and wall trackers ----
 
 

@@ -2,8 +2,13 @@
 
 #include "app/ZORInterface.h"
 
+#include "app/MouseTarget.h"
 #include "app/Tracker.h"
 #include "app/ZORBaseAppEdit.h"
+#include "documents/ZORDataEdit.h"
+#include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
+#include "model/Room.h"
 
 #include <utility>
 
@@ -76,4 +81,38 @@ void CZORInterface::m_OnCornerMoved()
     m_SetSelection(nullptr, -1, nullptr);
     m_InvalidateAll(true);
     m_SetChanged(CString(L"Move corner"));
+}
+
+void CZORInterface::m_CheckRoomItems(CRoom* pRoom)
+{
+    if (pRoom == nullptr)
+        return;
+    for (const auto& pItem : pRoom->m_GetItems()) {
+        const Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor();
+        if (pEditor == nullptr || pEditor->m_IsWithinWall(*pItem))
+            continue;
+        m_ShowRoomHyperList(pRoom);
+        if (m_pData)
+            m_pData->m_CloseMenu();
+        m_RedrawAll();
+        return;
+    }
+}
+
+CWall* CZORInterface::m_GetPointerCurveWall()
+{
+    return m_pPointerEvents ? m_pPointerEvents->m_GetCurveWall() : nullptr;
+}
+
+void CZORInterface::m_EditCurve(CWall* pWall)
+{
+    CMouseTarget* pTarget = m_GetPointerEvents();
+    if (pWall == nullptr || pTarget == nullptr)
+        return;
+    if (m_pData)
+        m_pData->m_CloseMenu();
+    m_SaveUndo();
+    pTarget->m_StartCurveEdit(pWall);
+    m_UpdateToolbars();
+    m_RedrawAll();
 }

@@ -240,14 +240,28 @@ void CWall::m_DrawCurveHandles(CZORMapping* /*pMapping*/, CZORDrawing& drawing)
         || std::abs(vHandle1.m_GetLength() - vHandle2.m_GetLength()) > kHandleLengthTolerance)
         return;
 
+    CMPoint ptCurve;
+    CMVector vMiddle;
+    if (m_GetCurveMiddleControl(ptCurve, vMiddle))
+        DrawCurveHandle(drawing, ptCurve, vMiddle, vNatural1 + vNatural2);
+}
+
+bool CWall::m_GetCurveMiddleControl(CMPoint& ptCurve, CMVector& vHandle) const
+{
+    const CNormalWall* pNormal = m_GetNormalWall();
+    const CCurves* pCurves = pNormal != nullptr && pNormal->m_IsCurved() ? pNormal->m_GetCurves() : nullptr;
+    if (pCurves == nullptr)
+        return false;
+    const CMVector vHandle1 = pNormal->m_GetStartHandle().m_Apply(pNormal->m_CalcCurveHandles().first);
     // The middle handle stands beyond the far side of the curve's middle.
-    const CMPoint ptCurve = pCurves->m_GetCurve2Point(kMiddleCurvePoint);
+    ptCurve = pCurves->m_GetCurve2Point(kMiddleCurvePoint);
     const CMPoint ptMiddle = m_GetLine().m_GetMidPoint();
     CMVector v = ptCurve - ptMiddle;
     if (v.m_GetLength() <= kHandleLengthTolerance)
         v.m_MakePerpendicular(m_vDirection, kMiddleHandleFallback);
     v.m_SetLength(vHandle1.m_GetLength() + m_GetExternalThickness());
-    DrawCurveHandle(drawing, ptCurve, (ptMiddle + v) - ptCurve, vNatural1 + vNatural2);
+    vHandle = (ptMiddle + v) - ptCurve;
+    return true;
 }
 
 // ---- extra walls ----

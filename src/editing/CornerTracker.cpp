@@ -24,18 +24,10 @@ constexpr int kAxisCrossDistance = 250;
 // Corner angles must lie within a quarter turn less 45 degrees of straight.
 constexpr double kMinimumAngle = 0.785398163397448;
 constexpr double kMaximumAngle = 5.497787143782138;
-double Normalised(double d)
-{
-    while (d < 0)
-        d += 2 * std::numbers::pi;
-    while (d >= 2 * std::numbers::pi)
-        d -= 2 * std::numbers::pi;
-    return d;
-}
 
 bool IsAngleOk(const CMVector& a, const CMVector& b)
 {
-    const double d = Normalised(a.m_GetAngle() - b.m_GetAngle());
+    const double d = Quorin::TurnBetween(a, b);
     return d >= kMinimumAngle && d <= kMaximumAngle;
 }
 
@@ -54,6 +46,7 @@ int Distance(const CMPoint& a, const CMPoint& b)
 CCornerTracker::CCornerTracker(CNormalWall* pWall, const CMPoint& ptPress, CZORMapping* pMapping,
                                int nInternalThickness)
     : m_pWall(pWall)
+    , m_nInternal(nInternalThickness)
 {
     CNormalWall* pPrev = pWall->m_GetPrevWall();
     m_vGrabOffset = ptPress - pWall->m_GetStart();

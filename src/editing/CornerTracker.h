@@ -18,6 +18,7 @@
 class CNormalWall;
 class CWall;
 class CZORData;
+class Factory;
 
 class CCornerTracker : public CTracker {
 public:
@@ -27,6 +28,9 @@ public:
     static constexpr int kRed = 0x0000FF;
     // Shortest wall the drag may leave.
     static constexpr int kMinimumLength = 250;
+    // A wall of another room whose start lies this near a dragged line
+    // running the other way lines the line up with it on release.
+    static constexpr int kLineUpDistance = 300;
 
     // The press at the plan point on W's start corner; the snapping distance
     // is 6 pixels of the mapping.
@@ -36,6 +40,10 @@ public:
 
     void m_Draw(CZORDrawing& drawing, CZORMapping* pMapping, bool bFlag, CZORInterface* pInterface) override;
     void m_DrawExtras(CZORDrawing& drawing, CZORMapping* pMapping, bool bFlag, CZORInterface* pInterface) override;
+    // The plan under the tracker: the two walls filled, then the corner
+    // handles of V, W and N.
+    void m_DrawLayer(CZORInterface* pInterface, CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
+                     RedrawFlags& layer) override;
     void m_OnAfterDraw() override {}
     bool m_NeedsRoomRedraw() override { return true; }
     int m_OnDrag(CZORInterface* pInterface, Quorin::EditorOverlayView* pOverlay, Quorin::EditorMainView* pMain,
@@ -52,6 +60,15 @@ public:
     // Bit 0: V no longer matches its typed length; bit 8: W.
     int m_GetOutOfScaleFlags() const;
     static int m_GetBandColour(const CMPoint& a, const CMPoint& b, bool bCollinear, int nPixelTolerance);
+    // The line-up with another room on release: a wall on the line's axis
+    // running the other way with its start near the line, and the line
+    // moved to one internal thickness from it (the wall after the corner
+    // and the corner following).
+    bool m_IsOppositeWall(const CWall* pWall, const CLine& line) const;
+    CLine m_SnapToWall(CWall* pWall, const CLine& line);
+    // Whether the point lies on the side of the wall's line its normal
+    // points to.
+    static bool m_IsOnInnerSide(const CWall& wall, const CMPoint& pt);
 
     const CMPoint& m_GetCorner() const { return m_ptCorner; }
     const CMPoint& m_GetDragStart() const { return m_ptDragStart; }
@@ -63,6 +80,11 @@ private:
     void m_SetUpRanges(const CMPoint& ptPress, int nInternal);
     void m_SnapToCorners(CZORData* pData, CMPoint& pt, bool bSnappedX, bool bSnappedY);
     void m_SquareCorner(CZORData* pData);
+    void m_LineUpWithRooms(CZORData* pData);
+    void m_SplitWall(Factory* pFactory);
+    void m_SplitPrevWall(Factory* pFactory);
+    CMPoint m_OffsetAlongSection(const CMPoint& ptSplit) const;
+    CMPoint m_OffsetAlongPrevSection(CNormalWall* pPrev, const CMPoint& ptSplit) const;
     void m_ClearRanges();
     void m_WarnIfOutOfScale(CZORDrawing& drawing, CZORMapping* pMapping, CZORInterface* pInterface,
                             const CMPoint& a, const CMPoint& b);
@@ -75,6 +97,7 @@ private:
     CMPoint m_ptWallFar;
     CMPoint m_ptPrevFar;
     int m_nSnapDistance = 0;
+    int m_nInternal = 0;
     CMPoint m_ptPrevStart;
     CMPoint m_ptWallEnd;
     CMVector m_vBeforeDirection;

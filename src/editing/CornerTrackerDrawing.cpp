@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
+// The corner handles over the plan layer.
+constexpr int kHandleGrey = 0xC0C0C0;
 // Band colours tell a nearly diagonal wall within this many pixels.
 constexpr int kDiagonalPixels = 3;
 
@@ -94,4 +96,24 @@ void CCornerTracker::m_Draw(CZORDrawing& drawing, CZORMapping* pMapping, bool /*
         Quorin::DrawInvalidSizeWarning(drawing, *pMapping, *m_pWall->m_GetPrevWall());
     if (nFlags & (1 << 8))
         Quorin::DrawInvalidSizeWarning(drawing, *pMapping, *m_pWall);
+}
+
+void CCornerTracker::m_DrawLayer(CZORInterface* pInterface, CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
+                                 RedrawFlags& layer)
+{
+    CTracker::m_DrawLayer(pInterface, drawing, pMeasurer, layer);
+    if (m_pWall == nullptr || pInterface == nullptr)
+        return;
+    CZORMapping* pMapping = pInterface->m_GetMapping();
+    CZORData* pData = pInterface->m_GetData();
+    CNormalWall* pPrev = m_pWall->m_GetPrevWall();
+    const int nColour = Quorin::WallLayerColour(pData, m_pWall);
+    pPrev->m_DrawInColour(drawing, pMapping, nColour, nColour);
+    m_pWall->m_DrawInColour(drawing, pMapping, nColour, nColour);
+    const int nSize = pMapping != nullptr && pData != nullptr
+                          ? pMapping->m_WorldToScreenLength(pData->m_GetInternalWallThickness())
+                          : 0;
+    for (CWall* pWall : {static_cast<CWall*>(pPrev), static_cast<CWall*>(m_pWall),
+                         static_cast<CWall*>(m_pWall->m_GetNextWall())})
+        pWall->m_DrawCornerDot(pInterface, drawing, kHandleGrey, nSize);
 }

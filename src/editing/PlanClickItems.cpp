@@ -6,6 +6,7 @@
 #include "editing/HyperClickItems.h"
 #include "editing/MeasureClickItems.h"
 #include "editing/RoomItemClickItems.h"
+#include "editing/WallClickItems.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
@@ -88,6 +89,10 @@ void AddPlanClickItems(CZORInterface* pInterface, CClickList& list, ClickGroup g
         CZORData* pData = pInterface->m_GetData();
         if (CRoomItem* pCompass = pData ? pData->m_GetCompass() : nullptr)
             AddRoomItemClickItem(*pCompass, list, -1);
+        return;
+    }
+    if (group == ClickGroup::CurveControls) {
+        Quorin::AddCurveControls(list, *pInterface->m_GetMapping(), pInterface->m_GetPointerCurveWall());
         return;
     }
     if (!pOwner)

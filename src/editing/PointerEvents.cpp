@@ -14,6 +14,9 @@
 #include "editing/PressMovement.h"
 #include "editing/RoomItemTitleRoomEditor.h"
 #include "editing/WallClickItems.h"
+#include "editing/WallCurveEdit.h"
+#include "editing/WallEditor.h"
+#include "model/NormalWall.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
@@ -111,6 +114,8 @@ void PointerEvents::m_OnPress(const CPoint& pt)
         if (m_pInterface->m_GetMenu() && !m_pInterface->m_HasDialogPage())
             pHit->m_DismissMenu(m_pInterface);
         pHit->m_OnMouseDown(m_pInterface, *m_pInterface->m_GetMapping(), pt);
+    } else if (m_pCurveEdit != nullptr) {
+        m_pCurveEdit->m_SetHandle(Quorin::WallCurveEdit::kNone);
     } else if (m_pInterface->m_GetDataEdit() && m_pInterface->m_GetDataEdit()->m_GetMenu()) {
         m_pInterface->m_ClosePlanMenu();
         m_pInterface->m_UpdateToolbars();
@@ -180,6 +185,8 @@ void PointerEvents::m_OnPressedMove(const CPoint& pt, const CMPoint& p)
     m_DragTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
     if (m_pInterface->m_GetRoomPress())
         m_DragRoomPress(pt, p);
+    else if (m_pCurveEdit != nullptr && !m_pInterface->m_HasTracker())
+        m_pCurveEdit->m_OnDrag(m_pInterface, p);
     // An open room creator follows the drag of its handles.
     if (CRoomCreatorBase* pCreator = m_pInterface->m_GetRoomCreator())
         pCreator->m_OnPointerDrag(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt),
@@ -247,7 +254,9 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
         m_AddItemMode.m_OnRelease(m_pInterface, pt, m_pInterface->m_GetMapping()->m_ScreenToWorld(pt),
                                   m_pInterface->m_UseDockedMenus());
     else if (!bWasPanning && !m_ReleaseTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt))) {
-        if (CRoomTracker* pPress = m_pInterface->m_GetRoomPress())
+        if (m_pCurveEdit != nullptr)
+            m_ReleaseCurveEdit();
+        else if (CRoomTracker* pPress = m_pInterface->m_GetRoomPress())
             m_ReleaseRoomPress(pPress->m_GetRoom(), m_ptDown, pt);
         else if (!m_ClickAt(pt) && m_pInterface->m_GetMenu()) {
             // A release beside an open pad that nothing took cancels it.
@@ -263,6 +272,36 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
     if (pData && pData->m_IsEdited() && !m_pInterface->m_GetRoomCreator())
         m_pInterface->m_RollBackAfterError();
     m_Finish();
+}
+
+PointerEvents::~PointerEvents()
+{
+    if (m_pCurveEdit != nullptr)
+        m_pCurveEdit->m_ForgetRouter();
+}
+
+void PointerEvents::m_StartCurveEdit(CWall* pWall)
+{
+    CNormalWall* pNormal = pWall != nullptr ? pWall->m_GetNormalWall() : nullptr;
+    if (Quorin::WallNormalEditor* pEditor = Quorin::NormalEditorOf(pNormal))
+        pEditor->m_StartCurveEdit(pNormal, this);
+}
+
+CWall* PointerEvents::m_GetCurveWall() const
+{
+    return m_pCurveEdit != nullptr ? m_pCurveEdit->m_GetWall() : nullptr;
+}
+
+void PointerEvents::m_ReleaseCurveEdit()
+{
+    // A release that dragged no control ends the edit.
+    if (!m_pCurveEdit->m_OnRelease(m_pInterface))
+        return;
+    if (Quorin::WallNormalEditor* pEditor = Quorin::NormalEditorOf(m_pCurveEdit->m_GetWall()))
+        pEditor->m_EndCurveEdit();
+    else
+        m_pCurveEdit = nullptr;
+    m_pInterface->m_UpdateToolbars();
 }
 
 bool PointerEvents::m_ClickAt(const CPoint& pt)

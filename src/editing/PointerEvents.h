@@ -22,10 +22,15 @@ class CRoomItem;
 class CRoom;
 class CZORInterface;
 class CZORMapping;
+class CWall;
+namespace Quorin {
+class WallCurveEdit;
+}
 
 class PointerEvents : public CMouseTarget {
 public:
     explicit PointerEvents(CZORInterface* pInterface) : m_pInterface(pInterface) {}
+    ~PointerEvents() override;
 
     // ---- what the platform calls ----
     void m_OnMouseDown(const CPoint& pt) override;
@@ -70,6 +75,21 @@ public:
     // A page lies under the point (its click item is hit, or it covers it).
     bool m_IsPageAt(const CPoint& pt) const { return m_IsPageHit(m_HitTest(pt), pt); }
 
+    // ---- shaping a curved wall ----
+    // The wall's editor starts the edit and hands it here; presses on the
+    // curve controls pick the dragged control, drags move it, and a release
+    // that dragged none ends the edit.
+    void m_StartCurveEdit(CWall* pWall) override;
+    CWall* m_GetCurveWall() const override;
+    Quorin::WallCurveEdit* m_GetCurveEdit() const { return m_pCurveEdit; }
+    void m_SetCurveEdit(Quorin::WallCurveEdit* pEdit) { m_pCurveEdit = pEdit; }
+    // Forgets the edit when it is the one held.
+    void m_ClearCurveEdit(const Quorin::WallCurveEdit* pEdit)
+    {
+        if (m_pCurveEdit == pEdit)
+            m_pCurveEdit = nullptr;
+    }
+
     // ---- state ----
     CPoint m_GetLastPoint() const override { return m_ptLast; }
     void m_SetLastPoint(const CPoint& pt) { m_ptLast = pt; }
@@ -113,7 +133,10 @@ private:
     bool m_CanPan() const;
     void m_Finish();
 
+    void m_ReleaseCurveEdit();
+
     CZORInterface* m_pInterface;
+    Quorin::WallCurveEdit* m_pCurveEdit = nullptr;
     CMPoint m_ptWorldDown;
     int m_bMoved = 0;
     bool m_bPressed = false;

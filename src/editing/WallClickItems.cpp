@@ -1,7 +1,9 @@
 #include "editing/WallClickItems.h"
 
 #include "app/ZORInterface.h"
+#include "editing/WallCurveEdit.h"
 #include "editing/WallEditor.h"
+#include "geometry/Curves.h"
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
 #include "model/NormalWall.h"
@@ -10,9 +12,18 @@
 #include "model/WallSection.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
+
+// The middle control is offered while the two handles' lengths differ by
+// no more than this.
+constexpr int kMiddleLengthTolerance = 9;
+// A handle turned from its default by more than this many pixels (as the
+// interface scales 4) no longer counts as in its default direction.
+constexpr int kHandleSnapPixels = 4;
 
 WallPressHandler& Handler()
 {
@@ -199,8 +210,35 @@ bool CurveControlClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& pt
 void CurveControlClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping& /*mapping*/,
                                           const CPoint& /*ptView*/)
 {
+    WallNormalEditor* pEditor = NormalEditorOf(m_pWall);
+    if (WallCurveEdit* pEdit = pEditor != nullptr ? pEditor->m_GetCurveEdit() : nullptr)
+        pEdit->m_SetHandle(m_GetKind());
     if (CZORInterface* pZOR = AsInterface(pInterface))
         pZOR->m_SetDragHandle(m_GetKind());
+}
+
+void AddCurveControls(CClickList& list, const CZORMapping& mapping, CWall* pWall)
+{
+    CNormalWall* pNormal = pWall != nullptr ? pWall->m_GetNormalWall() : nullptr;
+    if (pNormal == nullptr || !pNormal->m_HasCurves())
+        return;
+    const auto [vStart, vEnd] = pNormal->m_CalcCurveHandles();
+    const CMVector vHandle1 = pNormal->m_GetStartHandle().m_Apply(vStart);
+    const CMVector vHandle2 = pNormal->m_GetEndHandle().m_Apply(vEnd);
+    list.m_Add(std::make_unique<CurveControl1ClickItem>(
+        pWall, GetCurveHandleRect(mapping, pWall->m_GetStart(), vHandle1, vStart)));
+    list.m_Add(std::make_unique<CurveControl2ClickItem>(
+        pWall, GetCurveHandleRect(mapping, pWall->m_GetEnd(), vHandle2, vEnd)));
+    const int nTolerance = mapping.m_ScreenToWorldLength(IPlanInterface::m_ScaleUI(kHandleSnapPixels));
+    if (std::abs(vHandle1.m_GetLength() - vHandle2.m_GetLength()) > kMiddleLengthTolerance ||
+        WallCurveEdit::m_DirectionDiffers(vStart, vHandle1, nTolerance) ||
+        WallCurveEdit::m_DirectionDiffers(vEnd, vHandle2, nTolerance))
+        return;
+    CMPoint ptCurve;
+    CMVector vMiddle;
+    if (pWall->m_GetCurveMiddleControl(ptCurve, vMiddle))
+        list.m_Add(std::make_unique<CurveControl3ClickItem>(
+            pWall, GetCurveHandleRect(mapping, ptCurve, vMiddle, vStart + vEnd)));
 }
 
 } // namespace Quorin

@@ -107,4 +107,9 @@ public:
     CurveControl3ClickItem(CWall* pWall, const CRect& rc) : CurveControlClickItem(pWall, 56, rc) {}
 };
 
+// The controls of a curved wall: its two end handles, and the middle
+// control while both handles keep their default directions and lengths
+// within 9 of each other.
+void AddCurveControls(CClickList& list, const CZORMapping& mapping, CWall* pWall);
+
 } // namespace Quorin

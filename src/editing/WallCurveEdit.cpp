@@ -1,6 +1,7 @@
 #include "editing/WallCurveEdit.h"
 
 #include "app/ZORInterface.h"
+#include "editing/PointerEvents.h"
 #include "geometry/Curves.h"
 #include "geometry/MLine.h"
 #include "geometry/Mapping.h"
@@ -39,6 +40,12 @@ CMVector Scaled(const CMVector& v, int nLength)
 }
 
 } // namespace
+
+WallCurveEdit::~WallCurveEdit()
+{
+    if (m_pRouter != nullptr)
+        m_pRouter->m_ClearCurveEdit(this);
+}
 
 bool WallCurveEdit::m_DirectionDiffers(const CMVector& p, const CMVector& q, int nTolerance)
 {

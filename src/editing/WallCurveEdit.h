@@ -8,6 +8,7 @@
 
 class CNormalWall;
 class CZORInterface;
+class PointerEvents;
 
 namespace Quorin {
 
@@ -19,7 +20,12 @@ public:
     static constexpr int kEndHandle = 55;
     static constexpr int kMiddle = 56;
 
-    explicit WallCurveEdit(CNormalWall* pWall) : m_pWall(pWall) {}
+    // The pointer routing (may be null) drives the edit until it ends; it
+    // forgets the edit when the edit goes.
+    WallCurveEdit(CNormalWall* pWall, PointerEvents* pRouter) : m_pWall(pWall), m_pRouter(pRouter) {}
+    ~WallCurveEdit();
+    // The routing goes first: the edit no longer tells it.
+    void m_ForgetRouter() { m_pRouter = nullptr; }
 
     WallCurveEdit(const WallCurveEdit&) = delete;
     WallCurveEdit& operator=(const WallCurveEdit&) = delete;
@@ -44,6 +50,7 @@ public:
 
 private:
     CNormalWall* m_pWall;
+    PointerEvents* m_pRouter;
     int m_nHandle = kNone;
 };
 

@@ -1,5 +1,6 @@
 #include "editing/WallEditor.h"
 
+#include "editing/PointerEvents.h"
 #include "editing/WallCurveEdit.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
@@ -73,9 +74,12 @@ CLine WallNormalEditor::m_GetDragLine(const CWall& wall) const
     return CLine(wall.m_GetPointAt(m_nDragRangeStart), wall.m_GetPointAt(m_nDragRangeEnd));
 }
 
-void WallNormalEditor::m_StartCurveEdit(CNormalWall* pWall)
+void WallNormalEditor::m_StartCurveEdit(CNormalWall* pWall, PointerEvents* pRouter)
 {
-    m_pCurveEdit = std::make_unique<WallCurveEdit>(pWall);
+    m_pCurveEdit.reset();
+    m_pCurveEdit = std::make_unique<WallCurveEdit>(pWall, pRouter);
+    if (pRouter != nullptr)
+        pRouter->m_SetCurveEdit(m_pCurveEdit.get());
 }
 
 void WallNormalEditor::m_EndCurveEdit()

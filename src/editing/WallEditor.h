@@ -17,6 +17,7 @@ class CZORDrawing;
 class CZORDrawTextMeasurer;
 class CZORInterface;
 class CZORMapping;
+class PointerEvents;
 
 namespace Quorin {
 
@@ -79,7 +80,7 @@ public:
 
     // Shaping a curved wall with its three controls; a new edit replaces
     // the running one.
-    void m_StartCurveEdit(CNormalWall* pWall);
+    void m_StartCurveEdit(CNormalWall* pWall, PointerEvents* pRouter);
     void m_EndCurveEdit();
     WallCurveEdit* m_GetCurveEdit() const { return m_pCurveEdit.get(); }
 

@@ -113,6 +113,9 @@ bool WallMoveChanges::m_MoveSimple(CNormalWall* pWall, const CMPoint& s, const C
     for (const CNormalWall* p : {pPrev, pNext})
         if (p->m_IsCurved() && p->m_HasAdjoiningSection())
             return false;
+    CRoom* pRoom = pWall->m_GetRoom();
+    pRoom->m_AdjustItemsToLength(pPrev, (s - pPrev->m_GetStart()).m_GetLength());
+    pRoom->m_AdjustItemsToLength(pNext, (pNext->m_GetEnd() - e).m_GetLength());
     m_SetStartIfMoved(pWall, s);
     m_SetStartIfMoved(pNext, e);
     return true;

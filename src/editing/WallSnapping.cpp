@@ -5,6 +5,7 @@
 #include "model/WallSection.h"
 
 #include <cstdlib>
+#include <numbers>
 
 namespace Quorin {
 
@@ -33,17 +34,27 @@ int CountSectionRuns(const CNormalWall& wall)
 }
 
 std::pair<CWall*, CMPoint> SnapToWallCorners(CFloor* pFloor, const CWall* pExcept, const CMPoint& pt, int nDistance,
-                                             bool bFreeX, bool bFreeY)
+                                             bool bFreeX, bool bFreeY, bool bCornerMode)
 {
     for (int i = 0; i < 2 && pFloor != nullptr; ++i, pFloor = pFloor->m_GetNeighbourFloor()) {
         CFloor_Edit* pEdit = pFloor->m_GetFloorEdit();
         if (pEdit == nullptr)
             continue;
-        auto found = pEdit->m_SnapToWallStarts(pExcept, pt, nDistance, bFreeX, bFreeY, false);
+        auto found = pEdit->m_SnapToWallStarts(pExcept, pt, nDistance, bFreeX, bFreeY, bCornerMode);
         if (found.first != nullptr)
             return found;
     }
     return {nullptr, pt};
+}
+
+double TurnBetween(const CMVector& a, const CMVector& b)
+{
+    double d = a.m_GetAngle() - b.m_GetAngle();
+    while (d < 0)
+        d += 2 * std::numbers::pi;
+    while (d >= 2 * std::numbers::pi)
+        d -= 2 * std::numbers::pi;
+    return d;
 }
 
 } // namespace Quorin

@@ -22,7 +22,12 @@ bool IsOutOfTypedSize(const CNormalWall& wall, const CMPoint& a, const CMPoint& 
 int CountSectionRuns(const CNormalWall& wall);
 // The wall whose start the point was lined up with and the point after it,
 // or null and the point unchanged.
+// In corner mode a start whose one coordinate is within the distance and the
+// other within the internal thickness takes both.
 std::pair<CWall*, CMPoint> SnapToWallCorners(CFloor* pFloor, const CWall* pExcept, const CMPoint& pt, int nDistance,
-                                             bool bFreeX, bool bFreeY);
+                                             bool bFreeX, bool bFreeY, bool bCornerMode = false);
+
+// The angle of a less the angle of b, brought into [0, 2 pi).
+double TurnBetween(const CMVector& a, const CMVector& b);
 
 } // namespace Quorin

@@ -4,12 +4,14 @@
 #include "editing/WallEditor.h"
 #include "editing/WallSnapping.h"
 #include "geometry/Mapping.h"
+#include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 #include "model/WallSection.h"
 #include "model/ZORData.h"
 
 #include <cstdlib>
+#include <numbers>
 
 namespace {
 
@@ -20,6 +22,20 @@ constexpr int kStartPixels = 3;
 constexpr int kSnapPixels = 3;
 // A neighbour shorter than this may not run back on the wall after it.
 constexpr int kShortRun = 499;
+// Guides drawn off the wall's normal are this long.
+constexpr int kGuideLength = 1000;
+// A turn of the perimeter of at least a quarter (less a hundredth of a
+// radian) and less than a half.
+constexpr double kQuarterTurn = 1.560796326794897;
+
+
+// The angle of a against b, brought into [0, 2 pi), lies in the quarter
+// to half turn.
+bool IsTurnOfQuarterOrMore(const CMVector& a, const CMVector& b)
+{
+    const double d = Quorin::TurnBetween(a, b);
+    return d >= kQuarterTurn && d < std::numbers::pi;
+}
 
 CMVector TurnedMinus90(const CMVector& v)
 {
@@ -80,6 +96,15 @@ void CWallTracker::m_BeginAt(const CMPoint& pt, int32_t nModifiers, int nInterna
     const CMVector vDir = m_pWall->m_GetDirection();
     const CMPoint ptPartStart = m_lineStart.m_ptStart;
     const CMPoint ptPartEnd = m_lineStart.m_GetEndPoint();
+    const CWallSection* pPrevPerimeter = pSection != nullptr ? pSection->m_GetPrevPerimeterSection() : nullptr;
+    if (m_bSectionMode && pSection->m_IsOnPerimeter() && pPrevPerimeter != nullptr &&
+        pSection->m_GetNextPerimeterSection() != nullptr && pPrevPerimeter->m_GetWall() != m_pWall) {
+        m_lineStartGuide = m_GetSectionStartGuide(*pSection);
+        m_lineEndGuide = m_GetSectionEndGuide(*pSection);
+        m_vThickness = m_pWall->m_GetNormal(nThickness);
+        m_SetInnerGuides();
+        return;
+    }
     if (ptPartStart != m_pWall->m_GetStart() || m_pPrevWall->m_IsSameDirectionAs(*m_pWall))
         m_lineStartGuide = CLine(ptPartStart, TurnedMinus90(vDir));
     else
@@ -91,8 +116,44 @@ void CWallTracker::m_BeginAt(const CMPoint& pt, int32_t nModifiers, int nInterna
         m_lineEndGuide = m_pNextWall->m_GetLine();
     }
     m_vThickness = m_pWall->m_GetNormal(nThickness);
+    m_SetInnerGuides();
     if (CWall* pPartner = m_FindPartnerWall(nModifiers, nOffset))
         m_CreatePartner(pPartner, nModifiers, nInternal);
+}
+
+CLine CWallTracker::m_GetSectionStartGuide(const CWallSection& section) const
+{
+    const CMPoint ptStart = m_lineStart.m_ptStart;
+    const CMVector vPrev = section.m_GetPrevPerimeterSection()->m_GetWall()->m_GetDirection();
+    if (IsTurnOfQuarterOrMore(vPrev, m_pWall->m_GetDirection()))
+        return CLine(ptStart, -vPrev);
+    if (ptStart == m_pWall->m_GetStart() && !m_pPrevWall->m_IsSameDirectionAs(*m_pWall))
+        return m_pPrevWall->m_GetLine();
+    return CLine(ptStart, -m_pWall->m_GetNormal(kGuideLength));
+}
+
+CLine CWallTracker::m_GetSectionEndGuide(const CWallSection& section) const
+{
+    const CMPoint ptEnd = m_lineStart.m_GetEndPoint();
+    const CMVector vNext = section.m_GetNextPerimeterSection()->m_GetWall()->m_GetDirection();
+    if (IsTurnOfQuarterOrMore(m_pWall->m_GetDirection(), vNext))
+        return CLine(ptEnd + vNext, -vNext);
+    if (ptEnd == m_pWall->m_GetEnd() && !m_pNextWall->m_IsSameDirectionAs(*m_pWall))
+        return m_pNextWall->m_GetLine();
+    const CMVector vNormal = -m_pWall->m_GetNormal(kGuideLength);
+    return CLine(ptEnd - vNormal, vNormal);
+}
+
+void CWallTracker::m_SetInnerGuides()
+{
+    auto shifted = [this](const CLine& guide, const CWallSection* pSection) {
+        const int nThickness = pSection != nullptr ? pSection->m_GetThickness(m_nInternal, m_nInternal) : m_nInternal;
+        CMVector v;
+        v.m_MakePerpendicular(guide.m_vDir, nThickness);
+        return guide + v;
+    };
+    m_lineStartGuideInner = shifted(m_lineStartGuide, m_pPrevWall->m_GetLastSection());
+    m_lineEndGuideInner = shifted(m_lineEndGuide, m_pNextWall->m_GetFirstSection());
 }
 
 int CWallTracker::m_OnDrag(CZORInterface* pInterface, Quorin::EditorOverlayView* /*pOverlay*/,
@@ -148,6 +209,7 @@ bool CWallTracker::m_DragTo(CZORInterface* pInterface, const CMPoint& pt)
 void CWallTracker::m_Snap(CZORInterface* pInterface)
 {
     m_pSnapWall = nullptr;
+    m_bCornerSnap = false;
     if (!m_bStarted)
         return;
     CZORMapping* pMapping = pInterface != nullptr ? pInterface->m_GetMapping() : nullptr;
@@ -168,14 +230,61 @@ void CWallTracker::m_Snap(CZORInterface* pInterface)
             through(m_lineStartGuide.m_Intersection(m_lineEndGuide));
         return;
     }
+    CFloor* pFloor = m_pWall->m_GetRoom()->m_GetFloor();
     if (m_lineCurrent.m_vDir.m_IsAxisAligned()) {
-        CFloor* pFloor = m_pWall->m_GetRoom()->m_GetFloor();
+        CFloor_Edit* pEdit = pFloor != nullptr ? pFloor->m_GetFloorEdit() : nullptr;
+        const int nAlign = pMapping != nullptr ? pMapping->m_ScreenToWorldLength(kSnapPixels) : kSnapPixels;
+        const auto aligned = pEdit != nullptr ? pEdit->m_AlignWallLine(m_pWall->m_GetRoom(), m_pWall, m_lineStart.m_vDir,
+                                                                       m_lineCurrent, nAlign, m_nInternal)
+                                              : std::pair<CWall*, CLine>(nullptr, m_lineCurrent);
+        if (aligned.first != nullptr) {
+            m_pSnapWall = aligned.first;
+            through(aligned.second.m_ptStart);
+            return;
+        }
         const auto found = Quorin::SnapToWallCorners(pFloor, m_pWall, ptStart, d, true, true);
         if (found.first != nullptr && found.second != ptStart) {
             m_pSnapWall = found.first;
             through(found.second);
         }
+        return;
     }
+    m_SnapToCorner(d);
+    if (m_bCornerSnap)
+        m_AlignToSnapWall();
+}
+
+void CWallTracker::m_SnapToCorner(int nDistance)
+{
+    CFloor* pFloor = m_pWall->m_GetRoom()->m_GetFloor();
+    const CMPoint ptStart = m_lineCurrent.m_ptStart;
+    auto found = Quorin::SnapToWallCorners(pFloor, m_pWall, ptStart, nDistance, true, true, true);
+    if (found.first != nullptr) {
+        m_SetLine(CLine(found.second, m_lineStart.m_vDir));
+    } else {
+        found = Quorin::SnapToWallCorners(pFloor, m_pWall, m_lineCurrent.m_GetEndPoint(), nDistance, true, true, true);
+    }
+    m_pSnapWall = found.first;
+    m_bCornerSnap = found.first != nullptr;
+}
+
+void CWallTracker::m_AlignToSnapWall()
+{
+    if (m_pSnapWall == m_pPrevWall || m_pSnapWall == m_pNextWall || m_lineCurrent.m_vDir.m_IsAxisAligned())
+        return;
+    const CMVector& vLine = m_lineCurrent.m_vDir;
+    const CNormalWall* pSnapChain = m_pSnapWall->m_GetNormalWall();
+    const CWall* pAlong = nullptr;
+    if (m_pSnapWall->m_GetDirection().m_IsSameDirection(vLine))
+        pAlong = m_pSnapWall;
+    else if (pSnapChain != nullptr && pSnapChain->m_GetPrevWall() != nullptr &&
+             pSnapChain->m_GetPrevWall()->m_GetDirection().m_IsSameDirection(vLine))
+        pAlong = pSnapChain->m_GetPrevWall();
+    if (pAlong == nullptr || pAlong->m_GetLine().m_IsParallel(m_lineStartGuide)) {
+        m_SetLine(m_lineCurrent);
+        return;
+    }
+    m_SetLine(CLine(pAlong->m_GetLine().m_Intersection(m_lineStartGuide), m_lineStart.m_vDir));
 }
 
 bool CWallTracker::m_IsValidMove() const

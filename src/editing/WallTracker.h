@@ -50,6 +50,10 @@ public:
     const CLine& m_GetCurrentLine() const { return m_lineCurrent; }
     bool m_IsStarted() const { return m_bStarted; }
     bool m_IsSectionMode() const { return m_bSectionMode; }
+    const CLine& m_GetStartGuide() const { return m_lineStartGuide; }
+    const CLine& m_GetEndGuide() const { return m_lineEndGuide; }
+    CWall* m_GetSnapWall() const { return m_pSnapWall; }
+    bool m_IsCornerSnap() const { return m_bCornerSnap; }
     CNormalWall* m_GetWall() const { return m_pWall; }
 
     virtual bool m_IsPaired() const = 0;
@@ -61,11 +65,29 @@ public:
     virtual void m_OnMoved(CZORInterface* pInterface) = 0;
     virtual void m_CreatePartner(CWall* pWall, int32_t nModifiers, int nInternal) = 0;
     virtual CWallTracker* m_GetPartner() const { return nullptr; }
-
+    // The Ctrl hint (main tracker with a partner).
+    virtual void m_DrawHint(CZORDrawing& /*drawing*/, CZORMapping& /*mapping*/) {}
+    // Whether the wall is the partner's V or N.
+    virtual bool m_IsPartnerNeighbour(const CWall* /*pWall*/) const { return false; }
+    // The plan under the tracker: W filled.
+    void m_DrawLayer(CZORInterface* pInterface, CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
+                     RedrawFlags& layer) override;
 protected:
     void m_SetLine(const CLine& line);
     bool m_IsFarSide(const CMPoint& pt) const;
     void m_Snap(CZORInterface* pInterface);
+    void m_SnapToCorner(int nDistance);
+    void m_AlignToSnapWall();
+    // The guides of a pressed section between two turns of the perimeter.
+    CLine m_GetSectionStartGuide(const CWallSection& section) const;
+    CLine m_GetSectionEndGuide(const CWallSection& section) const;
+    void m_SetInnerGuides();
+    // The main tracker before the wall has moved: W in red and its length.
+    bool m_IsUntouched() const;
+    void m_DrawBand(CZORDrawing& drawing, CZORMapping& mapping, CZORInterface* pInterface, int nBrush);
+    void m_DrawSnap(CZORDrawing& drawing, CZORMapping& mapping);
+    static void m_DrawSegmentLength(CZORDrawing& drawing, CZORMapping& mapping, CZORInterface* pInterface,
+                                    const CMPoint& a, const CMPoint& b);
     bool m_CrossesRoomWalls(const CLine& moved, const CLine& prevPart, const CLine& nextPart) const;
     // The room's clean-up after the move; for the main tracker "Move wall".
     void m_Release(CZORInterface* pInterface);
@@ -80,6 +102,8 @@ protected:
     CLine m_lineCurrent;
     CLine m_lineStartGuide;
     CLine m_lineEndGuide;
+    CLine m_lineStartGuideInner;
+    CLine m_lineEndGuideInner;
     CMVector m_vThickness;
     CMPoint m_ptPress;
     bool m_bSectionMode = false;
@@ -87,6 +111,7 @@ protected:
     CWallSection* m_pExcludedSection;
     CWall* m_pSnapWall = nullptr;
     CMPoint m_ptLastPointer;
+    bool m_bCornerSnap = false;
     bool m_bFarSide = false;
     int32_t m_nModifiers = 0;
     int m_nInternal = 0;
@@ -120,6 +145,11 @@ public:
     void m_CreatePartner(CWall* pWall, int32_t nModifiers, int nInternal) override;
     CWallTracker* m_GetPartner() const override { return m_pPartner.get(); }
     int m_OnEnd(CZORInterface* pInterface, const CMPoint& pt) override;
+    void m_DrawHint(CZORDrawing& drawing, CZORMapping& mapping) override;
+    bool m_IsPartnerNeighbour(const CWall* pWall) const override;
+    // Whether the hint is due: a partner, floating menus, and within 2000 ms
+    // of the press.
+    bool m_ShowsHint(CZORInterface* pInterface) const;
 
 private:
     std::unique_ptr<WallTrackerOther> m_pPartner;

@@ -19,14 +19,6 @@
 
 #include <vector>
 
-namespace {
-
-constexpr int kRed = 0x0000FF;
-constexpr int kBlue = 0xFF0000;
-constexpr int kGrey = 0x808080;
-
-} // namespace
-
 int CWallTracker::m_OnEnd(CZORInterface* pInterface, const CMPoint& pt)
 {
     if (pInterface == nullptr)
@@ -65,6 +57,7 @@ void CWallTracker::m_Release(CZORInterface* pInterface)
     if (CFloor* pFloor = pRoom->m_GetFloor())
         pFloor->m_UpdateBounds(pData, true);
     m_OnMoved(pInterface);
+    pInterface->m_CheckRoomItems(pRoom);
 }
 
 void CWallTracker::m_RemoveEmptyWalls(CZORData* pData, CZORMapping* pMapping)
@@ -160,49 +153,6 @@ void WallTrackerMain::m_OnMoved(CZORInterface* pInterface)
 }
 
 } // namespace Quorin
-
-void CWallTracker::m_DrawExtras(CZORDrawing& drawing, CZORMapping* pMapping, bool /*bFlag*/,
-                                CZORInterface* pInterface)
-{
-    CZORData* pData = pInterface != nullptr ? pInterface->m_GetData() : nullptr;
-    if (pMapping == nullptr || pData == nullptr)
-        return;
-    const int nInternal = pData->m_GetInternalWallThickness();
-    const int nExternal = pData->m_GetExternalWallThickness();
-    const int nFlags = m_GetOutOfScaleFlags();
-    if (!m_bStarted)
-        m_pWall->m_CalcSizeLabelRect(pMapping, nInternal, nExternal);
-    if (nFlags & 1)
-        m_pPrevWall->m_CalcSizeLabelRect(pMapping, nInternal, nExternal);
-    if (nFlags & (1 << 8))
-        m_pNextWall->m_CalcSizeLabelRect(pMapping, nInternal, nExternal);
-    if (CWallTracker* pPartner = m_GetPartner())
-        pPartner->m_DrawExtras(drawing, pMapping, false, pInterface);
-}
-
-void CWallTracker::m_Draw(CZORDrawing& drawing, CZORMapping* pMapping, bool bFlag, CZORInterface* pInterface)
-{
-    if (pMapping == nullptr)
-        return;
-    if (CWallTracker* pPartner = m_GetPartner())
-        pPartner->m_Draw(drawing, pMapping, bFlag, pInterface);
-    const CLine& line = m_lineCurrent;
-    auto screen = [pMapping](const CMPoint& pt) { return pMapping->m_WorldToScreen(pt); };
-    const std::vector<CPoint> band = {screen(line.m_ptStart), screen(line.m_GetEndPoint()),
-                                      screen(line.m_GetEndPoint() + m_vThickness),
-                                      screen(line.m_ptStart + m_vThickness)};
-    const int nFlags = m_GetOutOfScaleFlags();
-    const int nColour = !m_bStarted ? kRed : (nFlags != 0 ? kGrey : kBlue);
-    drawing.m_SetPenColour(m_bStarted ? 0 : nColour);
-    drawing.m_SetBrushColour(nColour);
-    drawing.m_PolygonPoints(band.data(), static_cast<int>(band.size()), true);
-    if (!m_bStarted)
-        return;
-    if (nFlags & 1)
-        Quorin::DrawInvalidSizeWarning(drawing, *pMapping, *m_pPrevWall);
-    if (nFlags & (1 << 8))
-        Quorin::DrawInvalidSizeWarning(drawing, *pMapping, *m_pNextWall);
-}
 
 void RegisterWallTracker()
 {

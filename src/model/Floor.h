@@ -532,6 +532,14 @@ public:
     std::pair<CWall*, CMPoint> m_SnapToWallStarts(const CWall* pExcept, CMPoint pt, int nTolerance, bool bSnapX,
                                                  bool bSnapY, bool bNearMode);
     CWall* m_FindWallCrossing(const CLine& line) const;
+    // ---- lining a dragged wall up (FloorEditAlign.cpp) ----
+    // An axis-aligned line (a wall of the room being dragged in the
+    // direction) moved onto the line of a parallel wall of another room
+    // running the same way, or to one thickness from one running the other
+    // way, whichever is nearest within the tolerance; that wall and the
+    // moved line, or null and the line.
+    std::pair<CWall*, CLine> m_AlignWallLine(const CRoom* pRoom, const CWall* pWall, const CMVector& vDir,
+                                             const CLine& line, int nTolerance, int nThickness);
     std::pair<CWall*, int32_t> m_FindNearestWallOrExtra(CZORMapping* pMapping, const CMPoint& pt, int nMode,
                                                         int nLimit);
     // The outside sections of the walls of the other rooms whose lines lie

@@ -76,8 +76,10 @@ std::pair<CLine, bool> CFloor_Edit::m_SnapLineToOppositeWall(const CLine& line, 
             CNormalWall* pChain = pWall != nullptr ? pWall->m_GetNormalWall() : nullptr;
             CNormalWall* pPrevious = pChain != nullptr ? pChain->m_GetPrevWall() : nullptr;
             CNormalWall* pBefore = pPrevious != nullptr ? pPrevious->m_GetPrevWall() : nullptr;
-            if (pBefore != nullptr)
-                pPrevious->m_SetStart(line.m_Intersection(pBefore->m_GetLine()));
+            // The previous wall's start slides along the wall before it onto
+            // the moved line (the line as given meets it where it starts now).
+            if (pBefore != nullptr && !snapped.m_IsParallel(pBefore->m_GetLine()))
+                pPrevious->m_SetStart(snapped.m_Intersection(pBefore->m_GetLine()));
             if (pExcept != nullptr)
                 pExcept->m_UpdateWallVectors();
             return {snapped, true};

@@ -550,6 +550,11 @@ public:
     // up, and repairs the walls, stairwells and titles that depended on them.
     void m_DeleteItems(CZORData* pData, CZORMapping* pMapping, const std::vector<CRoomItem*>& items);
     std::vector<CRoomItem*> m_GetItemsOnWall(const CWall* pWall) const;
+    // ---- items of a wall whose length changes (RoomItemOps.cpp) ----
+    // The wall's items placed for the new length: one in the wall's second
+    // half keeps its distance from the end, the others are scaled, each
+    // kept on the wall.
+    void m_AdjustItemsToLength(const CWall* pWall, int nNewLength);
     // The outlines the items give (the polygon worktops'), united into one
     // outline per separate counter.
     std::vector<CMPolygon> m_GetItemOutlines(CZORMapping* pContext);

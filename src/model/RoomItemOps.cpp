@@ -15,6 +15,7 @@
 #include "model/ZORData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -128,6 +129,19 @@ std::vector<CRoomItem*> CRoom::m_GetItemsOnWall(const CWall* pWall) const
             items.push_back(pItem.get());
     }
     return items;
+}
+
+void CRoom::m_AdjustItemsToLength(const CWall* pWall, int nNewLength)
+{
+    const int nOld = pWall != nullptr ? pWall->m_GetLength() : 0;
+    if (nOld <= 0 || nNewLength <= 0 || nOld == nNewLength)
+        return;
+    for (CRoomItem* pItem : m_GetItemsOnWall(pWall)) {
+        const int nPos = pItem->m_GetWallPos();
+        const int nNew = 2 * nPos > nOld ? nNewLength - (nOld - nPos)
+                                         : static_cast<int>(static_cast<int64_t>(nPos) * nNewLength / nOld);
+        pItem->m_SetWallPos(std::clamp(nNew, 0, nNewLength));
+    }
 }
 
 std::vector<CMPolygon> CRoom::m_GetItemOutlines(CZORMapping* pContext)

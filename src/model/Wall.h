@@ -193,6 +193,10 @@ public:
     void m_DrawCornerDot(Quorin::IPlanInterface* pInterface, CZORDrawing& drawing, int nColour, int nSize);
     // The handles of a curved wall: red where turned, green where not.
     void m_DrawCurveHandles(CZORMapping* pMapping, CZORDrawing& drawing);
+    // A curved wall's middle control: the point on the curve's middle and
+    // the handle from there, which stands beyond the curve's far side.
+    // False for a wall without curves.
+    bool m_GetCurveMiddleControl(CMPoint& ptCurve, CMVector& vHandle) const;
     // The effective length in the size-label box; answers the box on the
     // screen (empty when nothing was drawn).
     CRect m_DrawLengthLabel(CZORDrawing& drawing, Quorin::IPlanInterface* pInterface, CZORMapping* pMapping,

@@ -234,9 +234,93 @@ TEST_F(SectionCornerDrag, AWallIsSplitSoThatOnlyTheRunAtTheCornerMoves)
     ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
     // The corner (-2000,0) ends the first wall, whose run at the corner
     // starts 1000 along it; one internal thickness more of the run against
-    // the other room stays too: the split lies at (-900,0).
+    // the other room stays too: the range starts at (-900,0). The corner
+    // goes out towards the other room, so the split is placed opposite that
+    // room's corner: its outer face corner (-1100,100) seen along the
+    // connector's direction (1100,-300) meets the wall at x = -1100 + 1100/3
+    // = -733, one thickness on towards the corner: (-833,0).
     m_Drag({CMPoint(-2000, 100), CMPoint(-2000, 300)}, 1);
-    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-900, 0), CMPoint(-2000, 300),
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-833, 0), CMPoint(-2000, 300),
                                                 CMPoint(-2000, -2000), CMPoint(0, -2000)}));
+    m_ExpectOneMoveCornerStep();
+}
+
+namespace {
+
+// The default room with a second room beside it, whose walls turn the other
+// way round.
+class LineUpCornerDrag : public CornerDrag {
+protected:
+    void SetUp() override { testsupport::AppFixture::SetUp(); }
+    void m_OpenBeside(const CMPoint& ptStart, const CMVector& vSide)
+    {
+        m_OpenDefaultRoom([&] { m_AddSquareRoom(ptStart, vSide); });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(LineUpCornerDrag, AnAxisAlignedWallLinesUpOneThicknessFromTheOtherRoomsWall)
+{
+    // The other room's wall (-2000,150) -> (0,150) runs the other way, 150
+    // from the first wall once the corner is at (300,0): the first wall moves
+    // to one internal thickness (100) from it, y = 50; the wall after it
+    // starts there, and the corner slides along the previous wall's line
+    // (0,-2000) + t (300,2000) to y = 50: x = 307.5.
+    m_OpenBeside(CMPoint(-2000, 150), CMVector(2000, 0));
+    m_Drag({CMPoint(200, 0), CMPoint(300, 0)});
+    EXPECT_TRUE(Near(m_Wall(0)->m_GetStart(), CMPoint(307, 50)) || Near(m_Wall(0)->m_GetStart(), CMPoint(308, 50)))
+        << m_Wall(0)->m_GetStart().x << "," << m_Wall(0)->m_GetStart().y;
+    EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, 50));
+    m_ExpectOneMoveCornerStep();
+}
+
+TEST_F(LineUpCornerDrag, TheWallBeforeTheCornerLinesUpTooAndItsStartSlidesAlongTheWallBefore)
+{
+    // The other room's wall (250,0) -> (250,-2000) runs against the previous
+    // wall, which moves from x = 0 to x = 150; its start slides along the
+    // wall before it (y = -2000), and the corner along the first wall's line
+    // (0,400) + t (-2000,-400) to x = 150: y = 430.
+    m_OpenBeside(CMPoint(250, 0), CMVector(0, -2000));
+    ASSERT_EQ(m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().back()->m_GetWall(0)->m_GetEnd(),
+              CMPoint(250, -2000));
+    m_Drag({CMPoint(0, 200), CMPoint(0, 400)});
+    EXPECT_TRUE(Near(m_Wall(0)->m_GetStart(), CMPoint(150, 430))) << m_Wall(0)->m_GetStart().x << ","
+                                                                   << m_Wall(0)->m_GetStart().y;
+    EXPECT_EQ(m_Wall(0)->m_GetPrevWall()->m_GetStart(), CMPoint(150, -2000));
+    m_ExpectOneMoveCornerStep();
+}
+
+namespace {
+
+// A 1000-wide room across the far half of the first wall: its sections are
+// (0,1000) on the outside and (1000,2000) against that room, whose walls run
+// (-2000,100) -> (-1000,100) -> (-1000,1100) ...
+class FarSectionCornerDrag : public CornerDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-2000, 100), CMVector(1000, 0)); });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(FarSectionCornerDrag, TheSplitIsPlacedOppositeTheNeighboursCornerWhenTheCornerGoesOut)
+{
+    ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
+    // Only the outside run moves, up to one internal thickness past it:
+    // (-1100,0). The corner goes out, so the rest of the wall starts
+    // opposite the other room's corner instead: that room's wall line
+    // y = 100 meets its next wall's outer face x = -900 at (-900,100), which
+    // seen along the connector's direction (-1100,-300) lies over
+    // x = -900 - 1100/3 = -1266.7 on the wall (to the millimetre towards 0:
+    // -1266); one thickness back towards the corner: (-1166,0).
+    m_Drag({CMPoint(0, 100), CMPoint(0, 300)});
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(-1166, 0), CMPoint(-2000, 0), CMPoint(-2000, -2000),
+                                                CMPoint(0, -2000), CMPoint(0, 300)}));
     m_ExpectOneMoveCornerStep();
 }

@@ -20,6 +20,8 @@
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/ZORData.h"
+#include "support/TestCanvas.h"
+#include "support/TestUser.h"
 
 #include <gtest/gtest.h>
 
@@ -230,4 +232,232 @@ TEST_F(NearAxisWallDrag, AMoveOfANearlyAxisAlignedWallIsRefusedAndRecordsNothing
     EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 3));
     EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, 0));
     m_ExpectNothingRecorded();
+}
+
+namespace {
+
+// Doors on both neighbours of the first wall: 600 along the wall before it
+// ((0,-2000) -> (0,0)) and 1100 along the wall after it ((-2000,0) ->
+// (-2000,-2000)).
+class NeighbourDoorsWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(3), CMPoint(0, -1400));
+            m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(1), CMPoint(-2000, -1100));
+        });
+        m_TakeBaseStep();
+    }
+    int m_PosOnWall(int nWall)
+    {
+        for (const auto& pItem : m_Room()->m_GetItems())
+            if (pItem->m_GetWall() == m_Room()->m_GetWall(nWall))
+                return pItem->m_GetWallPos();
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(NeighbourDoorsWallDrag, DoorsOnTheStretchedNeighboursAreScaledOrKeepTheirDistanceFromTheEnd)
+{
+    ASSERT_EQ(m_PosOnWall(3), 600);
+    ASSERT_EQ(m_PosOnWall(1), 1100);
+    // Both neighbours grow from 2000 to 2300: the door in the first half of
+    // the wall before is scaled (600 * 2300 / 2000 = 690); the one in the
+    // second half of the wall after keeps its 900 from that wall's end
+    // (2300 - 900 = 1400).
+    m_Drag({CMPoint(-1000, 100), CMPoint(-1000, 300)});
+    ASSERT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, 300));
+    EXPECT_EQ(m_PosOnWall(3), 690);
+    EXPECT_EQ(m_PosOnWall(1), 1400);
+    m_ExpectOneMoveWallStep();
+}
+
+namespace {
+
+// A second room across the first wall, 250 away: its wall (-2000,250) ->
+// (0,250) runs the other way, too far for the two to be one partition.
+class AlignWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-2000, 250), CMVector(2000, 0)); });
+        m_TakeBaseStep();
+        // Ctrl: this room's wall alone.
+        m_Interface().m_SetModifiers(2);
+    }
+};
+
+} // namespace
+
+TEST_F(AlignWallDrag, AWallDraggedNearOneThicknessFromAnotherRoomsWallLinesUpWithIt)
+{
+    struct Case {
+        int y;
+        int expected;
+    };
+    // One internal thickness (100) from the other wall is y = 150; the
+    // line-up reaches 3 pixels (30 at 10 mm a pixel).
+    for (const Case& c : {Case{130, 150}, Case{170, 150}, Case{110, 110}}) {
+        SCOPED_TRACE(c.y);
+        m_Drag({CMPoint(-1000, 60), CMPoint(-1000, c.y)});
+        EXPECT_EQ(m_Wall(0)->m_GetStart(), CMPoint(0, c.expected));
+        EXPECT_EQ(m_Wall(0)->m_GetEnd(), CMPoint(-2000, c.expected));
+        m_ExpectOneMoveWallStep();
+    }
+}
+
+namespace {
+
+// The paired rooms, painted while the wall is held.
+class PaintedPairedWallDrag : public PairedWallDrag {
+protected:
+    void SetUp() override
+    {
+        PairedWallDrag::SetUp();
+        m_pUser = std::make_unique<testsupport::TestUser>(m_App(), m_Interface());
+    }
+    // Presses the first wall, drags it to y = -300 and paints after the
+    // milliseconds; the grey of the hint's frame near the pointer (the hint
+    // stands 60 pixels off the wall), counted.
+    int m_HintPixelsAfter(uint64_t nMilliseconds)
+    {
+        m_pUser->layoutPaintRebuild();
+        // The paint fits the plan into the view: points from its mapping.
+        const CZORMapping& mapping = *m_Interface().m_GetMapping();
+        const CPoint from = mapping.m_WorldToScreen(CMPoint(-1000, 0));
+        const CPoint to = mapping.m_WorldToScreen(CMPoint(-1000, -300));
+        m_Interface().m_GetClickList()->m_Add(std::make_unique<WallPress>(m_Wall(0), Around(from)));
+        m_pUser->press(from.x, from.y);
+        m_Advance(20);
+        m_pUser->move(from.x, (from.y + to.y) / 2, true);
+        m_Advance(nMilliseconds);
+        m_pUser->move(to.x, to.y, true);
+        m_pUser->layoutPaintRebuild();
+        m_pUser->canvas().write(nMilliseconds < 2000 ? "-hint" : "-late");
+        // Points of the new parts of the walls before and after, in their
+        // thickness outside the room, clear of the length labels:
+        // (0,-2000) -> (0,-300) and (-2000,-300) -> (-2000,-2000).
+        m_nPrevPartPixel = m_pUser->canvas().pixel(mapping.m_WorldToScreen(CMPoint(50, -1600)).x,
+                                                   mapping.m_WorldToScreen(CMPoint(50, -1600)).y);
+        m_nNextPartPixel = m_pUser->canvas().pixel(mapping.m_WorldToScreen(CMPoint(-2050, -1600)).x,
+                                                   mapping.m_WorldToScreen(CMPoint(-2050, -1600)).y);
+        int nGrey = 0;
+        for (int x = to.x - 90; x <= to.x + 90; ++x)
+            for (int y = to.y - 100; y <= to.y + 100; ++y)
+                nGrey += m_pUser->canvas().pixel(x, y) == 0xC0C0C0 ? 1 : 0;
+        m_pUser->release(to.x, to.y);
+        return nGrey;
+    }
+    std::unique_ptr<testsupport::TestUser> m_pUser;
+    int m_nPrevPartPixel = 0;
+    int m_nNextPartPixel = 0;
+};
+
+} // namespace
+
+TEST_F(PaintedPairedWallDrag, TheCtrlHintShowsOnlyInTheFirstTwoSecondsOfADragWithAPartner)
+{
+    EXPECT_GT(m_HintPixelsAfter(500), 20);
+    // The stretched neighbours are filled blue like the moved wall, after
+    // the hint and the length labels.
+    EXPECT_EQ(m_nPrevPartPixel, 0xFF0000);
+    EXPECT_EQ(m_nNextPartPixel, 0xFF0000);
+    m_Interface().m_Undo();
+    EXPECT_EQ(m_HintPixelsAfter(2100), 0);
+}
+
+namespace {
+
+// The first wall slanted, (0,400) -> (-2000,0), and a second room whose
+// corner (100,800) lies one internal thickness (100) off the wall before it
+// (x = 0), along which the slanted wall's start slides.
+class CornerSnapWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            m_Wall(0)->m_SetStart(CMPoint(0, 400));
+            m_Room()->m_UpdateWallVectors();
+            m_AddSquareRoom(CMPoint(100, 800), CMVector(1000, 0));
+        });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(CornerSnapWallDrag, ASlantedWallsStartSnapsOntoAnotherRoomsCornerAcrossTheThickness)
+{
+    struct Case {
+        int dy;
+        int y;
+        int tolerance;
+    };
+    // The start follows the pointer straight down the wall before (to the
+    // millimetre the guides' intersection rounds to). Within 4 pixels (40)
+    // of the corner's y and one thickness of its x it takes the corner: the
+    // line through (100,800) meets x = 0 at y = 800 - 100 * 400 / 2000 =
+    // 780 exactly. 100 short of it nothing snaps.
+    for (const Case& c : {Case{390, 780, 0}, Case{300, 700, 1}}) {
+        SCOPED_TRACE(c.dy);
+        m_Drag({CMPoint(-1000, 200 + c.dy / 2), CMPoint(-1000, 200 + c.dy)}, CMPoint(-1000, 200));
+        EXPECT_EQ(m_Wall(0)->m_GetStart().x, 0);
+        EXPECT_NEAR(m_Wall(0)->m_GetStart().y, c.y, c.tolerance);
+        m_ExpectOneMoveWallStep();
+    }
+}
+
+TEST_F(PaintedPairedWallDrag, APressedWallIsRedUntilItMoves)
+{
+    m_pUser->layoutPaintRebuild();
+    const CZORMapping& mapping = *m_Interface().m_GetMapping();
+    const CPoint from = mapping.m_WorldToScreen(CMPoint(-1000, 0));
+    m_Interface().m_GetClickList()->m_Add(std::make_unique<WallPress>(m_Wall(0), Around(from)));
+    m_pUser->press(from.x, from.y);
+    m_pUser->layoutPaintRebuild();
+    m_pUser->canvas().write();
+    // In the wall's thickness, clear of its size label: the main tracker
+    // shows the pressed wall alone, in red, even with a partner.
+    const CPoint pt = mapping.m_WorldToScreen(CMPoint(-500, 50));
+    EXPECT_EQ(m_pUser->canvas().pixel(pt.x, pt.y), 0x0000FF);
+    m_pUser->release(from.x, from.y);
+    m_ExpectNothingRecorded();
+}
+
+namespace {
+
+// A 1000-wide room across the first half of the first wall: the wall's
+// sections are (0,1000) against that room and (1000,2000) on the outside.
+class SectionWallDrag : public WallDrag {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] { m_AddSquareRoom(CMPoint(-1000, 100), CMVector(1000, 0)); });
+        m_TakeBaseStep();
+    }
+};
+
+} // namespace
+
+TEST_F(SectionWallDrag, ThePointersSideOfTheWallSwitchesBetweenTheSectionAndTheWholeWall)
+{
+    ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
+    // Out of the room (the side the wall's normal points to) only the
+    // pressed outside section moves, two walls leading to it.
+    m_Drag({CMPoint(-1500, -100), CMPoint(-1500, 200)}, CMPoint(-1500, 0));
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(-1000, 0), CMPoint(-1000, 200),
+                                                CMPoint(-2000, 200), CMPoint(-2000, -2000), CMPoint(0, -2000)}));
+    m_ExpectOneMoveWallStep();
+    // Into the room the whole wall moves.
+    m_Drag({CMPoint(-1500, 100), CMPoint(-1500, -200)}, CMPoint(-1500, 0));
+    EXPECT_EQ(m_Starts(), (std::vector<CMPoint>{CMPoint(0, -200), CMPoint(-2000, -200), CMPoint(-2000, -2000),
+                                                CMPoint(0, -2000)}));
+    m_ExpectOneMoveWallStep();
 }

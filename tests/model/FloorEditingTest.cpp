@@ -380,7 +380,9 @@ TEST(FloorSnapping, ADraggedWallSnapsOntoTheOppositeWallOfTheNextRoom)
     EXPECT_TRUE(bSnapped);
     EXPECT_EQ(snapped.m_ptStart, CMPoint(4100, 3000));
     EXPECT_EQ(snapped.m_vDir, line.m_vDir);
-    EXPECT_EQ(pLeft->m_GetStart(), CMPoint(4150, 3000)) << "its start stays on the given line";
+    // The moved wall's start slides along the wall before it onto the
+    // moved line.
+    EXPECT_EQ(pLeft->m_GetStart(), CMPoint(4100, 3000));
 
     // Beyond the tolerance, or already in place: nothing.
     EXPECT_FALSE(f.floor.m_SnapLineToOppositeWall(line, pRight, nullptr, 150).second);
