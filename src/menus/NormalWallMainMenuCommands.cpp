@@ -91,10 +91,9 @@ void MakeWallCurved(CZORInterface* pInterface, CNormalWall& wall)
 void EditWallCurve(CZORInterface* pInterface, CNormalWall& wall)
 {
     pInterface->m_ClosePlanMenu();
-    if (Quorin::WallNormalEditor* pEditor = Quorin::NormalEditorOf(&wall))
-        pEditor->m_StartCurveEdit(&wall);
-    pInterface->m_UpdateToolbars();
-    pInterface->m_RedrawAll();
+    // The pointer routing holds the edit, so the curve's controls are the
+    // only click items until it ends.
+    pInterface->m_EditCurve(&wall);
 }
 
 void SnapToOtherWall(CZORInterface* pInterface, CNormalWall& wall, int nOffset)

@@ -328,6 +328,10 @@ void CNamedArea::m_UpdateItemMeasures2(CZORMapping* pMapping, bool bShrink, cons
 
 void CNamedArea::m_LoadTitleTextSize(CArchive& ar)
 {
+    if (m_bMadeAfterLoad) {
+        m_bMadeAfterLoad = false;
+        return;
+    }
     m_pTitleItem->m_LoadTextSize(ar);
 }
 

@@ -138,6 +138,9 @@ public:
     // The title's own text size (one int32; 0 = the plan default).
     void m_LoadTitleTextSize(CArchive& ar);
     void m_SaveTitleTextSize(CArchive& ar) const;
+    // An area given to a room read without one: the archive holds no title
+    // size for it, so reading the sizes passes it by.
+    void m_SetMadeAfterLoad(bool b) { m_bMadeAfterLoad = b; }
 
     // ---- description sections ----
     // Ensures the sections the kind offers (only "Other" for a side of the
@@ -206,6 +209,7 @@ private:
 
     CRoom* m_pRoom;
     int32_t m_bTitleOnPlan = 0;
+    bool m_bMadeAfterLoad = false;
     int32_t m_nSizesInDescription = -1;
     int32_t m_nSizesOnPlan = -1;
     int32_t m_nKind = kKindNone;

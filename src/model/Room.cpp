@@ -642,7 +642,8 @@ bool CRoom::m_CheckAfterLoad(CZORData* pData)
         pArea->m_CheckItems();
     if (m_NamedAreas.empty() && pData != nullptr) {
         if (std::unique_ptr<Factory> pFactory = pData->m_CreateFactory())
-            m_AddNamedArea(pFactory.get(), 14, CString(L"(New_Room)"));
+            if (CNamedArea* pArea = m_AddNamedArea(pFactory.get(), 14, CString(L"(New_Room)")))
+                pArea->m_SetMadeAfterLoad(true);
     }
 
     const bool bSide = m_IsSideOfHouse();

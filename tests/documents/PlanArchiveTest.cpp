@@ -170,6 +170,26 @@ TEST(PlanArchive, RoundTripKeepsThePlanAndSavesTheSameBytesAgain)
     EXPECT_EQ(Save(loaded), first);
 }
 
+TEST(PlanArchive, ARoomWrittenWithoutAnAreaKeepsTheTrailingValuesInStep)
+{
+    // A room without a named area is given one when read; the archive holds
+    // no title size for it, so the values after the sizes stay in place.
+    Document plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    AddRoomWithCorners(pFloor, kSquare);
+    AddRoom(plan, pFloor, kOther);
+    plan.m_SetCurrentFloor(pFloor);
+    plan.m_SetReservedText(CString(L"kept"));
+    plan.m_AddAreaName(CString(L"Stables"));
+    Document loaded;
+    ASSERT_EQ(Load(loaded, Save(plan), false, CString(L"p.zorxml")).imp, L"");
+    EXPECT_EQ(loaded.m_GetReservedText().imp, L"kept");
+    EXPECT_EQ(loaded.m_GetAreaName(7).imp, L"Stables");
+    for (CRoom* pRoom : loaded.m_GetFloor(0)->m_GetRooms().m_GetRooms())
+        for (int i = 0; i < pRoom->m_GetNamedAreaCount(); ++i)
+            EXPECT_EQ(pRoom->m_GetNamedArea(i)->m_GetTitleItem()->m_GetTextSize(), 0);
+}
+
 TEST(PlanArchive, LoadedRoomsWorkOutTheirWallsAgain)
 {
     // Two rooms 100 apart: the walls between them are inner walls.

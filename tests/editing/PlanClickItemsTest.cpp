@@ -241,8 +241,9 @@ TEST_F(PlanClicks, ThePlanViewsFloorPassGivesTheTitleAnItemOnlyWhileFloorTitlesS
         pFloor->m_AddPlanClickItems(list, m_Interface().m_GetMapping(), nullptr);
         ASSERT_EQ(list.m_GetCount(), nShow == 1 ? 2u : 1u) << nShow;
         EXPECT_NE(dynamic_cast<RoomFillClickItem*>(list.m_GetAt(0)), nullptr);
-        if (nShow == 1)
+        if (nShow == 1) {
             EXPECT_TRUE(list.m_GetAt(1)->m_IsForItem(pFloor->m_GetTitleItem()));
+        }
     }
 }
 
