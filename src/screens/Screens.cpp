@@ -6,6 +6,7 @@
 #include "model/NormalWall.h"
 
 #include "screens/DialogCommands.h"
+#include "screens/StartScreens.h"
 #include "screens/TopToolbar.h"
 #include "screens/UIBTSubBars.h"
 #include "screens/UIBottomToolbar.h"
@@ -72,4 +73,7 @@ void RegisterScreens()
     Register<CUINumpad>(L"numpad");
     Register<CUISaveDone>(L"save_done");
     PointDialogCommandsAtPlanCommands();
+
+    // The start screen, the offline plans and the square-area group dialog.
+    RegisterStartScreens();
 }

@@ -23,6 +23,8 @@ public:
     static constexpr int kButtonGap = 40;
 
     UICppDialog();
+    // A dialog made by page name, so that the dialogs group finds it again.
+    explicit UICppDialog(const CString& strName);
     ~UICppDialog() override;
 
     // ---- the page operations ----
