@@ -3,6 +3,7 @@
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "drawing/Drawing.h"
 #include "items/RoomItemTitle.h"
 #include "model/Floor.h"
 #include "model/Room.h"
@@ -62,14 +63,16 @@ CString UIDlgSquareAreaGroupNames::m_GetTypedName() const
 
 // ---- building ----
 
-void UIDlgSquareAreaGroupNames::m_PrepareToDrawUIMain(const CRect& rcArea, CPNGStore*,
+void UIDlgSquareAreaGroupNames::m_PrepareToDrawUIMain(const CRect&, CPNGStore*,
                                                       CZORDrawTextMeasurer* pMeasurer, CZORInterface* pInterface,
                                                       bool, bool, bool, int)
 {
     m_ClearElements();
-    m_CentreIn(rcArea, kWidth, kHeight);
+    // On the screen's centre, not the area between the toolbars.
+    const CRect rcScreen = GetScreenRect();
+    m_CentreIn(rcScreen, kWidth, kHeight);
     if (pInterface && pInterface->m_UseDockedMenus())
-        m_MoveToUpperHalf(rcArea);
+        m_MoveToUpperHalf(rcScreen);
     m_AddTitle(CString(L"Add a square area group"), pMeasurer);
     if (!m_pNameBox)
         m_CreateNameBox(pInterface, m_GetNextTop());
