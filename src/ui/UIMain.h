@@ -114,6 +114,10 @@ public:
     // False lets presses through the page to what lies beneath.
     virtual bool m_CapturesPointer() const;
 
+    // Whether its group draws the page: a page with a tree; a dialog built
+    // in code always.
+    virtual bool m_IsDrawable() const { return m_HasLayout(); }
+
     // ---- what the start screen answers (the UI root forwards them) ----
     // A connection result: the e-mail, the time, whether the user chose to
     // work offline and whether the service answered.
