@@ -7,17 +7,15 @@
 
 class AnimateDlgOfflineStatus : public TextColourAnimation {
 public:
-    static constexpr uint64_t kStepTime = 500;
-
     explicit AnimateDlgOfflineStatus(uint64_t nStartTime)
-        : TextColourAnimation(CString(L"dialogs/offline"), CString(L"txtExplanation"), nStartTime)
+        : TextColourAnimation(CString(L"dialogs/offline"), CString(L"txtExplanation"), nStartTime, &Keys(), 500)
     {
     }
 
-    bool m_Animate(CZORInterface* pInterface, uint64_t nNow) override
+private:
+    static const std::vector<int32_t>& Keys()
     {
         static const std::vector<int32_t> keys = AlternatingKeys(0xFFFFFF, 0x4747CE, 9);
-        m_StepText(pInterface, keys, m_Elapsed(nNow), kStepTime);
-        return true;
+        return keys;
     }
 };

@@ -7,17 +7,15 @@
 
 class AnimateDlgStartStatus : public TextColourAnimation {
 public:
-    static constexpr uint64_t kStepTime = 1000;
-
     explicit AnimateDlgStartStatus(uint64_t nStartTime)
-        : TextColourAnimation(CString(L"start"), CString(L"txtStatus"), nStartTime)
+        : TextColourAnimation(CString(L"start"), CString(L"txtStatus"), nStartTime, &Keys(), 1000)
     {
     }
 
-    bool m_Animate(CZORInterface* pInterface, uint64_t nNow) override
+private:
+    static const std::vector<int32_t>& Keys()
     {
         static const std::vector<int32_t> keys = AlternatingKeys(0x222222, 0xCB927A, 21);
-        m_StepText(pInterface, keys, m_Elapsed(nNow), kStepTime);
-        return true;
+        return keys;
     }
 };

@@ -6,11 +6,24 @@
 #include "ui/UIHostInterface.h"
 #include "ui/UIRoot.h"
 
-TextColourAnimation::TextColourAnimation(const CString& strPage, const CString& strText, uint64_t nStartTime)
+TextColourAnimation::TextColourAnimation(const CString& strPage, const CString& strText, uint64_t nStartTime,
+                                         const std::vector<int32_t>* pKeys, uint64_t nStepTime)
     : CZORAnimation(nullptr, nStartTime)
     , m_strPage(strPage)
     , m_strText(strText)
+    , m_pKeys(pKeys)
+    , m_nStepTime(nStepTime)
 {
+}
+
+bool TextColourAnimation::m_Animate(CZORInterface* pInterface, uint64_t nNow)
+{
+    if (!m_pKeys) {
+        m_Finish();
+        return false;
+    }
+    m_StepText(pInterface, *m_pKeys, m_Elapsed(nNow), m_nStepTime);
+    return true;
 }
 
 CUIMain* TextColourAnimation::m_FindPage(CZORInterface* pInterface) const

@@ -17,7 +17,12 @@ class CUIMain;
 
 class TextColourAnimation : public CZORAnimation {
 public:
-    TextColourAnimation(const CString& strPage, const CString& strText, uint64_t nStartTime);
+    // The keys live as long as the program (each kind builds its table once).
+    TextColourAnimation(const CString& strPage, const CString& strText, uint64_t nStartTime,
+                        const std::vector<int32_t>* pKeys = nullptr, uint64_t nStepTime = 0);
+
+    // One key step of the table given at construction.
+    bool m_Animate(CZORInterface* pInterface, uint64_t nNow) override;
 
     // The page of the interface's dialogs group; none when it closed.
     CUIMain* m_FindPage(CZORInterface* pInterface) const;
@@ -35,6 +40,8 @@ protected:
 private:
     CString m_strPage;
     CString m_strText;
+    const std::vector<int32_t>* m_pKeys;
+    uint64_t m_nStepTime;
 };
 
 // Key colours alternating between two, beginning and ending with the first.
