@@ -110,8 +110,12 @@ void CUIDlgOffline::m_Refresh(CZORData_Edit*, CZORMapping_Edit*, bool)
         return;
     }
     const std::vector<CString> waiting = m_ListWaitingUploads(strFolder);
-    if (waiting.empty())
+    if (waiting.empty()) {
+        // Nothing at all: no promise of missing plans to a new user.
+        if (pExplanation)
+            pExplanation->m_SetText(CString(L"No plans have been saved on this computer yet."));
         return;
+    }
     const CString strKind = FileSystem::m_GetExtension(waiting.front());
     if (m_bShowWaiting != 0) {
         if (pExplanation)

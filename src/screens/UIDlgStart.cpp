@@ -127,7 +127,8 @@ void CUIDlgStart::m_OnExisting(CZORBaseApp_Edit* pApp)
         if (!pRoot)
             return;
         pRoot->m_ShowOfflineDialog([pInterface](CUIMain*, CUIEltText*) {
-            pInterface->m_AddAnimation(std::make_unique<AnimateDlgOfflineStatus>(pInterface->m_GetApp()->m_GetTickCount()));
+            const uint64_t nNow = pInterface->m_GetApp()->m_GetTickCount();
+            pInterface->m_AddAnimation(std::make_unique<AnimateDlgOfflineStatus>(nNow));
         });
         pInterface->m_RedrawAll();
     });

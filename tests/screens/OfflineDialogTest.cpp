@@ -83,6 +83,16 @@ TEST_F(OfflineDialogTest, WithoutPlansTheWaitingUploadsAreOfferedAndListedOnACli
     EXPECT_EQ(row(9), L"R16");
 }
 
+TEST_F(OfflineDialogTest, AnEmptyFolderSaysNoPlanWasSavedYet)
+{
+    offlineFile(L"Notes.txt");
+    open();
+    EXPECT_EQ(explanation(), L"No plans have been saved on this computer yet.");
+    EXPECT_EQ(row(0), L"");
+    tap(L"dialogs/offline", L"txtExplanation");
+    EXPECT_FALSE(offline()->m_IsShowingWaiting());
+}
+
 TEST_F(OfflineDialogTest, TenUploadsOfTheFirstKindLeaveNoRoomForTheSecond)
 {
     for (int i = 0; i < 10; ++i)
