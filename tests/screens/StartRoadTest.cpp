@@ -98,6 +98,25 @@ TEST_F(StartRoadTest, AsANewUserExistingListsThePlanOnThisComputerAndItsRowOpens
     EXPECT_FALSE(pRoot->m_HasDialog());
 }
 
+TEST_F(StartRoadTest, ACancelledPlanViewReturnsToTheStartScreenOfferingThePlansHere)
+{
+    startProgram();
+    tap(L"start", L"New");
+    ASSERT_TRUE(m_Data().m_IsDocumentOpen());
+    // What the window's cancel does (after the offline finish, too).
+    m_App().m_OnCancelEdit(false);
+    m_App().m_SetReturnToStart(true);
+    m_App().m_ShowStartDialog(false);
+    m_pBrowser->m_OnCancelEditor();
+    m_Advance(0);
+    EXPECT_TRUE(m_App().m_GetReturnToStart());
+    EXPECT_EQ(dialogs(), L"start");
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(start()->m_GetPhase(), 4);
+    tap(L"start", L"Existing");
+    EXPECT_EQ(dialogs(), L"start,dialogs/offline");
+}
+
 TEST_F(StartRoadTest, GoingOnlineWithoutAServiceFailsAndReturnsOffline)
 {
     startProgram();
