@@ -8,9 +8,10 @@
 #include "foundation/CString.h"
 #include "geometry/UITypes.h"
 
-
+#include <cstdint>
 
 class CClickList;
+class CZORBaseApp_Edit;
 class CUIEltObject;
 class CZORDrawTextMeasurer;
 class CZORDrawing;
@@ -116,4 +117,24 @@ public:
     // The front dialog closed; whether dialogs remain.
     virtual bool m_CloseFrontDialog() { return false; }
     // ---- end of what the plan commands ask ----
+
+    // ---- the start screen (the application's start-dialog operations) ----
+    // The start dialog shown alone in the dialogs group, the toolbars hidden.
+    virtual void m_ShowStartDialog(int /*nMode*/) {}
+    // The start dialog, shown first through the application when missing,
+    // goes online.
+    virtual void m_StartDialogAction(CZORBaseApp_Edit* /*pApp*/) {}
+    virtual bool m_IsStartDialogFront() const { return false; }
+    // A connection result for the start dialog, made when missing.
+    virtual void m_UpdateStartDialog(CZORDrawTextMeasurer* /*pMeasurer*/, const CString& /*strEmail*/,
+                                     uint64_t /*nTime*/, bool /*bWorkOffline*/, bool /*bConnected*/)
+    {
+    }
+    // The account's plan count for the open start dialog, which then shows
+    // the offline state (return-to-start set) or the online one.
+    virtual void m_ShowStartAccountInfo(int /*nTotalPlans*/, const CString& /*strEmail*/, uint64_t /*nTime*/,
+                                        bool /*bReturnToStart*/)
+    {
+    }
+    // ---- end of the start screen ----
 };

@@ -45,6 +45,10 @@ public:
     static int32_t m_BlendColour(int32_t nFrom, int32_t nTo, double dFraction);
     static int32_t m_ColourAt(int32_t nFrom, int32_t nTo, uint64_t nElapsed, uint64_t nDuration);
 
+protected:
+    // Ends the animation where it stands (what it worked on is gone).
+    void m_Finish() { m_bDone = true; }
+
 private:
     void m_EndStep(bool bLast, uint64_t nDuration);
 

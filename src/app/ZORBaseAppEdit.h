@@ -172,10 +172,13 @@ public:
     const CString& m_GetUserEmail() const { return m_strUserEmail; }
     void m_SetUserEmail(const CString& s) { m_strUserEmail = s; }
     ConnectionStatus* m_GetConnectionStatus() { return &m_ConnectionStatus; }
-    // Set when the plan view was cancelled: the next plan opened for an
-    // "edit" request returns to the start screen afterwards.
-    void m_SetReturnToStart(bool b) { m_bReturnToStart = b; }
-    bool m_GetReturnToStart() const { return m_bReturnToStart; }
+    // The return-to-start flag is the working-offline flag under the name
+    // the platform's cancel and the start screen use: set when the plan
+    // view was cancelled or no service page is loaded, so that the next plan
+    // opened for an "edit" request returns to the start screen and the
+    // start screen offers the plans on this computer.
+    void m_SetReturnToStart(bool b) { m_bWorkingOffline = b; }
+    bool m_GetReturnToStart() const { return m_bWorkingOffline; }
 
     // ---- calling applications (app/ZORBaseAppCallingApp.cpp) ----
     // A "quorin:" address handed over by the platform: decoded, checked and
@@ -253,15 +256,18 @@ public:
     // The web page's report after it loaded (or failed to).
     void m_SetStartState(bool bPageLoaded, CZORDrawTextMeasurer* pMeasurer);
     void m_RefreshStartDialog(bool bPageLoaded, CZORDrawTextMeasurer* pMeasurer);
-    // What the UI root does with the start dialog; nothing until the
-    // interface owns its UI root.
-    virtual void m_ShowStartDialog(bool /*bStartMode*/) {}
-    virtual void m_StartDialogAction() {}
-    virtual bool m_IsStartDialogFront() { return false; }
-    virtual void m_UpdateStartDialog(CZORDrawTextMeasurer* /*pMeasurer*/, const CString& /*strEmail*/,
-                                     uint64_t /*nTicks*/, bool /*bFlag*/, bool /*bPageLoaded*/)
-    {
-    }
+    // What the interface's UI root does with the start dialog
+    // (app/ZORBaseAppStart.cpp); nothing without an interface or a root.
+    virtual void m_ShowStartDialog(bool bStartMode);
+    virtual void m_StartDialogAction();
+    virtual bool m_IsStartDialogFront();
+    // A connection result: the e-mail, the time, whether the user chose to
+    // work offline and whether the service page loaded.
+    virtual void m_UpdateStartDialog(CZORDrawTextMeasurer* pMeasurer, const CString& strEmail, uint64_t nTicks,
+                                     bool bWorkOffline, bool bPageLoaded);
+    // The account information reached the open start dialog with the
+    // number of the account's plans.
+    virtual void m_ShowStartAccountInfo(int nTotalPlans);
     // ---- end of starting and ending the plan view ----
 
 private:
@@ -285,7 +291,6 @@ private:
     ConnectionStatus m_ConnectionStatus;
     bool m_bWorkingOffline = true;
     bool m_bStartDialogFlag = false;
-    bool m_bReturnToStart = false;
     bool m_bStartMode = true;
     CString m_strUserID;
     CString m_strInitialWUVO;

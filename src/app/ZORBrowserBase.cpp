@@ -90,6 +90,7 @@ void CZORBrowserBase::m_Start(bool bIgnoreUpdates, const CString& /*strUnused*/,
         return;
     }
     // No service: the program starts offline, as when the user chose to.
+    pApp->m_SetStartDialogFlag(true);
     m_StartOffline();
 }
 
@@ -167,6 +168,9 @@ void CZORBrowserBase::m_LoadStartPage(const CString& strExtra)
     const CString strAddress = m_GetStartPageAddress(strExtra);
     if (!strAddress.IsEmpty())
         m_LoadURL(strAddress);
+    else
+        // No service to load: the start screen hears the result at once.
+        m_StartOffline();
 }
 
 bool CZORBrowserBase::m_IsWebAppAddress(const CString& strAddress)

@@ -24,6 +24,20 @@ namespace {
 
 const wchar_t* const kEtech = L"etech";
 
+// "nTotalPlans" as the page sends it: up to nine digits, else 0.
+int PlanCount(const CString& strValue)
+{
+    if (strValue.GetLength() > 9)
+        return 0;
+    int nCount = 0;
+    for (int i = 0; i < strValue.GetLength(); ++i) {
+        if (strValue[i] < L'0' || strValue[i] > L'9')
+            return 0;
+        nCount = nCount * 10 + (strValue[i] - L'0');
+    }
+    return nCount;
+}
+
 bool HasControlCharacter(const CString& strText)
 {
     for (int i = 0; i < strText.GetLength(); ++i) {
@@ -184,14 +198,12 @@ void CZORBrowserBase::m_OnSetAccountInfo(const CJsonNode& json)
         return;
     m_ApplyAccountInfo(json);
     if (pApp->m_IsStartDialogFront()) {
-        // The plan count has no start screen to show it yet.
         const CString& strEmail = pApp->m_GetUserEmail();
         const bool bOffline = pApp->m_IsWorkingOffline();
         const int nState = bOffline ? (strEmail.IsEmpty() ? 2 : 4) : (strEmail.IsEmpty() ? 1 : 3);
         pApp->m_GetConnectionStatus()->m_Set(nState);
-        std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = pApp->m_CreateTextMeasurer();
-        pApp->m_UpdateStartDialog(pMeasurer.get(), strEmail, pApp->m_GetTickCount(), pApp->m_GetStartDialogFlag(),
-                                  !bOffline);
+        // The start screen shows the offline or the online state with it.
+        pApp->m_ShowStartAccountInfo(PlanCount(FindJsonChild(json, CString(L"nTotalPlans"))));
         if (CZORInterface* pInterface = pApp->m_GetInterface())
             pInterface->m_RedrawAll();
     }

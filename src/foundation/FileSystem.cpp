@@ -319,6 +319,14 @@ bool FileSystem::m_IsPlainFile(const CString& path)
     return ::lstat(nativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+int64_t FileSystem::m_GetModifiedTime(const CString& path)
+{
+    struct stat st {};
+    if (::stat(nativePath(path).c_str(), &st) != 0)
+        return -1;
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 bool FileSystem::m_FolderExists(const CString& path, bool create)
 {
     std::string native = nativePath(path);

@@ -13,6 +13,7 @@
 #include "foundation/CString.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CArchive;
@@ -57,6 +58,9 @@ public:
     // Drops one trailing "/"; when the folder is missing and create is set,
     // creates it (mode 0700, no parents) and answers whether that worked.
     static bool m_FolderExists(const CString& path, bool create);
+    // The time of the file's last change in nanoseconds since 1970; -1
+    // when it cannot be asked.
+    static int64_t m_GetModifiedTime(const CString& path);
     // Removes a file or an empty folder; false when nothing was removed.
     static bool m_DeleteFile(const CString& path);
     // Deletes every listed name; true when all were deleted.

@@ -6,6 +6,7 @@
 #include "model/NormalWall.h"
 
 #include "screens/DialogCommands.h"
+#include "screens/StartScreens.h"
 #include "screens/TopToolbar.h"
 #include "screens/UIBTSubBars.h"
 #include "screens/UIBottomToolbar.h"
@@ -79,4 +80,7 @@ void RegisterScreens()
     Register<CUIRoomCreatorQuickRoom>(L"roomcreator_quickroom");
     Register<CUIRoomCreatorPreview>(L"roomcreator_preview");
     Register<CUIRoomCreatorCopyRoom>(L"roomcreator_copyroom");
+
+    // The start screen, the offline plans and the square-area group dialog.
+    RegisterStartScreens();
 }

@@ -14,6 +14,11 @@ UICppDialog::UICppDialog()
 {
 }
 
+UICppDialog::UICppDialog(const CString& strName)
+    : CUIDialog(strName)
+{
+}
+
 UICppDialog::~UICppDialog()
 {
     m_ClearElements();

@@ -23,6 +23,8 @@ public:
     static constexpr int kButtonGap = 40;
 
     UICppDialog();
+    // A dialog made by page name, so that the dialogs group finds it again.
+    explicit UICppDialog(const CString& strName);
     ~UICppDialog() override;
 
     // ---- the page operations ----
@@ -32,6 +34,8 @@ public:
                          CZORDrawTextMeasurer* pMeasurer, CZORInterface* pInterface, bool bModal, bool bEPCMode,
                          bool bExtensionView, int nDPI) override;
     bool m_AllowsSelection() const override { return false; }
+    // Its content is made in code: it has no tree to wait for.
+    bool m_IsDrawable() const override { return true; }
     // Every press goes to the elements' own click items.
     bool m_OnMouseUp(CUIEltObject*, CZORBaseApp_Edit*) override { return false; }
     // The pointer router's last point, which the buttons are lit by; it

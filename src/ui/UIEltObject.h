@@ -122,6 +122,9 @@ public:
     void m_SetGridColumnSpan(int n) { m_nGridColumnSpan = n; }
     bool m_IsClickable() const { return m_bClickable; }
     void m_SetClickable(bool b) { m_bClickable = b; }
+    // Stores a value under a name no element reads (a row's file name),
+    // readable with m_GetAttribute.
+    void m_SetAttributeText(const CString& strName, const CString& strValue) { m_Attributes[strName] = strValue; }
     int m_GetNeedsLayout() const { return m_nNeedsLayout; }
     CUIGroup* m_GetAttachedGroup() const { return m_pAttachedGroup.get(); }
     void m_SetAttachedGroup(std::unique_ptr<CUIGroup> pGroup);

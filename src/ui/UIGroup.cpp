@@ -84,7 +84,7 @@ void CUIGroup::m_Draw(Quorin::IDrawing& drawing, CZORInterface* pInterface, bool
         return;
     const int nDPI = m_GetDPI();
     for (const auto& pPage : m_Pages)
-        if (pPage->m_HasLayout())
+        if (pPage->m_IsDrawable())
             pPage->m_Draw(drawing, pInterface, m_IsModal(), bEPCMode, bExtensionView, nDPI);
 }
 

@@ -60,6 +60,15 @@ public:
     void m_ShowMainBottomToolbar() override;
     bool m_CloseFrontDialog() override;
 
+    // ---- the start screen (UIHostInterfaceStart.cpp) ----
+    void m_ShowStartDialog(int nMode) override;
+    void m_StartDialogAction(CZORBaseApp_Edit* pApp) override;
+    bool m_IsStartDialogFront() const override;
+    void m_UpdateStartDialog(CZORDrawTextMeasurer* pMeasurer, const CString& strEmail, uint64_t nTime,
+                             bool bWorkOffline, bool bConnected) override;
+    void m_ShowStartAccountInfo(int nTotalPlans, const CString& strEmail, uint64_t nTime,
+                                bool bReturnToStart) override;
+
     // ---- the interface, as the root asks it ----
     CZORInterface* m_GetInterface() override { return m_pInterface; }
     CZORBaseApp_Edit* m_GetApp() override;

@@ -11,6 +11,7 @@
 #include "foundation/CString.h"
 #include "geometry/UITypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -112,6 +113,23 @@ public:
     virtual void m_OnSelectionChanged(CZORInterface*) {}
     // False lets presses through the page to what lies beneath.
     virtual bool m_CapturesPointer() const;
+
+    // Whether its group draws the page: a page with a tree; a dialog built
+    // in code always.
+    virtual bool m_IsDrawable() const { return m_HasLayout(); }
+
+    // ---- what the start screen answers (the UI root forwards them) ----
+    // A connection result: the e-mail, the time, whether the user chose to
+    // work offline and whether the service answered.
+    virtual void m_SetConnectionResult(CZORInterface*, const CString& /*strEmail*/, uint64_t /*nTime*/,
+                                       bool /*bWorkOffline*/, bool /*bConnected*/)
+    {
+    }
+    // The account information with the account's plan count.
+    virtual void m_SetAccountInfo(CZORInterface*, int /*nTotalPlans*/, const CString& /*strEmail*/,
+                                  uint64_t /*nTime*/, bool /*bReturnToStart*/)
+    {
+    }
 
     // ---- the page ----
     const CString& m_GetName() const { return m_strName; }

@@ -385,16 +385,22 @@ void CUIRoot::m_StartDialogAction(CZORBaseApp_Edit* pApp, const std::function<vo
         pStart->m_OnStart(pApp);
 }
 
-void CUIRoot::m_UpdateStartDialog(CZORDrawTextMeasurer* pMeasurer, const CString& strText, int nValue, bool b1,
-                                  bool b2)
+void CUIRoot::m_UpdateStartDialog(CZORDrawTextMeasurer*, const CString& strEmail, uint64_t nTime,
+                                  bool bWorkOffline, bool bConnected)
 {
     CUIMain* pStart = m_GetStartDialog();
     if (!pStart) {
         m_ShowStartDialog(0);
         pStart = m_GetStartDialog();
     }
-    if (pStart && m_UpdateStartStatus)
-        m_UpdateStartStatus(pStart, pMeasurer, strText, nValue, b1, b2);
+    if (pStart)
+        pStart->m_SetConnectionResult(m_GetInterface(), strEmail, nTime, bWorkOffline, bConnected);
+}
+
+void CUIRoot::m_ShowStartAccountInfo(int nTotalPlans, const CString& strEmail, uint64_t nTime, bool bReturnToStart)
+{
+    if (CUIMain* pStart = m_GetStartDialog())
+        pStart->m_SetAccountInfo(m_GetInterface(), nTotalPlans, strEmail, nTime, bReturnToStart);
 }
 
 bool CUIRoot::m_ShowSaveStarted(const CRect& rc)

@@ -132,9 +132,13 @@ public:
     // first by the application's own opener (which closes an open plan)
     // when it is missing.
     void m_StartDialogAction(CZORBaseApp_Edit* pApp, const std::function<void()>& fnShowStart);
-    // The start dialog's status: a seam the start screen fills.
-    std::function<void(CUIMain* pStart, CZORDrawTextMeasurer*, const CString&, int, bool, bool)> m_UpdateStartStatus;
-    void m_UpdateStartDialog(CZORDrawTextMeasurer* pMeasurer, const CString& strText, int nValue, bool b1, bool b2);
+    // A connection result (the e-mail, the time, the work-offline and
+    // connected flags) handed to the start dialog, which is made first
+    // when there is none.
+    void m_UpdateStartDialog(CZORDrawTextMeasurer* pMeasurer, const CString& strEmail, uint64_t nTime,
+                             bool bWorkOffline, bool bConnected);
+    // The account's plan count for the start dialog, when one is open.
+    void m_ShowStartAccountInfo(int nTotalPlans, const CString& strEmail, uint64_t nTime, bool bReturnToStart);
     // Shows "save_started" unless a notification is shown already; closes
     // the address dialog first.
     bool m_ShowSaveStarted(const CRect& rc);

@@ -125,8 +125,7 @@ TEST_F(WebBridgeAccountTest, EmailAndLogoutReachTheStartScreen)
     m_Browser().m_OnPageCommand(L"setAccountInfo?{\"email\":\"a@b.c\",\"nTotalPlans\":\"3\"}");
     EXPECT_EQ(m_App().m_GetUserEmail(), L"a@b.c");
     EXPECT_EQ(m_App().m_GetConnectionStatus()->m_GetText(), std::wstring(L"You are logged in as"));
-    ASSERT_FALSE(m_StartApp().startUpdates.empty());
-    EXPECT_EQ(m_StartApp().startUpdates.back().strEmail, L"a@b.c");
+    EXPECT_EQ(m_StartApp().planCounts, std::vector<int>{3}) << "the start screen hears the plan count";
     EXPECT_NE(m_Settings().Find(CString(L"lastemail=a@b.c")), -1);
 
     m_Browser().m_OnPageCommand(L"setAccountInfo?{\"country\":\"FR\"}");

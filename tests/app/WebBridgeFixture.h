@@ -52,6 +52,9 @@ public:
         startUpdates.push_back({strEmail, bPageLoaded});
     }
     void m_StartDialogAction() override { ++nStartDialogActions; }
+    // The plan counts the account information handed to the start screen.
+    std::vector<int> planCounts;
+    void m_ShowStartAccountInfo(int nTotalPlans) override { planCounts.push_back(nTotalPlans); }
 };
 
 class WebBridgeFixture : public testsupport::AppFixture {

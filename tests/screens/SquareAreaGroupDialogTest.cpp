@@ -1,0 +1,133 @@
+// The square-area group dialog opened for a room by page name with the
+// room's id, typed into as the window's field hands text over, and pressed
+// at its laid-out pixels or by its keys.
+
+#include "StartFixture.h"
+
+#include "app/UIRootBase.h"
+#include "app/UndoData.h"
+#include "foundation/TestKeyboardInterpreter.h"
+#include "model/Room.h"
+#include "screens/UIDlgSquareAreaGroupNames.h"
+#include "ui/DialogTextBox.h"
+#include "ui/DialogTextButton.h"
+#include "ui/UIEltTextBoxBase.h"
+
+using namespace screenstest;
+using Quorin::UIDlgSquareAreaGroupNames;
+
+namespace {
+
+class SquareAreaGroupDialogTest : public StartFixture {
+protected:
+    void SetUp() override
+    {
+        StartFixture::SetUp();
+        m_Data().m_NewDocument(false);
+        m_Data().m_AddDefaultRoom(false);
+        m_Data().m_AddDefaultRoom(false);
+        rooms = m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms();
+        ASSERT_EQ(rooms.size(), 2u);
+        m_App().m_Update();
+        nSteps = steps().size();
+    }
+    UIDlgSquareAreaGroupNames* dialog() { return UIDlgSquareAreaGroupNames::m_Find(&m_Interface()); }
+    void openFor(CRoom* pRoom)
+    {
+        m_Interface().m_GetUIRoot()->m_ShowDialogPage(CString(UIDlgSquareAreaGroupNames::kPageName),
+                                                     pRoom->m_GetId(), CString());
+        user().layoutPaintRebuild();
+        ASSERT_NE(dialog(), nullptr);
+        ASSERT_NE(dialog()->m_GetNameBox(), nullptr);
+    }
+    void type(const wchar_t* pszText)
+    {
+        dialog()->m_GetNameBox()->m_GetTextBox()->m_OnEditDone(&m_Interface(), CString(pszText));
+    }
+    Quorin::DialogTextButton* button(const wchar_t* pszCaption)
+    {
+        return dynamic_cast<Quorin::DialogTextButton*>(dialog()->m_FindElement(CString(pszCaption)));
+    }
+    void press(const wchar_t* pszCaption)
+    {
+        user().layoutPaintRebuild();
+        Quorin::DialogTextButton* pButton = button(pszCaption);
+        ASSERT_NE(pButton, nullptr);
+        const CPoint pt = pButton->m_GetPlacedRect().CenterPoint();
+        user().click(pt.x, pt.y);
+        m_Advance(0);
+    }
+    void enter()
+    {
+        user().layoutPaintRebuild();
+        m_Interface().m_OnKeyDown(TestKeys::kReturn, TestKeys::kReturn, 0);
+        m_Advance(0);
+    }
+    std::vector<CString> steps() { return m_Interface().m_GetUndoData()->m_GetStepNames(); }
+
+    std::vector<CRoom*> rooms;
+    size_t nSteps = 0;
+};
+
+TEST_F(SquareAreaGroupDialogTest, WithoutANameOKIsDisabledAndNothingChanges)
+{
+    openFor(rooms[0]);
+    EXPECT_EQ(dialog()->m_GetDialogRect(), CRect(387, 302, 637, 467)) << "floating menus: centred";
+    for (const wchar_t* pszTyped : {L"", L"   "}) {
+        type(pszTyped);
+        EXPECT_FALSE(button(L"OK")->m_IsEnabled());
+        press(L"OK");
+        enter();
+        EXPECT_NE(dialog(), nullptr);
+        EXPECT_EQ(rooms[0]->m_IsInSquareArea(), 1);
+        EXPECT_TRUE(m_Data().m_GetCustomAreaNames().empty());
+        EXPECT_EQ(steps().size(), nSteps);
+    }
+    type(L"Sheds");
+    EXPECT_TRUE(button(L"OK")->m_IsEnabled()) << "the committed name enables it";
+    press(L"Cancel");
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(rooms[0]->m_IsInSquareArea(), 1);
+}
+
+TEST_F(SquareAreaGroupDialogTest, ABuiltInNameGivesItsIndexAndANewNameIsAddedOnce)
+{
+    openFor(rooms[0]);
+    type(L"Garages");
+    press(L"OK");
+    EXPECT_EQ(dialog(), nullptr) << "OK closes the dialog";
+    EXPECT_EQ(rooms[0]->m_IsInSquareArea(), 2);
+    EXPECT_TRUE(m_Data().m_GetCustomAreaNames().empty());
+    ASSERT_EQ(steps().size(), nSteps + 1);
+    EXPECT_EQ(steps().back(), L"Add square area group");
+
+    // A new name, entered for both rooms: 7 both times, listed once.
+    for (CRoom* pRoom : rooms) {
+        openFor(pRoom);
+        type(L"  Workshop ");
+        enter();
+        EXPECT_EQ(pRoom->m_IsInSquareArea(), 7);
+    }
+    EXPECT_EQ(m_Data().m_GetCustomAreaNames(), std::vector<CString>{CString(L"Workshop")});
+    EXPECT_EQ(steps().size(), nSteps + 3);
+}
+
+TEST_F(SquareAreaGroupDialogTest, ARoomGoneMeanwhileClosesTheDialogUnchanged)
+{
+    openFor(rooms[1]);
+    type(L"Annexe West");
+    ASSERT_TRUE(m_Data().m_GetCurrentFloor()->m_GetFloorEdit()->m_DeleteRoom(rooms[1]));
+    press(L"OK");
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(m_Data().m_GetCustomAreaNames().empty());
+    EXPECT_EQ(steps().size(), nSteps);
+}
+
+TEST_F(SquareAreaGroupDialogTest, WithDockedMenusTheDialogStandsInTheUpperHalf)
+{
+    m_App().bDockedMenus = true;
+    openFor(rooms[0]);
+    EXPECT_EQ(dialog()->m_GetDialogRect(), CRect(387, 110, 637, 275));
+}
+
+} // namespace
