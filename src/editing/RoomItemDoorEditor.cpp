@@ -102,12 +102,9 @@ bool RoomItemDoorEditor::m_IsAtDefaultPlace(const CRoomItem& item, int32_t nWidt
 
 CRoom* CreateRoomFromWall(CZORInterface* pInterface, CWall* pWall, int nOffset)
 {
-    CZORData* pData = pInterface != nullptr ? pInterface->m_GetData() : nullptr;
-    if (pData == nullptr || pWall == nullptr || pWall->m_GetNormalWall() == nullptr)
+    if (pInterface == nullptr || pWall == nullptr || pWall->m_GetNormalWall() == nullptr)
         return nullptr;
-    CRoom* pRoom = pData->m_CreateRoomBehindWall(pInterface->m_GetMapping(), pWall, nOffset);
-    if (pRoom != nullptr)
-        pInterface->m_SetChanged(CString(L"Create room"));
+    CRoom* pRoom = pInterface->m_CreateRoomFromWall(pWall, nOffset);
     pInterface->m_RedrawAll();
     return pRoom;
 }

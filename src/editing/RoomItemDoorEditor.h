@@ -84,8 +84,8 @@ private:
 };
 
 // A new room on the far side of the wall at the offset along it, recorded
-// as "Create room" and redrawn; null when none could be made. (The room
-// work of the interface takes this over as its own operation.)
+// as "Create room" (the interface's own operation) and redrawn; null when
+// none could be made or the wall is not a room's chain wall.
 CRoom* CreateRoomFromWall(CZORInterface* pInterface, CWall* pWall, int nOffset);
 
 class RoomItemDoorSingleEditor : public RoomItemDoorEditor {

@@ -9,6 +9,9 @@
 #include "foundation/TestKeyboardInterpreter.h"
 #include "model/Room.h"
 #include "screens/UIDlgSquareAreaGroupNames.h"
+#include "menus/RoomTitleSquareAreaGroup.h"
+#include "items/RoomItemTitle.h"
+#include "model/NamedArea.h"
 #include "ui/DialogTextBox.h"
 #include "ui/DialogTextButton.h"
 #include "ui/UIEltTextBoxBase.h"
@@ -131,3 +134,16 @@ TEST_F(SquareAreaGroupDialogTest, WithDockedMenusTheDialogStandsInTheUpperHalf)
 }
 
 } // namespace
+
+TEST_F(SquareAreaGroupDialogTest, TheTitleMenusOtherRowOpensTheDialogForItsRoom)
+{
+    CRoomItemTitleRoom* pTitle = rooms[1]->m_GetFirstNamedArea()->m_GetTitleItem();
+    ASSERT_NE(pTitle, nullptr);
+    Quorin::RoomTitleSquareAreaGroup::m_ShowGroupNames(&m_Interface(), *rooms[1]);
+    user().layoutPaintRebuild();
+    ASSERT_NE(dialog(), nullptr);
+    type(L"Workshop");
+    press(L"OK");
+    EXPECT_EQ(steps().size(), nSteps + 1);
+    EXPECT_EQ(steps().back(), CString(L"Add square area group"));
+}
