@@ -684,6 +684,40 @@ TEST(DescriptionTables, TablesGivenWordForWordKeepTheirLength)
     EXPECT_TRUE(Text::m_EndsWith(GetDescriptionTableText(CString(L"gardenmenu")).imp, L"\t>\n>"));
 }
 
+TEST(DescriptionTables, SixTablesHeldExactlyWithTheirEndings)
+{
+    const struct {
+        const wchar_t* pszKey;
+        int nLength;
+        const wchar_t* pszStart;
+        const wchar_t* pszEnd;
+    } cases[] = {
+        {L"path", 575, L"<\n\nSECTION: Path\n\tGROUP: Main {Box}\n", L"\t>\n\n>\n"},
+        {L"cloakroom", 650, L"<LIST\n\n\tSECTION: Cloakroom\n\n\t<\tGROUP: Fitted {Box}\n", L"BathroomTiling}\n>\n"},
+        {L"doormore", 624, L"TITLE: More door options (via Door)\n<\nSECTION: DoorMore\n",
+         L"Patio; \n\t\tJuliet; Balcony\n>"},
+        {L"rearlawn", 477, L"<LIST\n\nSECTION: RearLawn\n", L"<Barbecue area>\n\t>\n\n>"},
+        {L"parkingarea", 562, L"<LIST\n\nSECTION: ParkingArea\n", L"Caravan(s) {AutoSelect}\n\t>\n>"},
+        {L"fireplacemore", 681, L"TITLE: More fireplace options\n<LIST\n\nSECTION: FireplaceMore\n",
+         L"<Mantle {Bold} [over]>\n\t>\n>\n\n"},
+    };
+    for (const auto& c : cases) {
+        const CString strText = GetDescriptionTableText(CString(c.pszKey));
+        EXPECT_EQ(strText.GetLength(), c.nLength) << c.pszKey;
+        EXPECT_TRUE(Text::m_StartsWith(strText, CString(c.pszStart))) << c.pszKey;
+        EXPECT_TRUE(Text::m_EndsWith(strText.imp, c.pszEnd)) << c.pszKey;
+        for (const wchar_t ch : strText.imp)
+            EXPECT_TRUE(ch == L'\n' || ch == L'\t' || (ch >= L' ' && ch <= L'~' && ch != L'"' && ch != L'\\'))
+                << c.pszKey << " holds " << int(ch);
+    }
+    // The key's letter case does not count; any other difference misses.
+    const CString strPath = GetDescriptionTableText(CString(L"path"));
+    EXPECT_EQ(GetDescriptionTableText(CString(L"PATH")), strPath);
+    EXPECT_EQ(GetDescriptionTableText(CString(L"pAtH")), strPath);
+    for (const wchar_t* pszMiss : {L"paths", L"path ", L" path"})
+        EXPECT_TRUE(GetDescriptionTableText(CString(pszMiss)).IsEmpty()) << pszMiss;
+}
+
 TEST(DescriptionTables, EveryTableParsesAndResolves)
 {
     CContents contents;
@@ -724,7 +758,10 @@ TEST(DescriptionTables, EveryTableParsesAndResolves)
             EXPECT_EQ(group.m_GetName(), nColon < 0 ? strExpected : strExpected.Left(nColon));
             EXPECT_EQ(group.m_IsBoxed(), strFlag != L"plain") << group.m_GetName().c_str();
             EXPECT_EQ(group.m_IsClickOrder(), strFlag == L"clickorder") << group.m_GetName().c_str();
-            EXPECT_FALSE(group.m_IsEmpty()) << group.m_GetName().c_str();
+            // The door options group is written without a phrase of its own:
+            // the groups after it sit inside its block.
+            const bool bWrittenEmpty = table.pszSection == CString(L"DoorMore") && group.m_GetName() == L"DoorOptions";
+            EXPECT_EQ(group.m_IsEmpty(), bWrittenEmpty) << group.m_GetName().c_str();
             for (int i = 0; i < group.m_GetItemCount(); ++i) {
                 const CContentsItemBase& item = *group.m_GetItem(i);
                 if (item.m_GetLink().IsEmpty())
