@@ -8,6 +8,7 @@
 #include "foundation/KeyboardState.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 class CUIRoot;
@@ -41,6 +42,9 @@ public:
     Shortcut m_FindShortcut(const std::vector<KeyboardState>& keys);
     // The shortcut rows read so far: none before the first lookup.
     size_t m_GetShortcutCount() const { return m_Shortcuts.size(); }
+    // Rows of key texts ("B,1;default=1") and targets in place of the
+    // item-code table's; an empty set reads the table again.
+    void m_SetShortcuts(std::map<CString, CString> rows) { m_Shortcuts = std::move(rows); }
 
 private:
     CUIRoot* m_pUIRoot;

@@ -6,6 +6,7 @@
 #include "model/NormalWall.h"
 
 #include "screens/DialogCommands.h"
+#include "screens/ItemCodes.h"
 #include "screens/StartScreens.h"
 #include "screens/TopToolbar.h"
 #include "screens/UIBTSubBars.h"
@@ -74,6 +75,8 @@ void RegisterScreens()
     Register<CUINumpad>(L"numpad");
     Register<CUISaveDone>(L"save_done");
     PointDialogCommandsAtPlanCommands();
+    // Typed item codes pick the palettes' buttons.
+    RegisterItemShortcuts();
 
     // The room creator's top toolbar and side pages.
     Register<CUITTRoomCreator>(L"tt_roomcreator");

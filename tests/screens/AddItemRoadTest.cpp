@@ -234,3 +234,46 @@ TEST_F(AddItemRoadTest, WithDockedMenusTheGhostWaitsUntilThePointerHasLeftThePre
     m_App().bDockedMenus = false;
     EXPECT_FALSE(mode.m_IsOverPlan(&m_Interface(), m_CentreOf(m_TopPage(), L"door_single"))) << "a page lies there";
 }
+
+TEST_F(AddItemRoadTest, TypedCodesStartTheirItemWithItsGhostAtThePointer)
+{
+    // The pointer comes to rest by the first wall; a key no code names adds
+    // nothing.
+    const CPoint pt = View(-1000, 30);
+    m_Interface().m_OnMouseMove(CPoint(pt.x - 1, pt.y - 1), false);
+    m_Advance(100);
+    m_Interface().m_OnMouseMove(pt, false);
+    m_Interface().m_OnKeyDown(u'Z', u'Z', 0);
+    m_Advance(0);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
+    EXPECT_FALSE(m_Interface().m_HasTracker());
+
+    // One letter starts its family's default and waits for a second.
+    m_Interface().m_OnKeyDown(u'D', u'D', 0);
+    m_Advance(0);
+    ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd()->m_strImage, L"door_single");
+    EXPECT_EQ(m_Interface().m_GetLastKey().m_GetChar(), u'D');
+
+    // The second picks the patio door; its ghost stands at once on the wall
+    // by the pointer, and the sequence is over.
+    m_Interface().m_OnKeyDown(u'P', u'P', 0);
+    m_Advance(0);
+    const ItemToAdd* pItem = m_Interface().m_GetItemToAdd();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->m_nSubType, 2);
+    EXPECT_TRUE(pItem->m_bPlaceAtOnce);
+    EXPECT_EQ(m_Interface().m_GetLastKey().m_GetKey(), KeyboardState::kNone);
+    auto* pGhost = dynamic_cast<CGhostTracker*>(m_Interface().m_GetTracker());
+    ASSERT_NE(pGhost, nullptr);
+    ASSERT_NE(pGhost->m_GetGhost(), nullptr);
+    EXPECT_EQ(pGhost->m_GetGhost()->m_GetItemKind(), 6);
+    EXPECT_EQ(pGhost->m_GetGhost()->m_GetWall(), m_Room()->m_GetWalls().front().get());
+    EXPECT_EQ(m_Doors().size(), m_nDoors) << "the ghost is in no room";
+
+    // A tap where it stands adds it.
+    m_Paint(canvas);
+    m_Tap(pt);
+    m_Advance(0);
+    m_ExpectOneDoorAddedAndUndone();
+}

@@ -53,6 +53,28 @@ KeyboardState Key(wchar_t c)
     return KeyboardState(KeyboardState::kCharacter, static_cast<char16_t>(c), 0);
 }
 
+// A palette whose "locked" picture counts as no item button; any other
+// picture adds an item named after it.
+class LockedPalette : public CUITTDraggableItems {
+public:
+    LockedPalette()
+        : CUITTDraggableItems(CString(L"tt_sub_locked"))
+    {
+    }
+    bool m_IsItemButton(CUIEltObject* pElement) const override
+    {
+        return pElement && pElement->m_GetName() != L"locked";
+    }
+    std::unique_ptr<ItemToAdd> m_CreateItemToAdd(const CString& strButton) override
+    {
+        ++nMade;
+        auto pItem = std::make_unique<ItemToAdd>();
+        pItem->m_strImage = strButton;
+        return pItem;
+    }
+    static inline int nMade = 0;
+};
+
 } // namespace
 
 TEST_F(PalettesTest, ThePalettesItemsAreThoseOfTheirPictures)
@@ -314,4 +336,54 @@ TEST_F(PalettesTest, TypedCodesStartTheirItemAtThePointerWithItsHintPage)
     EXPECT_FALSE(StartItemByCode(&m_Interface(), {Key(L'Z')}));
     EXPECT_FALSE(StartItemByCode(&m_Interface(), {Key(L'P'), Key(L'S')})) << "a palette the program lacks";
     EXPECT_EQ(m_Interface().m_GetItemToAdd()->m_strImage, L"door_single");
+}
+
+TEST_F(PalettesTest, ShortcutItemsComeOnlyFromActiveButtonsOfOneRow)
+{
+    RegisterUIPage(CString(L"tt_sub_locked"), [](CUIRoot*, const UIPageArgs*) { return std::make_unique<LockedPalette>(); });
+    (*m_App().m_GetPages())[CString(L"tt_sub_locked")] = CString(
+        L"<Page Name=\"tt_sub_locked\"><Canvas><Grid Name=\"tt_sub_locked\">"
+        L"<Image Name=\"locked\" Source=\"/Images/hob_4_ring.png\" Height=\"48\" />"
+        L"<Image Name=\"open\" Source=\"/Images/hob_5_ring.png\" Height=\"48\" />"
+        L"</Grid></Canvas></Page>");
+    pRoot->m_GetPageStore()->m_SetShortcuts({
+        {CString(L"L,L"), CString(L"tt_sub_locked/locked")},
+        {CString(L"L,O;default=1"), CString(L"tt_sub_locked/open")},
+        {CString(L"K,A"), CString(L"tt_sub_locked/open")},
+        {CString(L"K,B"), CString(L"tt_sub_locked/locked")},
+        {CString(L"M,M"), CString(L"tt_sub_missing/open")},
+        {CString(L"N,N"), CString(L"tt_sub_locked/absent")},
+    });
+    struct Case {
+        std::vector<KeyboardState> keys;
+        const wchar_t* pszItem; // null: none
+        bool bByDefault;
+        int nMade;
+    };
+    const Case cases[] = {
+        {{Key(L'L'), Key(L'L')}, nullptr, false, 0}, // the page reports the button inactive: never asked for its item
+        {{Key(L'L')}, L"open", true, 1},             // the default row decides between the two L rows
+        {{Key(L'K')}, nullptr, false, 0},            // two K rows and no default among them
+        {{Key(L'K'), Key(L'A')}, L"open", false, 1},
+        {{Key(L'Z')}, nullptr, false, 0},            // no row
+        {{Key(L'M'), Key(L'M')}, nullptr, false, 0}, // a palette the program lacks
+        {{Key(L'N'), Key(L'N')}, nullptr, false, 0}, // a button the palette lacks
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text::m_ToUtf8(c.keys[0].m_GetKeyName()) + std::to_string(c.keys.size()));
+        LockedPalette::nMade = 0;
+        const ShortcutItem found = FindShortcutItem(pRoot, c.keys, false);
+        EXPECT_EQ(found.pItem ? found.pItem->m_strImage.imp : L"-", c.pszItem ? c.pszItem : L"-");
+        EXPECT_EQ(found.bByDefault, c.bByDefault);
+        EXPECT_EQ(LockedPalette::nMade, c.nMade);
+    }
+    // An offer that starts nothing leaves adding as it was.
+    m_OpenPlan(1);
+    EXPECT_FALSE(OfferItemShortcut(&m_Interface(), {Key(L'L'), Key(L'L')}).bItemChosen);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
+    const CZORInterface::ShortcutOffer offer = OfferItemShortcut(&m_Interface(), {Key(L'L')});
+    EXPECT_TRUE(offer.bItemChosen);
+    EXPECT_TRUE(offer.bLongerMatches) << "the default's key may begin a two-key code";
+    ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+    EXPECT_TRUE(m_Interface().m_GetItemToAdd()->m_bPlaceAtOnce);
 }
