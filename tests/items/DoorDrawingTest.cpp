@@ -5,6 +5,7 @@
 #include "RoomItemTestSupport.h"
 
 #include "drawing/MetaDraw.h"
+#include "foundation/Text.h"
 #include "editing/EditorDoorItems.h"
 #include "geometry/DrawTransform.h"
 #include "items/MetaDrawDoor.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 using itemtest::TestWall;
 
@@ -335,4 +337,91 @@ TEST_F(DoorDrawing, GarageDoorOpeningFollowsItsDrawnWidth)
     pGarage->m_SetWidth(std::numeric_limits<int32_t>::max());
     m_Plan(*pGarage);
     EXPECT_EQ(pGarage->m_GetGapStartOverride(), std::numeric_limits<int32_t>::min());
+}
+
+TEST_F(DoorDrawing, DoubleDoorLeavesFrameAndBandsFollowTheWallAndItsFlags)
+{
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, {CMPoint(0, 0), CMPoint(5000, 0), CMPoint(5000, 4000),
+                                                         CMPoint(0, 4000)});
+    TestWall wall(CMPoint(0, 0), CMVector(5000, 0), pRoom);
+    wall.m_nThickness = 100;
+    struct Case {
+        const char* pszName;
+        int32_t nLeaf, nInternal;
+        bool bFrame, bOutside, bExtra, bMainFloor, bSwing;
+        std::vector<const wchar_t*> has;
+        std::vector<const wchar_t*> hasNot;
+    };
+    const Case cases[] = {
+        {"framed outside door on the main floor", 600, 100, true, true, false, true, false,
+         {L"rect:{-400,-104 1000,-104 1000,0 -400,0}", L"arc:{f:300,-100,t:-300,500,c:-300,-100,ch:0d:0}",
+          L"arc:{f:300,-100,t:900,500,c:900,-100,ch:0d:1}", L"rect:{-400,-100 -300,-100 -300,0 -400,0}",
+          L"rect:{900,-100 1000,-100 1000,0 900,0}",
+          L"fill:{c:16777215,s:1},rect:{-400,-233 1000,-233 1000,-100 -400,-100}"},
+         {}},
+        // 0.9 of a 75 internal default, truncated: a frame 67 deep.
+        {"thin internal default", 600, 75, true, false, false, true, false,
+         {L"rect:{-367,-104 967,-104 967,0 -367,0}", L"arc:{f:300,-83,t:-300,517,c:-300,-83,ch:0d:0}",
+          L"rect:{-367,-83 -300,-83 -300,-16 -367,-16}", L"rect:{900,-83 967,-83 967,-16 900,-16}"},
+         {L"-233"}},
+        {"thin default, outside", 600, 75, true, true, false, false, false,
+         {L"rect:{-400,-104 1000,-104 1000,0 -400,0}", L"rect:{-400,-100 -300,-100 -300,0 -400,0}"},
+         {L"-233"}},
+        // Without a frame: depth 100, jambs a quarter of it and not drawn.
+        {"thin default, no frame", 600, 75, false, true, false, true, false,
+         {L"rect:{-325,-104 925,-104 925,0 -325,0}", L"arc:{f:300,-100,t:-300,500,c:-300,-100,ch:0d:0}"},
+         {L"c:16777215", L"-233"}},
+        {"extra wall", 600, 100, true, false, true, true, false, {L"rect:{-400,-112 1000,-112 1000,0 -400,0}"}, {}},
+        // An odd leaf: the closed tips miss each other by one.
+        {"leaf 601", 601, 100, true, false, false, true, false,
+         {L"arc:{f:301,-100,t:-300,501,c:-300,-100,ch:0d:0}", L"arc:{f:300,-100,t:901,501,c:901,-100,ch:0d:1}"},
+         {}},
+        // Swung to the other face: the leaves are filled, no band behind.
+        {"swung", 600, 100, true, true, false, true, true,
+         {L"startpoly:{poly:'300,-100 -300,500 -300,-100 ", L"startpoly:{poly:'300,-100 900,500 900,-100 "},
+         {L"-233"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        plan.m_SetInternalWallThickness(c.nInternal);
+        std::unique_ptr<CRoomItem> pItem = kMakers[1](&wall, pRoom, ItemMakeArgs());
+        auto& door = dynamic_cast<CRoomItemDoor&>(*pItem);
+        door.m_SetWidth(2 * c.nLeaf);
+        door.m_SetWallPos(2000);
+        door.m_SetShowFrame(c.bFrame ? 1 : 0);
+        door.m_SetSwingSide(c.bSwing ? 1 : 0);
+        Quorin::DoorDrawArgs args;
+        args.w = 2 * c.nLeaf;
+        args.t = 100;
+        args.bOutside = c.bOutside;
+        args.bOnExtra = c.bExtra;
+        args.bMainFloor = c.bMainFloor;
+        args.bHandles = false;
+        CMetaDraw list;
+        Quorin::MetaDrawDoorDouble().m_Draw(door, list, CDrawTransform(), args);
+        const CString dump = list.m_Dump();
+        for (const wchar_t* pszPart : c.has)
+            EXPECT_TRUE(m_Has(dump, pszPart)) << Text::m_ToUtf8(CString(pszPart)) << "\n" << Text::m_ToUtf8(dump);
+        for (const wchar_t* pszPart : c.hasNot)
+            EXPECT_FALSE(m_Has(dump, pszPart)) << Text::m_ToUtf8(CString(pszPart)) << "\n" << Text::m_ToUtf8(dump);
+    }
+}
+
+TEST_F(DoorDrawing, WidePatioDoorPanesMeetInTheMiddle)
+{
+    std::unique_ptr<CRoomItem> pItem = m_Make(2, 2400);
+    Quorin::DoorDrawArgs args;
+    args.w = 2400;
+    args.t = 100;
+    args.bHandles = false;
+    CMetaDraw list;
+    Quorin::MetaDrawDoorPatio().m_Draw(dynamic_cast<CRoomItemDoor&>(*pItem), list, CDrawTransform(), args);
+    EXPECT_EQ(list.m_Dump(),
+              CString(L"[pen:{c:0,s:0,w:0},fill:{c:16777215,s:1},rect:{-1200,-100 1200,-100 1200,0 -1200,0},"
+                      L"line:{s:0,-100,e:0,0},rect:{-1200,-100 -1110,-100 -1110,0 -1200,0},"
+                      L"rect:{-1110,-100 -1060,-100 -1060,0 -1110,0},rect:{-1060,-84 0,-84 0,0 -1060,0},"
+                      L"rect:{1110,-100 1200,-100 1200,0 1110,0},rect:{1060,-100 1110,-100 1110,0 1060,0},"
+                      L"rect:{0,-100 1060,-100 1060,-16 0,-16}]"));
 }

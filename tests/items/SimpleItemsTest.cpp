@@ -173,6 +173,20 @@ TEST(SimpleItems, WallBlockIsNeverShallowerThan200)
     }
 }
 
+TEST(SimpleItems, WallBlockHalvesItsWidthTowardsZero)
+{
+    // 100 x 150 draws 200 deep; an odd width loses its odd millimetre.
+    TestWall wall(CMPoint(0, 0), CMVector(5000, 0));
+    for (const int width : {100, 101}) {
+        CRoomItemWall item(&wall, nullptr, nullptr, new Quorin::ItemMetaDrawGeneral(), nullptr);
+        item.m_SetWidth(width);
+        item.m_SetDepth(150);
+        item.m_BuildMetaDraw(nullptr, nullptr);
+        EXPECT_NE(Narrow(item.m_GetMetaDraw()->m_Dump()).find("rect:{-50,0 50,0 50,200 -50,200}"), std::string::npos)
+            << width << " " << Narrow(item.m_GetMetaDraw()->m_Dump());
+    }
+}
+
 TEST(SimpleItems, ToolItemsDrawNothingAndTheExternalRoomStandsOnNoWall)
 {
     TestWall wall(CMPoint(0, 0), CMVector(5000, 0));

@@ -73,6 +73,19 @@ TEST(PhraseRows, RowsSpreadOverThePanelOneBelowTheOther)
     EXPECT_EQ(panel.pSection->m_FindItemAt(CPoint(189, 28)), panel.group(0).m_GetItem(1));
 }
 
+TEST(PhraseRows, GapsShrinkToWhatThePanelLeavesAndALoneSegmentIsCentred)
+{
+    // Two segments of 200 leave 24 each: that is the gap, and the pair is
+    // centred with it. A lone segment wider than the panel is still centred.
+    const Panel panel(L"SECTION: S\n"
+                      L"GROUP: G\n"
+                      L"Abcdefghijklmnopqrs; Tuvwxyzabcdefghijkl\n"
+                      L"Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvw\n");
+    EXPECT_EQ(panel.rect(0, 0), CRect(12, 8, 212, 28));
+    EXPECT_EQ(panel.rect(0, 1), CRect(236, 8, 436, 28));
+    EXPECT_EQ(panel.rect(0, 2), CRect(-26, 33, 474, 53));
+}
+
 TEST(PhraseRows, SegmentsKeepOptionalWordsWithTheirPhrase)
 {
     const Panel panel(L"SECTION: GarageDoor\n"
