@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,7 @@ struct Spec {
     int nItemId = 901;
     int nItemAttach = -1;
     std::vector<int> extraKinds; // kinds listed without records after the item
+    std::vector<int32_t> extraRecords; // written as they are after the item
     int nAreaCount = 0;
     int nCurrentArea = -1;
     int nOccupancy = 289;
@@ -167,6 +169,8 @@ void WriteRoom(CArchive& ar, const Spec& s)
         ar << k;
     if (s.bItem)
         WriteItem(ar, s);
+    for (int32_t n : s.extraRecords)
+        ar << n;
 
     ar << s.nAreaCount << s.nCurrentArea;
     if (v <= 4910)
@@ -440,6 +444,41 @@ TEST(RoomRecord, EveryTruncationFailsWithoutCrashing)
         }
         EXPECT_TRUE(bFailed) << nCut;
     }
+}
+
+TEST(RoomRecord, RetiredPatternItemsAreSkippedWholeAndACutOneRunsOutOfArchive)
+{
+    // A pattern item: its short header (kind 35, sub-type), then eleven
+    // values (44 bytes) that make no item.
+    std::vector<int32_t> pattern = {35, 0};
+    for (int32_t i = 0; i < 11; ++i)
+        pattern.push_back(7001 + i);
+    Spec s;
+    s.bItem = true;
+    s.extraKinds = {35};
+    s.extraRecords = pattern;
+    Fixture f;
+    CRoom* pRoom = f.m_NewRoom();
+    Bytes in;
+    ASSERT_TRUE(f.m_Load(pRoom, s, in).m_IsOK());
+    ASSERT_EQ(pRoom->m_GetItems().size(), 1u) << "the pattern made no item";
+    EXPECT_EQ(pRoom->m_GetName(), CString(L"Lounge")) << "what follows the pattern is read in its place";
+
+    // Cut before its eleventh value.
+    Bytes full;
+    WriteRoom(*full.store, s);
+    const std::vector<unsigned char> bytes = full.Contents();
+    size_t nFirst = 0;
+    while (nFirst + 4 <= bytes.size() && IntAt(bytes, nFirst) != 7001)
+        ++nFirst;
+    ASSERT_LT(nFirst + 4, bytes.size());
+    Fixture g;
+    CRoom* pCut = g.m_NewRoom();
+    CXMemFile file;
+    file.m_SetContents(bytes.data(), static_cast<unsigned int>(nFirst + 40));
+    CArchive ar(&file, 1);
+    // The memory file reports reading past its end as the stream failure.
+    EXPECT_THROW(pCut->m_Load(ar, &g.plan, kCurrentVersion), std::ios_base::failure);
 }
 
 TEST(RoomRecord, ExtraWallWithoutIdTakesAFreshOneAndSaves)
