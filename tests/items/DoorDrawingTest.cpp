@@ -56,6 +56,16 @@ protected:
     TestWall m_wall {CMPoint(0, 0), CMVector(5000, 0)};
 };
 
+// A 5 x 4 m room on a plan's only (main) floor, with a wall 100 thick along
+// its first side.
+struct PlannedWall {
+    PlannedWall() { wall.m_nThickness = 100; }
+    testplan::TestPlan plan;
+    CRoom* pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), {CMPoint(0, 0), CMPoint(5000, 0),
+                                                                     CMPoint(5000, 4000), CMPoint(0, 4000)});
+    TestWall wall{CMPoint(0, 0), CMVector(5000, 0), pRoom};
+};
+
 // Gap, leaves or panes, jambs: the lists of each kind in a 100 wall.
 const wchar_t* const kGap = L"pen:{c:458752,s:0,w:0},fill:{c:458752,s:1},";
 
@@ -153,12 +163,10 @@ TEST_F(DoorDrawing, HandlesOfTheKinds)
 
 TEST_F(DoorDrawing, SingleDoorSwingAndBackStrip)
 {
-    testplan::TestPlan plan;
-    CFloor* pFloor = plan.m_AddFloor();
-    CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, {CMPoint(0, 0), CMPoint(5000, 0), CMPoint(5000, 4000),
-                                                         CMPoint(0, 4000)});
-    TestWall wall(CMPoint(0, 0), CMVector(5000, 0), pRoom);
-    wall.m_nThickness = 100;
+    PlannedWall planned;
+    testplan::TestPlan& plan = planned.plan;
+    CRoom* pRoom = planned.pRoom;
+    TestWall& wall = planned.wall;
     std::unique_ptr<CRoomItem> pDoor = kMakers[0](&wall, pRoom, ItemMakeArgs());
     pDoor->m_SetWidth(800);
     pDoor->m_SetWallPos(2000);
@@ -341,12 +349,10 @@ TEST_F(DoorDrawing, GarageDoorOpeningFollowsItsDrawnWidth)
 
 TEST_F(DoorDrawing, DoubleDoorLeavesFrameAndBandsFollowTheWallAndItsFlags)
 {
-    testplan::TestPlan plan;
-    CFloor* pFloor = plan.m_AddFloor();
-    CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, {CMPoint(0, 0), CMPoint(5000, 0), CMPoint(5000, 4000),
-                                                         CMPoint(0, 4000)});
-    TestWall wall(CMPoint(0, 0), CMVector(5000, 0), pRoom);
-    wall.m_nThickness = 100;
+    PlannedWall planned;
+    testplan::TestPlan& plan = planned.plan;
+    CRoom* pRoom = planned.pRoom;
+    TestWall& wall = planned.wall;
     struct Case {
         const char* pszName;
         int32_t nLeaf, nInternal;
