@@ -4,6 +4,7 @@
 #include "app/ZORInterface.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
+#include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/RoomList.h"
 #include "model/ZORData.h"
@@ -14,10 +15,16 @@ namespace {
 
 CRoomItem* FindIn(const RoomList& rooms, int32_t nItemId)
 {
-    for (CRoom* pRoom : rooms.m_GetRooms())
+    for (CRoom* pRoom : rooms.m_GetRooms()) {
         for (const auto& pItem : pRoom->m_GetItems())
             if (pItem->m_GetID() == nItemId)
                 return pItem.get();
+        // The description items of the room's named areas.
+        for (int i = 0; i < pRoom->m_GetNamedAreaCount(); ++i)
+            for (CRoomItem* pItem : pRoom->m_GetNamedArea(i)->m_GetItems())
+                if (pItem->m_GetID() == nItemId)
+                    return pItem;
+    }
     return nullptr;
 }
 
