@@ -13,13 +13,9 @@
 #include "screens/UIDlgDescribeOutside.h"
 #include "screens/UIDlgDescription.h"
 #include "screens/UIDlgEditDescription.h"
-#include "support/TestCanvas.h"
 #include "survey/Contents.h"
 #include "survey/PhraseTree.h"
 
-#include <cairo.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -80,16 +76,6 @@ protected:
         layOut();
         pressAt(phrasePoint(pszText));
     }
-    void render(const CString& strName, testsupport::TestCanvas& canvas)
-    {
-        canvas.paint(m_App(), [&](CZORDrawing& drawing) {
-            pRoot->m_DrawDialogs(drawing, &m_Interface(), false, false);
-        });
-        const std::filesystem::path path =
-            std::filesystem::path(QUORIN_RENDER_DIR) / "pages" / (Text::m_ToUtf8(strName) + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        cairo_surface_write_to_png(cairo_get_target(canvas.context()), path.c_str());
-    }
 };
 
 TEST_F(DescriptionDialogs, PhrasesTickAtTheirPixelsAndOKCommitsThemAsOneStep)
@@ -137,7 +123,7 @@ TEST_F(DescriptionDialogs, WithASubDescriptionOpenEditIsDimmedAndInertAndOKClose
     EXPECT_FALSE(page()->m_IsDisabled(CString(L"OK"), &m_Interface()));
 
     testsupport::TestCanvas canvas(1024, 768);
-    render(CString(L"dialogs/description_sublevel"), canvas);
+    renderDialogs(CString(L"dialogs/description_sublevel"), canvas);
     const CRect rcEdit = element(L"edit")->m_GetRect();
     const CRect rcOK = element(L"OK")->m_GetRect();
     EXPECT_EQ(canvas.pixel(rcOK.left + 3, rcOK.top + 3), 0x4A4A4A);
@@ -323,7 +309,7 @@ TEST_F(DescriptionDialogs, EachPageIsLaidOutAndDrawn)
         ASSERT_NE(front(), nullptr);
         EXPECT_EQ(front()->m_GetName(), strName);
         testsupport::TestCanvas canvas(1024, 768);
-        render(strName, canvas);
+        renderDialogs(strName, canvas);
         CUIEltObject* pButton = element(c.pszButton);
         ASSERT_NE(pButton, nullptr);
         EXPECT_EQ(pButton->m_GetKey(), CString(c.pszKey));
@@ -335,7 +321,7 @@ TEST_F(DescriptionDialogs, EachPageIsLaidOutAndDrawn)
     m_Interface().m_RefreshClickItems();
     open(pWalls);
     testsupport::TestCanvas canvas(1024, 768);
-    render(CString(L"dialogs/description"), canvas);
+    renderDialogs(CString(L"dialogs/description"), canvas);
     const CRect rc = element(L"rectDescription")->m_GetRect();
     EXPECT_EQ(rc.Width(), 474);
     EXPECT_EQ(rc.Height(), 620);
