@@ -234,6 +234,17 @@ TEST_F(DescriptionDialogs, AnEmptyBoxSetsTheFlagWithEmptyTextAndResetReopensTheP
     EXPECT_FALSE(pRoot->m_HasDialog());
 }
 
+TEST_F(DescriptionDialogs, WithoutASectionOnlyAnItemWithItsOwnTextOpens)
+{
+    CRoomItem* pWalls = walls();
+    m_Interface().m_ShowItemDescription(pWalls, CString(L"nosuchtable"));
+    EXPECT_FALSE(pRoot->m_HasDialog());
+    pWalls->m_SetUseCustomDescription(1);
+    m_Interface().m_ShowItemDescription(pWalls, CString(L"nosuchtable"));
+    layOut();
+    EXPECT_NE(editPage(), nullptr);
+}
+
 TEST_F(DescriptionDialogs, WorkForAnItemThatIsGoneClosesThePageAndChangesNothing)
 {
     open(walls());
