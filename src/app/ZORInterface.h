@@ -541,6 +541,16 @@ public:
     // ---- end of the dialogs the commands ask for ----
 
 public:
+    // ---- descriptions (ZORInterfaceDescriptions.cpp) ----
+    // The item becomes the described one and its phrases show on the
+    // description page (the edit page while its own text is its
+    // description); nothing without a section for it or the group.
+    void m_ShowItemDescription(CRoomItem* pItem, const CString& strGroupName) override;
+    // The page choosing a side of the house to describe.
+    void m_ShowDescribeOutside() override;
+    // ---- end of descriptions ----
+
+public:
     // ---- pointer routing (ZORInterfacePointer.cpp) ----
     // The pointer's receiver is made by the editing layer's registered maker
     // on first use; none while no maker is registered, and then the entry

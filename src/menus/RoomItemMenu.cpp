@@ -90,13 +90,10 @@ void RoomItemMenu::m_AddOnWallRow(CZORInterface* pInterface, CRoomItem& item)
                   }));
 }
 
-void ShowItemDescription(CZORInterface* pInterface, CRoomItem& /*item*/)
+void ShowItemDescription(CZORInterface* pInterface, CRoomItem& item)
 {
-    if (pInterface == nullptr)
-        return;
-    pInterface->m_ClosePlanMenu();
-    pInterface->m_UpdateToolbars();
-    pInterface->m_RedrawAll();
+    if (pInterface != nullptr)
+        pInterface->m_ShowItemDescription(&item, CString());
 }
 
 void DeleteItemFromPlan(CZORInterface* pInterface, CRoomItem& item)

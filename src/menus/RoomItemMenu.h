@@ -45,9 +45,8 @@ private:
 // The open menu closed, the toolbars updated, the item deleted from its
 // room, "Delete item" recorded and everything redrawn.
 void DeleteItemFromPlan(CZORInterface* pInterface, CRoomItem& item);
-// The item's description opened for editing: for now the plan's menu
-// closes and the toolbars follow (the description page comes with the
-// description editing).
+// The item's description opened for editing on the description page (the
+// plan's menu closes and the toolbars follow).
 void ShowItemDescription(CZORInterface* pInterface, CRoomItem& item);
 
 } // namespace Quorin

@@ -2,6 +2,9 @@
 
 #include "screens/UIDlgAddress.h"
 #include "screens/UIDlgAppNewQueryExistingPlan.h"
+#include "screens/UIDlgDescribeOutside.h"
+#include "screens/UIDlgDescription.h"
+#include "screens/UIDlgEditDescription.h"
 #include "screens/UIDlgBeforeAddTitle.h"
 #include "screens/UIDlgFloorNames.h"
 #include "screens/UIDlgItemOutsideWall.h"
@@ -65,4 +68,12 @@ void RegisterDialogPages()
     RegisterPlain<UIDlgAppNewQueryExistingPlan>(L"dialogs/appnewqueryexistingplan");
     RegisterOkCancel(L"dialogs/save_error");
     RegisterOkCancel(L"dialogs/addaroomhelp");
+    // The description pages: the described item's id.
+    RegisterPlain<CUIDlgDescribeOutside>(L"dialogs/describeoutside");
+    RegisterUIPage(CString(L"dialogs/description"), [](CUIRoot*, const UIPageArgs* pArgs) {
+        return std::make_unique<CUIDlgDescription>(pArgs ? pArgs->m_nValue1 : -1);
+    });
+    RegisterUIPage(CString(L"dialogs/editdescription"), [](CUIRoot*, const UIPageArgs* pArgs) {
+        return std::make_unique<CUIDlgEditDescription>(pArgs ? pArgs->m_nValue1 : -1);
+    });
 }

@@ -196,15 +196,22 @@ void CContents::m_PrepareToDraw(Quorin::IDrawing& drawing)
     if (pSection == nullptr)
         return;
     const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
-    if (!pMeasurer)
+    if (pMeasurer)
+        m_PrepareToDraw(*pMeasurer);
+}
+
+void CContents::m_PrepareToDraw(CZORDrawTextMeasurer& measurer)
+{
+    CContentsSection* pSection = m_bLoaded != 0 ? m_GetActiveSection() : nullptr;
+    if (pSection == nullptr)
         return;
     if (!pSection->m_IsLaidOut()) {
         m_rectLayout = m_rectPanel;
         m_LoadSection(*pSection);
-        pSection->m_Layout(*pMeasurer);
+        pSection->m_Layout(measurer);
         pSection->m_SetLaidOut(true);
     }
-    pSection->m_FitTexts(*pMeasurer);
+    pSection->m_FitTexts(measurer);
 }
 
 void CContents::m_Draw(Quorin::IDrawing& drawing)

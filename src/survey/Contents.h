@@ -86,6 +86,8 @@ public:
     // Lays the active section out when it is not laid out for this showing
     // of the page, then fits its texts to the drawing's text measuring.
     void m_PrepareToDraw(Quorin::IDrawing& drawing);
+    // The same with the page's own text measuring.
+    void m_PrepareToDraw(CZORDrawTextMeasurer& measurer);
     void m_Draw(Quorin::IDrawing& drawing);
     // A press or drag at a screen point; answers whether the whole page must
     // be drawn again (a group reordered, another section shown).

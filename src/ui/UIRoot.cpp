@@ -305,16 +305,20 @@ CUIDialog* CUIRoot::m_ShowAddressDialog(int nValue1, int nValue2, const CString&
     return m_ShowDialog(CString(L"dialogs/address"), args);
 }
 
-CUIDialog* CUIRoot::m_ShowDescriptionDialog()
+CUIDialog* CUIRoot::m_ShowDescriptionDialog(int nItemId)
 {
     if (m_pHost)
         m_pHost->m_DeselectAll();
-    return m_ShowDialog(CString(L"dialogs/description"), UIPageArgs());
+    UIPageArgs args;
+    args.m_nValue1 = nItemId;
+    return m_ShowDialog(CString(L"dialogs/description"), args);
 }
 
-CUIDialog* CUIRoot::m_ShowEditDescription()
+CUIDialog* CUIRoot::m_ShowEditDescription(int nItemId)
 {
-    return m_ShowDialog(CString(L"dialogs/editdescription"), UIPageArgs());
+    UIPageArgs args;
+    args.m_nValue1 = nItemId;
+    return m_ShowDialog(CString(L"dialogs/editdescription"), args);
 }
 
 CUIDialog* CUIRoot::m_ShowEPCConstruction(int nNumber)

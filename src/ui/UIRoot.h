@@ -114,8 +114,10 @@ public:
     CUIDialog* m_ShowDialog(const CString& strName, const UIPageArgs& args);
     CUIDialog* m_ShowStartDialog(int nMode);
     CUIDialog* m_ShowAddressDialog(int nValue1, int nValue2, const CString& strText);
-    CUIDialog* m_ShowDescriptionDialog();
-    CUIDialog* m_ShowEditDescription();
+    // The description pages for the item with the id (the pages keep the
+    // id, never the item).
+    CUIDialog* m_ShowDescriptionDialog(int nItemId);
+    CUIDialog* m_ShowEditDescription(int nItemId);
     CUIDialog* m_ShowEPCConstruction(int nNumber);
     CUIDialog* m_ShowEPCFloorTotals(CZORObject* pFloor);
     CUIDialog* m_ShowEPCExtensionTotals(int nNumber, CZORObject* pFloor);

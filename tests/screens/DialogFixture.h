@@ -10,6 +10,7 @@
 #include "support/AppFixture.h"
 #include "support/TestDocument.h"
 #include "support/TestInterface.h"
+#include "support/TestCanvas.h"
 
 #include "app/UndoData.h"
 #include "foundation/Text.h"
@@ -26,8 +27,10 @@
 #include "ui/UIHostInterface.h"
 #include "ui/UIRoot.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,19 @@ protected:
     {
         const std::vector<CString> names = steps();
         return names.empty() ? CString() : names.back();
+    }
+
+    // The dialogs drawn on the canvas and written as
+    // renders/pages/<page name>.png, the page's folder made as needed.
+    void renderDialogs(const CString& strName, testsupport::TestCanvas& canvas)
+    {
+        canvas.paint(m_App(), [&](CZORDrawing& drawing) {
+            pRoot->m_DrawDialogs(drawing, &m_Interface(), false, false);
+        });
+        const std::filesystem::path path =
+            std::filesystem::path(QUORIN_RENDER_DIR) / "pages" / (Text::m_ToUtf8(strName) + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        cairo_surface_write_to_png(cairo_get_target(canvas.context()), path.c_str());
     }
 
     CZORDrawTextMeasurerCairo measurer;

@@ -46,20 +46,7 @@ const PageCase kPages[] = {
     {L"dialogs/floornames", nullptr, nullptr, nullptr},
 };
 
-class DialogPages : public DialogFixture {
-protected:
-    void render(const CString& strName, testsupport::TestCanvas& canvas)
-    {
-        canvas.paint(m_App(), [&](CZORDrawing& drawing) {
-            pRoot->m_DrawDialogs(drawing, &m_Interface(), false, false);
-        });
-        // renders/pages/<page name>.png, the page's folder made as needed.
-        const std::filesystem::path path =
-            std::filesystem::path(QUORIN_RENDER_DIR) / "pages" / (Text::m_ToUtf8(strName) + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        cairo_surface_write_to_png(cairo_get_target(canvas.context()), path.c_str());
-    }
-};
+using DialogPages = DialogFixture;
 
 bool ShowsText(UIEltContainer* pContainer, const CString& text)
 {
@@ -83,7 +70,7 @@ TEST_F(DialogPages, EveryPageIsMadeByItsClassLaidOutAndDrawnWithTheSharedLook)
         ASSERT_TRUE(pDialog->m_HasLayout()) << "the page text is built in";
         EXPECT_EQ(front(), pDialog);
         testsupport::TestCanvas canvas(1024, 768);
-        render(strName, canvas);
+        renderDialogs(strName, canvas);
         if (page.pszTitle) {
             EXPECT_TRUE(ShowsText(pDialog->m_GetLayout(), CString(page.pszTitle)));
         }

@@ -1,0 +1,82 @@
+#include "screens/DescriptionContentsHost.h"
+
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "items/RoomItem.h"
+#include "model/Floor.h"
+#include "model/NamedArea.h"
+#include "model/Room.h"
+#include "model/RoomList.h"
+#include "model/ZORData.h"
+
+#include <algorithm>
+
+namespace {
+
+CRoomItem* FindIn(const RoomList& rooms, int32_t nItemId)
+{
+    for (CRoom* pRoom : rooms.m_GetRooms()) {
+        for (const auto& pItem : pRoom->m_GetItems())
+            if (pItem->m_GetID() == nItemId)
+                return pItem.get();
+        // The description items of the room's named areas.
+        for (int i = 0; i < pRoom->m_GetNamedAreaCount(); ++i)
+            for (CRoomItem* pItem : pRoom->m_GetNamedArea(i)->m_GetItems())
+                if (pItem->m_GetID() == nItemId)
+                    return pItem;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void DescriptionContentsHost::m_SetChanged(const CString& strUndoName)
+{
+    m_pInterface->m_SetChanged(strUndoName);
+}
+
+void DescriptionContentsHost::m_PostDescribeOutside(CFloor* pFloor)
+{
+    CZORBaseApp_Edit* pApp = m_pInterface->m_GetApp();
+    if (pApp == nullptr)
+        return;
+    CZORInterface* pInterface = m_pInterface;
+    // The floor is checked again when the work runs: it may be gone.
+    pApp->m_PostAction([pInterface, pFloor] {
+        CZORData* pData = pInterface->m_GetData();
+        const auto& floors = pData != nullptr ? pData->m_GetFloors() : std::vector<CFloor*>();
+        const bool bThere = std::find(floors.begin(), floors.end(), pFloor) != floors.end();
+        CFloor_Edit* pEdit = bThere ? pFloor->m_GetFloorEdit() : nullptr;
+        if (pEdit != nullptr)
+            pEdit->m_ShowDescribeOutside();
+        else
+            pInterface->m_RefreshClickItemsAndRedraw();
+    });
+}
+
+void DescriptionContentsHost::m_PostRefreshClickItemsAndRedraw()
+{
+    if (CZORBaseApp_Edit* pApp = m_pInterface->m_GetApp()) {
+        CZORInterface* pInterface = m_pInterface;
+        pApp->m_PostAction([pInterface] { pInterface->m_RefreshClickItemsAndRedraw(); });
+    }
+}
+
+CRoomItem* DescriptionContentsHost::m_FindItem(CZORData* pData, int32_t nItemId)
+{
+    if (pData == nullptr)
+        return nullptr;
+    for (CFloor* pFloor : pData->m_GetFloors()) {
+        if (CRoomItem* pItem = FindIn(pFloor->m_GetRooms(), nItemId))
+            return pItem;
+        if (CRoomItem* pItem = FindIn(pFloor->m_GetHouseSides(), nItemId))
+            return pItem;
+    }
+    return nullptr;
+}
+
+CContents* DescriptionContentsHost::m_ContentsOf(CZORInterface* pInterface)
+{
+    CZORBaseApp_Edit* pApp = pInterface != nullptr ? pInterface->m_GetApp() : nullptr;
+    return pApp != nullptr ? pApp->m_GetContents() : nullptr;
+}
