@@ -30,10 +30,12 @@ constexpr int32_t kHalfStairs = 430;
 constexpr int kWallPullPixels = 39;
 constexpr double kQuarterSnap = 0.174532925199432;
 
-int ScreenLength(const CZORMapping* pMapping, int64_t nLength)
+// A plan length on the screen, unrounded: a length just over a limit is
+// not within it.
+double ScreenLength(const CZORMapping* pMapping, int64_t nLength)
 {
     const auto n = static_cast<int>(std::clamp<int64_t>(std::llabs(nLength), 0, INT32_MAX));
-    return pMapping != nullptr ? std::abs(pMapping->m_WorldToScreenLength(n)) : n;
+    return pMapping != nullptr ? std::fabs(pMapping->m_WorldToScreenLengthF(n)) : n;
 }
 
 // The unit direction of a quarter-turn angle, exact.
