@@ -412,11 +412,13 @@ void RoomItemStairsNormalEditor::m_DragTo(CRoomItem& item, CZORInterface* pInter
     CZORMapping* pMapping = pData != nullptr ? pData->m_GetMapping() : nullptr;
     if (pStairs == nullptr || pMapping == nullptr)
         return;
-    // The edges as the stairs stand now.
+    // The flights' edges as the stairs stand now (the drawing keeps them
+    // from the free position).
     item.m_InvalidateDrawing();
     item.m_BuildMetaDraw(pData, pMapping);
-    const CLine edges[] = {pStairs->m_GetLowerFlightLine(), pStairs->m_GetMiddleFlightLine(),
-                           pStairs->m_GetUpperFlightLine()};
+    const CMVector vPos(item.m_GetPos().x, item.m_GetPos().y);
+    const CLine edges[] = {pStairs->m_GetLowerFlightLine() + vPos, pStairs->m_GetMiddleFlightLine() + vPos,
+                           pStairs->m_GetUpperFlightLine() + vPos};
     CMVector vMove;
     for (const CLine& edge : edges) {
         if (edge.m_vDir.m_IsZero())

@@ -217,3 +217,31 @@ TEST_F(StairsEditor, ADragOnTheirOwnFloorMovesNoRooms)
     EXPECT_EQ(m_Wall(0)->m_GetStart(), corner);
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
 }
+
+TEST_F(StairsEditor, StraightStairsDraggedNearAParallelWallLieAlongIt)
+{
+    const struct {
+        int nDy;
+        int nY;
+    } cases[] = {{-147, -3000}, {-146, -3000}, {-145, -2950}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nDy);
+        m_OpenSquareRoom(3000, [&] {
+            CRoomItem* pItem = m_MakeStairs(ItemKind::kStairsNormal);
+            pItem->m_SetPos(CMPoint(-2500, -1500));
+            pItem->m_GetStairs()->m_GetStairsNormal()->m_SetSegment(0, CMVector(2000, 0));
+            pItem->m_SetWidth(2000);
+        });
+        CRoomItem* pItem = m_Room()->m_GetItems().front().get();
+        m_PaintAndRebuild();
+        const CMRect rc = pItem->m_GetPartRect(-1);
+        const CPoint from = View((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        // The flight's edge through the start ends 3, 4, then 5 px from the
+        // far wall.
+        m_Drag(from, CPoint(from.x, from.y + c.nDy));
+        m_App().m_Update();
+        EXPECT_EQ(pItem->m_GetPos(), CMPoint(-2500, c.nY));
+        EXPECT_EQ(m_LastStepName(), L"Move item");
+        m_ExpectOneUndoableStep();
+    }
+}
