@@ -245,3 +245,50 @@ TEST_F(StairsEditor, StraightStairsDraggedNearAParallelWallLieAlongIt)
         m_ExpectOneUndoableStep();
     }
 }
+
+TEST_F(StairsEditor, OnTheUpperFloorTheStairsShowTheEndMenuAndADragMovesThatFloorInOneStep)
+{
+    m_OpenSquareRoom(3000, [&] {
+        CRoomItem* pItem = m_MakeStairs(ItemKind::kStairsNormal);
+        pItem->m_SetPos(CMPoint(-2500, -1500));
+        pItem->m_GetStairs()->m_GetStairsNormal()->m_SetSegment(0, CMVector(2000, 0));
+        pItem->m_SetWidth(2000);
+        CFloor* pUpper = m_Data().m_InsertFloor(m_Data().m_GetCurrentFloor(), false);
+        CRoom* pRoom = pUpper->m_AddNewRoom();
+        pRoom->m_MakeSquare(&m_Data(), m_Data().m_GetMapping(), CMPoint(0, 0), CMVector(-3000, 0));
+        m_Data().m_AddRoom(pRoom, false, false);
+    });
+    CFloor* pGround = m_Data().m_GetCurrentFloor();
+    CFloor* pUpper = m_Data().m_GetAdjacentFloor(pGround, false);
+    ASSERT_NE(pUpper, nullptr);
+    CRoomItem* pItem = pGround->m_GetRooms().m_GetAt(0)->m_GetItems().front().get();
+    m_Data().m_SetCurrentFloor(pUpper);
+    m_Data().m_SetCurrentRoom(pUpper->m_GetRooms().m_GetAt(0), 0, 0, false);
+    m_PaintAndRebuild();
+    // The view follows the room made current: points through its mapping.
+    const CMRect rc = pItem->m_GetPartRect(-1);
+    const CZORMapping& mapping = *m_Interface().m_GetMapping();
+    const CPoint from = mapping.m_WorldToScreen(CMPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    m_Tap(from);
+    m_PaintAndRebuild();
+    EXPECT_EQ(m_Texts(), (Texts{L"Go downstairs...", L"Edit 3D Stairwell"}));
+    m_Interface().m_CloseAllMenus();
+    m_PaintAndRebuild();
+
+    const CMPoint corner = pUpper->m_GetRooms().m_GetAt(0)->m_GetWalls()[0]->m_GetStart();
+    const int nPixels = 50;
+    const int nMove = mapping.m_ScreenToWorld(CPoint(from.x + nPixels, from.y)).x - mapping.m_ScreenToWorld(from).x;
+    m_Drag(from, CPoint(from.x + nPixels, from.y));
+    m_Advance(0);
+    m_App().m_Update();
+    CFloor* pShown = m_Data().m_GetCurrentFloor();
+    ASSERT_EQ(pShown->m_GetRoomCount(), 1);
+    EXPECT_EQ(pShown->m_GetRooms().m_GetAt(0)->m_GetWalls()[0]->m_GetStart(), CMPoint(corner.x - nMove, corner.y));
+    CRoomItem* pStairs = m_Data().m_GetAdjacentFloor(pShown, true)->m_GetRooms().m_GetAt(0)->m_GetItems().front().get();
+    EXPECT_EQ(pStairs->m_GetPos(), CMPoint(-2500, -1500));
+    EXPECT_EQ(m_Interface().m_GetSelectedRoomItem(), nullptr);
+    EXPECT_EQ(m_OpenMenu(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetTracker(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+    EXPECT_EQ(m_LastStepName(), L"Move item");
+}
