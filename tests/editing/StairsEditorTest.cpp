@@ -40,6 +40,29 @@ protected:
         EditorFor(item).m_ApplyPlacementRules(item, m_Interface().m_GetMapping(),
                                               CLineSpan(m_Wall(0)->m_GetLine(), P, Q, 0), &copy, false);
     }
+    // The room with straight stairs of one 2 m flight leading up, and the
+    // same room on the floor above, shown.
+    void m_OpenTwoFloors()
+    {
+        m_OpenSquareRoom(3000, [&] {
+            CRoomItem* pItem = m_MakeStairs(ItemKind::kStairsNormal);
+            pItem->m_SetPos(CMPoint(-2500, -1500));
+            pItem->m_GetStairs()->m_GetStairsNormal()->m_SetSegment(0, CMVector(2000, 0));
+            pItem->m_SetWidth(2000);
+            CFloor* pUpper = m_Data().m_InsertFloor(m_Data().m_GetCurrentFloor(), false);
+            CRoom* pRoom = pUpper->m_AddNewRoom();
+            pRoom->m_MakeSquare(&m_Data(), m_Data().m_GetMapping(), CMPoint(0, 0), CMVector(-3000, 0));
+            m_Data().m_AddRoom(pRoom, false, false);
+        });
+        CFloor* pGround = m_Data().m_GetCurrentFloor();
+        m_pUpper = m_Data().m_GetAdjacentFloor(pGround, false);
+        ASSERT_NE(m_pUpper, nullptr);
+        m_pStairs = pGround->m_GetRooms().m_GetAt(0)->m_GetItems().front().get();
+        m_Data().m_SetCurrentFloor(m_pUpper);
+    }
+
+    CFloor* m_pUpper = nullptr;
+    CRoomItem* m_pStairs = nullptr;
 };
 
 ItemToAdd StraightEntry(const wchar_t* pszImage, const wchar_t* pszSide, int nFlights)
@@ -171,20 +194,10 @@ TEST_F(StairsEditor, TheStairwellKeepsAtLeast800AcrossAndNoNegativeExtensions)
 
 TEST_F(StairsEditor, DraggedOnTheUpperFloorTheStairsStayAndThatFloorMovesTheOtherWay)
 {
-    m_OpenSquareRoom(3000, [&] {
-        CRoomItem* pItem = m_MakeStairs(ItemKind::kStairsNormal);
-        pItem->m_SetPos(CMPoint(-2500, -1500));
-        pItem->m_GetStairs()->m_GetStairsNormal()->m_SetSegment(0, CMVector(2000, 0));
-        CFloor* pUpper = m_Data().m_InsertFloor(m_Data().m_GetCurrentFloor(), false);
-        CRoom* pRoom = pUpper->m_AddNewRoom();
-        pRoom->m_MakeSquare(&m_Data(), m_Data().m_GetMapping(), CMPoint(0, 0), CMVector(-3000, 0));
-        m_Data().m_AddRoom(pRoom, false, false);
-    });
-    CFloor* pGround = m_Data().m_GetCurrentFloor();
-    CFloor* pUpper = m_Data().m_GetAdjacentFloor(pGround, false);
+    m_OpenTwoFloors();
+    CFloor* pUpper = m_pUpper;
+    CRoomItem* pItem = m_pStairs;
     ASSERT_NE(pUpper, nullptr);
-    CRoomItem* pItem = pGround->m_GetRooms().m_GetAt(0)->m_GetItems().front().get();
-    m_Data().m_SetCurrentFloor(pUpper);
     const CMPoint corner = pUpper->m_GetRooms().m_GetAt(0)->m_GetWalls()[0]->m_GetStart();
 
     pItem->m_SetPos(CMPoint(-2000, -1200));
@@ -248,21 +261,10 @@ TEST_F(StairsEditor, StraightStairsDraggedNearAParallelWallLieAlongIt)
 
 TEST_F(StairsEditor, OnTheUpperFloorTheStairsShowTheEndMenuAndADragMovesThatFloorInOneStep)
 {
-    m_OpenSquareRoom(3000, [&] {
-        CRoomItem* pItem = m_MakeStairs(ItemKind::kStairsNormal);
-        pItem->m_SetPos(CMPoint(-2500, -1500));
-        pItem->m_GetStairs()->m_GetStairsNormal()->m_SetSegment(0, CMVector(2000, 0));
-        pItem->m_SetWidth(2000);
-        CFloor* pUpper = m_Data().m_InsertFloor(m_Data().m_GetCurrentFloor(), false);
-        CRoom* pRoom = pUpper->m_AddNewRoom();
-        pRoom->m_MakeSquare(&m_Data(), m_Data().m_GetMapping(), CMPoint(0, 0), CMVector(-3000, 0));
-        m_Data().m_AddRoom(pRoom, false, false);
-    });
-    CFloor* pGround = m_Data().m_GetCurrentFloor();
-    CFloor* pUpper = m_Data().m_GetAdjacentFloor(pGround, false);
+    m_OpenTwoFloors();
+    CFloor* pUpper = m_pUpper;
+    CRoomItem* pItem = m_pStairs;
     ASSERT_NE(pUpper, nullptr);
-    CRoomItem* pItem = pGround->m_GetRooms().m_GetAt(0)->m_GetItems().front().get();
-    m_Data().m_SetCurrentFloor(pUpper);
     m_Data().m_SetCurrentRoom(pUpper->m_GetRooms().m_GetAt(0), 0, 0, false);
     m_PaintAndRebuild();
     // The view follows the room made current: points through its mapping.
