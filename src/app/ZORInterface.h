@@ -856,6 +856,9 @@ public:
     enum class AboveOrBelow { Above = 0, Below = 1 };
     // Moves to the floor on that side, adding it when there is none.
     void m_AddFloor(AboveOrBelow eSide);
+    // The floor made current, its room cleared; an empty floor opens the
+    // room creator, a floor of one room shows that room at zoom 0.8.
+    void m_ShowFloor(CFloor* pFloor);
     // Metres and feet swapped; the choice is kept in the settings.
     void m_ToggleUnits();
     void m_DeleteItem(CRoom* pRoom, CRoomItem* pItem);

@@ -189,6 +189,23 @@ void CZORInterface::m_Abandon()
     m_pApp->m_MessageBox(strText, 4, nullptr, std::make_unique<CAction>([pApp] { pApp->m_AbandonEdit(); }));
 }
 
+void CZORInterface::m_ShowFloor(CFloor* pFloor)
+{
+    if (!m_pData || !pFloor)
+        return;
+    m_pData->m_SetCurrentFloor(pFloor);
+    m_pData->m_ClearCurrentRoom();
+    // An empty floor is drawn from its first room at once.
+    if (pFloor->m_GetRoomCount() == 0 && !m_pRoomCreator)
+        m_StartRoomCreator();
+    else if (pFloor->m_GetRoomCount() > 0 && m_pRoomCreator && m_pRoomCreator->m_CanClose())
+        m_CloseRoomCreator();
+    if (pFloor->m_GetRoomCount() == 1) {
+        m_pData->m_SetCurrentRoom(pFloor->m_GetRooms().m_GetAt(0), 0, 0, m_IsExtensionView());
+        m_pMapping->m_SetZoom(0.8);
+    }
+}
+
 void CZORInterface::m_AddFloor(AboveOrBelow eSide)
 {
     CFloor* pCurrent = m_pData ? m_pData->m_GetCurrentFloor() : nullptr;
@@ -207,17 +224,7 @@ void CZORInterface::m_AddFloor(AboveOrBelow eSide)
         }
         bAdded = true;
     }
-    m_pData->m_SetCurrentFloor(pFloor);
-    m_pData->m_ClearCurrentRoom();
-    // An empty floor is drawn from its first room at once.
-    if (pFloor->m_GetRoomCount() == 0 && !m_pRoomCreator)
-        m_StartRoomCreator();
-    else if (pFloor->m_GetRoomCount() > 0 && m_pRoomCreator && m_pRoomCreator->m_CanClose())
-        m_CloseRoomCreator();
-    if (pFloor->m_GetRoomCount() == 1) {
-        m_pData->m_SetCurrentRoom(pFloor->m_GetRooms().m_GetAt(0), 0, 0, m_IsExtensionView());
-        m_pMapping->m_SetZoom(0.8);
-    }
+    m_ShowFloor(pFloor);
     m_DeselectAll();
     m_UpdateToolbars();
     m_RedrawAll();

@@ -28,6 +28,7 @@
 #include "editing/RoomItemCustomEditor.h"
 #include "editing/RoomItemEditor.h"
 #include "editing/RoomItemRadiatorEditor.h"
+#include "editing/RoomItemStairsEditor.h"
 #include "editing/RoomItemTitleFloorEditor.h"
 #include "editing/RoomItemWindowEditors.h"
 #include "items/RoomItem.h"
@@ -48,32 +49,48 @@ namespace Quorin {
 
 namespace {
 
-// ---- stairs: the flag says they go up (sub-type 0), else down (1) ----
+// ---- stairs: the flag says they go up (sub-type 0), else down (1); each
+// kind with its editor. The parts are held until the stairs take them, so
+// that nothing is lost when a later allocation fails. ----
 
-IItemDescription* NewStairsDescription()
+std::unique_ptr<IItemDescription> NewStairsDescription()
 {
-    return new RoomItemStairsDescription(std::make_unique<SubTypeDescriptionSimple>(CString(L"stairs")),
-                                         std::make_unique<DescriptionAutoMarkerSimple>(
-                                             CString(L"{Stairs!Main!Stairs}")));
+    return std::make_unique<RoomItemStairsDescription>(
+        std::make_unique<SubTypeDescriptionSimple>(CString(L"stairs")),
+        std::make_unique<DescriptionAutoMarkerSimple>(CString(L"{Stairs!Main!Stairs}")));
+}
+
+template<typename Stairs, typename Editor, typename MetaDraw>
+std::unique_ptr<CRoomItem> MakeStairs(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args,
+                                      std::unique_ptr<IItemDescription> pDescription)
+{
+    auto pEditor = std::make_unique<Editor>();
+    auto pMetaDraw = std::make_unique<MetaDraw>();
+    auto pItem = std::make_unique<Stairs>(pWall, pRoom, args.m_bFlag ? 0 : 1, pEditor.get(), pMetaDraw.get(),
+                                          pDescription.get());
+    pEditor.release();
+    pMetaDraw.release();
+    pDescription.release();
+    return pItem;
 }
 
 std::unique_ptr<CRoomItem> MakeStairsNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return std::make_unique<CRoomItemStairsNormal>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
-                                                   new ItemMetaDrawEditor(), NewStairsDescription());
+    return MakeStairs<CRoomItemStairsNormal, RoomItemStairsNormalEditor, ItemMetaDrawEditor>(pWall, pRoom, args,
+                                                                                           NewStairsDescription());
 }
 
 std::unique_ptr<CRoomItem> MakeStairsSpiral(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return std::make_unique<CRoomItemStairsSpiral>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
-                                                   new ItemMetaDrawEditor(), NewStairsDescription());
+    return MakeStairs<CRoomItemStairsSpiral, RoomItemStairsSpiralEditor, ItemMetaDrawEditor>(pWall, pRoom, args,
+                                                                                           NewStairsDescription());
 }
 
 // Curved stairs are drawn by the plain builder and not described.
 std::unique_ptr<CRoomItem> MakeStairsCurved(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return std::make_unique<CRoomItemStairsCurved>(pWall, pRoom, args.m_bFlag ? 0 : 1, new RoomItemEditor(),
-                                                   new ItemMetaDrawGeneral(), nullptr);
+    return MakeStairs<CRoomItemStairsCurved, RoomItemStairsCurvedEditor, ItemMetaDrawGeneral>(pWall, pRoom, args,
+                                                                                            nullptr);
 }
 
 // The fireplace is edited with the plain item editor until its own editor
