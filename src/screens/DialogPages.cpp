@@ -11,6 +11,8 @@
 #include "screens/UIDlgSaveFailed.h"
 #include "screens/UIDlgSizesInvalidated.h"
 #include "screens/UIDlgWallIsDeduced.h"
+// The energy-survey dialogs.
+#include "screens/EPCDialogPages.h"
 
 namespace {
 
@@ -65,4 +67,6 @@ void RegisterDialogPages()
     RegisterPlain<UIDlgAppNewQueryExistingPlan>(L"dialogs/appnewqueryexistingplan");
     RegisterOkCancel(L"dialogs/save_error");
     RegisterOkCancel(L"dialogs/addaroomhelp");
+    // The energy-survey dialogs.
+    RegisterEPCDialogPages();
 }
