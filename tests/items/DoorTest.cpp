@@ -488,16 +488,27 @@ TEST(PatioDoorGlazing, GlazedDoorsInHeatLossWallsCountAsTwoWindows)
     }
 }
 
-TEST(DoorInAlternativeWall, InWallDrawingShowsTheOpeningSize)
+namespace {
+
+// A 4 m by 3 m room, calculated, with its floor's heat-loss perimeter built.
+CRoom* AddRoomOnPerimeter(testplan::TestPlan& plan, CFloor* pFloor)
 {
-    // A room whose first wall is alternative from 2000 on.
-    testplan::TestPlan plan;
-    CFloor* pFloor = plan.m_AddFloor();
     CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000),
                                                          CMPoint(0, 3000)});
     for (int nPass = 0; nPass < 2; ++nPass)
         pRoom->m_Recalculate(&plan, &plan.m_Mapping);
     pFloor->m_RebuildPerimeter(&plan.m_Mapping, 1);
+    return pRoom;
+}
+
+} // namespace
+
+TEST(DoorInAlternativeWall, InWallDrawingShowsTheOpeningSize)
+{
+    // A room whose first wall is alternative from 2000 on.
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = AddRoomOnPerimeter(plan, pFloor);
     const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
     ASSERT_NE(pPerimeter, nullptr);
     CPerimeterWall_Edit* pAlternative = nullptr;
@@ -557,11 +568,7 @@ TEST(GlazingCounts, TheStoredGlazedTypeKeepsAWindowOutEvenWhereItCountsAsHeatLos
     // its second wall is plain heat loss.
     testplan::TestPlan plan;
     CFloor* pFloor = plan.m_AddFloor();
-    CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000),
-                                                         CMPoint(0, 3000)});
-    for (int nPass = 0; nPass < 2; ++nPass)
-        pRoom->m_Recalculate(&plan, &plan.m_Mapping);
-    pFloor->m_RebuildPerimeter(&plan.m_Mapping, 1);
+    CRoom* pRoom = AddRoomOnPerimeter(plan, pFloor);
     const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
     ASSERT_NE(pPerimeter, nullptr);
     CHeatLossSection* pGlazed = nullptr;
