@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CClickList;
+class CFloor;
 class CZORBaseApp_Edit;
 class CUIEltObject;
 class CZORDrawTextMeasurer;
@@ -68,6 +69,9 @@ public:
     // Shows the named dialog alone in the dialogs group, made with the
     // number and the text. The base shows nothing.
     virtual void m_ShowDialogPage(const CString& /*strName*/, int /*nValue*/, const CString& /*strText*/) {}
+    // The energy totals of the floor, or with a building part of 0 or more
+    // the figures of that part of it.
+    virtual void m_ShowFloorTotalsPage(int /*nPart*/, CFloor* /*pFloor*/) {}
 
     // ---- the click list's groups and the extra toolbar, as the interface's
     // menus, pads and room creator ask them; none of them does anything

@@ -123,7 +123,8 @@ public:
     bool m_IsAtRest() override;
     // Every layer but the plan's (ZORInterfaceRedraw.cpp).
     void m_RedrawOverlays() override;
-    void m_ShowEPCConstruction(int nPart) override { m_nShownConstruction = nPart; }
+    // The wall construction dialog of the building part (ZORInterfaceDialogs.cpp).
+    void m_ShowEPCConstruction(int nPart) override;
     int m_GetShownConstruction() const { return m_nShownConstruction; }
     CRoomItem* m_GetSelectedRoomItem() override { return m_pSelectedItem; }
     int m_GetSelectedHandle() override { return m_nSelectedHandle; }
@@ -536,6 +537,9 @@ public:
     // below (1).
     void m_ShowFloorNames(const CString& strName) override;
     void m_ShowNewFloor(int nDirection) override;
+    // The energy totals of the floor, or of one building part of it.
+    void m_ShowFloorTotals(CFloor* pFloor) override;
+    void m_ShowExtensionTotals(int nPart, CFloor* pFloor) override;
     // A calling application's "new" over another property's unsaved plan.
     void m_ShowAppNewQueryExistingPlan();
     // ---- end of the dialogs the commands ask for ----

@@ -19,6 +19,25 @@ void CZORInterface::m_ShowNewFloor(int nDirection)
             CString());
 }
 
+void CZORInterface::m_ShowEPCConstruction(int nPart)
+{
+    m_nShownConstruction = nPart;
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowDialogPage(CString(L"dialogs/epc_construction"), nPart, CString());
+}
+
+void CZORInterface::m_ShowFloorTotals(CFloor* pFloor)
+{
+    if (m_pUIRoot && pFloor)
+        m_pUIRoot->m_ShowFloorTotalsPage(-1, pFloor);
+}
+
+void CZORInterface::m_ShowExtensionTotals(int nPart, CFloor* pFloor)
+{
+    if (m_pUIRoot && pFloor && nPart >= 0)
+        m_pUIRoot->m_ShowFloorTotalsPage(nPart, pFloor);
+}
+
 void CZORInterface::m_ShowAppNewQueryExistingPlan()
 {
     if (m_pUIRoot) {

@@ -20,7 +20,8 @@ void RoomItemCustomEditor::m_InitFromItemToAdd(CRoomItem& item, ItemToAdd* pItem
     CRoomItemCustom* pCustom = item.m_GetCustom();
     if (pCustom == nullptr || pItemToAdd == nullptr)
         return;
-    pCustom->m_SetMode(pItemToAdd->m_bOption4 ? 2 : pItemToAdd->m_bOption5 ? 1 : 3);
+    // The energy palette's symbols take the resizable placement too.
+    pCustom->m_SetMode(pItemToAdd->m_bOption4 || pItemToAdd->m_bEnergy ? 2 : pItemToAdd->m_bOption5 ? 1 : 3);
     pCustom->m_SetWallFill(pItemToAdd->m_GetProperty(CString(L"wallfill")) == CString(L"1"));
 }
 

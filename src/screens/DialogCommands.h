@@ -13,6 +13,7 @@
 #include <functional>
 
 class CNamedArea;
+class CRoom;
 class CWall;
 class CZORInterface;
 
@@ -33,6 +34,11 @@ struct DialogCommandSlots {
     // The creator opens; the open creator enters copy mode.
     std::function<void(CZORInterface*)> fnStartRoomCreator;
     std::function<void(CZORInterface*)> fnStartCopyRooms;
+
+    // ---- what the lights dialog hands back ----
+    // The room's "EPC Settings" menu shown again ("Done"); left empty the
+    // dialog only closes.
+    std::function<void(CZORInterface*, CRoom*)> fnShowRoomEPCSettings;
 };
 
 // Points the save, finish, offline-save and add-floor slots at the

@@ -14,6 +14,8 @@
 #include "screens/UIDlgSaveFailed.h"
 #include "screens/UIDlgSizesInvalidated.h"
 #include "screens/UIDlgWallIsDeduced.h"
+// The energy-survey dialogs.
+#include "screens/EPCDialogPages.h"
 
 namespace {
 
@@ -76,4 +78,7 @@ void RegisterDialogPages()
     RegisterUIPage(CString(L"dialogs/editdescription"), [](CUIRoot*, const UIPageArgs* pArgs) {
         return std::make_unique<CUIDlgEditDescription>(pArgs ? pArgs->m_nValue1 : -1);
     });
+
+    // The energy-survey dialogs.
+    RegisterEPCDialogPages();
 }

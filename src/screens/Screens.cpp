@@ -15,6 +15,8 @@
 #include "screens/UIRoomCreatorPages.h"
 #include "screens/UITips.h"
 #include "screens/UITTPalettes.h"
+// The energy palette.
+#include "screens/UITTSubEPCMenu.h"
 #include "screens/UITopToolbar.h"
 
 namespace {
@@ -50,6 +52,8 @@ void RegisterScreens()
     Register<CUITTSubHobs>(L"tt_sub_hob");
     Register<CUITTSubFireplaces>(L"tt_sub_fireplace");
     Register<CUITTSubMore>(L"tt_sub_more");
+    // The energy palette.
+    Register<CUITTSubEPCMenu>(L"tt_sub_epcmenu");
     // The wall-is-deduced dialog's unlock reaches the open number pad.
     DialogCommands().fnUnlockOtherSizes = [](CZORInterface* pInterface, CWall* pWall) {
         auto* pPad = dynamic_cast<CNumberPad*>(pInterface->m_GetMenu());

@@ -11,6 +11,7 @@
 #include "drawing/MappingEdit.h"
 #include "ui/UIEltObject.h"
 #include "items/RoomItem.h"
+#include "model/Floor.h"
 #include "ui/UIFactory.h"
 #include "drawing/Drawing.h"
 #include "ui/UIGroup.h"
@@ -328,4 +329,14 @@ void UIHostInterface::m_ShowDialogPage(const CString& strName, int nValue, const
     args.m_nValue1 = nValue;
     args.m_strText = strText;
     m_pRoot->m_ShowDialog(strName, args);
+}
+
+void UIHostInterface::m_ShowFloorTotalsPage(int nPart, CFloor* pFloor)
+{
+    if (!m_pRoot)
+        return;
+    if (nPart < 0)
+        m_pRoot->m_ShowEPCFloorTotals(pFloor);
+    else
+        m_pRoot->m_ShowEPCExtensionTotals(nPart, pFloor);
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+class CFloor;
 class CUIFactory;
 class CUIRoot;
 class CZORInterface;
@@ -48,6 +49,7 @@ public:
 
     // ---- dialogs the plan's commands open ----
     void m_ShowDialogPage(const CString& strName, int nValue, const CString& strText) override;
+    void m_ShowFloorTotalsPage(int nPart, CFloor* pFloor) override;
 
     // ---- what the plan commands ask (UIHostInterfacePlanCommands.cpp) ----
     void m_ShowAddressDialogFor(int nValue1, int nValue2, const CString& strCountry) override;

@@ -343,9 +343,11 @@ CUIDialog* CUIRoot::m_ShowEPCExtensionTotals(int nNumber, CZORObject* pFloor)
     return m_ShowDialog(CString(L"dialogs/epc_floor_totals_one"), args);
 }
 
-CUIDialog* CUIRoot::m_ShowEPCLights()
+CUIDialog* CUIRoot::m_ShowEPCLights(int nRoomId)
 {
-    return m_ShowDialog(CString(L"dialogs/epc_lights"), UIPageArgs());
+    UIPageArgs args;
+    args.m_nValue1 = nRoomId;
+    return m_ShowDialog(CString(L"dialogs/epc_lights"), args);
 }
 
 CUIDialog* CUIRoot::m_ShowItemOutsideWall()

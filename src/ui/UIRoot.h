@@ -121,7 +121,8 @@ public:
     CUIDialog* m_ShowEPCConstruction(int nNumber);
     CUIDialog* m_ShowEPCFloorTotals(CZORObject* pFloor);
     CUIDialog* m_ShowEPCExtensionTotals(int nNumber, CZORObject* pFloor);
-    CUIDialog* m_ShowEPCLights();
+    // The lights of the room of that id.
+    CUIDialog* m_ShowEPCLights(int nRoomId = -1);
     CUIDialog* m_ShowItemOutsideWall();
     CUIDialog* m_ShowAppNewQueryExistingPlan();
     void m_ShowToolbars();

@@ -5,6 +5,8 @@
 #include "RoomItemTestSupport.h"
 
 #include "editing/EditorDoorItems.h"
+#include "editing/EditorItemKinds.h"
+#include "items/RoomItemWindow.h"
 #include "drawing/MetaDraw.h"
 #include "items/ItemSize.h"
 #include "items/RoomItemDoorKinds.h"
@@ -486,16 +488,27 @@ TEST(PatioDoorGlazing, GlazedDoorsInHeatLossWallsCountAsTwoWindows)
     }
 }
 
-TEST(DoorInAlternativeWall, InWallDrawingShowsTheOpeningSize)
+namespace {
+
+// A 4 m by 3 m room, calculated, with its floor's heat-loss perimeter built.
+CRoom* AddRoomOnPerimeter(testplan::TestPlan& plan, CFloor* pFloor)
 {
-    // A room whose first wall is alternative from 2000 on.
-    testplan::TestPlan plan;
-    CFloor* pFloor = plan.m_AddFloor();
     CRoom* pRoom = testplan::AddRoomWithCorners(pFloor, {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000),
                                                          CMPoint(0, 3000)});
     for (int nPass = 0; nPass < 2; ++nPass)
         pRoom->m_Recalculate(&plan, &plan.m_Mapping);
     pFloor->m_RebuildPerimeter(&plan.m_Mapping, 1);
+    return pRoom;
+}
+
+} // namespace
+
+TEST(DoorInAlternativeWall, InWallDrawingShowsTheOpeningSize)
+{
+    // A room whose first wall is alternative from 2000 on.
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = AddRoomOnPerimeter(plan, pFloor);
     const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
     ASSERT_NE(pPerimeter, nullptr);
     CPerimeterWall_Edit* pAlternative = nullptr;
@@ -546,4 +559,39 @@ TEST(DoorInAlternativeWall, InWallDrawingShowsTheOpeningSize)
             EXPECT_LT(pLeader->m_ptEnd.y, -600);
         }
     }
+}
+
+TEST(GlazingCounts, TheStoredGlazedTypeKeepsAWindowOutEvenWhereItCountsAsHeatLoss)
+{
+    // A room of the main house (building part 0), where a stretch stored as
+    // glazed counts as heat loss. Its first wall's section is stored glazed;
+    // its second wall is plain heat loss.
+    testplan::TestPlan plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pRoom = AddRoomOnPerimeter(plan, pFloor);
+    const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
+    ASSERT_NE(pPerimeter, nullptr);
+    CHeatLossSection* pGlazed = nullptr;
+    for (int i = 0; i < pPerimeter->m_GetWallCount(); ++i)
+        if (pPerimeter->m_GetWall(i)->m_GetFirstRoomWall() == pRoom->m_GetWall(0))
+            pGlazed = pPerimeter->m_GetWall(i)->m_GetHeatLossSection(0);
+    ASSERT_NE(pGlazed, nullptr);
+    pGlazed->m_SetType(HLT_GLAZED);
+    ASSERT_EQ(pGlazed->m_GetHeatLossType(false), HLT_HEATLOSS) << "it counts as heat loss in part 0";
+
+    std::unique_ptr<CRoomItem> pWindow = Quorin::FindEditorItemClass(ItemClass::WindowNormal)
+                                             ->m_pMake(pRoom->m_GetWall(0), pRoom, {});
+    pWindow->m_GetWindow()->m_SetGlazing(2);
+    pWindow->m_SetWallPos(2000);
+    pRoom->m_AppendItem(std::move(pWindow));
+    std::unique_ptr<CRoomItemDoor> pPatio = MakeDoor(2, pRoom->m_GetWall(1), pRoom);
+    pPatio->m_SetGlazing(5);
+    pPatio->m_SetWallPos(1500);
+    pRoom->m_AppendItem(std::unique_ptr<CRoomItem>(pPatio.release()));
+
+    EPCTotals totals;
+    pFloor->m_FillTotals(&plan.m_Mapping, totals);
+    // Only the patio door counts: two secondary-glazed windows.
+    for (int k = 0; k < EPCTotals::kWindowCategories; ++k)
+        EXPECT_EQ(totals.m_GetWindows(k), k == 4 ? 2 : 0) << k;
 }

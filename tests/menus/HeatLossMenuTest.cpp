@@ -14,6 +14,13 @@
 #include "model/Perimeter.h"
 #include "model/PerimeterWall.h"
 #include "survey/HeatLoss.h"
+#include "app/UndoData.h"
+#include "screens/UIDlgEPCConstruction.h"
+#include "ui/UIEltCheckBox.h"
+#include "ui/UIEltObject.h"
+#include "ui/UIGroupKinds.h"
+#include "ui/UIHostInterface.h"
+#include "ui/UIRoot.h"
 
 namespace {
 
@@ -109,6 +116,31 @@ TEST_F(HeatLossMenus, ConstructionShowsThePageOfTheWallsBuildingPart)
     m_TapRow(L"Construction...");
     EXPECT_EQ(m_Interface().m_GetShownConstruction(), 2);
     EXPECT_EQ(m_Menu(), nullptr);
+}
+
+TEST_F(HeatLossMenus, AnAlternativeWallsConstructionRowOpensPartThreeWhereCavityStoresFour)
+{
+    m_OpenSurvey();
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"Heat loss...");
+    m_TapRow(L"Alternative");
+    m_TapRow(L"< Back");
+    m_TapRow(L"Construction...");
+    CUIRoot* pRoot = UIHostInterface::m_RootOf(&m_Interface());
+    auto* pDialog = dynamic_cast<CUIDlgEPCConstruction*>(pRoot->m_GetDialogs()->m_GetFrontPage());
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->m_GetBuildingPart(), 3);
+    EXPECT_EQ(pDialog->m_FindElement(CString(L"txtTitle"))->m_GetDisplayText(), L"Main House");
+
+    CUIEltObject* pCavity = pDialog->m_FindElement(CString(L"chkCon4"));
+    ASSERT_NE(pCavity, nullptr);
+    EXPECT_EQ(pCavity->m_GetDisplayText(), L"Cavity");
+    const CPoint pt = pCavity->m_GetRect().CenterPoint();
+    pUser->click(pt.x, pt.y);
+    m_Advance(0);
+    EXPECT_EQ(m_Data().m_GetWallConstruction(3), 4);
+    EXPECT_TRUE(pCavity->m_AsCheckBox()->m_IsTicked());
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Change wall construction");
 }
 
 TEST(HeatLossSectionMenu, RowsFollowTheSectionCountTheRoofAndTheBuildingPart)

@@ -334,7 +334,7 @@ TEST_F(PalettesTest, TypedCodesStartTheirItemAtThePointerWithItsHintPage)
     ASSERT_TRUE(StartItemByCode(&m_Interface(), {Key(L'D')}));
     EXPECT_EQ(m_Interface().m_GetItemToAdd()->m_strImage, L"door_single") << "the family's default";
     EXPECT_FALSE(StartItemByCode(&m_Interface(), {Key(L'Z')}));
-    EXPECT_FALSE(StartItemByCode(&m_Interface(), {Key(L'P'), Key(L'S')})) << "a palette the program lacks";
+    EXPECT_FALSE(StartItemByCode(&m_Interface(), {Key(L'Q'), Key(L'Q')})) << "a code of no palette";
     EXPECT_EQ(m_Interface().m_GetItemToAdd()->m_strImage, L"door_single");
 }
 

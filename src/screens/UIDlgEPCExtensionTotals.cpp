@@ -1,0 +1,78 @@
+#include "screens/UIDlgEPCExtensionTotals.h"
+
+#include "app/ZORInterface.h"
+#include "foundation/Area.h"
+#include "foundation/Text.h"
+#include "model/Floor.h"
+#include "model/Perimeter.h"
+#include "screens/DialogSupport.h"
+#include "screens/EPCDialogSupport.h"
+#include "survey/HeatLossInfo.h"
+#include "ui/UIEltObject.h"
+
+namespace {
+
+CString Metres(int32_t nMM)
+{
+    return Text::m_Metres2String(nMM, false, true);
+}
+
+} // namespace
+
+CString GetEnergyViewName(int32_t nBuildingPart)
+{
+    switch (nBuildingPart) {
+    case 0: return CString(L"Main House");
+    case 1: return CString(L"Extension 1");
+    case 2: return CString(L"Extension 2");
+    case 4: return CString(L"Exclude");
+    case 5: return CString(L"Extension 3");
+    case 6: return CString(L"Extension 4");
+    case 7: return CString(L"N/S Conservatory");
+    default: return CString(L"Alternative");
+    }
+}
+
+CUIDlgEPCExtensionTotals::CUIDlgEPCExtensionTotals(int32_t nBuildingPart, CFloor* pFloor)
+    : CUIDialog(CString(L"dialogs/epc_floor_totals_one"))
+    , m_nBuildingPart(nBuildingPart)
+    , m_pFloor(pFloor)
+{
+    if (pFloor != nullptr)
+        m_FloorLife = pFloor->m_GetLifeToken();
+}
+
+void CUIDlgEPCExtensionTotals::m_SetElementText(const wchar_t* pszName, const CString& strText)
+{
+    if (CUIEltObject* pElement = m_FindElement(CString(pszName)))
+        pElement->m_SetText(strText);
+}
+
+void CUIDlgEPCExtensionTotals::m_Refresh(CZORData_Edit*, CZORMapping_Edit*, bool)
+{
+    if (m_pFloor == nullptr || m_FloorLife.expired()) {
+        PostCloseDialogs(this, nullptr);
+        return;
+    }
+    CZORInterface* pInterface = PageInterface(this);
+    CZORMapping* pMapping = pInterface != nullptr ? pInterface->m_GetMapping() : nullptr;
+    const int32_t nPart = m_nBuildingPart;
+    m_SetElementText(L"txtTitle", GetEnergyViewName(nPart));
+    m_SetElementText(L"txtFloorArea", Text::m_AddSquareMetres(Text::m_Area2String(CArea(m_pFloor->m_GetFloorArea(nPart)))));
+    m_SetElementText(L"txtAvgHeight", Metres(m_pFloor->m_GetAverageHeight(nPart)));
+    const CPerimeter* pPerimeter = m_pFloor->m_GetPerimeter(pMapping, true, 1);
+    if (pPerimeter == nullptr)
+        return;
+    m_SetElementText(L"txtPerimeter", Metres(pPerimeter->m_GetHeatLossLength(pMapping, nPart)));
+    m_SetElementText(L"txtGlazedPerimeter", Metres(pPerimeter->m_GetSectionLength(nPart, HLT_GLAZED, false)));
+    m_SetElementText(L"txtPartyWallLength", Metres(pPerimeter->m_GetSectionLength(nPart, HLT_PARTYWALL, false)));
+    m_SetElementText(L"txtAltWallArea", pPerimeter->m_GetAlternativeWallText(nPart));
+}
+
+bool CUIDlgEPCExtensionTotals::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
+{
+    if (HandlerOf(pElement) != L"BtnCancel_MouseUp")
+        return false;
+    PostCloseDialogs(this, pApp);
+    return true;
+}
