@@ -766,6 +766,14 @@ public:
     static void m_SetDoubleClickHooks(DoubleClickHooks hooks);
     // A press on the wall, kind 2, remembered now.
     void m_RecordWallPress(CWall* pWall);
+    // ---- the number pad's measuring commands (ZORInterfacePlanCommands.cpp) ----
+    // Posted: the open menu or pad closes, the current room's side list
+    // shows again, all is redrawn.
+    void m_CancelMeasure();
+    // The side list's choice of a named area: menus close, the area becomes
+    // its room's current one and its items take its place in the room's
+    // area list.
+    void m_SelectNamedArea(CNamedArea* pArea);
     void m_CancelItemToAdd();
 
     // ---- the pending press on a room's fill ----

@@ -110,6 +110,16 @@ void PointerEvents::m_OnPress(const CPoint& pt)
         m_pInterface->m_GetApp()->m_ProcessActionQueue();
         return;
     }
+    // A press on a page where none of its elements lies: the page may
+    // swallow it (a panel over the plan) or let it through to the plan.
+    if (!pHit && m_pCurveEdit == nullptr) {
+        CUIRoot* pRoot = UIHostInterface::m_RootOf(m_pInterface);
+        CUIMain* pPage = pRoot != nullptr ? pRoot->m_PageAtPoint(pt) : nullptr;
+        if (pPage != nullptr && pPage->m_OnPressAt(m_pInterface, pt)) {
+            m_pInterface->m_GetApp()->m_ProcessActionQueue();
+            return;
+        }
+    }
     if (pHit) {
         // A press elsewhere closes an open number pad; its own keys do not.
         if (m_pInterface->m_GetMenu() && !m_pInterface->m_HasDialogPage())
