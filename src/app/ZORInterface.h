@@ -756,8 +756,38 @@ public:
         int nKind = 0;
         CWall* pWall = nullptr;
         CRoomItem* pItem = nullptr;
+        // The pressed wall's room and own id, to find it again.
+        int32_t nRoomId = -1;
+        int32_t nWallId = -1;
     };
     const LastPress& m_GetLastPress() const { return m_LastPress; }
+    // ---- the double click (ZORInterfaceDoubleClick.cpp) ----
+    // The second release of a double click, less than 500 ms after the
+    // remembered press: a room item on a wall is widened to its free
+    // stretch and shows its menu; a wall is split at the point where it
+    // lies on the perimeter. Whether it was handled; otherwise the
+    // remembered press is forgotten.
+    bool m_OnDoubleClick(const CPoint& pt, uint64_t nTime);
+    // A plan menu is open and it is a wall's.
+    bool m_IsWallMenuOpen() const;
+    // What the editing layer does for the double click: the item widened,
+    // the tracker ended and the item's menu shown; the wall editor's
+    // pending drag cleared before its wall is split.
+    struct DoubleClickHooks {
+        std::function<void(CZORInterface* pInterface, CRoomItem* pItem)> fnItem;
+        std::function<void(CWall* pWall)> fnClearWallEditor;
+    };
+    static void m_SetDoubleClickHooks(DoubleClickHooks hooks);
+    // A press on the wall, kind 2, remembered now.
+    void m_RecordWallPress(CWall* pWall);
+    // ---- the number pad's measuring commands (ZORInterfacePlanCommands.cpp) ----
+    // Posted: the open menu or pad closes, the current room's side list
+    // shows again, all is redrawn.
+    void m_CancelMeasure();
+    // The side list's choice of a named area: menus close, the area becomes
+    // its room's current one and its items take its place in the room's
+    // area list.
+    void m_SelectNamedArea(CNamedArea* pArea);
     void m_CancelItemToAdd();
 
     // ---- the pending press on a room's fill ----

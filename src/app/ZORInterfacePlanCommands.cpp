@@ -21,7 +21,9 @@
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
+#include "model/NormalWall.h"
 #include "model/Wall.h"
+#include "model/WallSection.h"
 
 namespace {
 
@@ -36,6 +38,15 @@ std::function<void()> OnInterface(CZORBaseApp_Edit* pApp, std::function<void(CZO
         if (CZORInterface* pInterface = pApp->m_GetInterface())
             fnCommand(pInterface);
     };
+}
+
+// The wall across a wall's first section, whose label may stand for both.
+const CNormalWall* LabelPartnerOf(const CWall* pWall)
+{
+    const CNormalWall* pNormal = pWall->m_GetNormalWall();
+    const CWallSection* pSection = pNormal != nullptr ? pNormal->m_GetFirstSection() : nullptr;
+    const CWall* pAcross = pSection != nullptr ? pSection->m_GetAdjoiningWall() : nullptr;
+    return pAcross != nullptr ? pAcross->m_GetNormalWall() : nullptr;
 }
 
 } // namespace
@@ -300,11 +311,41 @@ void CZORInterface::m_FinishRoomSizing(CRoom* pRoom)
     m_SetChanged(CString(L"Finish sizing"));
 }
 
+void CZORInterface::m_CancelMeasure()
+{
+    m_pApp->m_PostAction(OnInterface(m_pApp, [](CZORInterface* p) {
+        p->m_CloseMenu();
+        if (CRoom* pRoom = p->m_GetData() ? p->m_GetData()->m_GetCurrentRoom() : nullptr)
+            p->m_ShowRoomHyperList(pRoom);
+        p->m_RedrawAll();
+    }));
+}
+
+void CZORInterface::m_SelectNamedArea(CNamedArea* pArea)
+{
+    m_ClosePlanMenu();
+    m_UpdateToolbars();
+    if (m_pData)
+        m_pData->m_CloseMenu();
+    if (CRoom* pRoom = pArea ? pArea->m_GetRoom() : nullptr) {
+        pRoom->m_SetCurrentNamedArea(pArea);
+        const int nIndex = pRoom->m_GetNamedAreaIndex(pArea);
+        for (CRoomItem* pItem : pArea->m_GetItems())
+            pItem->m_SetNamedAreaIndex(nIndex);
+    }
+    m_RedrawAll();
+}
+
 CRect CZORInterface::m_DrawSizeInvalid(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, CWall* pWall)
 {
     if (!pWall)
         return CRect();
-    const CRect rcLabel = pWall->m_DrawLengthLabel(drawing, this, m_pMapping.get(), pMeasurer);
+    CRect rcLabel = pWall->m_DrawLengthLabel(drawing, this, m_pMapping.get(), pMeasurer);
+    // Of two walls back to back only one shows its label: the warning then
+    // points at the one across.
+    if (rcLabel.top == 0)
+        if (const CNormalWall* pPartner = LabelPartnerOf(pWall))
+            rcLabel = m_pMapping->m_WorldToScreenRect(pPartner->m_GetSizeLabelRect());
     // Red: the drawing's colours hold red in the low byte.
     return DrawMessageBox(drawing, CString(L"/b/cWarning!\r\n\r\nThis size is now invalid."), m_rcView.CenterPoint(),
                           rcLabel.CenterPoint(), 192, rcLabel.Width() / 2 + 2, -1.0f);

@@ -70,6 +70,7 @@ void CZORInterface::m_TrackWall(CWall* pWall, const CMPoint& pt, bool bDrag, int
             return;
         m_SetTracker(std::move(pTracker));
         m_MarkTrackerStartLayers();
+        m_RecordWallPress(pWall);
     }
     if (bDrag)
         m_pTracker->m_OnDrag(this, m_GetOverlayView(), m_GetMainView(), pt, 0);

@@ -12,6 +12,7 @@
 #include "editing/WallTracker.h"
 #include "editing/PlanClickItems.h"
 #include "editing/PressMovement.h"
+#include "editing/RoomItemEditor.h"
 #include "editing/RoomItemTitleRoomEditor.h"
 #include "editing/WallClickItems.h"
 #include "editing/WallCurveEdit.h"
@@ -108,6 +109,16 @@ void PointerEvents::m_OnPress(const CPoint& pt)
         m_AddItemMode.m_OnPress(m_pInterface, pt, p, m_pInterface->m_UseDockedMenus());
         m_pInterface->m_GetApp()->m_ProcessActionQueue();
         return;
+    }
+    // A press on a page where none of its elements lies: the page may
+    // swallow it (a panel over the plan) or let it through to the plan.
+    if (!pHit && m_pCurveEdit == nullptr) {
+        CUIRoot* pRoot = UIHostInterface::m_RootOf(m_pInterface);
+        CUIMain* pPage = pRoot != nullptr ? pRoot->m_PageAtPoint(pt) : nullptr;
+        if (pPage != nullptr && pPage->m_OnPressAt(m_pInterface, pt)) {
+            m_pInterface->m_GetApp()->m_ProcessActionQueue();
+            return;
+        }
     }
     if (pHit) {
         // A press elsewhere closes an open number pad; its own keys do not.
@@ -247,7 +258,15 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
     m_bPanMoved = 0;
     m_bPressed = false;
     m_pInterface->m_SetKeyState(KeyboardState());
+    // The second release of a double click may widen an item or split a
+    // wall; then it is nothing else.
+    const bool bDoubleClickDone =
+        m_bDoubleClick != 0 && m_pInterface->m_OnDoubleClick(pt, m_pInterface->m_GetApp()->m_GetTickCount());
     m_EndGesture(pt);
+    if (bDoubleClickDone) {
+        m_Finish();
+        return;
+    }
     const bool bPaletteDrag = m_AddItemMode.m_IsDragging();
     m_AddItemMode.m_ClearDragging();
     if (bPaletteDrag && m_pInterface->m_GetItemToAdd())
@@ -489,6 +508,21 @@ void RegisterPointerEvents()
         CZORData* pData = pInterface->m_GetData();
         pInterface->m_TrackWall(pWall, pt, bHasDragRange, pData ? pData->m_GetInternalWallThickness() : 0);
     });
+    // The double click widens an item on a wall through its editor, and
+    // clears a wall editor's drag before its wall is split.
+    CZORInterface::m_SetDoubleClickHooks(CZORInterface::DoubleClickHooks{
+        [](CZORInterface* pInterface, CRoomItem* pItem) {
+            Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
+            if (pEditor == nullptr)
+                return;
+            pEditor->m_FillWallGap(*pItem, pItem->m_GetRoom(), pInterface->m_GetMapping(), true);
+            pInterface->m_EndTracker();
+            pEditor->m_ShowMenu(*pItem, pInterface);
+        },
+        [](CWall* pWall) {
+            if (Quorin::WallNormalEditor* pEditor = Quorin::NormalEditorOf(pWall ? pWall->m_GetNormalWall() : nullptr))
+                pEditor->m_ClearDragRange();
+        }});
     // The plan's click items come from the same layer as their routing.
     CZORInterface::m_SetClickItemBuilder(AddPlanClickItems);
     CZORInterface::m_SetMouseTargetMaker(

@@ -99,6 +99,9 @@ public:
     void m_ForgetWall(const CWall* pWall);
     // The line lengths of the first set, then of the second.
     void m_RecalculateMeasures();
+    // "Check sizes now": the room shows its measures for checking (view mode
+    // 1, no automatic measures), recalculated with them, and is selected.
+    void m_CheckSizesNow(Quorin::IPlanInterface* pInterface);
     // The title's cached rectangle is emptied, so that the title is placed
     // again.
     void m_ClearScreenRect();

@@ -5,6 +5,7 @@
 #include "model/Room.h"
 
 #include "model/Floor.h"
+#include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/PlanInterface.h"
 #include "model/WallSection.h"
@@ -33,6 +34,21 @@ void CRoom::m_SelectRoom(Quorin::IPlanInterface* pInterface)
         const CRect rcView = pInterface->m_GetViewRect();
         pData->m_SetCurrentRoom(this, rcView.Width(), rcView.Height(), false);
     }
+    pInterface->m_UpdateToolbars();
+    pInterface->m_RedrawAll();
+}
+
+void CNamedArea::m_CheckSizesNow(Quorin::IPlanInterface* pInterface)
+{
+    CRoom* pRoom = m_GetRoom();
+    if (pInterface == nullptr || pRoom == nullptr)
+        return;
+    pInterface->m_ClosePlanMenu();
+    pRoom->m_SetViewMode(1);
+    pRoom->m_SetAutoMeasures(0);
+    pRoom->m_Recalculate(pInterface->m_GetData(), pInterface->m_GetMapping());
+    m_RecalculateMeasures();
+    pRoom->m_SelectRoom(pInterface);
     pInterface->m_UpdateToolbars();
     pInterface->m_RedrawAll();
 }

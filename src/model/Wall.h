@@ -85,6 +85,12 @@ public:
     // position from..to (both included) moves to this wall, its position
     // reduced by from.
     void m_TakeItemsFrom(CWall& other, int nFrom, int nTo);
+    // A straight chain wall split at the point's projected offset: a new wall
+    // starts there and takes the items beyond it; the floor is recalculated
+    // and the plan re-selects its current room. Nothing happens (null) for
+    // an extra or curved wall or a point within 250 mm of either end.
+    // (WallSplit.cpp)
+    CNormalWall* m_SplitAt(CZORMapping* pMapping, CZORData* pData, const CMPoint& pt, bool bExtensionView);
     // About the origin: true turns (x, y) to (y, -x), false to (-y, x).
     void m_RotateQuarter(bool bClockwise);
     void m_MirrorX();

@@ -1,6 +1,7 @@
 #include "screens/DialogCommands.h"
 
 #include "app/ZORInterface.h"
+#include "model/NamedArea.h"
 #include "roomcreator/RoomCreatorEdit.h"
 
 DialogCommandSlots& DialogCommands()
@@ -29,6 +30,16 @@ void PointDialogCommandsAtPlanCommands()
         p->m_AddFloor(nDirection == 1 ? CZORInterface::AboveOrBelow::Below : CZORInterface::AboveOrBelow::Above);
     };
     slots.fnStartRoomCreator = [](CZORInterface* p) { p->m_StartRoomCreator(); };
+    // The number pad's measuring commands: the dialog goes with them.
+    slots.fnCancelMeasure = [](CZORInterface* p) {
+        p->m_CloseDialogPages();
+        p->m_CancelMeasure();
+    };
+    slots.fnCheckSizesNow = [](CZORInterface* p, CNamedArea* pArea) {
+        p->m_CloseDialogPages();
+        if (pArea != nullptr)
+            pArea->m_CheckSizesNow(p);
+    };
     // The tip's copy command: a creator opens when none is, and enters copy
     // mode.
     slots.fnStartCopyRooms = [](CZORInterface* p) {

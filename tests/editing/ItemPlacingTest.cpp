@@ -265,3 +265,36 @@ TEST_F(ItemPlacing, ADraggedWallItemShowsItsDistancesFromTheWallEndsInDarkGreen)
     m_Advance(0);
     m_ExpectOneUndoableStep();
 }
+
+namespace {
+
+// The second release of a double click on an item on a wall: 500 ms after
+// the remembered press it is no double click, 499 ms after it widens the
+// item; a press on an item gone since is forgotten.
+TEST_F(ItemPlacing, ADoubleClickWidensTheItemToItsFreeStretchAndShowsItsMenu)
+{
+    m_Open(600, ItemKind::kFireplace);
+    const int nWidth = m_Door()->m_GetWidth();
+    m_Interface().m_RecordItemPress(1, m_Door());
+    uint64_t nPress = m_App().m_GetTickCount();
+    EXPECT_FALSE(m_Interface().m_OnDoubleClick(CPoint(300, 300), nPress + 500));
+    EXPECT_EQ(m_Interface().m_GetLastPress().nTime, 0u) << "the press is forgotten";
+    EXPECT_EQ(m_Door()->m_GetWidth(), nWidth);
+
+    m_Interface().m_RecordItemPress(1, m_Door());
+    nPress = m_App().m_GetTickCount();
+    EXPECT_TRUE(m_Interface().m_OnDoubleClick(CPoint(300, 300), nPress + 499));
+    // The whole 2 m wall is free.
+    EXPECT_EQ(m_Door()->m_GetWidth(), 2000);
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 1000);
+    EXPECT_NE(m_OpenMenu(), nullptr) << "the item's menu shows";
+    EXPECT_FALSE(m_Interface().m_HasTracker());
+
+    m_Interface().m_CloseAllMenus();
+    m_Interface().m_RecordItemPress(1, m_Door());
+    m_Interface().m_DeleteItem(m_Room(), m_Door());
+    EXPECT_FALSE(m_Interface().m_OnDoubleClick(CPoint(300, 300), m_App().m_GetTickCount() + 100));
+    EXPECT_EQ(m_OpenMenu(), nullptr);
+}
+
+} // namespace

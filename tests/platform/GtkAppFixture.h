@@ -75,6 +75,7 @@ public:
     using CDrawingViewAdapter::CDrawingViewAdapter;
     std::vector<std::string> calls;
     bool bWallMenuOpen = false;
+    bool bAskInterface = false;
 
 protected:
     void m_OnMouseDown(const CPoint& pt) override { m_Note("down", pt); }
@@ -90,7 +91,8 @@ protected:
     {
         calls.push_back("key " + std::to_string(nCode));
     }
-    bool m_IsWallMenuOpen() override { return bWallMenuOpen; }
+    // The window's own question to the interface, or the test's answer.
+    bool m_IsWallMenuOpen() override { return bAskInterface ? CDrawingViewAdapter::m_IsWallMenuOpen() : bWallMenuOpen; }
 
 public:
     std::vector<double> zooms;

@@ -18,6 +18,11 @@
 #include <gdk/gdkkeysyms.h>
 #include <sys/stat.h>
 
+#include "documents/ZORDataEdit.h"
+#include "menus/ItemMenu.h"
+#include "menus/Menu.h"
+#include "menus/MenuLayout.h"
+
 #include <fstream>
 
 namespace {
@@ -180,6 +185,53 @@ TEST_F(GtkAppTest, TheAdapterHandsOnViewPixelsDoublePressesAndZoomFactors)
     EXPECT_DOUBLE_EQ(view.zooms[1], 0.8);
     EXPECT_DOUBLE_EQ(view.zooms[2], 1.5);
     EXPECT_DOUBLE_EQ(view.zooms[3], 2.0);
+}
+
+// A menu content that is a wall's menu or not.
+class WallOrOtherMenu : public CItemMenu {
+public:
+    explicit WallOrOtherMenu(bool bWall) : m_bWall(bWall) {}
+    bool m_IsWallMenu() const override { return m_bWall; }
+    bool m_IsSubjectClickItem(const ClickItem*) const override { return false; }
+    CRect m_GetSubjectRect(CZORMapping*, Quorin::Menu*, int, int) override { return CRect(); }
+
+private:
+    bool m_bWall;
+};
+
+TEST_F(GtkAppTest, TheSecondQuickPressGoesOnOnlyWhileTheOpenMenuIsAWallsMenu)
+{
+    pApp->m_EnsureInstance();
+    auto pOwned = std::make_unique<RecordingAdapter>(pApp.get());
+    RecordingAdapter& view = *pOwned;
+    view.bAskInterface = true;
+    pApp->m_SetViewAdapter(std::move(pOwned));
+    CZORData_Edit* pData = pApp->m_GetInterface()->m_GetDataEdit();
+    ASSERT_NE(pData, nullptr);
+
+    struct Case {
+        const char* pszMenu; // none, another item's menu, a wall's menu
+        const char* pszSecond;
+    };
+    const Case cases[] = {{"none", nullptr}, {"item", nullptr}, {"wall", "double 50,50"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszMenu);
+        if (std::string(c.pszMenu) == "none")
+            pData->m_CloseMenu();
+        else
+            pData->m_SetMenu(std::make_unique<Quorin::Menu>(
+                std::make_unique<WallOrOtherMenu>(std::string(c.pszMenu) == "wall"), std::make_unique<Quorin::MenuLayoutFloating>()));
+        view.calls.clear();
+        view.m_Press(50, 50);
+        view.m_Press(50, 50);
+        std::vector<std::string> expected = {"down 50,50"};
+        if (c.pszSecond)
+            expected.push_back(c.pszSecond);
+        EXPECT_EQ(view.calls, expected);
+        // The next press pairs with nothing.
+        view.m_Press(300, 300);
+    }
+    pData->m_CloseMenu();
 }
 
 TEST_F(GtkAppTest, MovesWithoutAButtonWaitForADocument)

@@ -181,6 +181,19 @@ TEST_F(BottomToolbarTest, AddItemHelpSwallowsPressesOnItsPanelButNotOnTheVeil)
     EXPECT_EQ(rcVeil.bottom, rcPanel.top);
     EXPECT_FALSE(pHelp->m_OnPressAt(&m_Interface(), rcVeil.CenterPoint()));
     EXPECT_TRUE(pHelp->m_OnPressAt(&m_Interface(), CPoint(20, rcPanel.top + 20)));
+    // Dragged as the user drags: on the panel nothing moves, on the veil
+    // the plan pans.
+    const auto drag = [this](const CPoint& from) {
+        const CPoint ptBefore = m_Interface().m_GetMapping()->m_GetOffset();
+        m_Interface().m_OnMouseDown(from);
+        m_Interface().m_OnMouseMove(CPoint(from.x + 40, from.y), true);
+        m_Interface().m_OnMouseUp(CPoint(from.x + 40, from.y));
+        m_Run();
+        return m_Interface().m_GetMapping()->m_GetOffset().x - ptBefore.x;
+    };
+    EXPECT_EQ(drag(CPoint(20, rcPanel.top + 20)), 0);
+    EXPECT_EQ(drag(rcVeil.CenterPoint()), 40);
+    m_Paint(canvas);
     EXPECT_TRUE(pHelp->m_KeepsPopupOpen());
     EXPECT_TRUE(pHelp->m_RestoresHint());
     // The support picture opens help, or says that no address is set.

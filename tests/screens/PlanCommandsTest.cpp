@@ -7,6 +7,11 @@
 
 #include "documents/CallingApp.h"
 #include "geometry/Mapping.h"
+#include "items/RoomItem.h"
+#include "model/Factory.h"
+#include "model/NamedArea.h"
+#include "model/Room.h"
+#include "model/RoomList.h"
 #include "foundation/FileSystem.h"
 #include "screens/DialogCommands.h"
 #include "ui/UIGroupKinds.h"
@@ -263,3 +268,24 @@ TEST_F(PlanCommandsTest, AnInvalidSizeIsWarnedInARedFramedBox)
     EXPECT_LE(std::abs((nFrame & 0xFF) - 192), 40) << std::hex << nFrame;
     EXPECT_LE((nFrame >> 8) & 0xFF, 40) << std::hex << nFrame;
 }
+
+namespace {
+
+// The side list's choice of the room's second area: the menu closes, the
+// area becomes current and its items take its place in the room's list.
+TEST_F(PlanCommandsTest, SelectingANamedAreaMakesItCurrentAndRenumbersItsItems)
+{
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front();
+    std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
+    CNamedArea* pSecond = pRoom->m_AddNamedArea(pFactory.get(), CNamedArea::kKindBedroom, CString(L"Bed 2"));
+    ASSERT_NE(pSecond, nullptr);
+    CRoomItem* pItem = pSecond->m_EnsureSectionItem(pFactory.get(), CString(L"Walls"), 1);
+    ASSERT_NE(pItem, nullptr);
+    pItem->m_SetNamedAreaIndex(0);
+    m_Interface().m_SelectNamedArea(pSecond);
+    EXPECT_EQ(pRoom->m_GetCurrentNamedArea(), pSecond);
+    EXPECT_EQ(pItem->m_GetNamedAreaIndex(), pRoom->m_GetNamedAreaIndex(pSecond));
+    EXPECT_EQ(m_Data().m_GetMenu(), nullptr);
+}
+
+} // namespace

@@ -225,6 +225,26 @@ TEST_F(SmallDialogs, ChangedSizesAreCheckedNowOrAcceptedAsTheyAre)
     EXPECT_EQ(steps().size(), nSteps);
 }
 
+// The measuring questions' buttons run the plan's own commands.
+TEST_F(SmallDialogs, TheMeasuringQuestionsRunThePlansCommands)
+{
+    PointDialogCommandsAtPlanCommands();
+    // "Check sizes now" on the changed sizes.
+    room()->m_SetAutoMeasures(1);
+    show(L"dialogs/sizesinvalidated");
+    press(L"AreaCheckSizes");
+    EXPECT_FALSE(pRoot->m_HasDialog());
+    EXPECT_EQ(room()->m_GetViewMode(), 1) << "the room shows its measures for checking";
+    EXPECT_EQ(room()->m_IsAutoMeasures(), 0);
+    EXPECT_EQ(m_Data().m_GetCurrentRoom(), room());
+
+    // "Cancel measurements" on the worked-out wall: measuring stops.
+    show(L"dialogs/wallisdeduced", room()->m_GetId(), room()->m_GetWall(1)->m_GetId());
+    press(L"RoomCancelMeasurements");
+    EXPECT_FALSE(pRoot->m_HasDialog());
+    EXPECT_EQ(m_Interface().m_GetMenu(), nullptr);
+}
+
 class ExistingPlanQuery : public SmallDialogs {
 protected:
     void SetUp() override

@@ -33,8 +33,8 @@ void TestUser::press(int x, int y)
 {
     const CPoint pt(x, y);
     // The window's rule: the second quick press goes on only over a wall
-    // menu, which the plan's menus do not open yet.
-    switch (m_pDoubleClick->m_OnPress(pt, static_cast<std::int64_t>(m_app.m_GetTickCount()), false)) {
+    // menu.
+    switch (m_pDoubleClick->m_OnPress(pt, static_cast<std::int64_t>(m_app.m_GetTickCount()), m_ifc.m_IsWallMenuOpen())) {
     case DoubleClickFilter::kPress:
         ++nPresses;
         m_ifc.m_OnMouseDown(pt);

@@ -153,6 +153,8 @@ void CDrawingViewAdapter::m_OnKeyDown(unsigned int nCode, unsigned int nKeyval, 
 
 bool CDrawingViewAdapter::m_IsWallMenuOpen()
 {
-    // Routing: CZORInterface::m_IsMenuOpen() and the menu's m_IsWallMenu().
-    return false;
+    // Only over an open wall menu does the second press mean something
+    // (the double click that splits the wall).
+    CZORInterface* pInterface = m_pApp->m_GetInterface();
+    return pInterface != nullptr && pInterface->m_IsWallMenuOpen();
 }
