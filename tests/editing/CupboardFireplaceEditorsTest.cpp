@@ -213,3 +213,134 @@ TEST_F(CupboardFireplaceEditing, ACupboardRoomIsNeverHitAndItsSelectionOpensTheT
     EXPECT_EQ(pContent->m_GetItem(), m_Room()->m_GetNamedAreas().front()->m_GetTitleItem());
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps) << "no cupboard section on show: the kind stays";
 }
+
+// ---- fireplaces and radiators (external walls 200 thick) ----
+
+TEST_F(CupboardFireplaceEditing, AFireplaceSizesItsHearthAndBreastTogether)
+{
+    ASSERT_EQ(m_Data().m_GetExternalWallThickness(), 200);
+    const Props both = {{CString(L"hearth"), CString(L"1")}, {CString(L"chimney"), CString(L"1")}};
+    const Props chimney = {{CString(L"chimney"), CString(L"1")}};
+    const struct {
+        const char* name;
+        Props props;
+        int nTo;
+        int nWidth;
+        int nBreast;
+    } cases[] = {
+        {"clicked with hearth and chimney", both, 1500, 1250, 1000},
+        {"clicked with a chimney only", chimney, 1500, 600, 1000},
+        {"clicked with neither", {}, 1500, 100, 0},
+        {"a hearth needs exactly 1", {{CString(L"hearth"), CString(L"yes")}}, 1500, 100, 0},
+        {"dragged over 500 with both", both, 2000, 500, 1000},
+        {"dragged over 1500 with both: 1500 + 400 - 650", both, 3000, 1500, 1250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRoomItem* pItem = m_Place(ItemKind::kFireplace, c.props, 1500, c.nTo);
+        EXPECT_EQ(pItem->m_GetWidth(), c.nWidth);
+        EXPECT_EQ(pItem->m_GetFireplace()->m_GetBreastWidth(), c.nBreast);
+    }
+}
+
+TEST_F(CupboardFireplaceEditing, AFireplaceTappedInTheViewKeepsItsSizesAsOneStep)
+{
+    const struct {
+        Props props;
+        int nWidth;
+    } cases[] = {{{{CString(L"hearth"), CString(L"1")}, {CString(L"chimney"), CString(L"1")}}, 1250},
+                 {{{CString(L"chimney"), CString(L"1")}}, 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nWidth);
+        CRoomItem* pItem = m_Add(ItemKind::kFireplace, 0, At(1500), At(1500), c.props);
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->m_GetWidth(), c.nWidth);
+        EXPECT_EQ(pItem->m_GetWallPos(), 1500);
+        EXPECT_EQ(pItem->m_GetFireplace()->m_GetBreastWidth(), 1000);
+        m_ExpectOneUndoableStep();
+        m_Again();
+    }
+}
+
+TEST_F(CupboardFireplaceEditing, NarrowingAHearthKeepsItsBreastAtLeast1000)
+{
+    const struct {
+        const char* name;
+        int nWidth;
+        int nBreast;
+        int nNarrowTo;
+        int nNewWidth;
+        int nNewBreast;
+    } cases[] = {
+        {"narrowed below 500 stops at 500", 600, 1100, 450, 500, 1000},
+        {"a breast that would fall to 900 keeps the old width", 1200, 1100, 1000, 1200, 1000},
+        {"a breast that stays at 1000 follows", 1200, 1100, 1100, 1100, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRoomItem* pItem = m_Make(ItemKind::kFireplace, 0, 1500, c.nWidth);
+        CRoomItemFireplace* pFireplace = pItem->m_GetFireplace();
+        pFireplace->m_SetHearth(true);
+        pFireplace->m_SetChimney(true);
+        pFireplace->m_SetBreastWidth(c.nBreast);
+        m_PaintAndRebuild();
+        // The end-side handle (id 1) pulled back towards the start.
+        const int nEnd = 1500 - c.nWidth / 2 + c.nNarrowTo;
+        Quorin::EditorOf(pItem)->m_MoveHandle(*pItem, m_Interface().m_GetMapping(), 1, CMPoint(-nEnd, -200), 100);
+        EXPECT_EQ(pItem->m_GetWidth(), c.nNewWidth);
+        EXPECT_EQ(pFireplace->m_GetBreastWidth(), c.nNewBreast);
+        m_Room()->m_RemoveItems({pItem});
+    }
+}
+
+TEST_F(CupboardFireplaceEditing, ABreastDraggedNarrowerThan100StopsThere)
+{
+    // No hearth: the width ends move the breast's edges. A breast of 1000
+    // around 1500; its end-side edge (at 2000) pulled to 1200.
+    CRoomItem* pItem = m_Make(ItemKind::kFireplace, 0, 1500, 600);
+    CRoomItemFireplace* pFireplace = pItem->m_GetFireplace();
+    pFireplace->m_SetChimney(true);
+    pFireplace->m_SetBreastWidth(1000);
+    m_PaintAndRebuild();
+    const int nIndex = pItem->m_FindHandle(1);
+    ASSERT_GE(nIndex, 0);
+    const CMPoint ptHandle = pItem->m_GetAnchor() + CMVector(pItem->m_GetHandle(nIndex).m_ptOffset.x,
+                                                             pItem->m_GetHandle(nIndex).m_ptOffset.y);
+    ASSERT_EQ(-ptHandle.x, 2000);
+    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
+    pEditor->m_MoveHandle(*pItem, m_Interface().m_GetMapping(), 1, CMPoint(-1700, ptHandle.y), 100);
+    EXPECT_EQ(pFireplace->m_GetBreastWidth(), 700);
+    EXPECT_EQ(pItem->m_GetWallPos(), 1000 + 350) << "the start-side edge stays at 1000";
+    EXPECT_EQ(pItem->m_GetWidth(), 300);
+    pEditor->m_MoveHandle(*pItem, m_Interface().m_GetMapping(), 1, CMPoint(-900, ptHandle.y), 100);
+    EXPECT_EQ(pFireplace->m_GetBreastWidth(), 100);
+    EXPECT_EQ(pItem->m_GetWallPos(), 1050);
+    EXPECT_EQ(pItem->m_GetWidth(), 100);
+}
+
+TEST_F(CupboardFireplaceEditing, ABreastIsHitAcrossItsWholeWidth)
+{
+    CRoomItem* pItem = m_Make(ItemKind::kFireplace, 0, 1500, 600);
+    pItem->m_GetFireplace()->m_SetChimney(true);
+    pItem->m_GetFireplace()->m_SetBreastWidth(1400);
+    m_PaintAndRebuild();
+    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
+    // The breast stands in the wall (at +y): 650 along from the middle
+    // lies in it, far past the 600 fire; 1000 along lies beyond it.
+    EXPECT_TRUE(pEditor->m_HitTest(*pItem, m_Interface().m_GetMapping(), CMPoint(-2150, 50), -1));
+    EXPECT_FALSE(pEditor->m_HitTest(*pItem, m_Interface().m_GetMapping(), CMPoint(-2500, 50), -1));
+}
+
+TEST_F(CupboardFireplaceEditing, ARadiatorDraggedOut300Becomes500)
+{
+    CRoomItem* pItem = m_Add(ItemKind::kRadiator, 0, At(1000), At(1300));
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->m_GetWidth(), 500);
+    EXPECT_EQ(pItem->m_GetWallPos(), 1150);
+    m_ExpectOneUndoableStep();
+    m_Again();
+    CRoomItem* pLong = m_Add(ItemKind::kRadiator, 0, At(1000), At(2200));
+    ASSERT_NE(pLong, nullptr);
+    EXPECT_EQ(pLong->m_GetWidth(), 1200);
+    EXPECT_EQ(pLong->m_GetWallPos(), 1600);
+}
