@@ -7,6 +7,7 @@
 
 #include "app/UndoData.h"
 #include "documents/ZORDataEdit.h"
+#include "editing/EditorOperations.h"
 #include "editing/RoomItemEditor.h"
 #include "items/ItemKinds.h"
 #include "items/RoomItemFireplace.h"
@@ -223,4 +224,22 @@ TEST_F(CupboardFireplaceMenus, TheCompassMenuEditsOrDeletesTheCompass)
     EXPECT_EQ(m_OpenMenu(), nullptr);
     m_ExpectOneUndoableStep();
     EXPECT_NE(m_Data().m_GetCompass(), nullptr);
+}
+
+TEST_F(CupboardFireplaceMenus, WithItsMenuOpenTheCompassHandleSizesIt)
+{
+    m_OpenSquareRoom(3000, [this] { m_Data().m_CreateCompass(); });
+    CRoomItem* pCompass = m_Data().m_GetCompass();
+    ASSERT_NE(pCompass, nullptr);
+    pCompass->m_SetPos(CMPoint(-1500, -1500));
+    Quorin::EditorOf(pCompass)->m_OnSelect(*pCompass, &m_Interface());
+    m_PaintAndRebuild();
+    ASSERT_NE(m_OpenMenu(), nullptr);
+    const int nIndex = pCompass->m_FindHandle(1);
+    ASSERT_GE(nIndex, 0);
+    const CPoint ptHandle =
+        Quorin::EditorOperations::HandleScreenPoint(*pCompass, *m_Interface().m_GetMapping(), nIndex);
+    // Dragged to 600 right and 800 down of the centre: 1000 from it.
+    m_Drag(ptHandle, View(-1500 + 600, -1500 + 800));
+    EXPECT_EQ(m_Data().m_GetCompass()->m_GetWidth(), 1000);
 }
