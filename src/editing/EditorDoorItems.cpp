@@ -2,7 +2,7 @@
 
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemDoorEditor.h"
-#include "editing/RoomItemEditor.h"
+#include "editing/RoomItemCupboardEditors.h"
 #include "items/RoomItemCupboard.h"
 #include "items/RoomItemDoorKinds.h"
 #include "survey/ItemDescriptionKinds.h"
@@ -44,11 +44,11 @@ std::unique_ptr<CRoomItem> MakeDoor(CWall* pWall, CRoom* pRoom, int32_t nMinWidt
                                                parts.pDescription.release()));
 }
 
-template<typename Cupboard>
+template<typename Cupboard, typename Editor>
 std::unique_ptr<CRoomItem> MakeCupboard(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
     Parts parts;
-    parts.pEditor = std::make_unique<RoomItemEditor>();
+    parts.pEditor = std::make_unique<Editor>();
     parts.pDescription = std::make_unique<RoomItemCupboardDescription>(std::make_unique<SubTypeDescriptionCupboard>(),
                                                                        std::make_unique<DescriptionAutoMarkerCupboard>());
     return std::unique_ptr<CRoomItem>(new Cupboard(pWall, pRoom, args.m_nSubType, parts.pEditor.release(),
@@ -109,12 +109,12 @@ std::unique_ptr<CRoomItem> MakeGarageDoor(CWall* pWall, CRoom* pRoom, const Item
 
 std::unique_ptr<CRoomItem> MakeCupboardNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return MakeCupboard<CRoomItemCupboardNormal>(pWall, pRoom, args);
+    return MakeCupboard<CRoomItemCupboardNormal, RoomItemCupboardNormalEditor>(pWall, pRoom, args);
 }
 
 std::unique_ptr<CRoomItem> MakeCupboardRoom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return MakeCupboard<CRoomItemCupboardRoom>(pWall, pRoom, args);
+    return MakeCupboard<CRoomItemCupboardRoom, RoomItemCupboardRoomEditor>(pWall, pRoom, args);
 }
 
 } // namespace Quorin

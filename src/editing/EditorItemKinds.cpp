@@ -27,6 +27,7 @@
 #include "editing/RoomItemCompassEditor.h"
 #include "editing/RoomItemCustomEditor.h"
 #include "editing/RoomItemEditor.h"
+#include "editing/RoomItemFireplaceEditor.h"
 #include "editing/RoomItemRadiatorEditor.h"
 #include "editing/RoomItemStairsEditor.h"
 #include "editing/RoomItemTitleFloorEditor.h"
@@ -93,15 +94,13 @@ std::unique_ptr<CRoomItem> MakeStairsCurved(CWall* pWall, CRoom* pRoom, const It
                                                                                             nullptr);
 }
 
-// The fireplace is edited with the plain item editor until its own editor
-// exists.
 std::unique_ptr<CRoomItem> MakeFireplace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
     auto pDescription =
         new RoomItemFireplaceDescription(std::make_unique<SubTypeDescriptionSimple>(CString(L"fireplace*p*")),
                                          std::make_unique<DescriptionAutoMarkerSimple>(
                                              CString(L"{Fireplace!Main!Fireplace}")));
-    auto pItem = std::make_unique<CRoomItemFireplace>(pRoom, args.m_nSubType, new RoomItemEditor(),
+    auto pItem = std::make_unique<CRoomItemFireplace>(pRoom, args.m_nSubType, new RoomItemFireplaceEditor(),
                                                       new ItemMetaDrawEditor(), pDescription);
     pItem->m_SetWall(pWall);
     return pItem;

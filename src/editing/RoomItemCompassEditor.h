@@ -16,6 +16,8 @@ public:
                       int32_t nInternalThickness) override;
     // The centre follows the pointer itself, without the press offset.
     void m_DragTo(CRoomItem& item, CZORInterface* pInterface, const CMPoint& pt, const CMPoint& ptPress) override;
+    // Its own menu (made with the menus): "Edit direction" and "Delete".
+    std::unique_ptr<CItemMenu> m_CreateMenuContent(CRoomItem& item) override;
 };
 
 } // namespace Quorin

@@ -75,6 +75,11 @@ CMPoint CRoomItemCupboard::m_ToPlan(const CMVector& v) const
     return m_pWall->m_GetStart() + CMVector(v, m_pWall->m_GetAngleAt(0));
 }
 
+int32_t CRoomItemCupboard::m_GetFrameThickness() const
+{
+    return GetDoorAllowance(m_nDoorKind);
+}
+
 CWall* CRoomItemCupboard::m_GetFrontWall() const
 {
     if (m_pRoom == nullptr)

@@ -37,6 +37,14 @@ public:
     const CMVector& m_GetOutlinePoint(int i) const { return m_Outline[i]; }
     bool m_IsDoorPending() const { return m_nDoorPending == 1; }
     void m_SetDoorPending(int32_t nValue) { m_nDoorPending = nValue; }
+    // The door's state: -1 not yet tested, 0 the user changed the door (the
+    // cupboard leaves it alone), 1 the cupboard's own default door (sized
+    // again with the cupboard's walls).
+    int32_t m_GetDoorState() const { return m_nDoorPending; }
+    void m_SetDoorState(int32_t nState) { m_nDoorPending = nState; }
+    // The frame each side of the door: 70 for single and double doors, 100
+    // for folding ones, 160 for any other kind (also none).
+    int32_t m_GetFrameThickness() const;
     void m_SetFitsToWalls(int32_t bFits) { m_bFitsToWalls = bFits; }
 
     // The box of the cupboard's width and depth at its position, on the

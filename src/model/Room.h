@@ -550,6 +550,9 @@ public:
     // up, and repairs the walls, stairwells and titles that depended on them.
     void m_DeleteItems(CZORData* pData, CZORMapping* pMapping, const std::vector<CRoomItem*>& items);
     std::vector<CRoomItem*> m_GetItemsOnWall(const CWall* pWall) const;
+    // The room's first item standing on the wall (a cupboard's door on the
+    // cupboard's front wall); null when none does.
+    CRoomItem* m_GetFirstItemOnWall(const CWall* pWall) const;
     // ---- items of a wall whose length changes (RoomItemOps.cpp) ----
     // The wall's items placed for the new length: one in the wall's second
     // half keeps its distance from the end, the others are scaled, each

@@ -131,6 +131,17 @@ std::vector<CRoomItem*> CRoom::m_GetItemsOnWall(const CWall* pWall) const
     return items;
 }
 
+CRoomItem* CRoom::m_GetFirstItemOnWall(const CWall* pWall) const
+{
+    if (pWall == nullptr)
+        return nullptr;
+    for (const auto& pItem : m_Items) {
+        if (pItem->m_GetWall() == pWall)
+            return pItem.get();
+    }
+    return nullptr;
+}
+
 void CRoom::m_AdjustItemsToLength(const CWall* pWall, int nNewLength)
 {
     const int nOld = pWall != nullptr ? pWall->m_GetLength() : 0;

@@ -4,6 +4,7 @@
 
 #include "editing/EditorItemKinds.h"
 #include "editing/EditorWallItemCreator.h"
+#include "editing/RoomItemEditor.h"
 #include "items/RoomItemCupboard.h"
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemTestSupport.h"
@@ -267,4 +268,47 @@ TEST_F(Cupboard, CupboardRoomMarksTheRoomAndDrawsNothing)
     pMarker->m_BuildAltMetaDraw(&m_plan, &m_plan.m_Mapping);
     EXPECT_EQ(pMarker->m_GetMetaDraw(), nullptr);
     EXPECT_EQ(pMarker->m_GetMetaDrawAlt(), nullptr);
+}
+
+TEST_F(Cupboard, TheFrameFollowsTheDoorKind)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{0, 70},  {1, 70},  {2, 160}, {3, 160}, {4, 160},
+                                                 {5, 100}, {6, 160}, {-1, 160}, {99, 160}};
+    for (const auto& [nKind, nFrame] : cases) {
+        m_pCupboard->m_SetDoorKind(nKind);
+        EXPECT_EQ(m_pCupboard->m_GetFrameThickness(), nFrame) << nKind;
+    }
+}
+
+TEST_F(Cupboard, TheDoorOnTheFrontWallIsTheFirstItemThere)
+{
+    ASSERT_TRUE(m_MakeWalls(1200, 600, 0));
+    ASSERT_NE(m_Door(), nullptr);
+    EXPECT_EQ(m_pRoom->m_GetFirstItemOnWall(m_Walls()[1]), m_Door());
+    EXPECT_EQ(m_pRoom->m_GetFirstItemOnWall(m_Walls()[0]), nullptr);
+    EXPECT_EQ(m_pRoom->m_GetFirstItemOnWall(nullptr), nullptr);
+    // The host wall holds the cupboard itself.
+    EXPECT_EQ(m_pRoom->m_GetFirstItemOnWall(m_pRoom->m_GetWall(0)), m_pCupboard);
+}
+
+TEST_F(Cupboard, AHandleDragFindsOutWhetherTheDoorIsStillTheCupboardsOwn)
+{
+    // A front of 1200 holds the standard 600 door in its middle: the
+    // cupboard's own default door. Until a handle drag tests it the handle
+    // minimum is 500; after, the door and its two frames (600 + 2 x 70).
+    ASSERT_TRUE(m_MakeWalls(1200, 600, 0));
+    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(m_pCupboard);
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_EQ(m_pCupboard->m_GetDoorState(), -1);
+    EXPECT_EQ(pEditor->m_GetMinimumHandleWidth(*m_pCupboard), 500);
+    pEditor->m_MoveHandle(*m_pCupboard, &m_plan.m_Mapping, 2, CMPoint(2000, 700), 100);
+    EXPECT_EQ(m_pCupboard->m_GetDoorState(), 1);
+    EXPECT_EQ(pEditor->m_GetMinimumHandleWidth(*m_pCupboard), 740);
+
+    // A door the user moved off the middle is left alone.
+    m_pCupboard->m_SetDoorState(-1);
+    m_Door()->m_SetWallPos(m_Door()->m_GetWallPos() + 100);
+    pEditor->m_MoveHandle(*m_pCupboard, &m_plan.m_Mapping, 2, CMPoint(2000, 700), 100);
+    EXPECT_EQ(m_pCupboard->m_GetDoorState(), 0);
+    EXPECT_EQ(pEditor->m_GetMinimumHandleWidth(*m_pCupboard), 500);
 }

@@ -14,11 +14,13 @@
 #include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
 #include "editing/EditorOperations.h"
+#include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
 #include "foundation/TestKeyboardInterpreter.h"
 #include "geometry/Mapping.h"
 #include "items/ItemKinds.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemFireplace.h"
 #include "menus/ItemMenu.h"
 #include "menus/ItemMenuBar.h"
 #include "menus/Menu.h"
@@ -40,8 +42,6 @@ namespace {
 // other end (1300 along), both 300 into the room, and the rotation handle.
 class ItemPlacing : public DefaultRoomFixture {
 protected:
-    // The base editor's own rules are shown on a kind that keeps them (a
-    // fireplace); a door's editor has its own.
     void m_Open(int nWidth = 600, int nKind = ItemKind::kDoor)
     {
         m_nKind = nKind;
@@ -50,6 +50,22 @@ protected:
                 m_Room()->m_CreateItem(nKind, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1000, 0));
             pDoor->m_SetWidth(nWidth);
         });
+        m_TakeBaseStep();
+    }
+    // The base editor's own rules are shown on an item that keeps them: a
+    // fireplace given the plain editor once the plan is open (every kind
+    // read from a plan gets its own editor).
+    void m_OpenPlain(int nWidth)
+    {
+        m_nKind = ItemKind::kFireplace;
+        m_OpenDefaultRoom();
+        auto pItem = std::make_unique<CRoomItemFireplace>(m_Room(), 0, new Quorin::RoomItemEditor(),
+                                                          new Quorin::ItemMetaDrawEditor(), nullptr);
+        pItem->m_SetWall(m_Room()->m_GetWall(0));
+        pItem->m_SetWallPos(1000);
+        pItem->m_SetWidth(nWidth);
+        pItem->m_SetDepth(500);
+        m_Room()->m_AppendItem(std::move(pItem));
         m_TakeBaseStep();
     }
     // The one item of the kind opened.
@@ -173,7 +189,7 @@ TEST_F(ItemPlacing, RightOnTheOpenMenuOfAWallRunningRightToLeftMovesTowardsItsSt
 
 TEST_F(ItemPlacing, PlacingAtAPointTakesThePlacingLengthAndAnEightHundredDragItsSpan)
 {
-    m_Open(600, ItemKind::kFireplace);
+    m_OpenPlain(600);
     CRoomItem& door = *m_Door();
     // No symbol and no length of its own, minimum width 100: placed 1000
     // long around its place.
@@ -194,7 +210,7 @@ TEST_F(ItemPlacing, PlacingAtAPointTakesThePlacingLengthAndAnEightHundredDragIts
 
 TEST_F(ItemPlacing, FillingTheWallGapTakesTheStretchUpToTheNextItem)
 {
-    m_Open(600, ItemKind::kFireplace);
+    m_OpenPlain(600);
     CRoomItem* pOther =
         m_Room()->m_CreateItem(ItemKind::kDoor, 0, CString(), m_Room()->m_GetWall(0), CMPoint(-1700, 0));
     ASSERT_NE(pOther, nullptr);
@@ -205,7 +221,7 @@ TEST_F(ItemPlacing, FillingTheWallGapTakesTheStretchUpToTheNextItem)
     ASSERT_EQ(pOther->m_GetLeftExtent(false, false), 300);
     m_Editor()->m_FillWallGap(door, m_Room(), m_Interface().m_GetMapping(), false);
     // The stretch runs from the wall's start to the other door's margin
-    // (1700 - 300): 1400 wide, centred at 700 (a fireplace keeps no margin
+    // (1700 - 300): 1400 wide, centred at 700 (the fireplace keeps no margin
     // of its own past its ends).
     EXPECT_EQ(door.m_GetWidth(), 1400);
     EXPECT_EQ(door.m_GetWallPos(), 700);
@@ -213,7 +229,7 @@ TEST_F(ItemPlacing, FillingTheWallGapTakesTheStretchUpToTheNextItem)
 
 TEST_F(ItemPlacing, OnWallDetachesTheItemAndReopensItsMenuShowingIt)
 {
-    m_Open(600, ItemKind::kFireplace);
+    m_OpenPlain(600);
     m_Select();
     Quorin::Menu* pMenu = m_OpenMenu();
     ASSERT_NE(pMenu, nullptr);
