@@ -88,6 +88,12 @@ std::unique_ptr<Quorin::RoomCalculator> FactoryEditor::m_CreateRoomCalculator()
     return std::make_unique<Quorin::RoomCalculatorEditor>();
 }
 
+std::unique_ptr<CRoomItem> FactoryEditor::m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
+                                                             CWall* pWall)
+{
+    return m_CreateFromKindTable(nKind, nSubType, strText, pWall, true);
+}
+
 void RegisterFactoryEditor()
 {
     CZORData_Edit::m_SetFactoryMaker([] { return std::make_unique<FactoryEditor>(); });

@@ -23,6 +23,9 @@ public:
     CExtraWall* m_CreateExtraWall(CRoom* pRoom) override;
     std::unique_ptr<CRoom> m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList) override;
     std::unique_ptr<Quorin::RoomCalculator> m_CreateRoomCalculator() override;
+    // Every kind of the table, the palette's action entries among them.
+    std::unique_ptr<CRoomItem> m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
+                                                  CWall* pWall) override;
 };
 
 // Makes FactoryEditor the factory of every editable document.
