@@ -10,6 +10,7 @@
 
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "drawing/Drawing.h"
 #include "drawing/HyperList.h"
 #include "editing/RoomItemHyperEditor.h"
 #include "items/RoomItemTitle.h"
@@ -37,6 +38,8 @@ protected:
     void SetUp() override
     {
         DefaultRoomFixture::SetUp();
+        // The room list stands against the screen's right edge.
+        SetScreenRect(CRect(0, 0, 1000, 700));
         m_OpenDefaultRoom();
         // The energy survey is the session's mode, not the plan's.
         m_Data().m_SetEPCMode(true);
