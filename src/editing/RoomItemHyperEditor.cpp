@@ -55,10 +55,13 @@ void RoomItemHyperRoomEditor::m_OnSelect(CRoomItem& item, CZORInterface* pInterf
     CNamedArea* pArea = pRoom->m_GetNamedArea(nArea);
     CRoomItem* pTarget = nullptr;
     if (pArea == pRoom->m_GetFirstNamedArea()) {
+        // The list's title stands for a plain item without editor: its
+        // first entry with one ("Description") is the target.
         CHyperList* pList = pInterface->m_GetRoomHyperList();
-        if (pList == nullptr || pList->m_GetCount() == 0)
-            return;
-        pTarget = pList->m_GetItem(0)->m_GetRoomItem();
+        for (int i = 0; pList != nullptr && i < pList->m_GetCount() && pTarget == nullptr; ++i) {
+            if (EditorOf(pList->m_GetItem(i)->m_GetRoomItem()) != nullptr)
+                pTarget = pList->m_GetItem(i)->m_GetRoomItem();
+        }
     } else {
         pTarget = pArea->m_GetFirstItem();
     }
