@@ -44,10 +44,10 @@ void AddEntry(CHyperList& list, CZORData* pData, CRoom* pRoom, const CString& st
               std::unique_ptr<CAction> pAction)
 {
     std::unique_ptr<Factory> pFactory = pData != nullptr ? pData->m_CreateFactory() : nullptr;
-    std::unique_ptr<CRoomItemHyper> pItem =
-        pFactory ? pFactory->m_CreateHyperEntry(pData, pRoom, kEntryValue, strText)
-                 : std::make_unique<RoomItemHyperGeneral>(pData, pRoom, kEntryValue, strText, nullptr, nullptr,
-                                                          nullptr);
+    std::unique_ptr<CRoomItemHyper> pItem(
+        pFactory ? pFactory->m_CreateHyperEntry(pData, pRoom, kEntryValue, strText) : nullptr);
+    if (!pItem)
+        pItem = std::make_unique<RoomItemHyperGeneral>(pData, pRoom, kEntryValue, strText, nullptr, nullptr, nullptr);
     list.m_AddLink(pData, strText, std::move(pItem));
     list.m_GetItem(list.m_GetCount() - 1)->m_SetAction(std::move(pAction));
 }

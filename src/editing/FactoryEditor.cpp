@@ -57,11 +57,11 @@ std::unique_ptr<CRoomItemHyper> FactoryEditor::m_CreateHyperRoom(CRoom* pRoom, i
                                                 new Quorin::RoomItemHyperRoomDescription());
 }
 
-std::unique_ptr<CRoomItemHyper> FactoryEditor::m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
-                                                                  const CString& strText)
+CRoomItemHyper* FactoryEditor::m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
+                                                  const CString& strText)
 {
-    return std::make_unique<RoomItemHyperGeneral>(pData, pRoom, nSubType, strText, new Quorin::RoomItemHyperEditor(),
-                                                  nullptr, nullptr);
+    return new RoomItemHyperGeneral(pData, pRoom, nSubType, strText, new Quorin::RoomItemHyperEditor(), nullptr,
+                                    nullptr);
 }
 
 Quorin::Measures* FactoryEditor::m_CreateItemSize()

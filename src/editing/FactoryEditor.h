@@ -19,8 +19,8 @@ public:
     std::unique_ptr<CRoomItem> m_CreateCompass(CZORData* pData) override;
     std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom* pRoom, int nCode) override;
     // A hyper list's entry with the hyper editor.
-    std::unique_ptr<CRoomItemHyper> m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
-                                                       const CString& strText) override;
+    CRoomItemHyper* m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
+                                       const CString& strText) override;
     Quorin::Measures* m_CreateItemSize() override;
     CNormalWall* m_CreateNormalWall(CRoom* pRoom) override;
     CExtraWall* m_CreateExtraWall(CRoom* pRoom) override;

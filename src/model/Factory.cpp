@@ -2,7 +2,6 @@
 
 #include "foundation/CString.h"
 #include "geometry/MPoint.h"
-#include "items/RoomItemHyper.h"
 #include "items/RoomItemTitle.h"
 #include "model/Wall.h"
 #include "model/WallItemCreator.h"
@@ -66,10 +65,10 @@ std::unique_ptr<CRoomItem> Factory::m_CreateFromKindTable(int nKind, int nSubTyp
     return pCreator->m_CreateItemOfClass(pRow->m_class, pWall, MakeItemArgs(nKind, nSubType, strText));
 }
 
-std::unique_ptr<CRoomItemHyper> Factory::m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
-                                                            const CString& strText)
+CRoomItemHyper* Factory::m_CreateHyperEntry(CZORData* /*pData*/, CRoom* /*pRoom*/, int32_t /*nSubType*/,
+                                            const CString& /*strText*/)
 {
-    return std::make_unique<RoomItemHyperGeneral>(pData, pRoom, nSubType, strText, nullptr, nullptr, nullptr);
+    return nullptr;
 }
 
 std::unique_ptr<CRoomItem> Factory::m_CreateExternalRoom(CRoom* /*pRoom*/)

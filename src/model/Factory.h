@@ -66,10 +66,11 @@ public:
     virtual std::unique_ptr<CRoomItem> m_CreateExternalRoom(CRoom* pRoom);
     // ---- hyper list entries ----
     // The item an entry of a hyper list stands for, carrying the entry's
-    // text: here without editor; the editing build gives it the hyper
-    // editor (whose menus anchor on it).
-    virtual std::unique_ptr<CRoomItemHyper> m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
-                                                               const CString& strText);
+    // text, owned by the caller: none here (the list then makes a plain
+    // one); the editing build gives it the hyper editor (whose menus anchor
+    // on it).
+    virtual CRoomItemHyper* m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
+                                               const CString& strText);
     // ---- end of hyper list entries ----
 
     // The entry used by room loading and item placement: kind 24 is an

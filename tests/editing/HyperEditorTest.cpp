@@ -48,7 +48,7 @@ protected:
 TEST_F(HyperEditor, AnEntrysActionRunsThroughTheQueueAndStaysWithTheEditor)
 {
     std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
-    std::unique_ptr<CRoomItemHyper> pEntry = pFactory->m_CreateHyperEntry(&m_Data(), m_Room(), 17, CString(L"X"));
+    std::unique_ptr<CRoomItemHyper> pEntry(pFactory->m_CreateHyperEntry(&m_Data(), m_Room(), 17, CString(L"X")));
     Quorin::RoomItemHyperEditor* pEditor = m_EditorOf(pEntry.get());
     ASSERT_NE(pEditor, nullptr);
     int nRuns = 0;
