@@ -267,14 +267,7 @@ void RoomSettingsMenu::m_GoToRoom(CRoom* pRoom, CZORInterface* pInterface)
 
 void RoomSettingsMenu::m_ChooseCeilingHeight(CRoom* pRoom, CZORInterface* pInterface, int32_t nHeight)
 {
-    pRoom->m_SetCeilingHeight(nHeight);
-    if (CFloor* pFloor = pRoom->m_GetFloor()) {
-        for (int i = 0; i < pFloor->m_GetRoomCount(); ++i) {
-            CRoom* pOther = pFloor->m_GetRoom(i);
-            if (pOther != nullptr && pOther->m_GetStoredCeilingHeight() == 0)
-                pOther->m_SetCeilingHeight(-nHeight);
-        }
-    }
+    RoomNumberPad::m_SetHeightAndCopies(pRoom, nHeight);
     pInterface->m_SetChanged(CString(L"Change ceiling height"));
     CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
     if (pApp == nullptr)
