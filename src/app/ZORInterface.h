@@ -142,6 +142,15 @@ public:
     // items: true).
     bool m_CheckItemsInsideWalls(CRoom* pRoom);
     void m_PrepareMainHyperList(CZORDrawTextMeasurer* pMeasurer);
+    // What the room list's "Description" and "EPC Settings" entries open:
+    // the description section menu of the room's own area, anchored on the
+    // entry, and the room's energy-survey settings menu (defined with the
+    // menus, menus/RoomSettingsMenu.cpp).
+    void m_ShowRoomDescriptionMenu(CRoom* pRoom);
+    void m_ShowRoomSettingsMenu(CRoom* pRoom);
+    // The plan menu closed when its subject is an entry of a hyper list,
+    // before the lists let their entries go.
+    void m_CloseMenuOnHyperEntry();
 
     // ---- resets ----
     // Leaving the plan view: a new document, mapping and state, nothing

@@ -38,12 +38,17 @@ std::unique_ptr<CAction> ForRoom(CZORInterface* pInterface, CRoom* pRoom, void (
         });
 }
 
+// The entry's item comes from the document's factory, which gives it its
+// editor (the menus opened from the entry anchor on it).
 void AddEntry(CHyperList& list, CZORData* pData, CRoom* pRoom, const CString& strText,
               std::unique_ptr<CAction> pAction)
 {
-    list.m_AddLink(pData, strText,
-                   std::make_unique<RoomItemHyperGeneral>(pData, pRoom, kEntryValue, strText, nullptr, nullptr,
-                                                          nullptr));
+    std::unique_ptr<Factory> pFactory = pData != nullptr ? pData->m_CreateFactory() : nullptr;
+    std::unique_ptr<CRoomItemHyper> pItem(
+        pFactory ? pFactory->m_CreateHyperEntry(pData, pRoom, kEntryValue, strText) : nullptr);
+    if (!pItem)
+        pItem = std::make_unique<RoomItemHyperGeneral>(pData, pRoom, kEntryValue, strText, nullptr, nullptr, nullptr);
+    list.m_AddLink(pData, strText, std::move(pItem));
     list.m_GetItem(list.m_GetCount() - 1)->m_SetAction(std::move(pAction));
 }
 
@@ -81,14 +86,31 @@ void CZORInterface::m_ShowRoomHyperList(CRoom* pRoom)
             title = pArea->m_GetTitleItem()->m_GetTitleText();
         m_pRoomHyperList->m_AddTitle(m_pData.get(), title + L":");
     }
-    // The item menus and the energy-survey settings open from these entries
-    // once the menus exist; so far the entries only stand for them.
     if (!bUnnamed)
-        AddEntry(*m_pRoomHyperList, m_pData.get(), pRoom, CString(L"Description"), std::make_unique<CAction>([] {}));
+        AddEntry(*m_pRoomHyperList, m_pData.get(), pRoom, CString(L"Description"),
+                 ForRoom(this, pRoom, &CZORInterface::m_ShowRoomDescriptionMenu));
     if (bEPC)
-        AddEntry(*m_pRoomHyperList, m_pData.get(), pRoom, CString(L"EPC Settings"), std::make_unique<CAction>([] {}));
+        AddEntry(*m_pRoomHyperList, m_pData.get(), pRoom, CString(L"EPC Settings"),
+                 ForRoom(this, pRoom, &CZORInterface::m_ShowRoomSettingsMenu));
     for (int i = 0; i < pRoom->m_GetNamedAreaCount(); ++i)
         pRoom->m_GetNamedArea(i)->m_CreateDescriptionItems(pFactory.get());
+}
+
+void CZORInterface::m_CloseMenuOnHyperEntry()
+{
+    if (!m_pData || m_pData->m_GetMenu() == nullptr)
+        return;
+    const CRoomItem* pSelected = m_pData->m_GetSelectedItem();
+    if (pSelected == nullptr)
+        return;
+    for (CHyperList* pList : {m_pRoomHyperList.get(), m_pMainHyperList.get()}) {
+        for (int i = 0; pList != nullptr && i < pList->m_GetCount(); ++i) {
+            if (pList->m_GetItem(i)->m_GetRoomItem() == pSelected) {
+                m_ClosePlanMenu();
+                return;
+            }
+        }
+    }
 }
 
 void CZORInterface::m_BackToMain(CRoom* pRoom)

@@ -140,8 +140,9 @@ void CZORInterface::m_CloseMenuAfterNumPad(int nAfter)
     if (m_pData && m_pData->m_HasCurrentRoom()) {
         CRoom* pRoom = m_pData->m_GetCurrentRoom();
         m_ShowRoomHyperList(pRoom);
+        // The room's settings menu, from which the pad was opened.
         if (nAfter == 1)
-            m_ShowRoomEPCMode(pRoom);
+            m_ShowRoomSettingsMenu(pRoom);
     }
     m_RedrawAll();
 }

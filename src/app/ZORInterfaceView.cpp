@@ -73,6 +73,7 @@ void CZORInterface::m_DeselectAll()
         m_RedrawAll();
     }
     m_ResetSelection();
+    m_CloseMenuOnHyperEntry();
     for (CHyperList* pList : {m_pRoomHyperList.get(), m_pMainHyperList.get()}) {
         if (pList)
             pList->m_Clear();

@@ -38,6 +38,7 @@ public:
     // What a click on the entry runs; a title has none.
     void m_SetAction(std::unique_ptr<CAction> pAction) { m_pAction = std::move(pAction); }
     bool m_HasAction() const { return m_pAction != nullptr; }
+    const CAction* m_GetAction() const { return m_pAction.get(); }
     void m_RunAction()
     {
         if (m_pAction)

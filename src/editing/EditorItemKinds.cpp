@@ -21,6 +21,7 @@
 #include "editing/EditorItemKinds.h"
 
 #include "drawing/ItemMetaDraw.h"
+#include "editing/ActionItemEditors.h"
 #include "editing/EditorDoorItems.h"
 #include "editing/FittingEditors.h"
 #include "editing/ItemMetaDrawEditor.h"
@@ -141,13 +142,13 @@ std::unique_ptr<CRoomItem> MakeWallItem(CWall* pWall, CRoom* pRoom, const ItemMa
                                            new ItemDescription());
 }
 
-// The tool items' own editors (their actions) come with the item editing;
-// the plain room item editor stands in for them until then. The tool items
-// have no description; the splitter draws with the plain builder.
+// The palette's action entries: each editor runs its action where the entry
+// is dropped. They have no description; the splitter draws with the plain
+// builder.
 
 std::unique_ptr<CRoomItem> MakeSplitter(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemSplitter>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawGeneral(),
+    return std::make_unique<CRoomItemSplitter>(pWall, pRoom, new RoomItemSplitterEditor(), new ItemMetaDrawGeneral(),
                                                new ItemDescription());
 }
 
@@ -155,25 +156,28 @@ std::unique_ptr<CRoomItem> MakeSplitter(CWall* pWall, CRoom* pRoom, const ItemMa
 // made on so that its record can be written.
 std::unique_ptr<CRoomItem> MakeExternalRoom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    auto pItem = std::make_unique<CRoomItemExternalRoom>(pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(),
-                                                         new ItemDescription());
+    auto pItem = std::make_unique<CRoomItemExternalRoom>(pRoom, new RoomItemExternalRoomEditor(),
+                                                         new ItemMetaDrawEditor(), new ItemDescription());
     pItem->m_SetWall(pWall);
     return pItem;
 }
 
 std::unique_ptr<CRoomItem> MakeAddCurve(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemAddCurve>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+    return std::make_unique<CRoomItemAddCurve>(pWall, pRoom, new RoomItemAddCurveEditor(), new ItemMetaDrawEditor(),
+                                               nullptr);
 }
 
 std::unique_ptr<CRoomItem> MakeAddDiag(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemAddDiag>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+    return std::make_unique<CRoomItemAddDiag>(pWall, pRoom, new RoomItemAddDiagEditor(), new ItemMetaDrawEditor(),
+                                              nullptr);
 }
 
 std::unique_ptr<CRoomItem> MakeAddTitle(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemAddTitle>(pWall, pRoom, new RoomItemEditor(), new ItemMetaDrawEditor(), nullptr);
+    return std::make_unique<CRoomItemAddTitle>(pWall, pRoom, new RoomItemAddTitleEditor(), new ItemMetaDrawEditor(),
+                                               nullptr);
 }
 
 // ---- windows: each kind with its editor, the window glazing counter and

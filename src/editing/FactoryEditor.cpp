@@ -6,6 +6,7 @@
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomCalculatorEditor.h"
 #include "editing/RoomItemEditor.h"
+#include "editing/RoomItemHyperEditor.h"
 #include "editing/RoomItemTitleRoomEditor.h"
 #include "editing/WallEditor.h"
 #include "items/RoomItemCompass.h"
@@ -24,11 +25,10 @@
 
 namespace {
 
-// A size label of a named area, with the base editor until size labels have
-// their own.
+// A size label of a named area, with its editor.
 std::unique_ptr<CRoomItemSize> MakeSizeLabel(CZORData* pData)
 {
-    return std::make_unique<CRoomItemSize>(pData, nullptr, 0, new Quorin::RoomItemEditor(),
+    return std::make_unique<CRoomItemSize>(pData, nullptr, 0, new Quorin::RoomItemSizeEditor(),
                                            new Quorin::ItemMetaDrawEditor(), new Quorin::RoomItemSizeDescription());
 }
 
@@ -53,8 +53,15 @@ std::unique_ptr<CRoomItem> FactoryEditor::m_CreateCompass(CZORData* pData)
 std::unique_ptr<CRoomItemHyper> FactoryEditor::m_CreateHyperRoom(CRoom* pRoom, int nCode)
 {
     return std::make_unique<CRoomItemHyperRoom>(pRoom != nullptr ? pRoom->m_GetData() : nullptr, pRoom, nCode,
-                                                new Quorin::RoomItemEditor(), new Quorin::ItemMetaDrawEditor(),
+                                                new Quorin::RoomItemHyperRoomEditor(), new Quorin::ItemMetaDrawEditor(),
                                                 new Quorin::RoomItemHyperRoomDescription());
+}
+
+CRoomItemHyper* FactoryEditor::m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
+                                                  const CString& strText)
+{
+    return new RoomItemHyperGeneral(pData, pRoom, nSubType, strText, new Quorin::RoomItemHyperEditor(), nullptr,
+                                    nullptr);
 }
 
 Quorin::Measures* FactoryEditor::m_CreateItemSize()
@@ -78,7 +85,7 @@ std::unique_ptr<CRoom> FactoryEditor::m_CreateHyperRoomShape(CFloor* pFloor, Roo
 {
     return std::make_unique<CRoom>(pFloor, pList,
                                    std::make_unique<CRoomItemHyperRoomShape>(
-                                       pFloor->m_GetData(), new Quorin::RoomItemEditor(),
+                                       pFloor->m_GetData(), new Quorin::RoomItemHyperEditor(),
                                        new Quorin::ItemMetaDrawEditor(), new Quorin::ItemDescription()),
                                    pFloor->m_GetRoomCount());
 }
@@ -86,6 +93,12 @@ std::unique_ptr<CRoom> FactoryEditor::m_CreateHyperRoomShape(CFloor* pFloor, Roo
 std::unique_ptr<Quorin::RoomCalculator> FactoryEditor::m_CreateRoomCalculator()
 {
     return std::make_unique<Quorin::RoomCalculatorEditor>();
+}
+
+std::unique_ptr<CRoomItem> FactoryEditor::m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
+                                                             CWall* pWall)
+{
+    return m_CreateFromKindTable(nKind, nSubType, strText, pWall, true);
 }
 
 void RegisterFactoryEditor()

@@ -18,11 +18,17 @@ public:
     // The north arrow with its editor.
     std::unique_ptr<CRoomItem> m_CreateCompass(CZORData* pData) override;
     std::unique_ptr<CRoomItemHyper> m_CreateHyperRoom(CRoom* pRoom, int nCode) override;
+    // A hyper list's entry with the hyper editor.
+    CRoomItemHyper* m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
+                                       const CString& strText) override;
     Quorin::Measures* m_CreateItemSize() override;
     CNormalWall* m_CreateNormalWall(CRoom* pRoom) override;
     CExtraWall* m_CreateExtraWall(CRoom* pRoom) override;
     std::unique_ptr<CRoom> m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList) override;
     std::unique_ptr<Quorin::RoomCalculator> m_CreateRoomCalculator() override;
+    // Every kind of the table, the palette's action entries among them.
+    std::unique_ptr<CRoomItem> m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
+                                                  CWall* pWall) override;
 };
 
 // Makes FactoryEditor the factory of every editable document.

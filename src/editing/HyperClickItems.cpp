@@ -3,6 +3,12 @@
 #include "drawing/Drawing.h"
 #include "drawing/HyperList.h"
 
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "editing/RoomItemHyperEditor.h"
+#include "geometry/Mapping.h"
+#include "items/RoomItem.h"
+
 #include <memory>
 
 HyperListClickItem::HyperListClickItem(CHyperList* pList, const CRect& rcFrame)
@@ -26,10 +32,25 @@ bool HyperItemClickItem::m_IsHit(const CZORMapping& /*mapping*/, const CPoint& p
     return m_rcPixels.PtInRect(ptView);
 }
 
-void HyperItemClickItem::m_OnClick(Quorin::IPlanInterface* /*pInterface*/, const CZORMapping& /*mapping*/,
-                                   const CPoint& /*ptView*/)
+// The entry's action runs once the click is over (a copy is posted, so the
+// entry keeps it); an entry without one asks its item's hyper editor.
+void HyperItemClickItem::m_OnClick(Quorin::IPlanInterface* pInterface, const CZORMapping& mapping,
+                                   const CPoint& ptView)
 {
-    m_pItem->m_RunAction();
+    auto* pZOR = dynamic_cast<CZORInterface*>(pInterface);
+    CZORBaseApp_Edit* pApp = pZOR != nullptr ? pZOR->m_GetApp() : nullptr;
+    if (pApp == nullptr) {
+        m_pItem->m_RunAction();
+        return;
+    }
+    if (const CAction* pAction = m_pItem->m_GetAction()) {
+        pAction->m_PostCopy(*pApp);
+        return;
+    }
+    CRoomItem* pRoomItem = m_pItem->m_GetRoomItem();
+    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pRoomItem);
+    if (Quorin::RoomItemHyperEditor* pHyper = pEditor != nullptr ? pEditor->m_AsHyperEditor() : nullptr)
+        pHyper->m_OnClick(*pRoomItem, pZOR, mapping.m_ScreenToWorld(ptView));
 }
 
 void AddHyperListClickItems(CHyperList& list, CClickList& clickList, CZORMapping* pMapping)

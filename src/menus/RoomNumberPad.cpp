@@ -20,16 +20,21 @@ int RoomNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMapping*
     const int h = m_GetValue();
     if (m_pRoom == nullptr || h <= 0)
         return 0;
-    m_pRoom->m_SetCeilingHeight(h);
-    if (CFloor* pFloor = m_pRoom->m_GetFloor()) {
+    m_SetHeightAndCopies(m_pRoom, h);
+    pInterface->m_SetChanged(CString(L"Change ceiling height"));
+    return 1;
+}
+
+void RoomNumberPad::m_SetHeightAndCopies(CRoom* pRoom, int32_t nHeight)
+{
+    pRoom->m_SetCeilingHeight(nHeight);
+    if (CFloor* pFloor = pRoom->m_GetFloor()) {
         for (int i = 0; i < pFloor->m_GetRoomCount(); ++i) {
             CRoom* pOther = pFloor->m_GetRoom(i);
             if (pOther != nullptr && pOther->m_GetStoredCeilingHeight() == 0)
-                pOther->m_SetCeilingHeight(-h);
+                pOther->m_SetCeilingHeight(-nHeight);
         }
     }
-    pInterface->m_SetChanged(CString(L"Change ceiling height"));
-    return 1;
 }
 
 CRect RoomNumberPad::m_GetTargetRect(CZORMapping* pMapping)

@@ -4,6 +4,8 @@
 
 #include "menus/NumberPad.h"
 
+#include <cstdint>
+
 class CRoom;
 
 namespace Quorin {
@@ -17,6 +19,9 @@ public:
     // Answers 1: the room's menu opens again.
     int m_OnEnter(CZORInterface* pInterface, CZORMapping* pMapping, int nFlag, int nInternalThickness) override;
     int m_GetCurrentValue() override { return 0; }
+    // The room takes the height; rooms of its floor without one get it as a
+    // copied (negative) height. Nothing is recorded.
+    static void m_SetHeightAndCopies(CRoom* pRoom, int32_t nHeight);
     // The room's title box.
     CRect m_GetTargetRect(CZORMapping* pMapping) override;
 

@@ -65,6 +65,12 @@ std::unique_ptr<CRoomItem> Factory::m_CreateFromKindTable(int nKind, int nSubTyp
     return pCreator->m_CreateItemOfClass(pRow->m_class, pWall, MakeItemArgs(nKind, nSubType, strText));
 }
 
+CRoomItemHyper* Factory::m_CreateHyperEntry(CZORData* /*pData*/, CRoom* /*pRoom*/, int32_t /*nSubType*/,
+                                            const CString& /*strText*/)
+{
+    return nullptr;
+}
+
 std::unique_ptr<CRoomItem> Factory::m_CreateExternalRoom(CRoom* /*pRoom*/)
 {
     return nullptr;

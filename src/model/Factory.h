@@ -64,6 +64,14 @@ public:
     virtual std::unique_ptr<CRoomItem> m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
                                                           CWall* pWall);
     virtual std::unique_ptr<CRoomItem> m_CreateExternalRoom(CRoom* pRoom);
+    // ---- hyper list entries ----
+    // The item an entry of a hyper list stands for, carrying the entry's
+    // text, owned by the caller: none here (the list then makes a plain
+    // one); the editing build gives it the hyper editor (whose menus anchor
+    // on it).
+    virtual CRoomItemHyper* m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
+                                               const CString& strText);
+    // ---- end of hyper list entries ----
 
     // The entry used by room loading and item placement: kind 24 is an
     // external room (made through the kind table when m_CreateExternalRoom

@@ -42,6 +42,8 @@ TEST_F(AppFixture, AClickAtAnEntrysPixelsRunsItsAction)
     ClickItem* pHit = clickList.m_HitTest(*ifc.m_GetMapping(), second.CenterPoint());
     ASSERT_NE(pHit, nullptr);
     pHit->m_OnClick(&ifc, *ifc.m_GetMapping(), second.CenterPoint());
+    EXPECT_EQ(nOther, 0) << "the action runs through the queue, after the click";
+    m_App().m_ProcessActionQueue();
     EXPECT_EQ(nOther, 1);
     EXPECT_EQ(nBack, 0);
 
@@ -52,5 +54,6 @@ TEST_F(AppFixture, AClickAtAnEntrysPixelsRunsItsAction)
     ASSERT_NE(pHit, nullptr);
     EXPECT_EQ(pHit->m_GetObject(), &list);
     pHit->m_OnClick(&ifc, *ifc.m_GetMapping(), CPoint(frame.left + 1, frame.top + 1));
+    m_App().m_ProcessActionQueue();
     EXPECT_EQ(nOther + nBack, 1);
 }

@@ -289,7 +289,7 @@ namespace {
 // item; a press on an item gone since is forgotten.
 TEST_F(ItemPlacing, ADoubleClickWidensTheItemToItsFreeStretchAndShowsItsMenu)
 {
-    m_Open(600, ItemKind::kFireplace);
+    m_OpenPlain(600);
     const int nWidth = m_Door()->m_GetWidth();
     m_Interface().m_RecordItemPress(1, m_Door());
     uint64_t nPress = m_App().m_GetTickCount();
