@@ -49,4 +49,6 @@ void PointDialogCommandsAtPlanCommands()
         if (auto* pCreator = dynamic_cast<CRoomCreator_Edit*>(p->m_GetRoomCreator()))
             pCreator->m_StartCopyMode();
     };
+    // The lights dialog's "Done" goes back to the room's settings.
+    slots.fnShowRoomEPCSettings = [](CZORInterface* p, CRoom* pRoom) { p->m_ShowRoomSettingsMenu(pRoom); };
 }

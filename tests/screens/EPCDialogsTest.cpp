@@ -90,6 +90,7 @@ TEST_F(EPCDialogs, LightsTickTheRoomsCountsAndATickChangesOneCountWithOneStep)
 TEST_F(EPCDialogs, LightsDoneShowsTheRoomsEnergySettingsMenuAgain)
 {
     std::vector<CRoom*> shown;
+    auto fnKept = DialogCommands().fnShowRoomEPCSettings;
     DialogCommands().fnShowRoomEPCSettings = [&shown](CZORInterface*, CRoom* pRoom) { shown.push_back(pRoom); };
     pRoot->m_ShowEPCLights(room()->m_GetId());
     layOut();
@@ -98,6 +99,7 @@ TEST_F(EPCDialogs, LightsDoneShowsTheRoomsEnergySettingsMenuAgain)
     press(L"BtnCancel");
     EXPECT_FALSE(pRoot->m_HasDialog());
     EXPECT_EQ(shown, std::vector<CRoom*>{room()});
+    DialogCommands().fnShowRoomEPCSettings = fnKept;
 }
 
 TEST_F(EPCDialogs, LightsOfARoomThatIsGoneCloseUnchanged)
