@@ -22,11 +22,16 @@
 #include "model/Wall.h"
 #include "roomcreator/RCChosenNumberPad.h"
 #include "roomcreator/RoomCreatorEdit.h"
+#include "menus/Menu.h"
+#include "menus/TestMenuContent.h"
+#include "model/NormalWall.h"
 #include "ui/UIEltTextBoxBase.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +70,9 @@ protected:
     {
         m_pBrowser = std::make_unique<testsupport::TestBrowser>(m_App());
         m_pBrowser->m_Start(true, CString(), false);
+        // The window's drawing view: the screen the pages are laid out on.
+        SetScreenRect(CRect(0, 0, 1025, 685));
+        m_Ifc().rcScreen = CRect(0, 0, 1025, 685);
         m_Interface().m_SetViewRect(CRect(0, 0, 1025, 685));
         m_Advance(0);
     }
@@ -111,6 +119,58 @@ protected:
                                    (dir / (strStage + ".png")).string().c_str());
     }
     CPoint view(const CMPoint& pt) { return m_Interface().m_GetMapping()->m_WorldToScreen(pt); }
+    // A tap on the middle of the wall's band at the offset along it.
+    void tapWall(CWall* pWall, int nOffset)
+    {
+        CNormalWall* pNormal = pWall->m_GetNormalWall();
+        ASSERT_NE(pNormal, nullptr);
+        const CMPoint pt = pNormal->m_GetPointAt(nOffset) + pNormal->m_GetNormal(pNormal->m_GetMaxThickness() / 2);
+        clickAt(view(pt));
+    }
+    Quorin::Menu* menu() { return dynamic_cast<Quorin::Menu*>(m_Data().m_GetMenu()); }
+    std::vector<std::wstring> rows() { return menu() != nullptr ? RowTexts(*menu()->m_GetContent()) : std::vector<std::wstring>(); }
+    // A tap on the open menu's row of the text.
+    void tapRow(const std::wstring& strText)
+    {
+        look();
+        Quorin::Menu* pMenu = menu();
+        ASSERT_NE(pMenu, nullptr) << "no menu for " << std::string(strText.begin(), strText.end());
+        const std::vector<std::wstring> texts = rows();
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i] == strText) {
+                clickAt(pMenu->m_GetRowRect(m_Interface().m_GetMapping(), static_cast<int>(i)).CenterPoint());
+                return;
+            }
+        FAIL() << "no row " << std::string(strText.begin(), strText.end());
+    }
+    // The wall of the room whose inner face runs along the line x (or y).
+    static CWall* wallAt(CRoom* pRoom, bool bVertical, int nAt)
+    {
+        for (const auto& pWall : pRoom->m_GetWalls()) {
+            const CMPoint a = pWall->m_GetStart(), b = pWall->m_GetEnd();
+            if (bVertical ? a.x == nAt && b.x == nAt : a.y == nAt && b.y == nAt)
+                return pWall.get();
+        }
+        return nullptr;
+    }
+    // The front dialog's text box filled as the window's field hands it over.
+    void typeInto(const wchar_t* pszBox, const wchar_t* pszText)
+    {
+        CUIMain* pPage = pRoot->m_GetDialogs()->m_GetFrontPage();
+        CUIEltObject* pElement = pPage != nullptr ? pPage->m_FindElement(CString(pszBox)) : nullptr;
+        ASSERT_TRUE(pElement != nullptr && pElement->m_AsTextBox() != nullptr) << Utf8(CString(pszBox));
+        pElement->m_AsTextBox()->m_OnEditDone(&m_Interface(), CString(pszText));
+    }
+    // A press on the bottom bar's button.
+    void pressBottom(const wchar_t* pszButton)
+    {
+        look();
+        CUIMain* pBar = pRoot->m_GetBottomToolbar()->m_GetFrontPage();
+        ASSERT_NE(pBar, nullptr);
+        CUIEltObject* pButton = pBar->m_FindElement(CString(pszButton));
+        ASSERT_NE(pButton, nullptr) << Utf8(CString(pszButton));
+        clickAt(pButton->m_GetRect().CenterPoint());
+    }
 
     // ---- what the user reads ----
     CFloor* floor() { return m_Data().m_GetCurrentFloor(); }
@@ -122,6 +182,12 @@ protected:
         if (pTitle != nullptr)
             pTitle->m_BuildLines(titleLines, sizeLines, false, true, true);
         return sizeLines;
+    }
+    // The floor title's area line.
+    std::string floorArea()
+    {
+        const std::vector<FloorTitleLine> lines = floor()->m_GetTitleItem()->m_GetLines(floor(), &m_Data());
+        return lines.size() > 1 ? Utf8(lines[1].m_strText) : std::string();
     }
     std::string lastStep()
     {
@@ -170,6 +236,38 @@ protected:
         enter();
     }
 
+    // 1. The address, a GB postcode typed without its space.
+    void fillAddress()
+    {
+        // The country comes with the account: a surveyor who signed in once
+        // before has "GB" stored (with none the postcode is kept as typed).
+        m_App().m_SetStoredValue(CString(L"CountryCode"), CString(L"GB"));
+        pressBottom(L"Address");
+        ASSERT_EQ(pRoot->m_GetDialogs()->m_GetFrontPageName(), L"dialogs/address");
+        typeInto(L"txtAddress0", L"12 High Street");
+        typeInto(L"txtTown", L"preston");
+        typeInto(L"txtPostcode", L"pr12rp");
+        snapshot("1-address");
+        tap(L"dialogs/address", L"btnOK");
+        settle();
+    }
+
+    // 2. A quick room beside the first, behind its right-hand wall.
+    void quickRoomBeside(CRoom* pFirst)
+    {
+        const CMRect rc = Bounds(*pFirst);
+        CWall* pRight = wallAt(pFirst, true, rc.right);
+        ASSERT_NE(pRight, nullptr);
+        tapWall(pRight, 1500);
+        ASSERT_FALSE(rows().empty()) << "the wall's menu";
+        EXPECT_EQ(rows().front(), L"Create room");
+        tapRow(L"Create room");
+        ASSERT_NE(creator(), nullptr);
+        snapshot("2-quick-room-creator");
+        look();
+        enter();
+    }
+
     std::unique_ptr<testsupport::TestBrowser> m_pBrowser;
 };
 
@@ -187,4 +285,53 @@ TEST_F(SurveyorRoad, FirstStartAddressAndTheFirstRooms)
     EXPECT_EQ(rc.bottom - rc.top, 3000);
     EXPECT_EQ(lastStep(), "Create room");
     snapshot("2-first-room");
+
+    fillAddress();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(pRoot->m_HasDialog());
+    EXPECT_EQ(Utf8(m_Data().m_GetPostcode()), "PR1 2RP") << "the postcode reformatted";
+    EXPECT_EQ(Utf8(m_Data().m_GetTown()), "Preston");
+    EXPECT_EQ(lastStep(), "Change address");
+
+    quickRoomBeside(pRoom);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(floor()->m_GetRoomCount(), 2);
+    CRoom* pQuick = floor()->m_GetRoom(1);
+    const CMRect rcQuick = Bounds(*pQuick);
+    snapshot("2-quick-room");
+    // The shared wall: the first room's right-hand wall and the quick room's
+    // left-hand wall, one interior wall's thickness apart.
+    CWall* pShared = wallAt(pRoom, true, rc.right);
+    ASSERT_NE(pShared, nullptr);
+    EXPECT_EQ(rcQuick.left - rc.right, m_Data().m_GetInternalWallThickness());
+    EXPECT_EQ(pShared->m_GetThickness(), m_Data().m_GetInternalWallThickness());
+    tapWall(pShared, 1500);
+    const std::vector<std::wstring> wallRows = rows();
+    EXPECT_NE(std::find(wallRows.begin(), wallRows.end(), L"This wall (10cm)..."), wallRows.end())
+        << testing::PrintToString(wallRows);
+    m_Interface().m_ClosePlanMenu();
+
+    // The titles in metres, then in feet.
+    EXPECT_EQ(sizeLines(pRoom), (std::vector<CString>{CString(L"3.00m x 4.00m"), CString(L"(9'10\" x 13'1\")")}));
+    EXPECT_EQ(sizeLines(pQuick), (std::vector<CString>{CString(L"3.00m x 3.00m"), CString(L"(9'10\" x 9'10\")")}));
+    // The floor's area: 12 + 9 square metres and each room's half of the
+    // 100 mm wall between them (2 x 0.05 x 3 m), 21.3 m^2; in feet
+    // 21.3e6 x 0.03937^2 / 144 = 229.3.
+    EXPECT_EQ(floorArea(), "Approx. 21.3 sq. metres (229.3 sq. feet)");
+
+    // Feet only, through the title's menu: "Global options...", "Feet only".
+    const CPoint ptTitle = view(pRoom->m_GetFirstNamedArea()->m_GetTitleItem()->m_GetPartRect(-1).m_CenterPoint());
+    // The first tap makes the room current, the second opens its title's menu.
+    clickAt(ptTitle);
+    EXPECT_EQ(m_Data().m_GetCurrentRoom(), pRoom);
+    m_Advance(1000);
+    clickAt(ptTitle);
+    tapRow(L"Global options...");
+    tapRow(L"Feet only");
+    EXPECT_EQ(lastStep(), "Changed global size settings");
+    m_Interface().m_ClosePlanMenu();
+    EXPECT_EQ(sizeLines(pRoom), (std::vector<CString>{CString(L"9'10\" x 13'1\"")}));
+    EXPECT_EQ(sizeLines(pQuick), (std::vector<CString>{CString(L"9'10\" x 9'10\"")}));
+    EXPECT_EQ(floorArea(), "Approx. 229.3 sq. feet");
+    snapshot("2-feet");
 }
