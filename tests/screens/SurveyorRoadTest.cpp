@@ -26,6 +26,7 @@
 #include "menus/TestMenuContent.h"
 #include "model/NormalWall.h"
 #include "ui/UIEltTextBoxBase.h"
+#include "items/RoomItem.h"
 
 #include <cairo.h>
 
@@ -129,6 +130,11 @@ protected:
     }
     Quorin::Menu* menu() { return dynamic_cast<Quorin::Menu*>(m_Data().m_GetMenu()); }
     std::vector<std::wstring> rows() { return menu() != nullptr ? RowTexts(*menu()->m_GetContent()) : std::vector<std::wstring>(); }
+    bool hasRow(const wchar_t* pszText)
+    {
+        const std::vector<std::wstring> texts = rows();
+        return std::find(texts.begin(), texts.end(), std::wstring(pszText)) != texts.end();
+    }
     // A tap on the open menu's row of the text.
     void tapRow(const std::wstring& strText)
     {
@@ -268,6 +274,71 @@ protected:
         enter();
     }
 
+    // Stages 1 and 2 as one: the plan of the two rooms, addressed.
+    void twoRooms()
+    {
+        firstStart();
+        ASSERT_FALSE(HasFatalFailure());
+        drawFirstRoom();
+        ASSERT_EQ(floor()->m_GetRoomCount(), 1);
+        fillAddress();
+        ASSERT_FALSE(HasFatalFailure());
+        quickRoomBeside(floor()->m_GetRoom(0));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(floor()->m_GetRoomCount(), 2);
+    }
+    // The view point on the middle of the wall's band at the offset.
+    CPoint onWall(CWall* pWall, int nOffset)
+    {
+        CNormalWall* pNormal = pWall->m_GetNormalWall();
+        return view(pNormal->m_GetPointAt(nOffset) + pNormal->m_GetNormal(pNormal->m_GetMaxThickness() / 2));
+    }
+    // The view point 50 mm inside the wall's inner face at the offset.
+    CPoint nearWall(CWall* pWall, int nOffset)
+    {
+        CNormalWall* pNormal = pWall->m_GetNormalWall();
+        return view(pNormal->m_GetPointAt(nOffset) + pNormal->m_GetNormal(-50));
+    }
+    static CRoomItem* itemOf(CRoom* pRoom, int nKind, int nSubType)
+    {
+        for (const auto& pItem : pRoom->m_GetItems())
+            if (pItem->m_GetItemKind() == nKind && pItem->m_GetSubType() == nSubType)
+                return pItem.get();
+        return nullptr;
+    }
+    int itemCount()
+    {
+        int n = 0;
+        for (CRoom* pRoom : floor()->m_GetRooms().m_GetRooms())
+            n += static_cast<int>(pRoom->m_GetItems().size());
+        return n;
+    }
+    // The palette under the main toolbar's button opened, its item chosen,
+    // then a tap where it goes.
+    void addItem(const wchar_t* pszButton, const wchar_t* pszItem, const CPoint& ptWhere)
+    {
+        look();
+        CUIMain* pMain = pRoot->m_GetTopToolbar()->m_GetFrontPage();
+        ASSERT_NE(pMain, nullptr);
+        CUIEltObject* pButton = pMain->m_FindElement(CString(pszButton));
+        ASSERT_NE(pButton, nullptr) << Utf8(CString(pszButton));
+        clickAt(pButton->m_GetRect().CenterPoint());
+        if (pszItem != nullptr) {
+            look();
+            CUIGroup* pGroup = pButton->m_GetAttachedGroup();
+            CUIMain* pPalette = pGroup != nullptr ? pGroup->m_GetFrontPage() : nullptr;
+            ASSERT_NE(pPalette, nullptr) << "the palette of " << Utf8(CString(pszButton));
+            CUIEltObject* pItem = pPalette->m_FindElement(CString(pszItem));
+            ASSERT_NE(pItem, nullptr) << Utf8(CString(pszItem));
+            clickAt(pItem->m_GetRect().CenterPoint());
+        }
+        ASSERT_TRUE(m_Interface().m_GetItemToAdd() != nullptr || m_Interface().m_IsSettingCompass())
+            << Utf8(CString(pszItem ? pszItem : pszButton));
+        m_Advance(1000);
+        clickAt(ptWhere);
+        m_Advance(1000);
+    }
+
     std::unique_ptr<testsupport::TestBrowser> m_pBrowser;
 };
 
@@ -334,4 +405,156 @@ TEST_F(SurveyorRoad, FirstStartAddressAndTheFirstRooms)
     EXPECT_EQ(sizeLines(pQuick), (std::vector<CString>{CString(L"9'10\" x 9'10\"")}));
     EXPECT_EQ(floorArea(), "Approx. 229.3 sq. feet");
     snapshot("2-feet");
+}
+
+TEST_F(SurveyorRoad, EveryPaletteFamilyPlacedThenMovedResizedAndChangedThroughMenus)
+{
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    CRoom* pFirst = floor()->m_GetRoom(0);
+    CRoom* pQuick = floor()->m_GetRoom(1);
+    const CMRect rc1 = Bounds(*pFirst), rc2 = Bounds(*pQuick);
+    auto inside = [&](const CMRect& rc, int fx, int fy) {
+        return view(CMPoint(rc.left + (rc.right - rc.left) * fx / 4, rc.top + (rc.bottom - rc.top) * fy / 4));
+    };
+    CWall* pLeft1 = wallAt(pFirst, true, rc1.left);
+    CWall* pTop1 = wallAt(pFirst, false, rc1.top);
+    CWall* pBottom1 = wallAt(pFirst, false, rc1.bottom);
+    CWall* pTop2 = wallAt(pQuick, false, rc2.top);
+    CWall* pBottom2 = wallAt(pQuick, false, rc2.bottom);
+    CWall* pRight2 = wallAt(pQuick, true, rc2.right);
+    ASSERT_TRUE(pLeft1 && pTop1 && pBottom1 && pTop2 && pBottom2 && pRight2);
+    struct Family {
+        const wchar_t* pszButton;
+        const wchar_t* pszItem;
+        CPoint ptWhere;
+    };
+    const Family families[] = {
+        {L"door_single", L"door_single", onWall(pTop1, 1000)},
+        {L"door_single", L"door_patio", onWall(pBottom1, 2000)},
+        {L"window_normal", L"windowNormal", onWall(pTop2, 1500)},
+        {L"window_normal", L"windowBay", onWall(pRight2, 1500)},
+        {L"bath", L"bath", nearWall(pLeft1, 1500)},
+        {L"basin", L"basin", nearWall(pTop1, 3000)},
+        {L"toilet", L"toilet", nearWall(pBottom1, 1000)},
+        {L"shower", L"shower", nearWall(pBottom1, 3300)},
+        {L"sink", L"sink", nearWall(pBottom2, 1000)},
+        {L"worktop", L"worktop", nearWall(pBottom2, 2200)},
+    };
+    // Each tap adds one item as one step and shows the item's menu.
+    for (const Family& f : families) {
+        SCOPED_TRACE(Utf8(CString(f.pszItem)));
+        const int nItems = itemCount();
+        const int nSteps = m_Interface().m_GetUndoStepCount();
+        addItem(f.pszButton, f.pszItem, f.ptWhere);
+        EXPECT_EQ(itemCount(), nItems + 1);
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1);
+        EXPECT_EQ(lastStep(), "Move item");
+        EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
+        EXPECT_NE(menu(), nullptr);
+        m_Interface().m_ClosePlanMenu();
+    }
+    // The compass: its palette row starts setting it; "Done" ends that.
+    addItem(L"more", L"compass", inside(rc2, 2, 2));
+    EXPECT_EQ(Utf8(pRoot->m_GetTopToolbar()->m_GetFrontPageName()), "tt_compass");
+    snapshot("3-compass");
+    look();
+    CUIEltObject* pDone = pRoot->m_GetTopToolbar()->m_GetFrontPage()->m_FindElement(CString(L"floorCompassDone"));
+    ASSERT_NE(pDone, nullptr);
+    clickAt(pDone->m_GetRect().CenterPoint());
+    EXPECT_FALSE(m_Interface().m_IsSettingCompass());
+    // A tap on the plan while setting it places nothing yet: no compass.
+    EXPECT_FALSE(m_Data().m_HasCompass());
+    snapshot("3-items");
+
+    // The door dragged 500 mm along its wall, by its middle.
+    CRoomItem* pDoor = itemOf(pFirst, 6, 0);
+    CRoomItem* pWindow = itemOf(pQuick, 0, 0);
+    ASSERT_TRUE(pDoor != nullptr && pWindow != nullptr);
+    const int nDoorPos = pDoor->m_GetWallPos();
+    const CPoint ptDoor = onWall(pDoor->m_GetWall(), nDoorPos);
+    const CPoint ptAlong = onWall(pDoor->m_GetWall(), nDoorPos + 500);
+    m_Advance(1000);
+    drag(ptDoor, ptAlong);
+    EXPECT_NEAR(pDoor->m_GetWallPos(), nDoorPos + 500, 10);
+    EXPECT_EQ(lastStep(), "Move item");
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+
+    // The window widened by its end handle, 300 mm along the wall.
+    const int nWidth = pWindow->m_GetWidth();
+    clickAt(onWall(pWindow->m_GetWall(), pWindow->m_GetWallPos()));
+    m_Advance(1000);
+    look();
+    const CPoint ptHandle = pWindow->m_GetHandleRect(m_Interface().m_GetMapping(), 1).CenterPoint();
+    const CPoint a = onWall(pWindow->m_GetWall(), 0), b = onWall(pWindow->m_GetWall(), 300);
+    const CPoint ptHandleTo(ptHandle.x + (b.x - a.x), ptHandle.y + (b.y - a.y));
+    drag(ptHandle, ptHandleTo);
+    EXPECT_NEAR(pWindow->m_GetWidth(), nWidth + 300, 10);
+    EXPECT_EQ(lastStep(), "Move item");
+    // And its other end the other way: the far end stays.
+    const int nFarEnd = pWindow->m_GetWallPos() + pWindow->m_GetWidth() / 2;
+    const CPoint ptHandle0 = pWindow->m_GetHandleRect(m_Interface().m_GetMapping(), 0).CenterPoint();
+    drag(ptHandle0, CPoint(ptHandle0.x - (b.x - a.x), ptHandle0.y - (b.y - a.y)));
+    EXPECT_NEAR(pWindow->m_GetWidth(), nWidth + 600, 20);
+    EXPECT_NEAR(pWindow->m_GetWallPos() + pWindow->m_GetWidth() / 2, nFarEnd, 10);
+    m_Interface().m_ClosePlanMenu();
+    snapshot("3-moved-and-resized");
+
+    // The door's hinge through its menu.
+    m_Advance(1000);
+    clickAt(onWall(pDoor->m_GetWall(), pDoor->m_GetWallPos()));
+    const int nStepsBeforeHinge = m_Interface().m_GetUndoStepCount();
+    tapRow(L"Hinge right");
+    EXPECT_EQ(lastStep(), "Swap item hinge");
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nStepsBeforeHinge + 1);
+    m_Interface().m_ClosePlanMenu();
+
+    // One wall's thickness, then all exterior walls'.
+    m_Advance(1000);
+    CWall* pLeft = wallAt(pFirst, true, rc1.left);
+    tapWall(pLeft, 300);
+    tapRow(L"This wall (20cm)...");
+    tapRow(L"  +10cm");
+    EXPECT_EQ(lastStep(), "Change one exterior wall thickness");
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+    tapWall(pLeft, 300);
+    EXPECT_TRUE(hasRow(L"This wall (30cm)...")) << testing::PrintToString(rows());
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+    tapWall(pRight2, 2800);
+    tapRow(L"All exterior (20cm)...");
+    tapRow(L"  -1cm");
+    EXPECT_EQ(lastStep(), "Change global exterior wall thickness");
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 190);
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+    tapWall(pRight2, 2800);
+    EXPECT_TRUE(hasRow(L"This wall (19cm)...")) << testing::PrintToString(rows());
+    EXPECT_TRUE(hasRow(L"All exterior (19cm)...")) << testing::PrintToString(rows());
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+    tapWall(pLeft, 300);
+    EXPECT_TRUE(hasRow(L"This wall (30cm)...")) << "its own thickness stays";
+    m_Interface().m_ClosePlanMenu();
+    // The energy survey on (as the page's start switches it on): glazing.
+    m_App().m_SetEPCEnabled(true);
+    m_Data().m_SetEPCMode(true);
+    CRoomItem* pPatio = itemOf(pFirst, 6, 2);
+    ASSERT_NE(pPatio, nullptr);
+    m_Advance(1000);
+    clickAt(onWall(pPatio->m_GetWall(), pPatio->m_GetWallPos()));
+    tapRow(L"Glazing/Frame...");
+    tapRow(L"Single");
+    EXPECT_EQ(lastStep(), "Single");
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+    clickAt(onWall(pWindow->m_GetWall(), pWindow->m_GetWallPos()));
+    tapRow(L"Triple");
+    EXPECT_EQ(lastStep(), "Triple");
+    EXPECT_EQ(pWindow->m_GetGlazing(), 3);
+    m_Interface().m_ClosePlanMenu();
+
+    snapshot("3-menus");
 }
