@@ -558,3 +558,103 @@ TEST_F(SurveyorRoad, EveryPaletteFamilyPlacedThenMovedResizedAndChangedThroughMe
 
     snapshot("3-menus");
 }
+
+TEST_F(SurveyorRoad, AFloorAboveWithARoomCopiedFromBelowThenDownAndUpAgain)
+{
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    CFloor* pGround = floor();
+    const CMRect rcFirst = Bounds(*pGround->m_GetRoom(0));
+    pressBottom(L"FloorUp");
+    ASSERT_EQ(Utf8(pRoot->m_GetDialogs()->m_GetFrontPageName()), "dialogs/querynewfloor_up");
+    tap(L"dialogs/querynewfloor_up", L"newfloorUp");
+    settle();
+    ASSERT_EQ(m_Data().m_GetFloorCount(), 2);
+    CFloor* pUpper = floor();
+    ASSERT_NE(pUpper, pGround);
+    EXPECT_EQ(lastStep(), "Add floor");
+    ASSERT_NE(creator(), nullptr) << "the empty floor is drawn from its first room";
+    snapshot("5-new-floor");
+
+    // Copying: the side page's button, then a tap over the room below.
+    look();
+    CUIGroupExtraToolbar* pExtra = pRoot->m_GetExtraToolbar();
+    CUIMain* pSide = pExtra->m_IsEmpty() ? nullptr : pExtra->m_GetFrontPage();
+    ASSERT_NE(pSide, nullptr);
+    std::cout << Utf8(pExtra->m_GetFrontPageName()) << "\n";
+    CUIEltObject* pCopy = pSide->m_FindElement(CString(L"rcCopyRoom"));
+    ASSERT_NE(pCopy, nullptr);
+    clickAt(pCopy->m_GetRect().CenterPoint());
+    ASSERT_NE(creator(), nullptr);
+    EXPECT_TRUE(creator()->m_IsCopyingRooms());
+    m_Advance(1000);
+    clickAt(view(rcFirst.m_CenterPoint()));
+    ASSERT_EQ(pUpper->m_GetRoomCount(), 1);
+    EXPECT_EQ(Bounds(*pUpper->m_GetRoom(0)).m_CenterPoint(), rcFirst.m_CenterPoint());
+    EXPECT_EQ(lastStep(), "Create room");
+    snapshot("5-copied-room");
+    // "Finish" on the copying toolbar ends the creator.
+    look();
+    CUIEltObject* pFinish = pRoot->m_GetTopToolbar()->m_GetFrontPage()->m_FindElement(CString(L"Finish"));
+    ASSERT_NE(pFinish, nullptr) << Utf8(pRoot->m_GetTopToolbar()->m_GetFrontPageName());
+    clickAt(pFinish->m_GetRect().CenterPoint());
+    EXPECT_EQ(creator(), nullptr);
+
+    pressBottom(L"FloorDown");
+    EXPECT_EQ(floor(), pGround);
+    snapshot("5-down");
+    pressBottom(L"FloorUp");
+    EXPECT_EQ(floor(), pUpper);
+    EXPECT_TRUE(pRoot->m_GetDialogs()->m_IsEmpty());
+    snapshot("5-up");
+}
+
+TEST_F(SurveyorRoad, UndoTakesBackThreeStepsOneAtATimeWithoutSkippingOrRepeating)
+{
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    // Each state as the step holds it: read back from its snapshot, as an
+    // undo reads it (a plan made here has no serial and fingerprint until
+    // it is read). The plan's objects are found anew after each reading.
+    std::vector<std::vector<unsigned char>> states;
+    std::vector<int> counts;
+    auto taken = [&] {
+        m_Interface().m_RestoreLastStep();
+        settle();
+        states.push_back(m_Data().m_WritePlanBytes());
+        counts.push_back(m_Interface().m_GetUndoStepCount());
+    };
+    auto first = [&] { return floor()->m_GetRoom(0); };
+    auto top = [&] { return wallAt(first(), false, Bounds(*first()).top); };
+    auto left = [&] { return wallAt(first(), true, Bounds(*first()).left); };
+    taken();
+    addItem(L"door_single", L"door_single", onWall(top(), 1000));
+    m_Interface().m_ClosePlanMenu();
+    taken();
+    CRoomItem* pDoor = itemOf(first(), 6, 0);
+    ASSERT_NE(pDoor, nullptr);
+    m_Advance(1000);
+    drag(onWall(top(), pDoor->m_GetWallPos()), onWall(top(), pDoor->m_GetWallPos() + 800));
+    m_Interface().m_ClosePlanMenu();
+    taken();
+    m_Advance(1000);
+    tapWall(left(), 300);
+    tapRow(L"This wall (20cm)...");
+    tapRow(L"  +10cm");
+    m_Interface().m_ClosePlanMenu();
+    taken();
+    for (size_t i = 1; i < states.size(); ++i) {
+        EXPECT_EQ(counts[i], counts[i - 1] + 1) << "one step each";
+        EXPECT_NE(states[i], states[i - 1]);
+    }
+    // The bottom bar's Undo, three times: each the state before, in turn.
+    for (int i = 3; i > 0; --i) {
+        SCOPED_TRACE(i);
+        m_Advance(1000);
+        pressBottom(L"Undo");
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), counts[i - 1]);
+        const auto now = m_Data().m_WritePlanBytes();
+        EXPECT_TRUE(now == states[i - 1]) << "the plan before step " << i;
+    }
+    snapshot("6-undone");
+}
