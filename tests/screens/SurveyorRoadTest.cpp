@@ -29,6 +29,11 @@
 #include "items/RoomItem.h"
 
 #include <cairo.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <fstream>
+#include <sstream>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +46,21 @@ using namespace screenstest;
 namespace {
 
 std::string Utf8(const CString& s) { return Text::m_ToUtf8(s); }
+
+// The texts of the elements of the name, in document order.
+void ElementTexts(xmlNode* pNode, const char* pszName, std::vector<std::string>& out)
+{
+    for (xmlNode* p = pNode; p != nullptr; p = p->next) {
+        if (p->type != XML_ELEMENT_NODE)
+            continue;
+        if (std::string(reinterpret_cast<const char*>(p->name)) == pszName) {
+            xmlChar* pText = xmlNodeGetContent(p);
+            out.emplace_back(reinterpret_cast<const char*>(pText));
+            xmlFree(pText);
+        }
+        ElementTexts(p->children, pszName, out);
+    }
+}
 
 // The room's inner bounds (its walls' starts).
 CMRect Bounds(const CRoom& room)
@@ -337,6 +357,17 @@ protected:
         m_Advance(1000);
         clickAt(ptWhere);
         m_Advance(1000);
+    }
+
+    // The last picture's pixels.
+    std::vector<std::uint32_t> pixels()
+    {
+        cairo_surface_t* pSurface = cairo_get_target(user().canvas().context());
+        cairo_surface_flush(pSurface);
+        const int nStride = cairo_image_surface_get_stride(pSurface) / 4;
+        const int nHeight = cairo_image_surface_get_height(pSurface);
+        const auto* pData = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(pSurface));
+        return std::vector<std::uint32_t>(pData, pData + static_cast<size_t>(nStride) * nHeight);
     }
 
     std::unique_ptr<testsupport::TestBrowser> m_pBrowser;
@@ -657,4 +688,105 @@ TEST_F(SurveyorRoad, UndoTakesBackThreeStepsOneAtATimeWithoutSkippingOrRepeating
         EXPECT_TRUE(now == states[i - 1]) << "the plan before step " << i;
     }
     snapshot("6-undone");
+}
+
+TEST_F(SurveyorRoad, SavedOfflineClosedAndReopenedTheSamePlanAndItsPropertyXml)
+{
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    CRoom* pFirst = floor()->m_GetRoom(0);
+    const CMRect rc1 = Bounds(*pFirst);
+    addItem(L"door_single", L"door_single", onWall(wallAt(pFirst, false, rc1.top), 1000));
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+    // The first room's sizes go into the description: its title's menu.
+    const CPoint ptTitle = view(pFirst->m_GetFirstNamedArea()->m_GetTitleItem()->m_GetPartRect(-1).m_CenterPoint());
+    clickAt(ptTitle);
+    m_Advance(1000);
+    clickAt(ptTitle);
+    tapRow(L"Show in description");
+    EXPECT_EQ(lastStep(), "Show in description");
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+
+    // Save: offline, without a service; "Done." a second later.
+    pressBottom(L"Save");
+    m_Advance(1000);
+    EXPECT_EQ(Utf8(pRoot->m_GetNotifications()->m_GetFrontPageName()), "save_done");
+    m_Advance(1000);
+    EXPECT_FALSE(m_Data().m_IsModified());
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_OfflinePath()))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u) << "one plan, no temporary file left";
+    std::cout << files[0] << "\n";
+    // What the plan holds (with what the save worked out) and shows, as a
+    // reading of it holds it: a plan made here has no serial until read.
+    m_Interface().m_SaveUndo();
+    m_Interface().m_RestoreLastStep();
+    settle();
+    const std::vector<unsigned char> saved = m_Data().m_WritePlanBytes();
+    // The view the picture was drawn in (the archive keeps the zoom, not
+    // the place): the reopened plan is drawn in the same view to compare.
+    const CZORMapping mapView = *m_Interface().m_GetMapping();
+    snapshot("7-saved");
+    const std::vector<std::uint32_t> savedPixels = pixels();
+
+    // Finish closes the plan; the window goes back to the start screen.
+    pressBottom(L"Finish");
+    EXPECT_EQ(m_App().nCancelViews, 1);
+    m_App().m_OnCancelEdit(false);
+    m_App().m_SetReturnToStart(true);
+    m_App().m_ShowStartDialog(false);
+    m_pBrowser->m_OnCancelEditor();
+    settle();
+    EXPECT_FALSE(m_Data().m_IsDocumentOpen());
+    EXPECT_EQ(dialogs(), L"start");
+
+    // Reopened from the offline list.
+    tap(L"start", L"Existing");
+    ASSERT_EQ(dialogs(), L"start,dialogs/offline");
+    snapshot("7-offline-list");
+    tap(L"dialogs/offline", L"rect0");
+    ASSERT_TRUE(m_Data().m_IsDocumentOpen());
+    settle();
+    EXPECT_TRUE(m_Data().m_WritePlanBytes() == saved) << "the same archive";
+    snapshot("7-reopened");
+    CZORMapping& mapping = *m_Interface().m_GetMapping();
+    mapping.m_SetBaseScale(mapView.m_GetBaseScale());
+    mapping.m_SetZoom(mapView.m_GetZoom());
+    mapping.m_SetOrigin(mapView.m_GetOrigin());
+    mapping.m_SetOffset(mapView.m_GetOffset());
+    m_Interface().m_RedrawAll();
+    snapshot("7-reopened-same-view");
+    const std::vector<std::uint32_t> reopenedPixels = pixels();
+    EXPECT_TRUE(reopenedPixels == savedPixels) << "the same picture";
+
+    // The property XML of the file read by a standard parser.
+    std::ifstream in(files[0], std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    // The file holds the property XML ("main") and the plan beside it.
+    const std::string file = text.str();
+    const size_t nStart = file.find("<main>"), nEnd = file.find("</main>");
+    ASSERT_TRUE(nStart != std::string::npos && nEnd != std::string::npos);
+    const std::string xml = file.substr(nStart, nEnd + 7 - nStart);
+    xmlDocPtr pDoc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "plan.xml", nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    ASSERT_NE(pDoc, nullptr) << "well-formed";
+    const auto texts = [&](const char* pszName) {
+        std::vector<std::string> out;
+        ElementTexts(xmlDocGetRootElement(pDoc), pszName, out);
+        return out;
+    };
+    EXPECT_EQ(texts("ROOMS"), std::vector<std::string>{"2"});
+    EXPECT_EQ(texts("ROOM").size(), 2u);
+    EXPECT_EQ(texts("FLOORTITLE"), std::vector<std::string>{"Ground Floor"});
+    EXPECT_EQ(texts("POSTCODE"), std::vector<std::string>{"PR1 2RP"});
+    // The sizes the title shows (3.00m x 4.00m), for the room that has
+    // them in its description.
+    EXPECT_EQ(texts("LENGTH"), std::vector<std::string>{"3.00m"});
+    EXPECT_EQ(texts("WIDTH"), std::vector<std::string>{"4.00m"});
+    EXPECT_EQ(texts("SIZETEXT"), std::vector<std::string>{"4.00m (13'1\") x 3.00m (9'10\")"});
+    xmlFreeDoc(pDoc);
 }
