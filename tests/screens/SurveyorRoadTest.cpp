@@ -29,6 +29,9 @@
 #include "items/RoomItem.h"
 
 #include <cairo.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -37,7 +40,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -370,6 +372,33 @@ protected:
         return std::vector<std::uint32_t>(pData, pData + static_cast<size_t>(nStride) * nHeight);
     }
 
+    // The program started again on the same folders: a new application,
+    // its pages and pictures, its interface and the user's view of it.
+    void restartProgram()
+    {
+        m_pUser.reset();
+        m_pBrowser.reset();
+        m_pApp = m_MakeApp();
+        m_App().bPangoMeasurer = true;
+        // The pictures were unpacked into the folder by the first start.
+        InsertEmbeddedPages(*m_App().m_GetPages(), kEmbeddedPages, kEmbeddedPagesCount);
+        m_CreateInstance();
+        pRoot = UIHostInterface::m_RootOf(&m_Interface());
+        ASSERT_NE(pRoot, nullptr);
+        m_pUser = std::make_unique<testsupport::TestUser>(m_App(), m_Interface());
+    }
+    // The names of the files left in the folder that are hidden temporaries.
+    static std::vector<std::string> Temporaries(const std::filesystem::path& folder)
+    {
+        std::vector<std::string> names;
+        if (!std::filesystem::exists(folder))
+            return names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().filename().string().front() == '.')
+                names.push_back(entry.path().string());
+        return names;
+    }
+
     std::unique_ptr<testsupport::TestBrowser> m_pBrowser;
 };
 
@@ -612,7 +641,6 @@ TEST_F(SurveyorRoad, AFloorAboveWithARoomCopiedFromBelowThenDownAndUpAgain)
     CUIGroupExtraToolbar* pExtra = pRoot->m_GetExtraToolbar();
     CUIMain* pSide = pExtra->m_IsEmpty() ? nullptr : pExtra->m_GetFrontPage();
     ASSERT_NE(pSide, nullptr);
-    std::cout << Utf8(pExtra->m_GetFrontPageName()) << "\n";
     CUIEltObject* pCopy = pSide->m_FindElement(CString(L"rcCopyRoom"));
     ASSERT_NE(pCopy, nullptr);
     clickAt(pCopy->m_GetRect().CenterPoint());
@@ -719,7 +747,6 @@ TEST_F(SurveyorRoad, SavedOfflineClosedAndReopenedTheSamePlanAndItsPropertyXml)
     for (const auto& entry : std::filesystem::directory_iterator(m_OfflinePath()))
         files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u) << "one plan, no temporary file left";
-    std::cout << files[0] << "\n";
     // What the plan holds (with what the save worked out) and shows, as a
     // reading of it holds it: a plan made here has no serial until read.
     m_Interface().m_SaveUndo();
@@ -789,4 +816,85 @@ TEST_F(SurveyorRoad, SavedOfflineClosedAndReopenedTheSamePlanAndItsPropertyXml)
     EXPECT_EQ(texts("WIDTH"), std::vector<std::string>{"4.00m"});
     EXPECT_EQ(texts("SIZETEXT"), std::vector<std::string>{"4.00m (13'1\") x 3.00m (9'10\")"});
     xmlFreeDoc(pDoc);
+}
+
+TEST_F(SurveyorRoad, KilledInTheMiddleOfEditingTheNextStartRecoversTheLastCompletedStep)
+{
+    const pid_t pid = ::fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        // The surveyor's program: the two rooms, a door, then a drag of the
+        // door pressed and moved but never released, and the power cut.
+        twoRooms();
+        CRoom* pFirst = floor()->m_GetRoom(0);
+        CWall* pTop = wallAt(pFirst, false, Bounds(*pFirst).top);
+        addItem(L"door_single", L"door_single", onWall(pTop, 1000));
+        m_Interface().m_ClosePlanMenu();
+        if (HasFailure() || itemOf(pFirst, 6, 0) == nullptr)
+            ::_exit(3);
+        m_Advance(1000);
+        look();
+        const CPoint ptDoor = onWall(pTop, itemOf(pFirst, 6, 0)->m_GetWallPos());
+        const CPoint ptAway = onWall(pTop, itemOf(pFirst, 6, 0)->m_GetWallPos() + 700);
+        user().press(ptDoor.x, ptDoor.y);
+        user().move(ptAway.x, ptAway.y, true);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(Temporaries(m_BasePath()), std::vector<std::string>{}) << "no file half written";
+
+    // Started again: the plan of the last completed step comes back.
+    restartProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    startProgram();
+    look();
+    ASSERT_TRUE(m_Data().m_IsDocumentOpen()) << "the start offers the work back: " << Utf8(dialogs());
+    EXPECT_FALSE(pRoot->m_HasDialog());
+    snapshot("8-recovered");
+    ASSERT_EQ(floor()->m_GetRoomCount(), 2);
+    EXPECT_EQ(Utf8(m_Data().m_GetPostcode()), "PR1 2RP");
+    // The door as its last completed step left it: the drag was never
+    // released, so it stands where it was placed.
+    CRoomItem* pDoor = itemOf(floor()->m_GetRoom(0), 6, 0);
+    ASSERT_NE(pDoor, nullptr);
+    EXPECT_NEAR(pDoor->m_GetWallPos(), 1000, 20);
+    EXPECT_EQ(itemCount(), 1);
+    EXPECT_EQ(Temporaries(m_BasePath()), std::vector<std::string>{});
+
+}
+
+TEST_F(SurveyorRoad, ACommandFromAnotherSitesPageAndARequestForAPathOutsideAreRefused)
+{
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    m_App().settings[L"Settings/ServiceHost"] = L"plans.example.com";
+    m_App().settings[L"Settings/CallingApps"] = L"etech";
+    const std::vector<unsigned char> before = m_Data().m_WritePlanBytes();
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+
+    // A page of another site asks the bridge to leave the plan.
+    EXPECT_TRUE(m_pBrowser->m_TakeNavigation("zorcmd:showstart", L"https://plans.example.com.evil.org/", true));
+    settle();
+    EXPECT_TRUE(m_Data().m_IsDocumentOpen());
+    EXPECT_NE(m_ErrorLog().Find(CString(L"refused a command from a page that is not the service's")), -1)
+        << Utf8(m_ErrorLog());
+
+    // A calling application names a property whose file would lie outside
+    // the offline folder.
+    EXPECT_FALSE(m_App().m_ReceiveCallingAppAddress(
+        "quorin:open?<appname>etech</appname><propertyid>../../../etc/passwd</propertyid>"));
+    settle();
+    EXPECT_NE(m_ErrorLog().Find(CString(L"not plain names")), -1) << Utf8(m_ErrorLog());
+    ASSERT_EQ(m_App().sentAddresses.size(), 1u) << "the caller hears that it failed";
+    EXPECT_NE(m_App().sentAddresses[0].Find(CString(L"Failed")), -1);
+
+    // Nothing changed.
+    EXPECT_TRUE(m_Data().m_IsDocumentOpen());
+    EXPECT_TRUE(m_Data().m_WritePlanBytes() == before);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps);
+    snapshot("security-refused");
 }
