@@ -5,7 +5,9 @@
 // from the snapshot below the top one), and the
 // autosave copy of a snapshot (three files, each flushed and renamed).
 // Targets: the snapshot within 2 ms and at most 1.2 times the plain save;
-// the restore within 10 ms. The autosave copy has no target.
+// the restore within 10 ms. The autosave copy has no target. And the memory
+// that 50 undo steps of the interface hold: the heap's growth over the
+// steps against one plan archive, at most 60 times.
 
 #include "InterfacePlan.h"
 
@@ -14,6 +16,8 @@
 #include "foundation/Archive.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace {
 
@@ -108,6 +112,38 @@ BENCHMARK(UndoSnapshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoRestore)->Unit(benchmark::kMillisecond);
 BENCHMARK(AutoSaveCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoMemory50Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 50 steps taken through the interface as the application takes them (a
+// change, then the step with its snapshot), the heap measured before and
+// after: its growth is what the steps hold (snapshots, names, the undo
+// data's own records). One iteration: the figure is a size, not a time.
+void UndoMemory50Steps(benchmark::State& state)
+{
+    Bench& b = Shared();
+    CXMemFile plan;
+    b.pData->m_SaveVarious(false, &plan, true);
+    const double dArchive = static_cast<double>(plan.m_GetLength());
+    double dHeld = 0;
+    int nSteps = 0;
+    for (auto _ : state) {
+        b.pInterface->m_SetSaveIdle(false);
+        const int nBefore = b.pInterface->m_GetUndoStepCount();
+        const size_t nHeapBefore = mallinfo2().uordblks;
+        for (int i = 0; i < 50; ++i) {
+            b.pData->m_SetExternalWallThickness(200 + (i % 2) * 10);
+            b.pInterface->m_SetChanged(CString(L"Bench"));
+            b.pInterface->m_SaveUndo();
+        }
+        dHeld = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(nHeapBefore);
+        nSteps = b.pInterface->m_GetUndoStepCount() - nBefore;
+        b.pInterface->m_SetSaveIdle(true);
+    }
+    state.counters["archive_bytes"] = dArchive;
+    state.counters["held_bytes"] = dHeld;
+    state.counters["steps"] = nSteps;
+    state.counters["times_archive"] = dHeld / dArchive;
+}
 
 } // namespace
 
