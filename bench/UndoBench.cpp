@@ -108,43 +108,47 @@ void AutoSaveCopy(benchmark::State& state)
     }
 }
 
-BENCHMARK(UndoSnapshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(UndoRestore)->Unit(benchmark::kMillisecond);
-BENCHMARK(AutoSaveCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(UndoMemory50Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // 50 steps taken through the interface as the application takes them (a
-// change, then the step with its snapshot), the heap measured before and
-// after: its growth is what the steps hold (snapshots, names, the undo
-// data's own records). One iteration: the figure is a size, not a time.
+// change, then the step with its snapshot). What the steps hold: the bytes
+// of the undo data's snapshots, and the heap's growth over the steps where
+// the allocator tells it (glibc's; a sanitizer's allocator reports none).
+// One iteration: the figure is a size, not a time.
 void UndoMemory50Steps(benchmark::State& state)
 {
     Bench& b = Shared();
     CXMemFile plan;
     b.pData->m_SaveVarious(false, &plan, true);
     const double dArchive = static_cast<double>(plan.m_GetLength());
-    double dHeld = 0;
-    int nSteps = 0;
+    double dHeap = 0;
+    double dSnapshots = 0;
+    size_t nSteps = 0;
     for (auto _ : state) {
         b.pInterface->m_SetSaveIdle(false);
-        const int nBefore = b.pInterface->m_GetUndoStepCount();
         const size_t nHeapBefore = mallinfo2().uordblks;
         for (int i = 0; i < 50; ++i) {
             b.pData->m_SetExternalWallThickness(200 + (i % 2) * 10);
             b.pInterface->m_SetChanged(CString(L"Bench"));
             b.pInterface->m_SaveUndo();
         }
-        dHeld = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(nHeapBefore);
-        nSteps = b.pInterface->m_GetUndoStepCount() - nBefore;
+        dHeap = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(nHeapBefore);
         b.pInterface->m_SetSaveIdle(true);
+        const CUndoData* pUndo = b.pInterface->m_GetUndoData();
+        nSteps = pUndo != nullptr ? pUndo->m_GetCount() : 0;
+        for (size_t i = 0; i < nSteps; ++i)
+            dSnapshots += static_cast<double>(pUndo->m_GetSnapshot(i)->m_GetLength());
     }
     state.counters["archive_bytes"] = dArchive;
-    state.counters["held_bytes"] = dHeld;
-    state.counters["steps"] = nSteps;
-    state.counters["times_archive"] = dHeld / dArchive;
+    state.counters["steps"] = static_cast<double>(nSteps);
+    state.counters["snapshots_x_archive"] = dSnapshots / dArchive;
+    state.counters["heap_x_archive"] = dHeap / dArchive;
 }
 
 } // namespace
+
+BENCHMARK(UndoSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRestore)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoSaveCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoMemory50Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

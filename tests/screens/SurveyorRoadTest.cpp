@@ -190,14 +190,19 @@ protected:
         pElement->m_AsTextBox()->m_OnEditDone(&m_Interface(), CString(pszText));
     }
     // A press on the bottom bar's button.
-    void pressBottom(const wchar_t* pszButton)
+    void pressBottom(const wchar_t* pszButton) { pressOn(pRoot->m_GetBottomToolbar(), pszButton); }
+    void pressTop(const wchar_t* pszButton) { pressOn(pRoot->m_GetTopToolbar(), pszButton); }
+    // A press on the element of the group's front page, laid out first;
+    // the element pressed, or none.
+    CUIEltObject* pressOn(CUIGroup* pGroup, const wchar_t* pszName)
     {
         look();
-        CUIMain* pBar = pRoot->m_GetBottomToolbar()->m_GetFrontPage();
-        ASSERT_NE(pBar, nullptr);
-        CUIEltObject* pButton = pBar->m_FindElement(CString(pszButton));
-        ASSERT_NE(pButton, nullptr) << Utf8(CString(pszButton));
-        clickAt(pButton->m_GetRect().CenterPoint());
+        CUIMain* pPage = pGroup->m_IsEmpty() ? nullptr : pGroup->m_GetFrontPage();
+        CUIEltObject* pElement = pPage != nullptr ? pPage->m_FindElement(CString(pszName)) : nullptr;
+        EXPECT_NE(pElement, nullptr) << Utf8(CString(pszName)) << " on " << Utf8(pGroup->m_GetFrontPageName());
+        if (pElement != nullptr)
+            clickAt(pElement->m_GetRect().CenterPoint());
+        return pElement;
     }
 
     // ---- what the user reads ----
@@ -339,12 +344,8 @@ protected:
     // then a tap where it goes.
     void addItem(const wchar_t* pszButton, const wchar_t* pszItem, const CPoint& ptWhere)
     {
-        look();
-        CUIMain* pMain = pRoot->m_GetTopToolbar()->m_GetFrontPage();
-        ASSERT_NE(pMain, nullptr);
-        CUIEltObject* pButton = pMain->m_FindElement(CString(pszButton));
-        ASSERT_NE(pButton, nullptr) << Utf8(CString(pszButton));
-        clickAt(pButton->m_GetRect().CenterPoint());
+        CUIEltObject* pButton = pressOn(pRoot->m_GetTopToolbar(), pszButton);
+        ASSERT_NE(pButton, nullptr);
         if (pszItem != nullptr) {
             look();
             CUIGroup* pGroup = pButton->m_GetAttachedGroup();
@@ -518,10 +519,7 @@ TEST_F(SurveyorRoad, EveryPaletteFamilyPlacedThenMovedResizedAndChangedThroughMe
     addItem(L"more", L"compass", inside(rc2, 2, 2));
     EXPECT_EQ(Utf8(pRoot->m_GetTopToolbar()->m_GetFrontPageName()), "tt_compass");
     snapshot("3-compass");
-    look();
-    CUIEltObject* pDone = pRoot->m_GetTopToolbar()->m_GetFrontPage()->m_FindElement(CString(L"floorCompassDone"));
-    ASSERT_NE(pDone, nullptr);
-    clickAt(pDone->m_GetRect().CenterPoint());
+    pressTop(L"floorCompassDone");
     EXPECT_FALSE(m_Interface().m_IsSettingCompass());
     // A tap on the plan while setting it places nothing yet: no compass.
     EXPECT_FALSE(m_Data().m_HasCompass());
@@ -637,13 +635,7 @@ TEST_F(SurveyorRoad, AFloorAboveWithARoomCopiedFromBelowThenDownAndUpAgain)
     snapshot("5-new-floor");
 
     // Copying: the side page's button, then a tap over the room below.
-    look();
-    CUIGroupExtraToolbar* pExtra = pRoot->m_GetExtraToolbar();
-    CUIMain* pSide = pExtra->m_IsEmpty() ? nullptr : pExtra->m_GetFrontPage();
-    ASSERT_NE(pSide, nullptr);
-    CUIEltObject* pCopy = pSide->m_FindElement(CString(L"rcCopyRoom"));
-    ASSERT_NE(pCopy, nullptr);
-    clickAt(pCopy->m_GetRect().CenterPoint());
+    ASSERT_NE(pressOn(pRoot->m_GetExtraToolbar(), L"rcCopyRoom"), nullptr);
     ASSERT_NE(creator(), nullptr);
     EXPECT_TRUE(creator()->m_IsCopyingRooms());
     m_Advance(1000);
@@ -653,10 +645,7 @@ TEST_F(SurveyorRoad, AFloorAboveWithARoomCopiedFromBelowThenDownAndUpAgain)
     EXPECT_EQ(lastStep(), "Create room");
     snapshot("5-copied-room");
     // "Finish" on the copying toolbar ends the creator.
-    look();
-    CUIEltObject* pFinish = pRoot->m_GetTopToolbar()->m_GetFrontPage()->m_FindElement(CString(L"Finish"));
-    ASSERT_NE(pFinish, nullptr) << Utf8(pRoot->m_GetTopToolbar()->m_GetFrontPageName());
-    clickAt(pFinish->m_GetRect().CenterPoint());
+    pressTop(L"Finish");
     EXPECT_EQ(creator(), nullptr);
 
     pressBottom(L"FloorDown");
