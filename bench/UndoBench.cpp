@@ -5,7 +5,9 @@
 // from the snapshot below the top one), and the
 // autosave copy of a snapshot (three files, each flushed and renamed).
 // Targets: the snapshot within 2 ms and at most 1.2 times the plain save;
-// the restore within 10 ms. The autosave copy has no target.
+// the restore within 10 ms. The autosave copy has no target. And the memory
+// that 50 undo steps of the interface hold: the heap's growth over the
+// steps against one plan archive, at most 60 times.
 
 #include "InterfacePlan.h"
 
@@ -14,6 +16,8 @@
 #include "foundation/Archive.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace {
 
@@ -104,11 +108,47 @@ void AutoSaveCopy(benchmark::State& state)
     }
 }
 
+// 50 steps taken through the interface as the application takes them (a
+// change, then the step with its snapshot). What the steps hold: the bytes
+// of the undo data's snapshots, and the heap's growth over the steps where
+// the allocator tells it (glibc's; a sanitizer's allocator reports none).
+// One iteration: the figure is a size, not a time.
+void UndoMemory50Steps(benchmark::State& state)
+{
+    Bench& b = Shared();
+    CXMemFile plan;
+    b.pData->m_SaveVarious(false, &plan, true);
+    const double dArchive = static_cast<double>(plan.m_GetLength());
+    double dHeap = 0;
+    double dSnapshots = 0;
+    size_t nSteps = 0;
+    for (auto _ : state) {
+        b.pInterface->m_SetSaveIdle(false);
+        const size_t nHeapBefore = mallinfo2().uordblks;
+        for (int i = 0; i < 50; ++i) {
+            b.pData->m_SetExternalWallThickness(200 + (i % 2) * 10);
+            b.pInterface->m_SetChanged(CString(L"Bench"));
+            b.pInterface->m_SaveUndo();
+        }
+        dHeap = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(nHeapBefore);
+        b.pInterface->m_SetSaveIdle(true);
+        const CUndoData* pUndo = b.pInterface->m_GetUndoData();
+        nSteps = pUndo != nullptr ? pUndo->m_GetCount() : 0;
+        for (size_t i = 0; i < nSteps; ++i)
+            dSnapshots += static_cast<double>(pUndo->m_GetSnapshot(i)->m_GetLength());
+    }
+    state.counters["archive_bytes"] = dArchive;
+    state.counters["steps"] = static_cast<double>(nSteps);
+    state.counters["snapshots_x_archive"] = dSnapshots / dArchive;
+    state.counters["heap_x_archive"] = dHeap / dArchive;
+}
+
+} // namespace
+
 BENCHMARK(UndoSnapshot)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoRestore)->Unit(benchmark::kMillisecond);
 BENCHMARK(AutoSaveCopy)->Unit(benchmark::kMillisecond);
-
-} // namespace
+BENCHMARK(UndoMemory50Steps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

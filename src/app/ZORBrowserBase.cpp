@@ -7,6 +7,7 @@
 #include "app/ZORInterface.h"
 #include "documents/CallingApp.h"
 #include "documents/ZORDataEdit.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Text.h"
 #include "foundation/VersionText.h"
 
@@ -90,6 +91,12 @@ void CZORBrowserBase::m_Start(bool bIgnoreUpdates, const CString& /*strUnused*/,
         return;
     }
     // No service: the program starts offline, as when the user chose to.
+    // Work left by a run that never ended its plan (killed, a power cut)
+    // comes back first: the plan session opens the last step's autosave.
+    if (!FileSystem::m_ListFiles(pApp->m_GetDataFolder(), CString(L"*.autosave")).empty()) {
+        m_StartEditor(CString(), CString(), pApp->m_IsEPCEnabled(), 0, 0);
+        return;
+    }
     pApp->m_SetStartDialogFlag(true);
     m_StartOffline();
 }

@@ -246,6 +246,9 @@ bool CZORBrowserBase::m_TakeNavigation(const std::string& strAddress, const CStr
     if (WebBridgeCommand::m_IsCommandAddress(strAddress)) {
         if (bFromService)
             m_ReceivePageCommand(WebBridgeCommand::m_FromAddress(strAddress));
+        else
+            // Said without the page's own words: they are outside text.
+            CZORBaseApp::m_LogError(CString(L"Web page:\r\nrefused a command from a page that is not the service's."));
         return true;
     }
     size_t nSchemeLength = 0;
