@@ -16,17 +16,12 @@
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
-#include "model/RoomCalculator.h"
 
-#include <climits>
 #include <utility>
 
 namespace Quorin {
 
 namespace {
-
-// No split closer than this to either end of the wall.
-constexpr int kSplitMargin = 250;
 
 // Runs the command for the room of the floor by its id once the event is
 // over; nothing when the floor or the room is gone by then.
@@ -220,26 +215,9 @@ CNormalWall* SplitWallAt(CNormalWall* pWall, CZORMapping* pMapping, CZORData_Edi
     CRoom* pRoom = pWall != nullptr ? pWall->m_GetRoom() : nullptr;
     if (pRoom == nullptr || pData == nullptr)
         return nullptr;
-    const int nOffset = pWall->m_GetProjectedOffset(pt);
-    if (nOffset < kSplitMargin || nOffset > pWall->m_GetLength() - kSplitMargin)
-        return nullptr;
-    pWall->m_SetEnteredLengthValue(0);
-    std::unique_ptr<Factory> pFactory = pData->m_CreateFactory();
-    const CMPoint ptSplit = pWall->m_GetPointAt(nOffset);
-    CNormalWall* pNew = pRoom->m_InsertWallAfter(pWall, pFactory.get());
-    if (pNew == nullptr)
-        return nullptr;
-    // The items on the part beyond the split stand on the new wall.
-    pNew->m_TakeItemsFrom(*pWall, nOffset, INT_MAX);
-    pNew->m_SetStart(ptSplit);
-    pRoom->m_UpdateWallVectors();
-    pRoom->m_Recalculate(pData, pMapping);
-    std::unique_ptr<RoomCalculator> pCalculator = pFactory->m_CreateRoomCalculator();
-    if (CFloor* pFloor = pRoom->m_GetFloor())
-        pFloor->m_RecalculateRooms(pCalculator.get(), pMapping, bExtensionView);
-    pRoom->m_RebuildWallIndexListAndLabels(pMapping);
-    pData->m_SetCurrentRoom(pRoom, 0, 0, bExtensionView);
-    pData->m_UpdateInterface();
+    CNormalWall* pNew = pWall->m_SplitAt(pMapping, pData, pt, bExtensionView);
+    if (pNew != nullptr)
+        pData->m_SetCurrentRoom(pRoom, 0, 0, bExtensionView);
     return pNew;
 }
 
