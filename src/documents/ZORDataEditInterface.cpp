@@ -192,6 +192,8 @@ std::unique_ptr<CFloor> CZORData_Edit::m_CreateFloor()
 
 void CZORData_Edit::m_DeleteFloors()
 {
+    // An open menu is about an item or wall of these floors.
+    m_CloseMenu();
     if (m_pInterface) {
         m_pInterface->m_DropRoomCreator();
         m_pInterface->m_ClearClickList();

@@ -314,3 +314,14 @@ TEST_F(ItemPlacing, ADoubleClickWidensTheItemToItsFreeStretchAndShowsItsMenu)
 }
 
 } // namespace
+
+TEST_F(ItemPlacing, ANewPlanClosesTheMenuAboutAnItemOfTheOldPlan)
+{
+    m_Open();
+    m_Select();
+    ASSERT_NE(m_OpenMenu(), nullptr);
+    // A new plan in the same view: the menu's item is gone with the old one.
+    m_Data().m_NewDocument(false);
+    EXPECT_EQ(m_OpenMenu(), nullptr);
+    m_PaintAndRebuild();
+}
