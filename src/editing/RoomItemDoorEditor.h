@@ -167,6 +167,8 @@ public:
     int32_t m_GetDefaultGap(const CRoomItem& /*item*/) const override { return 100; }
     int32_t m_GetPlacedDepth(const CRoomItem& /*item*/) const override { return 300; }
     bool m_DepthFollowsDrag() const override { return true; }
+    // Its own short menu: its description and "Delete".
+    std::unique_ptr<CItemMenu> m_CreateMenuContent(CRoomItem& item) override;
 };
 
 } // namespace Quorin

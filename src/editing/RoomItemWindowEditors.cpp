@@ -11,6 +11,8 @@
 #include "model/ZORData.h"
 #include "model/ZORObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Quorin {
@@ -31,6 +33,44 @@ CDrawTransform PlacedTransform(CRoomItem& item, CMVector& vAnchor)
 CRoom* RoomFor(CRoomItem& item, CRoom* pRoom)
 {
     return pRoom != nullptr ? pRoom : item.m_GetRoom();
+}
+
+// Which side of the line through a and b the point (x, y) lies on: the
+// sign of the cross product.
+double SideOf(const CMPoint& a, const CMPoint& b, double x, double y)
+{
+    return (static_cast<double>(b.x) - a.x) * (y - a.y) - (static_cast<double>(b.y) - a.y) * (x - a.x);
+}
+
+// Whether the point lies within the tolerance of the bow's inner arc. The
+// arc runs on the far side of its chord from the opening in the wall (or,
+// where the opening has no depth, from the circle's centre); a point whose
+// nearest place on the circle is off the arc is measured to its ends.
+bool IsNearBowArc(const CRoomItemWindowBow& bow, const CMPoint& pt, double dTolerance)
+{
+    const BowArc arc = bow.m_GetArc();
+    const CMPoint& c = arc.m_ptCentre;
+    const double dRadius = arc.m_ptStart.m_DistanceTo(c);
+    const double dx = static_cast<double>(pt.x) - c.x;
+    const double dy = static_cast<double>(pt.y) - c.y;
+    const double dLength = std::hypot(dx, dy);
+    if (dLength > 0) {
+        const double qx = c.x + dx * dRadius / dLength;
+        const double qy = c.y + dy * dRadius / dLength;
+        const CMQuad quad = bow.m_GetOpening();
+        double ox = 0;
+        double oy = 0;
+        for (const CMPoint& corner : quad.m_ptCorners) {
+            ox += corner.x / 4.0;
+            oy += corner.y / 4.0;
+        }
+        double dInside = SideOf(arc.m_ptStart, arc.m_ptEnd, ox, oy);
+        if (dInside == 0)
+            dInside = SideOf(arc.m_ptStart, arc.m_ptEnd, c.x, c.y);
+        if (dInside * SideOf(arc.m_ptStart, arc.m_ptEnd, qx, qy) <= 0)
+            return std::abs(dLength - dRadius) <= dTolerance;
+    }
+    return std::min(pt.m_DistanceTo(arc.m_ptStart), pt.m_DistanceTo(arc.m_ptEnd)) <= dTolerance;
 }
 
 int32_t StandardWidth(const CRoomItem& item)
@@ -148,6 +188,20 @@ bool RoomItemWindowBayEditor::m_HitTest(CRoomItem& item, CZORMapping* pMapping, 
 int32_t RoomItemWindowBowEditor::m_GetDefaultDepth(const CRoomItem& item)
 {
     return item.m_GetWidth() / 3;
+}
+
+bool RoomItemWindowBowEditor::m_HitTest(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nPart)
+{
+    CRoomItemWindow* pWindow = item.m_GetWindow();
+    const CRoomItemWindowBow* pBow = pWindow != nullptr ? pWindow->m_GetBow() : nullptr;
+    // A bow not drawn yet has no arc to measure to.
+    const bool bDrawn = pBow != nullptr && pBow->m_GetArc().m_ptStart.m_DistanceTo(pBow->m_GetArc().m_ptCentre) > 0;
+    if (nPart == -1 && bDrawn && pMapping != nullptr) {
+        const int nTolerance = pMapping->m_GetPickTolerance();
+        if (pBow->m_GetBulge() < nTolerance)
+            return IsNearBowArc(*pBow, pt, nTolerance);
+    }
+    return RoomItemWindowBayEditor::m_HitTest(item, pMapping, pt, nPart);
 }
 
 int32_t RoomItemWindowAngledBayEditor::m_GetDefaultDepth(const CRoomItem& item)

@@ -100,6 +100,10 @@ protected:
 class RoomItemWindowBowEditor : public RoomItemWindowBayEditor {
 public:
     int32_t m_GetDefaultDepth(const CRoomItem& item) override;
+    // A bow whose band is thinner than the pick tolerance (a shallow bow,
+    // or any bow far zoomed out) is hit only within the tolerance of its
+    // arc; a thicker one as the other bays.
+    bool m_HitTest(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nPart) override;
     void m_DrawSymbol(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList) override;
 
 protected:

@@ -1,8 +1,10 @@
-// The fitting editors' menus. Defined with the menus, which the editing
+// The fitting editors' menus, and the garage door's, which shares their
+// short form. Defined with the menus, which the editing
 // layer only names.
 
 #include "editing/FittingEditors.h"
 #include "editing/RoomItemCustomEditor.h"
+#include "editing/RoomItemDoorEditor.h"
 
 #include "items/RoomItem.h"
 #include "menus/FittingMenus.h"
@@ -72,6 +74,11 @@ std::unique_ptr<CItemMenu> RoomItemWallEditor::m_CreateMenuContent(CRoomItem& it
 std::unique_ptr<CItemMenu> RoomItemCustomEditor::m_CreateMenuContent(CRoomItem& item)
 {
     return MenuFor<RoomItemCustomMenu>(item);
+}
+
+std::unique_ptr<CItemMenu> RoomItemGarageDoorEditor::m_CreateMenuContent(CRoomItem& item)
+{
+    return MenuFor<RoomItemGarageDoorMenu>(item);
 }
 
 } // namespace Quorin

@@ -10,6 +10,7 @@
 #include "editing/RoomItemWindowEditors.h"
 #include "geometry/Mapping.h"
 #include "items/ItemKinds.h"
+#include "items/LayoutWindow.h"
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemDoorKinds.h"
 #include "items/RoomItemWindow.h"
@@ -173,6 +174,41 @@ TEST_F(DoorWindowPlacing, APressInsideASquareBaysFloorIsNotOnTheBay)
     const CMPoint ptFloor(-1500, 500);
     EXPECT_TRUE(pEditor->Quorin::RoomItemEditor::m_HitTest(*pBay, pMapping, ptFloor, -1));
     EXPECT_FALSE(pEditor->m_HitTest(*pBay, pMapping, ptFloor, -1));
+}
+
+TEST_F(DoorWindowPlacing, AThinBowIsHitOnlyWithinThePickToleranceOfItsArc)
+{
+    // At 10 mm a pixel the pick tolerance is 20 px, 200 mm. A bow 2400 wide
+    // and 250 deep has a band of a few mm; one 1200 deep is thicker than
+    // the tolerance and keeps the bays' floor rule.
+    const struct {
+        const char* name;
+        int nDepth;
+        int nBeyondArc;
+        bool bHit;
+    } cases[] = {
+        {"thin: on the arc", 250, 0, true},
+        {"thin: just inside the band, out from the wall", 250, 190, true},
+        {"thin: just inside the band, over the bay's floor", 250, -190, true},
+        {"thin: just outside the band, out from the wall", 250, 210, false},
+        {"thin: just outside the band, over the bay's floor", 250, -210, false},
+        {"thick: over the bay's floor", 1200, -190, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_OpenSquareRoom(3000, [this, &c] { m_Make(ItemKind::kWindow, kBow, 1500, 2400)->m_SetDepth(c.nDepth); });
+        CRoomItem* pBow = m_Room()->m_GetItems().front().get();
+        m_PaintAndRebuild();
+        CZORMapping* pMapping = m_Interface().m_GetMapping();
+        ASSERT_EQ(pMapping->m_GetPickTolerance(), 200);
+        // The bow stands outside the wall (+y), centred 1500 along it: the
+        // arc's apex lies straight out from its centre.
+        const Quorin::BowArc arc = pBow->m_GetWindow()->m_GetBow()->m_GetArc();
+        const int nRadius = static_cast<int>(arc.m_ptStart.m_DistanceTo(arc.m_ptCentre));
+        ASSERT_EQ(arc.m_ptCentre.x, -1500);
+        const CMPoint pt(-1500, arc.m_ptCentre.y + nRadius + c.nBeyondArc);
+        EXPECT_EQ(Quorin::EditorOf(pBow)->m_HitTest(*pBow, pMapping, pt, -1), c.bHit);
+    }
 }
 
 TEST_F(DoorWindowPlacing, ABifoldDoorTakesItsPanelCountsFromThePaletteEntry)

@@ -353,3 +353,12 @@ TEST_F(DoorMenus, CreateRoomOpensARoomCreatorAtTheDoorAndRecordsNothing)
     EXPECT_TRUE(m_Interface().m_HasRoomCreator());
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
 }
+
+TEST_F(DoorMenus, AGarageDoorTappedShowsItsOwnMenu)
+{
+    // Not the door family's menu: no room rows, no glazing, no frame.
+    m_OpenWithItem(ItemKind::kGarageDoor, 0, 2400, nullptr, false);
+    m_TapDoor();
+    ASSERT_NE(m_OpenMenu(), nullptr);
+    EXPECT_EQ(m_Texts(), (Texts{L"Garage Door", L"-", L"Description", L"Delete"}));
+}
