@@ -1,6 +1,7 @@
 #include "ui/UIEltClickItem.h"
 
 #include "app/ZORInterface.h"
+#include "foundation/KeyboardState.h"
 #include "geometry/Mapping.h"
 #include "ui/UIEltObject.h"
 
@@ -47,7 +48,17 @@ void UIEltClickItem::m_OnMouseUp(Quorin::IPlanInterface* pInterface, const CPoin
 
 bool UIEltClickItem::m_OnKey(Quorin::IPlanInterface* pInterface, const Quorin::KeyboardState& key)
 {
-    return m_pElement->m_OnKey(CentralInterface(pInterface), m_pPage, key);
+    CZORInterface* pCentral = CentralInterface(pInterface);
+    if (m_pElement->m_OnKey(pCentral, m_pPage, key))
+        return true;
+    // An element whose tag names a key (a dialog's "OK" on Enter, a page's
+    // "Cancel" on Esc) takes that key as a click at its centre; a dimmed
+    // element leaves the key to the others.
+    const CString& strKey = m_pElement->m_GetKey();
+    if (strKey.IsEmpty() || !Quorin::KeyboardState::m_MatchesShortcut(strKey, key) ||
+        !m_pElement->m_IsEnabled(pCentral, m_pPage))
+        return false;
+    return m_pElement->m_OnMouseUp(pCentral, m_pPage, m_pElement->m_GetRect().CenterPoint());
 }
 
 CString UIEltClickItem::m_GetHintText(int) const

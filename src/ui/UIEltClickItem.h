@@ -4,8 +4,8 @@
 // rectangle where the rectangle it was made with and the element's present
 // one overlap, so an element that moved since the list was built is hit
 // only where both lie. Presses, releases, clicks and keys go to the element,
-// which asks its page; a press on it leaves an open item menu and the
-// number pad open.
+// which asks its page; a key the element leaves that matches its tagged key
+// clicks it. A press on it leaves an open item menu and the number pad open.
 
 #include "drawing/ClickList.h"
 

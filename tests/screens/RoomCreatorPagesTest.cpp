@@ -8,6 +8,7 @@
 #include "screens/UIRoomCreatorPages.h"
 
 #include "roomcreator/RoomCreatorEdit.h"
+#include "foundation/TestKeyboardInterpreter.h"
 #include "support/TestUser.h"
 #include "ui/UILayout.h"
 
@@ -273,4 +274,29 @@ TEST_F(RoomCreatorPagesTest, ThePreviewPageShowsTheRoomAutoCompleteWouldMake)
         for (int x = rcPreview.left; x < rcPreview.right; ++x)
             nOutline += Near(user.canvas().pixel(x, y), 0x882222, 30) ? 1 : 0;
     EXPECT_GT(nOutline, 20);
+}
+
+// The pages' tagged keys reach their elements through the key entry point,
+// the creator having left them: Q on the copy page starts copying, Esc on
+// the top toolbar's link cancels the room.
+TEST_F(RoomCreatorPagesTest, TheTaggedKeysCopyAndCancelTheRoom)
+{
+    m_OpenAddressedPlan(1);
+    m_Interface().m_StartRoomCreator();
+    m_Interface().m_SetViewRect(CRect(0, 0, 1025, 685));
+    CRoomCreator_Edit* pCreator = m_Creator();
+    ASSERT_NE(pCreator, nullptr);
+    m_ShowSide(L"roomcreator_copyroom");
+    testsupport::TestUser user(m_App(), m_Interface());
+    user.layoutPaintRebuild();
+    user.key(u'Q');
+    m_Run();
+    EXPECT_TRUE(pCreator->m_bCopyMode);
+    EXPECT_TRUE(m_Interface().m_HasRoomCreator());
+
+    user.layoutPaintRebuild();
+    user.keyCode(TestKeys::kEscape);
+    m_Run();
+    EXPECT_FALSE(m_Interface().m_HasRoomCreator());
+    EXPECT_TRUE(m_App().messages.empty());
 }

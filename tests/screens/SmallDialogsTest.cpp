@@ -4,6 +4,7 @@
 #include "DialogFixture.h"
 
 #include "documents/CallingApp.h"
+#include "foundation/TestKeyboardInterpreter.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/HyperList.h"
 #include "items/RoomItem.h"
@@ -198,6 +199,57 @@ TEST_F(SmallDialogs, AWorkedOutWallOffersToUnlockTheOthersOrToStopMeasuring)
     press(L"NumpadUnlockOther");
     EXPECT_FALSE(pRoot->m_HasDialog());
     EXPECT_EQ(unlocked.size(), 1u);
+}
+
+// The buttons' tagged keys press them as a click would, through the
+// interface's key entry point: Enter the default button, Esc the other; a
+// key with Ctrl held, or one no button names, presses nothing.
+TEST_F(SmallDialogs, EnterAndEscPressTheButtonsTaggedWithThem)
+{
+    int nUnlocked = 0;
+    int nCancelled = 0;
+    DialogCommands().fnUnlockOtherSizes = [&](CZORInterface* p, CWall*) {
+        ++nUnlocked;
+        p->m_RefreshClickItemsAndRedraw();
+    };
+    DialogCommands().fnCancelMeasure = [&](CZORInterface* p) {
+        ++nCancelled;
+        p->m_RefreshClickItemsAndRedraw();
+    };
+    const int nRoom = room()->m_GetId();
+    const int nWall = room()->m_GetWall(1)->m_GetId();
+    const auto keyDown = [&](unsigned int nCode, unsigned int nMask) {
+        m_Interface().m_OnKeyDown(0, nCode, nMask);
+        m_Advance(0);
+    };
+    struct Case {
+        unsigned int nCode;
+        unsigned int nMask;
+        int nUnlocked;
+        int nCancelled;
+        bool bCloses;
+    };
+    const Case cases[] = {
+        {TestKeys::kReturn, 0, 1, 0, true},
+        {TestKeys::kEscape, 0, 0, 1, true},
+        {TestKeys::kReturn, TestKeys::kControlMask, 0, 0, false},
+        {TestKeys::kLeft, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nCode);
+        nUnlocked = nCancelled = 0;
+        pRoot->m_GetDialogs()->m_CloseAllPages(m_Interface().m_GetClickList());
+        show(L"dialogs/wallisdeduced", nRoom, nWall);
+        keyDown(c.nCode, c.nMask);
+        EXPECT_EQ(nUnlocked, c.nUnlocked);
+        EXPECT_EQ(nCancelled, c.nCancelled);
+        EXPECT_EQ(!pRoot->m_HasDialog(), c.bCloses);
+    }
+    // The save error's single "OK" closes on Enter.
+    pRoot->m_GetDialogs()->m_CloseAllPages(m_Interface().m_GetClickList());
+    show(L"dialogs/save_error");
+    keyDown(TestKeys::kReturn, 0);
+    EXPECT_FALSE(pRoot->m_HasDialog());
 }
 
 TEST_F(SmallDialogs, ChangedSizesAreCheckedNowOrAcceptedAsTheyAre)
