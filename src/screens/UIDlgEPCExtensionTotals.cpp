@@ -3,6 +3,7 @@
 #include "app/ZORInterface.h"
 #include "foundation/Area.h"
 #include "foundation/Text.h"
+#include "menus/RoomSettingsMenu.h"
 #include "model/Floor.h"
 #include "model/Perimeter.h"
 #include "screens/DialogSupport.h"
@@ -21,16 +22,8 @@ CString Metres(int32_t nMM)
 
 CString GetEnergyViewName(int32_t nBuildingPart)
 {
-    switch (nBuildingPart) {
-    case 0: return CString(L"Main House");
-    case 1: return CString(L"Extension 1");
-    case 2: return CString(L"Extension 2");
-    case 4: return CString(L"Exclude");
-    case 5: return CString(L"Extension 3");
-    case 6: return CString(L"Extension 4");
-    case 7: return CString(L"N/S Conservatory");
-    default: return CString(L"Alternative");
-    }
+    // The building parts are named as the room settings menu names them.
+    return Quorin::RoomSettingsMenu::m_GetExtensionName(nBuildingPart);
 }
 
 CUIDlgEPCExtensionTotals::CUIDlgEPCExtensionTotals(int32_t nBuildingPart, CFloor* pFloor)
