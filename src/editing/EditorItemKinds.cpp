@@ -1,16 +1,14 @@
 // The editing build's table of item classes, one row per class.
 //
 // To add an item class once it is built: include its header and its
-// editor's, write its maker below (the parts in the order its constructor
-// takes them; the item owns them from then on) and put the maker in the
+// editor's, write its maker below (its parts held by EditorItemParts until the
+// item takes them) and put the maker in the
 // class's row. For example, a bath made with its sub-type:
 //
 //     std::unique_ptr<CRoomItem> MakeBath(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 //     {
-//         auto pItem = std::make_unique<CRoomItemBath>(pRoom, args.m_nSubType, new RoomItemBathEditor(),
-//                                                      new ItemMetaDrawEditor(), new ItemDescription());
-//         pItem->m_SetWall(pWall);
-//         return pItem;
+//         EditorItemParts parts = NewPlainItemParts<RoomItemBathEditor>();
+//         return AssembleItem<CRoomItemBath>(parts, pWall, pRoom, args.m_nSubType);
 //     }
 //
 //     {ItemClass::Bath, kBothWalls, &MakeBath},
@@ -23,6 +21,8 @@
 #include "drawing/ItemMetaDraw.h"
 #include "editing/ActionItemEditors.h"
 #include "editing/EditorDoorItems.h"
+#include "editing/EditorFittingItems.h"
+#include "editing/EditorItemParts.h"
 #include "editing/FittingEditors.h"
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemCompassEditor.h"
@@ -52,8 +52,7 @@ namespace Quorin {
 namespace {
 
 // ---- stairs: the flag says they go up (sub-type 0), else down (1); each
-// kind with its editor. The parts are held until the stairs take them, so
-// that nothing is lost when a later allocation fails. ----
+// kind with its editor. ----
 
 std::unique_ptr<IItemDescription> NewStairsDescription()
 {
@@ -63,56 +62,48 @@ std::unique_ptr<IItemDescription> NewStairsDescription()
 }
 
 template<typename Stairs, typename Editor, typename MetaDraw>
-std::unique_ptr<CRoomItem> MakeStairs(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args,
-                                      std::unique_ptr<IItemDescription> pDescription)
+std::unique_ptr<CRoomItem> MakeStairs(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args, bool bDescribed)
 {
-    auto pEditor = std::make_unique<Editor>();
-    auto pMetaDraw = std::make_unique<MetaDraw>();
-    auto pItem = std::make_unique<Stairs>(pWall, pRoom, args.m_bFlag ? 0 : 1, pEditor.get(), pMetaDraw.get(),
-                                          pDescription.get());
-    pEditor.release();
-    pMetaDraw.release();
-    pDescription.release();
-    return pItem;
+    EditorItemParts parts = NewItemParts<Editor, MetaDraw>();
+    if (bDescribed)
+        parts.pDescription = NewStairsDescription();
+    return AssembleItem<Stairs>(parts, pWall, pRoom, args.m_bFlag ? 0 : 1);
 }
 
 std::unique_ptr<CRoomItem> MakeStairsNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return MakeStairs<CRoomItemStairsNormal, RoomItemStairsNormalEditor, ItemMetaDrawEditor>(pWall, pRoom, args,
-                                                                                           NewStairsDescription());
+    return MakeStairs<CRoomItemStairsNormal, RoomItemStairsNormalEditor, ItemMetaDrawEditor>(pWall, pRoom, args, true);
 }
 
 std::unique_ptr<CRoomItem> MakeStairsSpiral(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return MakeStairs<CRoomItemStairsSpiral, RoomItemStairsSpiralEditor, ItemMetaDrawEditor>(pWall, pRoom, args,
-                                                                                           NewStairsDescription());
+    return MakeStairs<CRoomItemStairsSpiral, RoomItemStairsSpiralEditor, ItemMetaDrawEditor>(pWall, pRoom, args, true);
 }
 
 // Curved stairs are drawn by the plain builder and not described.
 std::unique_ptr<CRoomItem> MakeStairsCurved(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
     return MakeStairs<CRoomItemStairsCurved, RoomItemStairsCurvedEditor, ItemMetaDrawGeneral>(pWall, pRoom, args,
-                                                                                            nullptr);
+                                                                                            false);
 }
 
 std::unique_ptr<CRoomItem> MakeFireplace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    auto pDescription =
-        new RoomItemFireplaceDescription(std::make_unique<SubTypeDescriptionSimple>(CString(L"fireplace*p*")),
-                                         std::make_unique<DescriptionAutoMarkerSimple>(
-                                             CString(L"{Fireplace!Main!Fireplace}")));
-    auto pItem = std::make_unique<CRoomItemFireplace>(pRoom, args.m_nSubType, new RoomItemFireplaceEditor(),
-                                                      new ItemMetaDrawEditor(), pDescription);
+    EditorItemParts parts = NewItemParts<RoomItemFireplaceEditor>();
+    parts.pDescription = std::make_unique<RoomItemFireplaceDescription>(
+        std::make_unique<SubTypeDescriptionSimple>(CString(L"fireplace*p*")),
+        std::make_unique<DescriptionAutoMarkerSimple>(CString(L"{Fireplace!Main!Fireplace}")));
+    auto pItem = AssembleItem<CRoomItemFireplace>(parts, pRoom, args.m_nSubType);
     pItem->m_SetWall(pWall);
     return pItem;
 }
 
 std::unique_ptr<CRoomItem> MakeRadiator(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    auto pDescription = new RoomItemRadiatorDescription(std::make_unique<SubTypeDescriptionRadiator>(),
-                                                        std::make_unique<DescriptionAutoMarkerRadiator>());
-    auto pItem = std::make_unique<CRoomItemRadiator>(pRoom, args.m_nSubType, new RoomItemRadiatorEditor(),
-                                                     new ItemMetaDrawEditor(), pDescription);
+    EditorItemParts parts = NewItemParts<RoomItemRadiatorEditor>();
+    parts.pDescription = std::make_unique<RoomItemRadiatorDescription>(std::make_unique<SubTypeDescriptionRadiator>(),
+                                                                       std::make_unique<DescriptionAutoMarkerRadiator>());
+    auto pItem = AssembleItem<CRoomItemRadiator>(parts, pRoom, args.m_nSubType);
     pItem->m_SetWall(pWall);
     return pItem;
 }
@@ -126,58 +117,52 @@ constexpr bool kBothWalls = false;
 
 std::unique_ptr<CRoomItem> MakeCustom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return std::make_unique<CRoomItemCustom>(pWall, pRoom, args.m_nSubType, new RoomItemCustomEditor(),
-                                             new ItemMetaDrawEditor(), new ItemDescription());
+    EditorItemParts parts = NewPlainItemParts<RoomItemCustomEditor>();
+    return AssembleItem<CRoomItemCustom>(parts, pWall, pRoom, args.m_nSubType);
 }
 
 std::unique_ptr<CRoomItem> MakeSpace(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    return std::make_unique<CRoomItemSpace>(pWall, pRoom, args.m_nSubType, new RoomItemSpaceEditor(),
-                                            new ItemMetaDrawEditor(), new ItemDescription());
+    EditorItemParts parts = NewPlainItemParts<RoomItemSpaceEditor>();
+    return AssembleItem<CRoomItemSpace>(parts, pWall, pRoom, args.m_nSubType);
 }
 
 std::unique_ptr<CRoomItem> MakeWallItem(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemWall>(pWall, pRoom, new RoomItemWallEditor(), new ItemMetaDrawEditor(),
-                                           new ItemDescription());
+    EditorItemParts parts = NewPlainItemParts<RoomItemWallEditor>();
+    return AssembleItem<CRoomItemWall>(parts, pWall, pRoom);
 }
 
 // The palette's action entries: each editor runs its action where the entry
-// is dropped. They have no description; the splitter draws with the plain
-// builder.
+// is dropped. They have no description; the splitter has the plain one and
+// draws with the plain builder.
 
 std::unique_ptr<CRoomItem> MakeSplitter(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemSplitter>(pWall, pRoom, new RoomItemSplitterEditor(), new ItemMetaDrawGeneral(),
-                                               new ItemDescription());
+    EditorItemParts parts = NewPlainItemParts<RoomItemSplitterEditor, ItemMetaDrawGeneral>();
+    return AssembleItem<CRoomItemSplitter>(parts, pWall, pRoom);
 }
 
-// The external room's marker stands on no wall; it keeps the wall it was
-// made on so that its record can be written.
-std::unique_ptr<CRoomItem> MakeExternalRoom(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
+template<typename Action, typename Editor>
+std::unique_ptr<CRoomItem> MakeAction(CWall* pWall, CRoom* pRoom)
 {
-    auto pItem = std::make_unique<CRoomItemExternalRoom>(pRoom, new RoomItemExternalRoomEditor(),
-                                                         new ItemMetaDrawEditor(), new ItemDescription());
-    pItem->m_SetWall(pWall);
-    return pItem;
+    EditorItemParts parts = NewItemParts<Editor>();
+    return AssembleItem<Action>(parts, pWall, pRoom);
 }
 
 std::unique_ptr<CRoomItem> MakeAddCurve(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemAddCurve>(pWall, pRoom, new RoomItemAddCurveEditor(), new ItemMetaDrawEditor(),
-                                               nullptr);
+    return MakeAction<CRoomItemAddCurve, RoomItemAddCurveEditor>(pWall, pRoom);
 }
 
 std::unique_ptr<CRoomItem> MakeAddDiag(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemAddDiag>(pWall, pRoom, new RoomItemAddDiagEditor(), new ItemMetaDrawEditor(),
-                                              nullptr);
+    return MakeAction<CRoomItemAddDiag, RoomItemAddDiagEditor>(pWall, pRoom);
 }
 
 std::unique_ptr<CRoomItem> MakeAddTitle(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    return std::make_unique<CRoomItemAddTitle>(pWall, pRoom, new RoomItemAddTitleEditor(), new ItemMetaDrawEditor(),
-                                               nullptr);
+    return MakeAction<CRoomItemAddTitle, RoomItemAddTitleEditor>(pWall, pRoom);
 }
 
 // ---- windows: each kind with its editor, the window glazing counter and
@@ -186,10 +171,14 @@ std::unique_ptr<CRoomItem> MakeAddTitle(CWall* pWall, CRoom* pRoom, const ItemMa
 template<typename Window, typename Editor>
 std::unique_ptr<CRoomItem> MakeWindow(CWall* pWall, CRoom* pRoom, const wchar_t* pszName, const wchar_t* pszMarkers)
 {
-    return std::make_unique<Window>(
-        pWall, pRoom, new Editor(), new ItemMetaDrawEditor(), new EPCWindowGlazingCountWindow(),
-        new RoomItemWindowDescription(std::make_unique<SubTypeDescriptionSimple>(CString(pszName)),
-                                      std::make_unique<DescriptionAutoMarkerSimple>(CString(pszMarkers))));
+    auto pEditor = std::make_unique<Editor>();
+    auto pGlazing = std::make_unique<EPCWindowGlazingCountWindow>();
+    auto pMetaDraw = std::make_unique<ItemMetaDrawEditor>();
+    auto pDescription = std::make_unique<RoomItemWindowDescription>(
+        std::make_unique<SubTypeDescriptionSimple>(CString(pszName)),
+        std::make_unique<DescriptionAutoMarkerSimple>(CString(pszMarkers)));
+    return std::unique_ptr<CRoomItem>(
+        new Window(pWall, pRoom, pEditor.release(), pMetaDraw.release(), pGlazing.release(), pDescription.release()));
 }
 
 std::unique_ptr<CRoomItem> MakeWindowNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs&)
@@ -238,7 +227,6 @@ constexpr EditorItemClassRow kClassTable[] = {
     {ItemClass::DoorPatio, kBothWalls, &MakeDoorPatio},
     {ItemClass::DoorSingle, kBothWalls, &MakeDoorSingle},
     {ItemClass::DoorSliding, kBothWalls, &MakeDoorSliding},
-    {ItemClass::ExternalRoom, kChainWallsOnly, &MakeExternalRoom},
     {ItemClass::Fireplace, kBothWalls, &MakeFireplace},
     {ItemClass::GarageDoor, kBothWalls, &MakeGarageDoor},
     {ItemClass::Hob, kBothWalls, &MakeHob},

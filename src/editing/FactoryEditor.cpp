@@ -1,7 +1,9 @@
 #include "editing/FactoryEditor.h"
 
 #include "documents/ZORDataEdit.h"
+#include "editing/ActionItemEditors.h"
 #include "editing/EditorItemKinds.h"
+#include "editing/EditorItemParts.h"
 #include "editing/EditorWallItemCreator.h"
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomCalculatorEditor.h"
@@ -11,6 +13,7 @@
 #include "editing/WallEditor.h"
 #include "items/RoomItemCompass.h"
 #include "items/RoomItemHyper.h"
+#include "items/RoomItemSimple.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"
@@ -23,16 +26,23 @@
 #include <memory>
 #include <utility>
 
+namespace Quorin {
 namespace {
 
 // A size label of a named area, with its editor.
-std::unique_ptr<CRoomItemSize> MakeSizeLabel(CZORData* pData)
+std::unique_ptr<CRoomItemSize> MakeSizeLabel()
 {
-    return std::make_unique<CRoomItemSize>(pData, nullptr, 0, new Quorin::RoomItemSizeEditor(),
-                                           new Quorin::ItemMetaDrawEditor(), new Quorin::RoomItemSizeDescription());
+    EditorItemParts parts = NewItemParts<RoomItemSizeEditor>();
+    parts.pDescription = std::make_unique<RoomItemSizeDescription>();
+    return AssembleItem<CRoomItemSize>(parts, nullptr, nullptr, 0);
 }
 
 } // namespace
+} // namespace Quorin
+
+using Quorin::AssembleItem;
+using Quorin::EditorItemParts;
+using Quorin::NewItemParts;
 
 std::unique_ptr<CRoomItemTitleFloor> FactoryEditor::m_CreateTitleFloor(CFloor* pFloor)
 {
@@ -41,8 +51,9 @@ std::unique_ptr<CRoomItemTitleFloor> FactoryEditor::m_CreateTitleFloor(CFloor* p
 
 std::unique_ptr<CRoomItemTitleRoom> FactoryEditor::m_CreateTitleRoom(CNamedArea* pArea)
 {
-    return std::make_unique<CRoomItemTitleRoom>(pArea, new Quorin::RoomItemTitleRoomEditor(), new Quorin::ItemMetaDrawEditor(),
-                                                new Quorin::RoomItemTitleRoomDescription());
+    EditorItemParts parts = NewItemParts<Quorin::RoomItemTitleRoomEditor>();
+    parts.pDescription = std::make_unique<Quorin::RoomItemTitleRoomDescription>();
+    return AssembleItem<CRoomItemTitleRoom>(parts, pArea);
 }
 
 std::unique_ptr<CRoomItem> FactoryEditor::m_CreateCompass(CZORData* pData)
@@ -52,42 +63,47 @@ std::unique_ptr<CRoomItem> FactoryEditor::m_CreateCompass(CZORData* pData)
 
 std::unique_ptr<CRoomItemHyper> FactoryEditor::m_CreateHyperRoom(CRoom* pRoom, int nCode)
 {
-    return std::make_unique<CRoomItemHyperRoom>(pRoom != nullptr ? pRoom->m_GetData() : nullptr, pRoom, nCode,
-                                                new Quorin::RoomItemHyperRoomEditor(), new Quorin::ItemMetaDrawEditor(),
-                                                new Quorin::RoomItemHyperRoomDescription());
+    EditorItemParts parts = NewItemParts<Quorin::RoomItemHyperRoomEditor>();
+    parts.pDescription = std::make_unique<Quorin::RoomItemHyperRoomDescription>();
+    return AssembleItem<CRoomItemHyperRoom>(parts, pRoom != nullptr ? pRoom->m_GetData() : nullptr, pRoom, nCode);
 }
 
 CRoomItemHyper* FactoryEditor::m_CreateHyperEntry(CZORData* pData, CRoom* pRoom, int32_t nSubType,
                                                   const CString& strText)
 {
-    return new RoomItemHyperGeneral(pData, pRoom, nSubType, strText, new Quorin::RoomItemHyperEditor(), nullptr,
-                                    nullptr);
+    auto pEditor = std::make_unique<Quorin::RoomItemHyperEditor>();
+    return new RoomItemHyperGeneral(pData, pRoom, nSubType, strText, pEditor.release(), nullptr, nullptr);
 }
 
 Quorin::Measures* FactoryEditor::m_CreateItemSize()
 {
-    return new Quorin::Measures(MakeSizeLabel(nullptr), MakeSizeLabel(nullptr));
+    std::unique_ptr<CRoomItemSize> pFirst = Quorin::MakeSizeLabel();
+    std::unique_ptr<CRoomItemSize> pSecond = Quorin::MakeSizeLabel();
+    return new Quorin::Measures(std::move(pFirst), std::move(pSecond));
 }
 
 CNormalWall* FactoryEditor::m_CreateNormalWall(CRoom* pRoom)
 {
-    return new CNormalWall(pRoom, std::make_unique<Quorin::WallNormalEditor>(),
-                           std::make_unique<Quorin::EditorNormalWallItemCreator>());
+    auto pEditor = std::make_unique<Quorin::WallNormalEditor>();
+    auto pCreator = std::make_unique<Quorin::EditorNormalWallItemCreator>();
+    return new CNormalWall(pRoom, std::move(pEditor), std::move(pCreator));
 }
 
 CExtraWall* FactoryEditor::m_CreateExtraWall(CRoom* pRoom)
 {
-    return new CExtraWall(pRoom, std::make_unique<Quorin::WallExtraEditor>(),
-                          std::make_unique<Quorin::EditorExtraWallItemCreator>());
+    auto pEditor = std::make_unique<Quorin::WallExtraEditor>();
+    auto pCreator = std::make_unique<Quorin::EditorExtraWallItemCreator>();
+    return new CExtraWall(pRoom, std::move(pEditor), std::move(pCreator));
 }
 
 std::unique_ptr<CRoom> FactoryEditor::m_CreateHyperRoomShape(CFloor* pFloor, RoomList* pList)
 {
-    return std::make_unique<CRoom>(pFloor, pList,
-                                   std::make_unique<CRoomItemHyperRoomShape>(
-                                       pFloor->m_GetData(), new Quorin::RoomItemHyperEditor(),
-                                       new Quorin::ItemMetaDrawEditor(), new Quorin::ItemDescription()),
-                                   pFloor->m_GetRoomCount());
+    EditorItemParts parts = NewItemParts<Quorin::RoomItemHyperEditor>();
+    parts.pDescription = std::make_unique<Quorin::ItemDescription>();
+    std::unique_ptr<CRoomItemHyperRoomShape> pShape =
+        AssembleItem<CRoomItemHyperRoomShape>(parts, pFloor->m_GetData());
+    // The new room's palette colour follows the rooms the floor holds.
+    return std::make_unique<CRoom>(pFloor, pList, std::move(pShape), pFloor->m_GetRoomCount());
 }
 
 std::unique_ptr<Quorin::RoomCalculator> FactoryEditor::m_CreateRoomCalculator()
@@ -98,7 +114,18 @@ std::unique_ptr<Quorin::RoomCalculator> FactoryEditor::m_CreateRoomCalculator()
 std::unique_ptr<CRoomItem> FactoryEditor::m_CreateItemOfKind(int nKind, int nSubType, const CString& strText,
                                                              CWall* pWall)
 {
+    // A splitter needs the point at which it splits its wall: only
+    // m_CreateItem makes one.
+    if (nKind == kKindSplitter)
+        return nullptr;
     return m_CreateFromKindTable(nKind, nSubType, strText, pWall, true);
+}
+
+std::unique_ptr<CRoomItem> FactoryEditor::m_CreateExternalRoom(CRoom* pRoom)
+{
+    EditorItemParts parts = NewItemParts<Quorin::RoomItemExternalRoomEditor>();
+    parts.pDescription = std::make_unique<Quorin::ItemDescription>();
+    return AssembleItem<CRoomItemExternalRoom>(parts, pRoom);
 }
 
 void RegisterFactoryEditor()

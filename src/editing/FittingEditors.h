@@ -149,18 +149,4 @@ public:
     std::unique_ptr<CItemMenu> m_CreateMenuContent(CRoomItem& item) override;
 };
 
-// The makers: each fitting with its editor, the editing display-list
-// builder and its description (the plain one; the simple one for
-// worktops). The basin takes the arguments' flag as its sub-type, the sink
-// chooses its editor by the symbol name, and the polygon worktop is counted
-// into its room first.
-std::unique_ptr<CRoomItem> MakeBath(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args);
-std::unique_ptr<CRoomItem> MakeBasin(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args);
-std::unique_ptr<CRoomItem> MakeToilet(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args);
-std::unique_ptr<CRoomItem> MakeShower(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args);
-std::unique_ptr<CRoomItem> MakeSink(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args);
-std::unique_ptr<CRoomItem> MakeHob(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args);
-std::unique_ptr<CRoomItem> MakeWorktop(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args);
-std::unique_ptr<CRoomItem> MakeWorktop2(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args);
-
 } // namespace Quorin

@@ -83,7 +83,12 @@ std::unique_ptr<CRoomItem> Factory::m_CreateRoomItemOrExternal(int nKind, int nS
         // A factory without an external room of its own makes it through the
         // kind table, as plans that hold one are read.
         std::unique_ptr<CRoomItem> pItem = m_CreateExternalRoom(pRoom);
-        return pItem ? std::move(pItem) : m_CreateItemOfKind(nKind, nSubType, strText, pWall);
+        if (!pItem)
+            return m_CreateItemOfKind(nKind, nSubType, strText, pWall);
+        // The marker stands on no wall; it keeps the one it was made on so
+        // that its record can be written.
+        pItem->m_SetWall(pWall);
+        return pItem;
     }
     std::unique_ptr<CRoomItem> pItem = m_CreateItem(nKind, nSubType, strText, pWall, pt);
     if (pItem)

@@ -8,6 +8,7 @@
 #include "editing/ItemMetaDrawEditor.h"
 #include "editing/RoomItemEditor.h"
 #include "editing/EditorWallItemCreator.h"
+#include "editing/FactoryEditor.h"
 #include "geometry/DrawTransform.h"
 #include "items/RoomItemTestSupport.h"
 #include "model/ExtraWall.h"
@@ -37,6 +38,13 @@ bool HasMaker(ItemClass cls)
     return pRow != nullptr && pRow->m_pMake != nullptr;
 }
 
+// The external room's marker is made by the factory itself, not by a wall's
+// creator.
+bool FactoryMakes(ItemClass cls)
+{
+    return HasMaker(cls) || cls == ItemClass::ExternalRoom;
+}
+
 // An editor that draws the item's in-wall view as one line.
 class InWallEditor : public Quorin::RoomItemEditor {
 public:
@@ -62,11 +70,15 @@ TEST(EditorItemClasses, EveryClassHasOneRowAndExtraWallsCarryNoChainWallClasses)
     const std::set<ItemClass> chainOnly = {
         ItemClass::StairsNormal, ItemClass::StairsSpiral, ItemClass::StairsCurved, ItemClass::CupboardNormal,
         ItemClass::CupboardRoom, ItemClass::Worktop,      ItemClass::Worktop2,     ItemClass::Splitter,
-        ItemClass::AddDiag,      ItemClass::AddTitle,     ItemClass::AddCurve,     ItemClass::ExternalRoom,
+        ItemClass::AddDiag,      ItemClass::AddTitle,     ItemClass::AddCurve,
     };
     for (int i = 0; i < kClassCount; ++i) {
         const auto cls = static_cast<ItemClass>(i);
         const Quorin::EditorItemClassRow* pRow = Quorin::FindEditorItemClass(cls);
+        if (cls == ItemClass::ExternalRoom) {
+            EXPECT_EQ(pRow, nullptr) << "no wall's creator makes the external room's marker";
+            continue;
+        }
         ASSERT_NE(pRow, nullptr) << i;
         EXPECT_EQ(pRow->m_bChainWallsOnly, chainOnly.count(cls) == 1) << i;
     }
@@ -80,7 +92,8 @@ TEST(EditorItemClasses, ExtraWallsMakeNoChainWallClass)
                      std::make_unique<Quorin::EditorExtraWallItemCreator>());
     for (int i = 0; i < kClassCount; ++i) {
         const auto cls = static_cast<ItemClass>(i);
-        const bool bChainOnly = Quorin::FindEditorItemClass(cls)->m_bChainWallsOnly;
+        const Quorin::EditorItemClassRow* pRow = Quorin::FindEditorItemClass(cls);
+        const bool bChainOnly = pRow != nullptr && pRow->m_bChainWallsOnly;
         std::unique_ptr<CRoomItem> pOnExtra = extra.m_GetItemCreator()->m_CreateItemOfClass(cls, &extra, {});
         std::unique_ptr<CRoomItem> pOnChain =
             pRoom->m_GetWall(0)->m_GetItemCreator()->m_CreateItemOfClass(cls, pRoom->m_GetWall(0), {});
@@ -95,23 +108,27 @@ TEST(EditorItemClasses, EveryKindMadeByItsNumberRoundTripsThroughItsRecord)
     FillSymbolNames(plan.m_Symbols);
     CRoom* pRoom = AddEditedRoom(plan.m_AddFloor());
     CWall* pWall = pRoom->m_GetWall(1);
-    auto pFactory = plan.m_CreateFactory();
+    // The editing build's own factory, which makes the external room's marker itself.
+    auto pFactory = std::make_unique<FactoryEditor>();
     std::set<ItemClass> made;
     for (int nKind = 0; nKind <= 40; ++nKind) {
         for (int nSubType = 0; nSubType <= 6; ++nSubType) {
+            const ItemKindRow* pRow = FindItemKindRow(nKind, nSubType);
+            // The palette's action entries are never written into a plan.
+            if (pRow != nullptr && pRow->m_bEditingOnly)
+                continue;
             std::unique_ptr<CRoomItem> pItem = pFactory->m_CreateRoomItemOrExternal(
                 nKind, nSubType, CString(), pRoom, pWall, CMPoint(1500, 0));
-            const ItemKindRow* pRow = FindItemKindRow(nKind, nSubType);
             ItemClass cls = ItemClass::DoorSingle;
             // The splitter is made from its point, the doors by their kind.
             bool bKnown = false;
             if (pRow != nullptr)
-                bKnown = (cls = pRow->m_class, !pRow->m_bEditingOnly);
+                bKnown = (cls = pRow->m_class, true);
             else if (nKind == ItemKind::kDoor)
                 bKnown = GetDoorClass(nSubType, cls);
             else if (nKind == ItemKind::kSplitter)
                 bKnown = (cls = ItemClass::Splitter, true);
-            ASSERT_EQ(pItem != nullptr, bKnown && HasMaker(cls)) << nKind << "/" << nSubType;
+            ASSERT_EQ(pItem != nullptr, bKnown && FactoryMakes(cls)) << nKind << "/" << nSubType;
             if (!pItem)
                 continue;
             made.insert(cls);
@@ -149,7 +166,7 @@ TEST(EditorItemClasses, EveryKindMadeByItsNumberRoundTripsThroughItsRecord)
     }
     for (int i = 0; i < kClassCount; ++i) {
         const auto cls = static_cast<ItemClass>(i);
-        EXPECT_EQ(made.count(cls) == 1, HasMaker(cls) && editingOnly.count(cls) == 0) << i;
+        EXPECT_EQ(made.count(cls) == 1, FactoryMakes(cls) && editingOnly.count(cls) == 0) << i;
     }
 }
 
