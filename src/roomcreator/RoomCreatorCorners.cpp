@@ -191,6 +191,7 @@ void CRoomCreator_Edit::m_CollectOtherFloorCorners(const CMPoint& ptFrom)
             }
         }
     }
+    m_CollectCornersUnderStairs(ptFrom, pOther);
 }
 
 CRCAvailableCorner* CRoomCreator_Edit::m_FindAvailableCornerAt(const CMPoint& pt, int nPixels)

@@ -242,6 +242,10 @@ public:
     // The corners of the floor below or above, on a floor that is not the
     // main one.
     void m_CollectOtherFloorCorners(const CMPoint& ptFrom);
+    // The corners of the rooms under the stairs the current floor shows
+    // from the floors next to it; pRecalculated is the floor whose rooms
+    // are already worked out.
+    void m_CollectCornersUnderStairs(const CMPoint& ptFrom, CFloor* pRecalculated);
     void m_AddOrientation(int32_t nSource, double dAngle);
     bool m_IsAlignedWithOrientation(const CLine& line) const;
     void m_AddAvailableCorner(const CMPoint& ptFrom, CWall* pWall, int32_t nSection, bool bStart, bool bInner,
