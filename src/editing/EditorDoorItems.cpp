@@ -1,6 +1,6 @@
 #include "editing/EditorDoorItems.h"
 
-#include "editing/ItemMetaDrawEditor.h"
+#include "editing/EditorItemParts.h"
 #include "editing/RoomItemDoorEditor.h"
 #include "editing/RoomItemCupboardEditors.h"
 #include "items/RoomItemCupboard.h"
@@ -10,14 +10,6 @@
 namespace Quorin {
 
 namespace {
-
-// Each part is held until the item that takes it exists, so that nothing
-// is lost when a later allocation fails.
-struct Parts {
-    std::unique_ptr<IRoomItemExtender> pEditor;
-    std::unique_ptr<ItemMetaDraw> pItemMetaDraw = std::make_unique<ItemMetaDrawEditor>();
-    std::unique_ptr<IItemDescription> pDescription;
-};
 
 // A door's description: its phrase and the markers its kind adds.
 template<typename Description>
@@ -37,22 +29,18 @@ template<typename Door, typename Editor>
 std::unique_ptr<CRoomItem> MakeDoor(CWall* pWall, CRoom* pRoom, int32_t nMinWidth, int32_t nGap,
                                     const wchar_t* pszPhrase, std::unique_ptr<DescriptionAutoMarker> pMarker)
 {
-    Parts parts;
-    parts.pEditor = std::make_unique<Editor>(nMinWidth, nGap);
+    EditorItemParts parts = NewItemParts<Editor>(nMinWidth, nGap);
     parts.pDescription = SimpleDescription<RoomItemDoorDescription>(pszPhrase, std::move(pMarker));
-    return std::unique_ptr<CRoomItem>(new Door(pWall, pRoom, parts.pEditor.release(), parts.pItemMetaDraw.release(),
-                                               parts.pDescription.release()));
+    return AssembleItem<Door>(parts, pWall, pRoom);
 }
 
 template<typename Cupboard, typename Editor>
 std::unique_ptr<CRoomItem> MakeCupboard(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)
 {
-    Parts parts;
-    parts.pEditor = std::make_unique<Editor>();
+    EditorItemParts parts = NewItemParts<Editor>();
     parts.pDescription = std::make_unique<RoomItemCupboardDescription>(std::make_unique<SubTypeDescriptionCupboard>(),
                                                                        std::make_unique<DescriptionAutoMarkerCupboard>());
-    return std::unique_ptr<CRoomItem>(new Cupboard(pWall, pRoom, args.m_nSubType, parts.pEditor.release(),
-                                                   parts.pItemMetaDraw.release(), parts.pDescription.release()));
+    return AssembleItem<Cupboard>(parts, pWall, pRoom, args.m_nSubType);
 }
 
 } // namespace
@@ -99,12 +87,10 @@ std::unique_ptr<CRoomItem> MakeDoorBifold(CWall* pWall, CRoom* pRoom, const Item
 
 std::unique_ptr<CRoomItem> MakeGarageDoor(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& /*args*/)
 {
-    Parts parts;
-    parts.pEditor = std::make_unique<RoomItemGarageDoorEditor>();
+    EditorItemParts parts = NewItemParts<RoomItemGarageDoorEditor>();
     parts.pDescription = SimpleDescription<RoomItemGarageDoorDescription>(
         L"Up and over door", Markers(L"{GarageDoor!Type!UpAndOver}{GarageDoor!Type!Door}"));
-    return std::unique_ptr<CRoomItem>(new CRoomItemGarageDoor(
-        pWall, pRoom, parts.pEditor.release(), parts.pItemMetaDraw.release(), parts.pDescription.release()));
+    return AssembleItem<CRoomItemGarageDoor>(parts, pWall, pRoom);
 }
 
 std::unique_ptr<CRoomItem> MakeCupboardNormal(CWall* pWall, CRoom* pRoom, const ItemMakeArgs& args)

@@ -262,14 +262,15 @@ const EditorItemClassRow* FindEditorItemClass(ItemClass cls)
 
 std::unique_ptr<CRoomItemTitleFloor> MakeEditorFloorTitle(CFloor* pFloor)
 {
-    return std::make_unique<CRoomItemTitleFloor>(pFloor, new RoomItemTitleFloorEditor(), new ItemMetaDrawEditor(),
-                                                 new RoomItemTitleFloorDescription());
+    EditorItemParts parts = NewItemParts<RoomItemTitleFloorEditor>();
+    parts.pDescription = std::make_unique<RoomItemTitleFloorDescription>();
+    return AssembleItem<CRoomItemTitleFloor>(parts, pFloor);
 }
 
 std::unique_ptr<CRoomItemCompass> MakeEditorCompass(CZORData* pData)
 {
-    return std::make_unique<CRoomItemCompass>(pData, new RoomItemCompassEditor(), new ItemMetaDrawEditor(),
-                                              new ItemDescription());
+    EditorItemParts parts = NewPlainItemParts<RoomItemCompassEditor>();
+    return AssembleItem<CRoomItemCompass>(parts, pData);
 }
 
 } // namespace Quorin
