@@ -4,6 +4,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/Label.h"
+#include "editing/RoomItemEditor.h"
 #include "geometry/DPoint.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
@@ -75,7 +76,7 @@ void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const 
 }
 
 void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
-                   const CRoomItem& item, bool bMetric, int nInternal, int nExternal)
+                   CRoomItem& item, bool bMetric, int nInternal, int nExternal)
 {
     const CWall* pWall = item.m_GetWall();
     if (pWall == nullptr || !item.m_IsWallItem())
@@ -91,6 +92,10 @@ void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const 
         DrawDimension(drawing, pMeasurer, mapping, item, ptOpening, ptOpeningEnd, 3, 0, 0, bMetric, nInternal,
                       nExternal);
     DrawDimension(drawing, pMeasurer, mapping, item, ptOpeningEnd, ptWallEnd, 2, 2, 2, bMetric, nInternal, nExternal);
+    // The depth beside the item, when its editor shows one.
+    RoomItemEditor* pEditor = EditorOf(&item);
+    if (pEditor != nullptr && pEditor->m_GetDisplayDepth(item) >= 0)
+        pEditor->m_DrawSizes(item, drawing, mapping, pMeasurer, bMetric);
 }
 
 } // namespace EditorOperations
