@@ -179,6 +179,10 @@ int DimensionShift(int nKind, const CRoomItem& item, const CZORMapping& mapping,
 void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
                    const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, int nKind, int a, int b,
                    bool bMetric, int nInternal, int nExternal);
+// An item's depth: a dimension of kind 4 (ticks 2 pixels in) with the
+// plan's wall thicknesses; nothing for an item outside a plan.
+void DrawDepthDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
+                        const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, bool bMetric);
 // While a wall item slides along its wall: from the wall's start to the
 // opening, over the opening, and from the opening to the wall's end; then
 // the depth beside the item when its editor shows one.

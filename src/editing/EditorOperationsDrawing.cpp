@@ -10,6 +10,7 @@
 #include "items/RoomItem.h"
 #include "model/PlanInterface.h"
 #include "model/Wall.h"
+#include "model/ZORData.h"
 
 #include <cmath>
 #include <numbers>
@@ -73,6 +74,14 @@ void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const 
     const CRect rcBox(ptMiddle.x - nBoxWidth / 2, ptMiddle.y - nBoxHeight / 2, ptMiddle.x + nBoxWidth / 2,
                       ptMiddle.y + nBoxHeight / 2);
     DrawNumberLabel(drawing, pMeasurer, static_cast<int>(std::lround(ptFrom.m_DistanceTo(ptTo))), rcBox, 4, 0, 0.0f, false, bMetric ? 1 : 0);
+}
+
+void DrawDepthDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
+                        const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, bool bMetric)
+{
+    if (const CZORData* pData = item.m_GetData())
+        DrawDimension(drawing, pMeasurer, mapping, item, ptFrom, ptTo, 4, 2, 2, bMetric,
+                      pData->m_GetInternalWallThickness(), pData->m_GetExternalWallThickness());
 }
 
 void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,

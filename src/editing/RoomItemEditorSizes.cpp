@@ -4,7 +4,6 @@
 
 #include "items/RoomItem.h"
 #include "model/Wall.h"
-#include "model/ZORData.h"
 
 namespace Quorin {
 
@@ -12,13 +11,11 @@ void RoomItemEditor::m_DrawSizes(CRoomItem& item, CZORDrawing& drawing, const CZ
                                  CZORDrawTextMeasurer* pMeasurer, bool bMetric)
 {
     const CWall* pWall = item.m_GetWall();
-    const CZORData* pData = item.m_GetData();
-    if (pWall == nullptr || pData == nullptr)
+    if (pWall == nullptr)
         return;
     const CMPoint ptFrom = m_GetDepthLinePoint(item, true, false);
     const CMPoint ptTo = ptFrom + pWall->m_GetNormal(-m_GetDisplayDepth(item));
-    EditorOperations::DrawDimension(drawing, pMeasurer, mapping, item, ptFrom, ptTo, 4, 2, 2, bMetric,
-                                    pData->m_GetInternalWallThickness(), pData->m_GetExternalWallThickness());
+    EditorOperations::DrawDepthDimension(drawing, pMeasurer, mapping, item, ptFrom, ptTo, bMetric);
 }
 
 } // namespace Quorin

@@ -119,8 +119,7 @@ void RoomItemWindowEditor::m_DrawSizes(CRoomItem& item, CZORDrawing& drawing, co
                                        CZORDrawTextMeasurer* pMeasurer, bool bMetric)
 {
     const CWall* pWall = item.m_GetWall();
-    const CZORData* pData = item.m_GetData();
-    if (pWall == nullptr || pData == nullptr)
+    if (pWall == nullptr)
         return;
     const int32_t nWidth = std::max(item.m_GetWidth(), m_GetMinimumSize(item, true, false));
     const int64_t nMiddle =
@@ -128,8 +127,7 @@ void RoomItemWindowEditor::m_DrawSizes(CRoomItem& item, CZORDrawing& drawing, co
     const CMPoint ptFrom = pWall->m_GetPointAt(static_cast<int>(std::clamp<int64_t>(nMiddle, INT32_MIN, INT32_MAX)));
     // Square to the wall: its direction turned a quarter clockwise.
     const CMPoint ptTo = ptFrom + pWall->m_GetNormal(m_GetDisplayDepth(item));
-    EditorOperations::DrawDimension(drawing, pMeasurer, mapping, item, ptFrom, ptTo, 4, 2, 2, bMetric,
-                                    pData->m_GetInternalWallThickness(), pData->m_GetExternalWallThickness());
+    EditorOperations::DrawDepthDimension(drawing, pMeasurer, mapping, item, ptFrom, ptTo, bMetric);
 }
 
 void RoomItemWindowEditor::m_PlaceBay(CRoomItem& item, const CLineSpan& span)
