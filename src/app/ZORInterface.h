@@ -53,6 +53,7 @@ class ClickItem;
 class RedrawFlags;
 class CZORDrawing;
 // Used by the plan commands.
+class CNamedArea;
 class CRoom;
 class CRoomItem;
 
@@ -338,6 +339,9 @@ public:
     // labels, the title's measures while its size handle is selected, and
     // its areas' titles.
     void m_PrepareRoomForEditing(CFloor_Edit* pFloor, CRoom* pRoom);
+    // The plan's compass laid out by its editor, on the main floor only and
+    // never while a room is drawn.
+    void m_PrepareCompass(bool bExtensionView);
 
     // ---- selection ----
     // Stores the selection; a change redraws the plan, or tells the front
@@ -905,6 +909,9 @@ public:
     // Metres and feet swapped; the choice is kept in the settings.
     void m_ToggleUnits();
     void m_DeleteItem(CRoom* pRoom, CRoomItem* pItem);
+    // A named area taken out of its room, the menus and pad closed first;
+    // the caller records the step.
+    void m_DeleteNamedArea(CNamedArea* pArea);
     void m_AfterCornerMoved();
     void m_ShowAddRoomHelp();
     void m_CloseFrontDialog();

@@ -29,8 +29,18 @@ void CZORInterface::m_SetClickItemBuilder(ClickItemBuilder fnBuilder)
 
 void CZORInterface::m_RebuildClickItems(CZORDrawTextMeasurer* pMeasurer)
 {
-    if (CClickList* pList = m_GetClickList())
+    CClickList* pList = m_GetClickList();
+    if (pList == nullptr)
+        return;
+    if (m_pData && m_pData->m_IsDocumentOpen()) {
         pList->m_RebuildOrTrack(this, pMeasurer, m_pMapping.get());
+        return;
+    }
+    // Without a plan only the last two UI groups answer. The list is
+    // emptied first: items of a plan closed since would point at nothing,
+    // and every rebuild would add the groups again.
+    pList->m_RemoveAll();
+    pList->m_AddLateUIItems(this, pMeasurer);
 }
 
 ClickListState CZORInterface::m_GetClickListState()

@@ -14,6 +14,8 @@
 #include "drawing/HyperList.h"
 #include "drawing/MappingEdit.h"
 #include "drawing/PrepareToDraw.h"
+#include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"
 #include "model/Floor.h"
@@ -178,6 +180,16 @@ void PrepareRoomLabelsAndItems(CZORInterface* pInterface, CZORData* pData, CFloo
     pRoom->m_DrawItemGhosts(pInterface, pMapping, nullptr);
 }
 
+// The compass laid out by its editor; one without an editor builds its
+// own drawing when it has none.
+void LayOutCompass(CRoomItem& compass, CZORData* pData, CZORMapping* pMapping, bool bExtensionView)
+{
+    if (Quorin::IRoomItemEditor* pEditor = compass.m_GetEditor())
+        pEditor->m_Relayout(compass, pData, pMapping, nullptr, false, bExtensionView);
+    else if (compass.m_GetMetaDraw() == nullptr || compass.m_GetPartRect(-1).m_IsRectNull())
+        compass.m_BuildMetaDraw(pData, pMapping);
+}
+
 } // namespace
 
 void CZORInterface::m_PrepareNormalPass(CZORDrawTextMeasurer* pMeasurer)
@@ -208,10 +220,20 @@ void CZORInterface::m_PrepareNormalPass(CZORDrawTextMeasurer* pMeasurer)
         pFloorEdit->m_PrepareToDraw(this, pMapping, false);
         m_PrepareMainHyperList(pMeasurer);
     }
+    m_PrepareCompass(false);
     m_PrepareToolbars(pMeasurer, false);
     m_PrepareDialogs(pMeasurer, false);
     if (m_pMenu && !m_pRoomCreator)
         m_PlaceNumberPad(pMeasurer);
+}
+
+void CZORInterface::m_PrepareCompass(bool bExtensionView)
+{
+    CRoomItem* pCompass = m_pData->m_GetCompass();
+    const CFloor* pFloor = m_pData->m_GetCurrentFloor();
+    if (pCompass == nullptr || m_pRoomCreator || pFloor == nullptr || pFloor != m_pData->m_GetMainFloor())
+        return;
+    LayOutCompass(*pCompass, m_pData.get(), m_pMapping.get(), bExtensionView);
 }
 
 void CZORInterface::m_PrepareRoomForEditing(CFloor_Edit* pFloor, CRoom* pRoom)
@@ -243,7 +265,7 @@ void CZORInterface::m_PrepareExtensionPass(CZORDrawTextMeasurer* pMeasurer)
 {
     CFloor* pFloor = m_pData->m_GetCurrentFloor();
     if (CFloor_Edit* pFloorEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
-        pFloorEdit->m_UpdateFloorItems(m_pMapping.get());
+        pFloorEdit->m_PrepareExtensionView(m_pData.get(), m_pMapping.get(), pMeasurer, this, m_IsMetric());
     m_PrepareMainHyperList(pMeasurer);
     m_PrepareToolbars(pMeasurer, true);
     if (m_pMenu)
@@ -263,8 +285,12 @@ void CZORInterface::m_PrepareCompassPass(CZORDrawTextMeasurer* pMeasurer)
 {
     const bool bExtension = m_IsExtensionView();
     CFloor* pFloor = m_pData->m_GetCurrentFloor();
+    // The whole floor begins with the stairs reaching it.
     if (CFloor_Edit* pFloorEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
         pFloorEdit->m_PrepareToDraw(this, m_pMapping.get(), bExtension);
     m_PrepareMainHyperList(pMeasurer);
     m_PrepareToolbars(pMeasurer, bExtension);
+    // The compass being set is laid out on whichever floor is shown.
+    if (CRoomItem* pCompass = m_pData->m_GetCompass())
+        LayOutCompass(*pCompass, m_pData.get(), m_pMapping.get(), bExtension);
 }

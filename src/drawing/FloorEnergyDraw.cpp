@@ -93,3 +93,20 @@ void CFloor_Edit::m_DrawEnergyOverlay(CZORData* pData, CZORMapping* pMapping, CZ
     if (pInterface != nullptr)
         pInterface->m_DrawOverlayPasses(pDrawing, pMapping);
 }
+
+void CFloor_Edit::m_PrepareExtensionView(CZORData* pData, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
+                                         Quorin::IPlanInterface* pInterface, bool bMetric)
+{
+    m_UpdateFloorItems(pMapping);
+    if (!m_pPerimeter)
+        m_RebuildPerimeter(pMapping, 1);
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        pRoom->m_DrawEnergyItems(pMapping, pData, nullptr);
+        pRoom->m_RefreshAreaTitleDrawings(pData, pMapping, nullptr, true);
+    }
+    m_PrepareTitle(pMapping);
+    if (CPerimeter_Edit* pPerimeter = m_pPerimeter ? m_pPerimeter->m_GetEditPerimeter() : nullptr) {
+        const CRect rcView = pInterface != nullptr ? pInterface->m_GetViewRect() : CRect();
+        pPerimeter->m_LayoutHeatLossLabels(pMapping, bMetric ? 1 : 0, pMeasurer, ShownExtensionOf(pData), rcView);
+    }
+}

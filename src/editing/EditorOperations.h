@@ -179,10 +179,15 @@ int DimensionShift(int nKind, const CRoomItem& item, const CZORMapping& mapping,
 void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
                    const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, int nKind, int a, int b,
                    bool bMetric, int nInternal, int nExternal);
+// An item's depth: a dimension of kind 4 (ticks 2 pixels in) with the
+// plan's wall thicknesses; nothing for an item outside a plan.
+void DrawDepthDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
+                        const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, bool bMetric);
 // While a wall item slides along its wall: from the wall's start to the
-// opening, over the opening, and from the opening to the wall's end.
+// opening, over the opening, and from the opening to the wall's end; then
+// the depth beside the item when its editor shows one.
 void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
-                   const CRoomItem& item, bool bMetric, int nInternal, int nExternal);
+                   CRoomItem& item, bool bMetric, int nInternal, int nExternal);
 // The dragged item: drawn by its editor as dragged (the flag is the
 // extension view's), its dimension lines and its editor's extras.
 void DrawTracked(CRoomItem& item, CZORInterface* pInterface, CZORDrawing& drawing, bool bExtensionView);

@@ -4,11 +4,13 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/Label.h"
+#include "editing/RoomItemEditor.h"
 #include "geometry/DPoint.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
 #include "model/PlanInterface.h"
 #include "model/Wall.h"
+#include "model/ZORData.h"
 
 #include <cmath>
 #include <numbers>
@@ -74,8 +76,16 @@ void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const 
     DrawNumberLabel(drawing, pMeasurer, static_cast<int>(std::lround(ptFrom.m_DistanceTo(ptTo))), rcBox, 4, 0, 0.0f, false, bMetric ? 1 : 0);
 }
 
+void DrawDepthDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
+                        const CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo, bool bMetric)
+{
+    if (const CZORData* pData = item.m_GetData())
+        DrawDimension(drawing, pMeasurer, mapping, item, ptFrom, ptTo, 4, 2, 2, bMetric,
+                      pData->m_GetInternalWallThickness(), pData->m_GetExternalWallThickness());
+}
+
 void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
-                   const CRoomItem& item, bool bMetric, int nInternal, int nExternal)
+                   CRoomItem& item, bool bMetric, int nInternal, int nExternal)
 {
     const CWall* pWall = item.m_GetWall();
     if (pWall == nullptr || !item.m_IsWallItem())
@@ -91,6 +101,10 @@ void DrawDragSizes(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const 
         DrawDimension(drawing, pMeasurer, mapping, item, ptOpening, ptOpeningEnd, 3, 0, 0, bMetric, nInternal,
                       nExternal);
     DrawDimension(drawing, pMeasurer, mapping, item, ptOpeningEnd, ptWallEnd, 2, 2, 2, bMetric, nInternal, nExternal);
+    // The depth beside the item, when its editor shows one.
+    RoomItemEditor* pEditor = EditorOf(&item);
+    if (pEditor != nullptr && pEditor->m_GetDisplayDepth(item) >= 0)
+        pEditor->m_DrawSizes(item, drawing, mapping, pMeasurer, bMetric);
 }
 
 } // namespace EditorOperations

@@ -5,8 +5,10 @@
 #include "drawing/Drawing.h"
 #include "editing/EditorOperations.h"
 #include "editing/WallSpanPlacing.h"
+#include "geometry/DrawTransform.h"
 #include "geometry/MLine.h"
 #include "items/RoomItemDoor.h"
+#include "items/MetaDrawDoor.h"
 #include "items/RoomItemDoorKinds.h"
 #include "model/Room.h"
 #include "model/Wall.h"
@@ -176,6 +178,31 @@ void RoomItemDoorBifoldEditor::m_InitFromItemToAdd(CRoomItem& item, ItemToAdd* p
         return;
     pBifold->m_SetLeftPanels(nLeft);
     pBifold->m_SetRightPanels(nRight);
+}
+
+// ---- the leaf drawing ----
+
+void RoomItemDoorEditor::m_DrawDoorLeaf(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform,
+                                        const DoorDrawArgs& args)
+{
+    if (auto* pDoor = dynamic_cast<CRoomItemDoor*>(&item))
+        pDoor->m_DrawLeaf(list, transform, args);
+}
+
+void RoomItemDoorDoubleEditor::m_DrawDoorLeaf(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform,
+                                              const DoorDrawArgs& args)
+{
+    const int32_t nBack = item.m_GetWidth() / 4;
+    CMVector vBack;
+    if (const CWall* pWall = item.m_GetWall(); pWall != nullptr && pWall->m_GetLength() > 0) {
+        const CMVector vAlong(pWall->m_GetDirection(), nBack);
+        vBack = CMVector(-vAlong.x, -vAlong.y);
+    } else {
+        vBack = CMVector(transform.m_TransformPoint(CMPoint(-nBack, 0)), transform.m_TransformPoint(CMPoint(0, 0)));
+    }
+    CDrawTransform moved = transform;
+    moved.m_Compose(vBack, false, false, 0.0, 0.0);
+    RoomItemDoorEditor::m_DrawDoorLeaf(item, list, moved, args);
 }
 
 } // namespace Quorin

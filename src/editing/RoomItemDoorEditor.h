@@ -53,6 +53,9 @@ public:
     // The width given, in the middle of its wall (a double door a quarter of
     // its width before it).
     bool m_IsAtDefaultPlace(const CRoomItem& item, int32_t nWidth) override;
+    // The door's own leaf drawing, with the same arguments.
+    void m_DrawDoorLeaf(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform,
+                        const DoorDrawArgs& args) override;
     // The glazing and frame menu opened for the door.
     void m_ShowGlazingMenu(CRoomItem& item, CZORInterface* pInterface) override;
     // The door's glazing again clears it; the menu shows the new state.
@@ -116,6 +119,9 @@ public:
     void m_ApplyPlacementRules(CRoomItem& item, CZORMapping* pMapping, const CLineSpan& span, ItemToAdd* pItemToAdd,
                                bool bFlag) override;
     int32_t m_GetPlacingWidth(int32_t /*nLength*/) override { return 1200; }
+    // The leaves start a quarter of the width back along the wall.
+    void m_DrawDoorLeaf(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform,
+                        const DoorDrawArgs& args) override;
 
 protected:
     bool m_OffersFrameInGlazingMenu() const override { return true; }

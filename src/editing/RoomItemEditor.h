@@ -14,7 +14,9 @@
 #include <memory>
 #include <utility>
 
+class CDrawTransform;
 class CItemMenu;
+class CZORDrawTextMeasurer;
 
 class AddItemMode;
 class CItemTracker;
@@ -28,6 +30,7 @@ struct ItemToAdd;
 
 namespace Quorin {
 
+struct DoorDrawArgs;
 class EditorRules;
 class ItemTrackerLink;
 class RoomItemDoorEditor;
@@ -136,6 +139,10 @@ public:
                          int nSelectedHandle) override;
     bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
                     bool bHighlight, int nFillMode) override;
+    // The item's depth dimension, from the depth line's point off the wall
+    // by the display depth.
+    virtual void m_DrawSizes(CRoomItem& item, CZORDrawing& drawing, const CZORMapping& mapping,
+                             CZORDrawTextMeasurer* pMeasurer, bool bMetric);
     virtual void m_DrawTrackedExtras(CRoomItem& /*item*/, CZORDrawing& /*drawing*/) {}
     // Fills the free stretch of wall around the item (RoomItemEditorPlacing.cpp).
     virtual void m_FillWallGap(CRoomItem& item, CRoom* pRoom, CZORMapping* pMapping, bool bFlag);
@@ -146,13 +153,22 @@ public:
     // The part's rectangle holds the point (edges included); for the whole
     // item (part < 0) with a display list, the list decides.
     virtual bool m_HitTest(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nPart);
-    virtual bool m_CanDrag(const CRoomItem& /*item*/) { return true; }
+    // Whether a press at the point on a handle of the kind may drag the
+    // item (titles drag only by their name or size block).
+    virtual bool m_CanDrag(CRoomItem& /*item*/, CZORMapping* /*pMapping*/, const CMPoint& /*pt*/, int /*nHandleKind*/)
+    {
+        return true;
+    }
     // Placing on the wall at a point (RoomItemEditorPlacing.cpp).
     virtual void m_PlaceAtPoint(CRoomItem& item, CZORData* pData, const CMPoint& pt, ItemToAdd* pItemToAdd,
                                 bool bFlag);
     virtual void m_ApplyPlacementRules(CRoomItem& item, CZORMapping* pMapping, const CLineSpan& span,
                                        ItemToAdd* pItemToAdd, bool bFlag);
-    virtual void m_DrawDoorLeaf(CRoomItem& /*item*/, CZORDrawing& /*drawing*/) {}
+    // A door's leaf drawn into the list with the transform (doors only).
+    virtual void m_DrawDoorLeaf(CRoomItem& /*item*/, CMetaDraw& /*list*/, const CDrawTransform& /*transform*/,
+                                const DoorDrawArgs& /*args*/)
+    {
+    }
     void m_DrawSymbol(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList) override;
     void m_DrawInWall(CRoomItem& item, CZORMapping* pContext, CMetaDraw* pList) override;
     // The item tracker starts; the item's anchor is kept as the drag anchor.

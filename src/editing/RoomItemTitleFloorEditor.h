@@ -6,9 +6,6 @@
 
 #include "editing/RoomItemTitleEditor.h"
 
-class CFloor;
-class CRoomItemTitleFloor;
-
 namespace Quorin {
 
 class RoomItemTitleFloorEditor : public RoomItemTitleEditor {
@@ -25,11 +22,6 @@ public:
     void m_OnMoved(CRoomItem& item, CZORInterface* pInterface, const CMPoint& ptStart) override;
     // The floor title menu (defined with the menus).
     std::unique_ptr<CItemMenu> m_CreateMenuContent(CRoomItem& item) override;
-
-    // The title may stay where it is: the floor shows no title, or the
-    // centre of the title's rectangle lies outside every outline of the
-    // floor's perimeter.
-    static bool m_IsTitleOutsideBuilding(CFloor& floor, CRoomItemTitleFloor& title, CZORMapping* pMapping);
 
 private:
     bool m_bWasUserPlaced = false;

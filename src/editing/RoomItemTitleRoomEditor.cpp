@@ -92,8 +92,8 @@ bool RoomItemTitleRoomEditor::m_HitTest(CRoomItem& item, CZORMapping* pMapping, 
     return pTitle != nullptr && pTitle->m_HitTest(pMapping, pt);
 }
 
-bool RoomItemTitleRoomEditor::m_CanDragPart(CRoomItem& item, CZORMapping* /*pMapping*/, const CMPoint& pt,
-                                            int nHandleKind)
+bool RoomItemTitleRoomEditor::m_CanDrag(CRoomItem& item, CZORMapping* /*pMapping*/, const CMPoint& pt,
+                                        int nHandleKind)
 {
     int nPart = 0;
     if (nHandleKind == 4)
@@ -237,8 +237,10 @@ void RoomItemTitleRoomEditor::m_DrawTitle(CRoomItemTitleRoom& title, CMetaDraw* 
 
     bool bNames = title.m_IsTitleShown();
     bool bSizes = title.m_AreSizesShown();
-    if (bCurrentRoomList)
-        bSizes = pRoom->m_IsHabitable() != 0;
+    if (bCurrentRoomList) {
+        bNames = bNames || pRoom->m_ShowsAllTitles();
+        bSizes = pRoom->m_ShowsSizes() || pRoom->m_IsHabitable() != 0;
+    }
     // A title is never edited in place on this platform: its name is typed
     // in the room names, so it is always fitted.
     if (!bSizes)

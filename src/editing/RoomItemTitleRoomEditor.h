@@ -38,7 +38,7 @@ public:
     // The title's own test: in its rectangle and on what it draws.
     bool m_HitTest(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nPart) override;
     // Handle kind 4 drags the size block, kind 2 the name block.
-    bool m_CanDragPart(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nHandleKind);
+    bool m_CanDrag(CRoomItem& item, CZORMapping* pMapping, const CMPoint& pt, int nHandleKind) override;
     void m_UpdateDrawing(CRoomItem& item, CZORData* pData, CZORInterface* pInterface, CZORMapping* pMapping,
                          bool bDragging, bool bFlag) override;
     // Highlighted exactly when the title's room is the current room; the

@@ -12,6 +12,7 @@
 #include "model/ZORObject.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -112,6 +113,21 @@ void RoomItemWindowEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMapping* /
     item.m_SetWallPos(p.m_Centre());
     const int32_t nLength = EditorOperations::GetSpanLength(item, span.m_ptFirst, span.m_ptSecond);
     item.m_SetWidth(span.m_IsAlongAtLeast() && nLength > m_GetMinimumWidth(item) ? nLength : 0);
+}
+
+void RoomItemWindowEditor::m_DrawSizes(CRoomItem& item, CZORDrawing& drawing, const CZORMapping& mapping,
+                                       CZORDrawTextMeasurer* pMeasurer, bool bMetric)
+{
+    const CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr)
+        return;
+    const int32_t nWidth = std::max(item.m_GetWidth(), m_GetMinimumSize(item, true, false));
+    const int64_t nMiddle =
+        int64_t{item.m_GetGapStart(false, false, nWidth)} + item.m_GetGapLength(false, false, nWidth) / 2;
+    const CMPoint ptFrom = pWall->m_GetPointAt(static_cast<int>(std::clamp<int64_t>(nMiddle, INT32_MIN, INT32_MAX)));
+    // Square to the wall: its direction turned a quarter clockwise.
+    const CMPoint ptTo = ptFrom + pWall->m_GetNormal(m_GetDisplayDepth(item));
+    EditorOperations::DrawDepthDimension(drawing, pMeasurer, mapping, item, ptFrom, ptTo, bMetric);
 }
 
 void RoomItemWindowEditor::m_PlaceBay(CRoomItem& item, const CLineSpan& span)

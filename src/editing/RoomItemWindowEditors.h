@@ -43,6 +43,10 @@ public:
     // minimum; a click leaves the width to the span on the wall.
     void m_ApplyPlacementRules(CRoomItem& item, CZORMapping* pMapping, const CLineSpan& span, ItemToAdd* pItemToAdd,
                                bool bFlag) override;
+    // The depth dimension from the middle of the opening, square to the
+    // wall.
+    void m_DrawSizes(CRoomItem& item, CZORDrawing& drawing, const CZORMapping& mapping,
+                     CZORDrawTextMeasurer* pMeasurer, bool bMetric) override;
 
     // ---- the window family's own ----
     // The family's rows of the window main menu.
@@ -72,6 +76,12 @@ public:
     std::pair<int32_t, int32_t> m_GetSpanOnWall(CRoomItem& item, CRoom* pRoom, int32_t nCentre) override;
     int32_t m_GetDepth(const CRoomItem& item) override;
     int32_t m_GetDisplayDepth(const CRoomItem& item) override;
+    // The depth dimension beyond the item's end, as for any item.
+    void m_DrawSizes(CRoomItem& item, CZORDrawing& drawing, const CZORMapping& mapping,
+                     CZORDrawTextMeasurer* pMeasurer, bool bMetric) override
+    {
+        RoomItemEditor::m_DrawSizes(item, drawing, mapping, pMeasurer, bMetric);
+    }
     // A click: 1000 square. A drag: as wide as it went along the wall and as
     // deep as it went away from it, off the wall where it started inside the
     // room.

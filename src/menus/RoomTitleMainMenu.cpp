@@ -281,13 +281,8 @@ void RoomTitleMainMenu::m_DeleteRoomOrTitle(CZORInterface* pInterface, CRoomItem
     if (pArea == nullptr || pRoom == nullptr)
         return;
     if (pArea != pRoom->m_GetFirstNamedArea()) {
-        pInterface->m_ClosePlanMenu();
-        pInterface->m_UpdateToolbars();
-        if (CZORData_Edit* pData = pInterface->m_GetDataEdit())
-            pData->m_CloseMenu();
-        pRoom->m_DeleteNamedArea(pArea);
+        pInterface->m_DeleteNamedArea(pArea);
         pInterface->m_SetChanged(CString(L"Delete title"));
-        pInterface->m_RedrawAll();
         return;
     }
     // The room goes after the row's action: nothing of it is touched once

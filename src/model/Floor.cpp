@@ -140,6 +140,14 @@ bool CFloor::m_IsTitleOutside(CZORMapping* pMapping, int nKind)
                         [&](const CMPolygon& outline) { return outline.m_ContainsPoint(ptCentre); });
 }
 
+bool CFloor::m_IsTitleOutsideBuilding(CZORMapping* pMapping, bool bExtensionView)
+{
+    if (m_pData == nullptr || m_pData->m_GetShowFloorTitles() == 0)
+        return true;
+    const int nKind = m_pPerimeter ? m_pPerimeter->m_nKind : (bExtensionView ? 1 : 0);
+    return m_IsTitleOutside(pMapping, nKind);
+}
+
 void CFloor::m_UpdateTitleItem(CZORMapping* pMapping, int nKind)
 {
     CRoomItemTitleFloor* pTitle = m_GetTitleItem();

@@ -287,6 +287,12 @@ public:
     // The floor title's centre lies outside every loop of the perimeter, or
     // the floor has no rooms.
     bool m_IsTitleOutside(CZORMapping* pMapping, int nKind);
+    // A floor title dropped here may stay: the plan shows no floor titles,
+    // the floor has no title, or the title's centre lies outside every
+    // outline of the perimeter. The perimeter the floor keeps is asked (an
+    // energy survey's is not traded for a plain one); without one, the
+    // heat-loss kind in the extension view, the plain kind otherwise.
+    bool m_IsTitleOutsideBuilding(CZORMapping* pMapping, bool bExtensionView);
     // A title the user placed inside the building is placed automatically
     // again.
     void m_UpdateTitleItem(CZORMapping* pMapping, int nKind);
@@ -446,6 +452,13 @@ public:
     // visible rectangle, then the interface's overlay passes.
     void m_DrawEnergyOverlay(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
                              Quorin::IPlanInterface* pInterface, int nUnits);
+    // Before a paint of that view: the stairs reaching the floor, the
+    // perimeter built when missing, every room's energy items and area
+    // titles, the floor's title, and the heat-loss labels laid out in
+    // metres or feet for the visible rectangle. The interface prepares the
+    // main hyper list after it.
+    void m_PrepareExtensionView(CZORData* pData, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
+                                Quorin::IPlanInterface* pInterface, bool bMetric);
 
     // ==== editing commands (FloorEditCommands.cpp) ====
     // The commands end by asking the interface for a redraw; none records

@@ -113,6 +113,13 @@ public:
     void m_SetLowEnergyLights(int32_t n) { m_nLowEnergyLights = n; }
     bool m_IsRoomInRoof() const { return m_bRoomInRoof != 0; }
     void m_SetRoomInRoof(int32_t b) { m_bRoomInRoof = b; }
+    // In the current room's own drawing, the room's titles show their names
+    // (all-titles flag) and their sizes (sizes flag) even where the plan
+    // hides them. Off for a new or loaded room; not stored in the plan.
+    bool m_ShowsAllTitles() const { return m_bShowAllTitles; }
+    void m_SetShowAllTitles(bool b) { m_bShowAllTitles = b; }
+    bool m_ShowsSizes() const { return m_bShowSizes; }
+    void m_SetShowSizes(bool b) { m_bShowSizes = b; }
     int32_t m_GetViewMode() const { return m_nViewMode; }
     void m_SetViewMode(int32_t n) { m_nViewMode = n; }
     // Set through the room's main title when the room is renamed.
@@ -307,6 +314,8 @@ private:
     int32_t m_nCeilingHeight = 0;
     int32_t m_nHabitable = -1;
     int32_t m_nHeated = -1;
+    bool m_bShowAllTitles = false;
+    bool m_bShowSizes = false;
     int32_t m_nStandardLights = 0;
     int32_t m_nLowEnergyLights = 0;
     int32_t m_nLastWallId = -1;

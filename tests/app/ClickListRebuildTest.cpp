@@ -231,3 +231,36 @@ TEST_F(ClickListRebuildTest, TheInterfaceRebuildsItsListWithThePlanMenuOnTop)
     EXPECT_EQ(groups.front(), "floor title") << "the plan's groups go to the editing layer's builder";
     EXPECT_EQ(std::count(groups.begin(), groups.end(), "fill"), 1);
 }
+
+namespace {
+
+// The interface's own rebuild, each group standing as one marked item.
+class MarkingInterface : public planview::RecordingInterface {
+public:
+    using RecordingInterface::RecordingInterface;
+    void m_AddGroupClickItems(CClickList& list, ClickGroup group, CZORObject*, CZORDrawTextMeasurer*) override
+    {
+        list.m_Add(std::make_unique<MarkItem>(GroupName(group)));
+    }
+};
+
+} // namespace
+
+TEST_F(ClickListRebuildTest, WithoutADocumentOnlyTheLastTwoUIGroupsAreAdded)
+{
+    MarkingInterface ifc(&m_App(), std::as_const(m_Interface()).m_GetInstanceData(), nullptr, nullptr, nullptr);
+    ifc.m_SetDocument(std::make_unique<testsupport::TestDocument>(&ifc, nullptr));
+    // An item left from a plan closed since goes; a second rebuild adds
+    // the groups once, not twice.
+    ifc.clickList.m_Add(std::make_unique<MarkItem>("stale"));
+    ifc.m_RebuildClickItems(nullptr);
+    EXPECT_EQ(Names(ifc.clickList), (Calls{"late ui"}));
+    ifc.m_RebuildClickItems(nullptr);
+    EXPECT_EQ(Names(ifc.clickList), (Calls{"late ui"}));
+
+    ifc.m_GetDataEdit()->m_NewDocument(false);
+    ifc.m_RebuildClickItems(nullptr);
+    const Calls calls = Names(ifc.clickList);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ui"), 1) << "with a plan the whole list";
+    EXPECT_EQ(calls.back(), "late ui");
+}

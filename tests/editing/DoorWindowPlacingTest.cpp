@@ -5,12 +5,15 @@
 
 #include "editing/DoorWindowFixture.h"
 
+#include "drawing/MetaDraw.h"
 #include "editing/EditorOperations.h"
 #include "editing/RoomItemDoorEditor.h"
 #include "editing/RoomItemWindowEditors.h"
+#include "geometry/DrawTransform.h"
 #include "geometry/Mapping.h"
 #include "items/ItemKinds.h"
 #include "items/LayoutWindow.h"
+#include "items/MetaDrawDoor.h"
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemDoorKinds.h"
 #include "items/RoomItemWindow.h"
@@ -19,6 +22,8 @@
 #include "model/WallSection.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -251,4 +256,43 @@ TEST_F(DoorWindowPlacing, ADoorIsAtItsDefaultPlaceInTheMiddleOfItsWall)
     EXPECT_TRUE(pDoubleEditor->m_IsAtDefaultPlace(*pDouble, 1200));
     pSingle->m_SetWallPos(1400);
     EXPECT_FALSE(pSingleEditor->m_IsAtDefaultPlace(*pSingle, 600));
+}
+
+TEST_F(DoorWindowPlacing, ADoubleDoorsLeavesAreDrawnAQuarterOfItsWidthBackAlongItsWall)
+{
+    m_OpenSquareRoom(3000);
+    // The union of what a list draws, in plan units.
+    auto bounds = [](const CMetaDraw& list) {
+        CMRect rc;
+        for (int i = 0; i < list.m_GetCount(); ++i) {
+            CMRect rcItem = list.m_GetItem(i)->m_GetBounds(nullptr);
+            rcItem.m_NormalizeRect();
+            if (rcItem.m_IsRectNull())
+                continue;
+            if (rc.m_IsRectNull())
+                rc = rcItem;
+            else
+                rc.m_UnionRect(rcItem);
+        }
+        return rc;
+    };
+    // The first wall runs towards -x: a quarter of 1200 back along it is
+    // 300 towards +x. A single door's editor hands its leaf over as it is.
+    for (const auto& [nSubType, nShift] : {std::pair{kSingle, 0}, std::pair{kDouble, 300}}) {
+        CRoomItem* pItem = m_Make(ItemKind::kDoor, nSubType, 1500, 1200);
+        auto* pDoor = dynamic_cast<CRoomItemDoor*>(pItem);
+        ASSERT_NE(pDoor, nullptr);
+        CDrawTransform transform;
+        pItem->m_GetDrawTransform(transform);
+        Quorin::DoorDrawArgs args;
+        args.w = 1200;
+        args.t = 100;
+        CMetaDraw direct;
+        CMetaDraw edited;
+        pDoor->m_DrawLeaf(direct, transform, args);
+        Quorin::EditorOf(pItem)->m_DrawDoorLeaf(*pItem, edited, transform, args);
+        const CMRect rcDirect = bounds(direct);
+        ASSERT_FALSE(rcDirect.m_IsRectNull()) << nSubType;
+        EXPECT_EQ(bounds(edited), rcDirect + CMVector(nShift, 0)) << nSubType;
+    }
 }

@@ -7,6 +7,8 @@
 #include "drawing/RecordingDrawing.h"
 #include "drawing/ZORSymbol.h"
 #include "editing/EditorOperations.h"
+#include "editing/RoomItemEditor.h"
+#include "editing/RoomItemWindowEditors.h"
 #include "geometry/MLine.h"
 #include "model/Floor.h"
 #include "model/Room.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using namespace Quorin;
@@ -26,7 +29,10 @@ namespace {
 // An item with no size policy: its margins on the wall are half its width.
 class PlainItem : public CRoomItem {
 public:
-    explicit PlainItem(CRoom* pRoom) : CRoomItem(pRoom, 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0) {}
+    explicit PlainItem(CRoom* pRoom, Quorin::IRoomItemExtender* pEditor = nullptr)
+        : CRoomItem(pRoom, 0, pEditor, nullptr, 0, nullptr, nullptr, nullptr, 0)
+    {
+    }
 };
 
 // An editor of other minimums and length.
@@ -252,6 +258,52 @@ TEST_F(EditorOperationsTest, ASlidingItemShowsItsDistancesFromBothWallEndsAndIts
             drawn.push_back(call);
     EXPECT_EQ(drawn, lines);
     EXPECT_EQ(drawing.count("pen 32768 1 0"), 3) << "dark green";
+}
+
+TEST_F(EditorOperationsTest, AnItemWithADisplayDepthShowsItsDepthBesideItsEditorsPoint)
+{
+    pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}});
+    CZORMapping mapping;
+    mapping.m_SetBaseScale(0.001);
+    mapping.m_SetZoom(1000);
+    mapping.m_SetOrigin(CMPoint(0, 0));
+    mapping.m_SetOffset(CPoint(100, 100));
+    FixedMeasurer measurer;
+    // 600 wide at 1000 on the first wall (y = 0, the room below it), 400
+    // deep. Any item: from past the opening and two internal thicknesses
+    // (700 + 600 + 200), into the room. A window: from the middle of its
+    // opening, out of the room. Each line stops 2 pixels short of its end,
+    // its ticks 2 pixels in, 6 pixels to either side.
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<RoomItemEditor>()> make;
+        std::vector<std::string> depthLines;
+    } cases[] = {
+        {"any item", [] { return std::make_unique<RoomItemEditor>(); },
+         {"line 1600,100 1600,498", "line 1606,102 1594,102", "line 1606,498 1594,498"}},
+        {"window", [] { return std::make_unique<RoomItemWindowNormalEditor>(); },
+         {"line 1100,100 1100,-298", "line 1094,98 1106,98", "line 1094,-298 1106,-298"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainItem item(pRoom, c.make().release());
+        item.m_SetWall(pRoom->m_GetWall(0));
+        item.m_SetWidth(600);
+        item.m_SetWallPos(1000);
+        for (const int nDepth : {-1, 400}) {
+            item.m_SetDisplayDepth(nDepth);
+            RecordingDrawing drawing(&mapping);
+            ops::DrawDragSizes(drawing, &measurer, mapping, item, true, 100, 200);
+            std::vector<std::string> drawn;
+            for (const std::string& call : drawing.calls)
+                if (call.rfind("line ", 0) == 0)
+                    drawn.push_back(call);
+            // The three distances along the wall come first.
+            ASSERT_GE(drawn.size(), 9u);
+            drawn.erase(drawn.begin(), drawn.begin() + 9);
+            EXPECT_EQ(drawn, nDepth < 0 ? std::vector<std::string>{} : c.depthLines) << nDepth;
+        }
+    }
 }
 
 TEST_F(EditorOperationsTest, ANewItemTakesItsSymbolsSizeAndThePalettesCaption)

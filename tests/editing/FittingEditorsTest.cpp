@@ -23,6 +23,7 @@
 #include "items/RoomItem.h"
 #include "items/RoomItemKitchen.h"
 #include "items/RoomItemSimple.h"
+#include "model/Floor.h"
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
@@ -370,6 +371,32 @@ TEST_F(FittingEditing, TheCompassIsSizedByItsHandleAndFollowsThePointer)
     // press offset.
     pEditor->m_DragTo(*pCompass, &m_Interface(), CMPoint(3000, 2500), CMPoint(1100, 1050));
     EXPECT_EQ(pCompass->m_GetPos(), CMPoint(3000, 2500));
+}
+
+TEST_F(FittingEditing, TheCompassIsLaidOutBeforeAPaintOnTheMainFloorOrWhileItIsSet)
+{
+    m_Data().m_CreateCompass();
+    CRoomItem* pCompass = m_Data().m_GetCompass();
+    ASSERT_NE(pCompass, nullptr);
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
+    auto laidOut = [&] {
+        pCompass->m_InvalidateDrawing();
+        m_Interface().m_PrepareToDraw(pMeasurer.get());
+        return pCompass->m_GetMetaDraw() != nullptr;
+    };
+    CFloor* pMain = m_Data().m_GetMainFloor();
+    ASSERT_EQ(m_Data().m_GetCurrentFloor(), pMain);
+    EXPECT_TRUE(laidOut()) << "the main floor's plan pass";
+
+    // On another floor only while the compass is being set.
+    CFloor* pOther = m_Data().m_AddFloor();
+    if (pOther == m_Data().m_GetMainFloor())
+        pOther = pMain;
+    m_Data().m_SetCurrentFloor(pOther);
+    EXPECT_FALSE(laidOut());
+    m_Interface().m_SetSettingCompass(true);
+    EXPECT_TRUE(laidOut());
+    m_Interface().m_SetSettingCompass(false);
 }
 
 TEST_F(FittingEditing, TheCompassIsDraggedThroughItsClickItem)

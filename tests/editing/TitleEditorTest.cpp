@@ -151,6 +151,69 @@ TEST_F(TitleEditor, TheCurrentRoomListShowsAHabitableRoomsSizesInItalics)
     }
 }
 
+TEST_F(TitleEditor, TheRoomsFlagsShowHiddenNamesAndSizesInTheCurrentRoomListOnly)
+{
+    // A room that is not habitable, its title's name and sizes hidden on
+    // the plan, its title high enough for the sizes to fit.
+    constexpr int kGrey = 0x20000;
+    m_Room()->m_SetHabitable(0);
+    m_Area()->m_SetTitleText(CString(L"Store"));
+    m_Area()->m_SetTitleOnPlan(0);
+    m_Area()->m_SetSizesOnPlan(0);
+    const struct {
+        bool bAllTitles;
+        bool bSizes;
+        int nName;
+        int nSizes;
+    } cases[] = {
+        {false, false, kGrey, kGrey},
+        {true, false, 0, kGrey},
+        {false, true, kGrey, 0},
+    };
+    for (const auto& c : cases) {
+        m_Room()->m_SetShowAllTitles(c.bAllTitles);
+        m_Room()->m_SetShowSizes(c.bSizes);
+        for (const bool bCurrentRoomList : {false, true}) {
+            m_Title()->m_SetUserPlaced(1);
+            m_Title()->m_SetPos(CMPoint(-1000, -2400));
+            CMetaDraw list;
+            Quorin::RoomItemTitleRoomEditor::m_DrawTitle(*m_Title(), &list, bCurrentRoomList);
+            const std::vector<Line> lines = Lines(list);
+            ASSERT_GE(lines.size(), 2u);
+            SCOPED_TRACE(testing::Message() << c.bAllTitles << c.bSizes << bCurrentRoomList);
+            EXPECT_EQ(lines[0].text, L"Store");
+            EXPECT_EQ(lines[0].nColour, bCurrentRoomList ? c.nName : kGrey);
+            EXPECT_EQ(lines[1].nColour, bCurrentRoomList ? c.nSizes : kGrey);
+        }
+    }
+}
+
+TEST_F(TitleEditor, ATitleIsDraggedByItsNameWithHandleKind2AndByItsSizesWithKind4)
+{
+    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(m_Title());
+    ASSERT_NE(pEditor, nullptr);
+    CZORMapping* pMapping = m_Interface().m_GetMapping();
+    auto centre = [this](int nPart) {
+        CMRect rc = m_Title()->m_GetPartRect(nPart);
+        rc.m_NormalizeRect();
+        return rc.m_CenterPoint();
+    };
+    const struct {
+        int nPart;
+        int nKind;
+        bool bDrags;
+    } cases[] = {
+        {Quorin::RoomItemTitleRoomEditor::kPartNames, 2, true},
+        {Quorin::RoomItemTitleRoomEditor::kPartSizes, 4, true},
+        {Quorin::RoomItemTitleRoomEditor::kPartNames, 4, false},
+        {Quorin::RoomItemTitleRoomEditor::kPartSizes, 2, false},
+        {Quorin::RoomItemTitleRoomEditor::kPartSizes, 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pEditor->m_CanDrag(*m_Title(), pMapping, centre(c.nPart), c.nKind), c.bDrags)
+            << c.nPart << " " << c.nKind;
+}
+
 TEST_F(TitleEditor, TheAlternateDrawingOfAHabitableRoomsTitleIsFramed)
 {
     m_Room()->m_SetHabitable(1);

@@ -10,6 +10,7 @@
 #include "support/TestUser.h"
 #include "TestMenuContent.h"
 
+#include "app/NumberPadBase.h"
 #include "app/UndoData.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
@@ -479,6 +480,21 @@ TEST_F(TitleMenus, DeleteTitleRemovesOnlyTheSecondArea)
     EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Delete title");
     m_ExpectOneUndoableStep();
     EXPECT_EQ(m_Room()->m_GetNamedAreaCount(), 2);
+}
+
+TEST_F(TitleMenus, TheInterfaceDeletesANamedAreaWithItsMenuAndPadClosedRecordingNothing)
+{
+    CNamedArea* pSecond = m_AddSecondArea();
+    ASSERT_NE(pSecond, nullptr);
+    m_TakeBaseStep();
+    m_ShowMain(pSecond->m_GetTitleItem());
+    m_Interface().m_SetNumberPad(std::make_unique<CNumberPadBase>());
+    m_Interface().m_DeleteNamedArea(pSecond);
+    EXPECT_EQ(m_Room()->m_GetNamedAreaCount(), 1);
+    EXPECT_EQ(m_OpenMenu(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetMenu(), nullptr) << "the pad closed";
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps) << "the caller records the step";
+    m_Interface().m_DeleteNamedArea(nullptr);
 }
 
 } // namespace

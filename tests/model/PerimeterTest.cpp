@@ -131,6 +131,14 @@ TEST(Perimeter, TwoBuildingsMakeTwoLoops)
     EXPECT_FALSE(pTitle->m_IsUserPlaced());
     pTitle->m_SetCachedRect(CMRect(6000, 1000, 8000, 2000));
     EXPECT_TRUE(f.pFloor->m_IsTitleOutside(&f.plan.m_Mapping, 1));
+
+    // A title dropped over the building may stay only while the plan hides
+    // floor titles; the perimeter kind the floor keeps is the one asked.
+    pTitle->m_SetCachedRect(CMRect(11000, 1000, 13000, 2000));
+    EXPECT_FALSE(f.pFloor->m_IsTitleOutsideBuilding(&f.plan.m_Mapping, false));
+    EXPECT_EQ(f.pFloor->m_GetPerimeter()->m_nKind, 1) << "not traded for a plain one";
+    f.plan.m_SetShowFloorTitles(0);
+    EXPECT_TRUE(f.pFloor->m_IsTitleOutsideBuilding(&f.plan.m_Mapping, false));
 }
 
 TEST(Perimeter, EmptyWhenNoRoomIsCounted)

@@ -73,6 +73,24 @@ TEST_F(CairoFloorEnergy, WithoutAPerimeterOnlyTheRoomsUntilTheOverlayBuildsIt)
     EXPECT_EQ(pixel(200, 495), kWhite) << "the external room has no band";
 }
 
+TEST_F(CairoFloorEnergy, ThePreparationBeforeAPaintBuildsThePerimeterAndPlacesItsLabels)
+{
+    // No drawing needed: the preparation of the view alone gives the paint
+    // its bands and labels.
+    pFloor->m_PrepareExtensionView(&plan, &m_mapping, &measurer, &iface, true);
+    CPerimeter* pPerimeter = f.pFloor->m_GetPerimeter();
+    ASSERT_NE(pPerimeter, nullptr);
+    EXPECT_EQ(pPerimeter->m_nKind, 1) << "the heat-loss perimeter";
+    const CPerimeterWall_Edit* pTop =
+        testplan::WallStartingOn(*pPerimeter, pRoom->m_GetWall(0))->m_GetEditWall();
+    const CRect rcLabel = pTop->m_GetHeatLossSection(0)->m_GetLabelRect();
+    ASSERT_FALSE(rcLabel.IsRectNull());
+
+    DrawView();
+    EXPECT_EQ(pixel(150, 85), kHeatLossBand);
+    EXPECT_EQ(pixel(rcLabel.left + 2, rcLabel.top + 2), kHeatLossLabel);
+}
+
 TEST_F(CairoFloorEnergy, AnotherPartShownLeavesTheRoomWhite)
 {
     f.m_Rebuild();

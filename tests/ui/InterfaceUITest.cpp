@@ -193,6 +193,9 @@ namespace {
 // interface's pointer entry points in view pixels.
 TEST_F(InterfaceUITest, APressAndReleaseThroughTheInterfaceReachTheElementsHandler)
 {
+    // The toolbars take presses with a plan open (without one only the
+    // dialogs and notifications do).
+    m_Data().m_NewDocument(false);
     prepareAndRebuild();
     auto* pTop = dynamic_cast<RecordingPage*>(pRoot->m_GetTopToolbar()->m_GetFrontPage());
     ASSERT_NE(pTop, nullptr);
