@@ -5,6 +5,7 @@
 #include "app/ZORInterface.h"
 #include "drawing/MetaDraw.h"
 #include "editing/EditorOperations.h"
+#include "editing/ItemWalls.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/MLine.h"
 #include "items/MetaDrawDoor.h"
@@ -198,6 +199,14 @@ bool RoomItemCupboardNormalEditor::m_MoveHandle(CRoomItem& item, CZORMapping* pM
         }
     }
     return RoomItemCupboardEditor::m_MoveHandle(item, pMapping, nHandleId, pt, nInternalThickness);
+}
+
+void RoomItemCupboardNormalEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool bShowMenu,
+                                             const CMPoint& ptPress, const CMPoint& ptRelease)
+{
+    if (pInterface != nullptr)
+        EditorOperations::AttachItemWalls(item, pInterface->m_GetData(), pInterface->m_GetMapping());
+    RoomItemCupboardEditor::m_EndMove(item, pInterface, bShowMenu, ptPress, ptRelease);
 }
 
 void RoomItemCupboardNormalEditor::m_FillWallGap(CRoomItem& item, CRoom* pRoom, CZORMapping* pMapping, bool bFlag)

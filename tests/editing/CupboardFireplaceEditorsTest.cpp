@@ -18,6 +18,7 @@
 #include "items/RoomItemTitle.h"
 #include "menus/Menu.h"
 #include "menus/RoomItemMenu.h"
+#include "model/ExtraWall.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/ZORData.h"
@@ -106,6 +107,43 @@ TEST_F(CupboardFireplaceEditing, ATappedCupboardIsAsWideAsItsDoorAndFrames)
         m_ExpectOneUndoableStep();
         m_Again();
     }
+}
+
+TEST_F(CupboardFireplaceEditing, APlacedCupboardStandsInItsOwnWallsAndTheyFollowItsMoves)
+{
+    m_App().bDockedMenus = true;
+    CRoomItem* pCupboard = m_Add(ItemKind::kCupboardNormal, 0, At(1500), At(1500),
+                                 {{CString(L"door"), CString(L"single")}});
+    ASSERT_NE(pCupboard, nullptr);
+    // Its sides, its front and the single door in the front.
+    std::vector<CExtraWall*> walls = m_Room()->m_GetExtraWallsAt(pCupboard);
+    ASSERT_EQ(walls.size(), 3U);
+    EXPECT_EQ(pCupboard->m_GetAttachIndex(), walls[0]->m_GetId());
+    // 740 wide at 1500: the sides stand at 1870 and 1130 along the wall.
+    EXPECT_EQ(walls[0]->m_GetStart(), CMPoint(-1870, 0));
+    EXPECT_EQ(walls[2]->m_GetEnd(), CMPoint(-1130, 0));
+    const CRoomItem* pDoor = m_Room()->m_GetFirstItemOnWall(walls[1]);
+    ASSERT_NE(pDoor, nullptr);
+    EXPECT_EQ(pDoor->m_GetItemKind(), 6);
+    EXPECT_EQ(pDoor->m_GetWidth(), 600);
+    // Walls, door and cupboard are the one step.
+    m_ExpectOneUndoableStep();
+    EXPECT_TRUE(m_Room()->m_GetExtraWalls().empty());
+
+    // Widened by its end handle, the walls go with it: the handle B beyond
+    // the side nearer the wall's end (at 1030 along it) dragged 200 on.
+    m_Again();
+    pCupboard = m_Add(ItemKind::kCupboardNormal, 0, At(1500), At(1500), {{CString(L"door"), CString(L"single")}});
+    ASSERT_NE(pCupboard, nullptr);
+    m_PaintAndRebuild();
+    m_TakeBaseStep();
+    m_Drag(At(1130 - 100, 250), At(930 - 100, 250));
+    EXPECT_EQ(pCupboard->m_GetWidth(), 940);
+    walls = m_Room()->m_GetExtraWallsAt(pCupboard);
+    ASSERT_EQ(walls.size(), 3U);
+    EXPECT_EQ(walls[0]->m_GetStart(), CMPoint(-1870, 0));
+    EXPECT_EQ(walls[2]->m_GetEnd(), CMPoint(-930, 0));
+    m_ExpectOneUndoableStepAfterLayout();
 }
 
 TEST_F(CupboardFireplaceEditing, TheDoorPropertyNamesAKindWhateverItsCase)
