@@ -81,7 +81,8 @@ public:
 class RoomItemCupboardRoomEditor : public RoomItemCupboardEditor {
 public:
     bool m_FitsInCupboard(const CRoomItem& /*item*/) const override { return false; }
-    bool m_IsWithinWall(const CRoomItem& /*item*/) override { return true; }
+    // It marks the whole room: never outside its wall.
+    bool m_IsWithinWall(const CRoomItem& /*item*/) const override { return true; }
     bool m_DrawItem(CRoomItem& /*item*/, CZORDrawing& /*drawing*/, IPlanInterface* /*pInterface*/,
                     bool /*bExtensionView*/, bool /*bHighlight*/, int /*nFillMode*/) override
     {

@@ -252,6 +252,20 @@ TEST_F(CupboardFireplaceEditing, ACupboardRoomIsNeverHitAndItsSelectionOpensTheT
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps) << "no cupboard section on show: the kind stays";
 }
 
+TEST_F(CupboardFireplaceEditing, ACupboardRoomNeverCountsAsOutsideItsWall)
+{
+    // The marker stands for the whole room, wherever along the wall it was
+    // left: the wall check passes it where any other wall item fails.
+    CRoomItem* pMarker = m_Make(ItemKind::kCupboardRoom, 0, 1500, 1000);
+    pMarker->m_SetWallPos(-5000);
+    EXPECT_TRUE(m_Interface().m_CheckItemsInsideWalls(m_Room()));
+    EXPECT_FALSE(m_Interface().m_HasDialogPage());
+    CRoomItem* pRadiator = m_Make(ItemKind::kRadiator, 0, 1500, 600);
+    pRadiator->m_SetWallPos(-5000);
+    EXPECT_FALSE(m_Interface().m_CheckItemsInsideWalls(m_Room()));
+    EXPECT_TRUE(m_Interface().m_HasDialogPage()) << "the wall size problem";
+}
+
 // ---- fireplaces and radiators (external walls 200 thick) ----
 
 TEST_F(CupboardFireplaceEditing, AFireplaceSizesItsHearthAndBreastTogether)
