@@ -66,9 +66,14 @@ CMPolygon PolygonOf(std::initializer_list<CMPoint> points)
     return polygon;
 }
 
-CMPolygon RegionOf(const CornerCut& cut)
+// The cut at the wall's start corner, and the preview with the region it
+// cuts off (empty when there is no corner to cut).
+CornerPreview StartPreview(const CNormalWall& wall, int32_t nInternal, int32_t nExternal, CornerCut& cut)
 {
-    return PolygonOf({cut.I1, cut.O, cut.I2, cut.B, cut.C, cut.A});
+    CornerPreview preview;
+    if (MakeCornerCut(wall, nInternal, nExternal, cut))
+        preview.region = PolygonOf({cut.I1, cut.O, cut.I2, cut.B, cut.C, cut.A});
+    return preview;
 }
 
 // The corner wall under the action item's place, as the drop will find it.
@@ -95,12 +100,21 @@ bool IsShown(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface)
     return EditorOperations::GetActionItemState(item, drawing, *pMapping, pSubject, false).bShown;
 }
 
-// The grey corner, then the black band outlined in green.
-void DrawCorner(CZORDrawing& drawing, const CornerPreview& preview)
+// The grey corner, then the black band outlined in green, at the corner
+// nearest the item while it is on show.
+void DrawCornerPreview(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface,
+                       CornerPreview (*pfnMake)(const CNormalWall&, int32_t, int32_t))
 {
+    CZORMapping* pMapping = drawing.m_GetMapping();
+    if (!IsShown(item, drawing, pInterface))
+        return;
+    const CNormalWall* pWall = CornerWallOf(item, pMapping);
+    if (pWall == nullptr)
+        return;
+    const auto [nInternal, nExternal] = ThicknessesOf(item);
+    const CornerPreview preview = pfnMake(*pWall, nInternal, nExternal);
     if (preview.region.m_GetCount() == 0)
         return;
-    CZORMapping* pMapping = drawing.m_GetMapping();
     drawing.m_SetPen(kGrey, 1, 0);
     drawing.m_SetBrush(kGrey, 0, 255);
     drawing.m_PolygonWorld(pMapping, preview.region, true);
@@ -141,22 +155,19 @@ void EditorOperations::UpdateActionItemLabel(CRoomItem& item, const CZORMapping&
 
 CornerPreview MakeDiagonalPreview(const CNormalWall& wall, int32_t nInternal, int32_t nExternal)
 {
-    CornerPreview preview;
     CornerCut cut;
-    if (!MakeCornerCut(wall, nInternal, nExternal, cut))
-        return preview;
-    preview.region = RegionOf(cut);
-    preview.band = PolygonOf({cut.I1, cut.I2, cut.B, cut.A});
+    CornerPreview preview = StartPreview(wall, nInternal, nExternal, cut);
+    if (preview.region.m_GetCount() != 0)
+        preview.band = PolygonOf({cut.I1, cut.I2, cut.B, cut.A});
     return preview;
 }
 
 CornerPreview MakeCurvePreview(const CNormalWall& wall, int32_t nInternal, int32_t nExternal)
 {
-    CornerPreview preview;
     CornerCut cut;
-    if (!MakeCornerCut(wall, nInternal, nExternal, cut))
+    CornerPreview preview = StartPreview(wall, nInternal, nExternal, cut);
+    if (preview.region.m_GetCount() == 0)
         return preview;
-    preview.region = RegionOf(cut);
     const CLine chord(cut.A, cut.B);
     const auto [h1, h2] = CalcCurveHandles(chord, cut.prev, cut.next);
     CCurves curves;
@@ -196,8 +207,8 @@ CMPolygon MakeSplitterPreview(const CRoomItem& item, int32_t nWidth, int32_t nIn
 
 // ---- the editors' drawing ----
 
-void RoomItemAddDiagEditor::m_UpdateDrawing(CRoomItem& item, CZORData* /*pData*/, CZORInterface* /*pInterface*/,
-                                            CZORMapping* pMapping, bool /*bDragging*/, bool /*bFlag*/)
+void WallActionItemEditor::m_UpdateDrawing(CRoomItem& item, CZORData* /*pData*/, CZORInterface* /*pInterface*/,
+                                           CZORMapping* pMapping, bool /*bDragging*/, bool /*bFlag*/)
 {
     if (pMapping != nullptr)
         EditorOperations::UpdateActionItemLabel(item, *pMapping, false);
@@ -206,39 +217,15 @@ void RoomItemAddDiagEditor::m_UpdateDrawing(CRoomItem& item, CZORData* /*pData*/
 bool RoomItemAddDiagEditor::m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface,
                                        bool /*bExtensionView*/, bool /*bHighlight*/, int /*nFillMode*/)
 {
-    if (!IsShown(item, drawing, pInterface))
-        return true;
-    if (const CNormalWall* pWall = CornerWallOf(item, drawing.m_GetMapping())) {
-        const auto [nInternal, nExternal] = ThicknessesOf(item);
-        DrawCorner(drawing, MakeDiagonalPreview(*pWall, nInternal, nExternal));
-    }
+    DrawCornerPreview(item, drawing, pInterface, &MakeDiagonalPreview);
     return true;
-}
-
-void RoomItemAddCurveEditor::m_UpdateDrawing(CRoomItem& item, CZORData* /*pData*/, CZORInterface* /*pInterface*/,
-                                             CZORMapping* pMapping, bool /*bDragging*/, bool /*bFlag*/)
-{
-    if (pMapping != nullptr)
-        EditorOperations::UpdateActionItemLabel(item, *pMapping, false);
 }
 
 bool RoomItemAddCurveEditor::m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface,
                                         bool /*bExtensionView*/, bool /*bHighlight*/, int /*nFillMode*/)
 {
-    if (!IsShown(item, drawing, pInterface))
-        return true;
-    if (const CNormalWall* pWall = CornerWallOf(item, drawing.m_GetMapping())) {
-        const auto [nInternal, nExternal] = ThicknessesOf(item);
-        DrawCorner(drawing, MakeCurvePreview(*pWall, nInternal, nExternal));
-    }
+    DrawCornerPreview(item, drawing, pInterface, &MakeCurvePreview);
     return true;
-}
-
-void RoomItemSplitterEditor::m_UpdateDrawing(CRoomItem& item, CZORData* /*pData*/, CZORInterface* /*pInterface*/,
-                                             CZORMapping* pMapping, bool /*bDragging*/, bool /*bFlag*/)
-{
-    if (pMapping != nullptr)
-        EditorOperations::UpdateActionItemLabel(item, *pMapping, false);
 }
 
 bool RoomItemSplitterEditor::m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface,
