@@ -31,14 +31,31 @@ public:
                                  const CMPoint& pt) = 0;
 };
 
-class RoomItemAddDiagEditor : public ActionItemEditor {
+// The action items that stand on a wall while dragged (the corner tools and
+// the splitter): their label follows their place along the wall
+// (ActionItemPreviews.cpp).
+class WallActionItemEditor : public ActionItemEditor {
 public:
+    void m_UpdateDrawing(CRoomItem& item, CZORData* pData, CZORInterface* pInterface, CZORMapping* pMapping,
+                         bool bDragging, bool bFlag) override;
+};
+
+class RoomItemAddDiagEditor : public WallActionItemEditor {
+public:
+    // The corner the new wall would cut off and the new wall's band, at the
+    // corner nearest the item (ActionItemPreviews.cpp).
+    bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
+                    bool bHighlight, int nFillMode) override;
     void m_RunItemAction(CRoomItem& item, CZORInterface* pInterface, CZORMapping* pMapping,
                          const CMPoint& pt) override;
 };
 
-class RoomItemAddCurveEditor : public ActionItemEditor {
+class RoomItemAddCurveEditor : public WallActionItemEditor {
 public:
+    // The corner the new wall would cut off and the new wall's band, at the
+    // corner nearest the item (ActionItemPreviews.cpp).
+    bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
+                    bool bHighlight, int nFillMode) override;
     void m_RunItemAction(CRoomItem& item, CZORInterface* pInterface, CZORMapping* pMapping,
                          const CMPoint& pt) override;
 };
@@ -63,8 +80,12 @@ public:
                          const CMPoint& pt) override;
 };
 
-class RoomItemSplitterEditor : public ActionItemEditor {
+class RoomItemSplitterEditor : public WallActionItemEditor {
 public:
+    // A white mark 3 pixels wide across the wall where the split falls
+    // (ActionItemPreviews.cpp).
+    bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
+                    bool bHighlight, int nFillMode) override;
     // The shared wall search, taken only where the wall is outside at the
     // point (an extra wall never is).
     CWall* m_FindDropWall(CRoomItem& item, CZORInterface* pInterface, CZORMapping* pMapping, AddItemMode& mode,

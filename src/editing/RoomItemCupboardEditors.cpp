@@ -5,6 +5,7 @@
 #include "app/ZORInterface.h"
 #include "drawing/MetaDraw.h"
 #include "editing/EditorOperations.h"
+#include "editing/ItemWalls.h"
 #include "geometry/DrawTransform.h"
 #include "geometry/MLine.h"
 #include "items/MetaDrawDoor.h"
@@ -167,8 +168,7 @@ int32_t RoomItemCupboardNormalEditor::m_GetMinimumHandleWidth(const CRoomItem& i
     const CRoomItem* pDoor = pFront ? item.m_GetRoom()->m_GetFirstItemOnWall(pFront) : nullptr;
     if (pDoor == nullptr)
         return 500;
-    const int32_t nDoorWidth = pDoor->m_GetWidth();
-    return nDoorWidth > 0 ? nDoorWidth + 2 * pCupboard->m_GetFrameThickness() : 0;
+    return pDoor->m_GetFixedWidthWithFrame(pCupboard->m_GetFrameThickness());
 }
 
 int32_t RoomItemCupboardNormalEditor::m_GetMinimumOtherSize(const CRoomItem& item) const
@@ -199,6 +199,14 @@ bool RoomItemCupboardNormalEditor::m_MoveHandle(CRoomItem& item, CZORMapping* pM
         }
     }
     return RoomItemCupboardEditor::m_MoveHandle(item, pMapping, nHandleId, pt, nInternalThickness);
+}
+
+void RoomItemCupboardNormalEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool bShowMenu,
+                                             const CMPoint& ptPress, const CMPoint& ptRelease)
+{
+    if (pInterface != nullptr)
+        EditorOperations::AttachItemWalls(item, pInterface->m_GetData(), pInterface->m_GetMapping());
+    RoomItemCupboardEditor::m_EndMove(item, pInterface, bShowMenu, ptPress, ptRelease);
 }
 
 void RoomItemCupboardNormalEditor::m_FillWallGap(CRoomItem& item, CRoom* pRoom, CZORMapping* pMapping, bool bFlag)
@@ -276,10 +284,7 @@ void RoomItemCupboardNormalEditor::m_DrawSymbol(CRoomItem& item, CZORMapping* /*
         }
     }
     item.m_CalcAnchor();
-    const int32_t nHalf = item.m_GetWidth() / 2;
-    pList->m_AddHandle(t, CMPoint(-nHalf - B, d / 2), 0);
-    pList->m_AddHandle(t, CMPoint(nHalf + B, d / 2), 1);
-    pList->m_AddHandle(t, CMPoint(0, B / 2 + d), 2);
+    pCupboard->m_UpdateHandles(t, B);
 }
 
 std::unique_ptr<CRoomItem> RoomItemCupboardNormalEditor::m_CreateCupboardDoor(CRoomItem& item)

@@ -55,6 +55,10 @@ public:
     // cupboard's own default one.
     bool m_MoveHandle(CRoomItem& item, CZORMapping* pMapping, int nHandleId, const CMPoint& pt,
                       int32_t nInternalThickness) override;
+    // Once placed, moved or resized the cupboard stands in its own walls:
+    // put up the first time, laid along its outline after.
+    void m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool bShowMenu, const CMPoint& ptPress,
+                   const CMPoint& ptRelease) override;
     // The gap filled holds the cupboard's default door.
     void m_FillWallGap(CRoomItem& item, CRoom* pRoom, CZORMapping* pMapping, bool bFlag) override;
     // Over the dragged span (at least 200 along the wall), or 200 by 500
@@ -77,7 +81,8 @@ public:
 class RoomItemCupboardRoomEditor : public RoomItemCupboardEditor {
 public:
     bool m_FitsInCupboard(const CRoomItem& /*item*/) const override { return false; }
-    bool m_IsWithinWall(const CRoomItem& /*item*/) override { return true; }
+    // It marks the whole room: never outside its wall.
+    bool m_IsWithinWall(const CRoomItem& /*item*/) const override { return true; }
     bool m_DrawItem(CRoomItem& /*item*/, CZORDrawing& /*drawing*/, IPlanInterface* /*pInterface*/,
                     bool /*bExtensionView*/, bool /*bHighlight*/, int /*nFillMode*/) override
     {

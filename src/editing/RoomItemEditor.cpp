@@ -85,16 +85,6 @@ bool RoomItemEditor::m_DrawWorktop(CRoomItem& /*item*/, CZORDrawing& /*drawing*/
     return false;
 }
 
-bool RoomItemEditor::m_IsWithinWall(const CRoomItem& item)
-{
-    const CWall* pWall = item.m_GetWall();
-    if (!item.m_IsWallItem() || item.m_GetWallOffset() != 0 || pWall == nullptr)
-        return true;
-    const int64_t nPos = item.m_GetWallPos();
-    const int64_t nHalf = item.m_GetWidth() / 2;
-    return nPos > -nHalf && nPos < pWall->m_GetLength() + nHalf;
-}
-
 void RoomItemEditor::m_Refresh(CRoomItem& item, CNamedArea* /*pArea*/, CZORInterface* pInterface)
 {
     if (pInterface == nullptr)

@@ -98,9 +98,8 @@ public:
     // Only the worktop editor draws here: it answers whether it handled the
     // item and sets whether the worktop is visible. The base handles none.
     bool m_DrawWorktop(CRoomItem& item, CZORDrawing& drawing, bool& bVisible) override;
-    // False only for a wall item held on its wall whose centre lies outside
-    // (-width/2, wall length + width/2).
-    virtual bool m_IsWithinWall(const CRoomItem& item);
+    // m_IsWithinWall: the plan's rule (IRoomItemEditor), which a kind that
+    // cannot leave its wall overrides.
     // The plan menu closed, the item selected again, the toolbars and the
     // view refreshed.
     virtual void m_Refresh(CRoomItem& item, CNamedArea* pArea, CZORInterface* pInterface);

@@ -160,6 +160,10 @@ public:
     const RoomItemHandle& m_GetHandle(int i) const { return m_Handles[i]; }
     int m_FindHandle(int32_t nId) const;
     int32_t m_GetMinSizeFor(int32_t nMargin) const;
+    // The width the item stands in (its width whichever way it is mirrored)
+    // with a frame of the thickness each side; 0 for an item of no width
+    // (RoomItemFrameWidth.cpp).
+    int32_t m_GetFixedWidthWithFrame(int32_t nFrameThickness) const;
     void m_ReverseOnWall();
     void m_MirrorPos(bool bAxis);
     void m_DetachItemWalls(CZORMapping* pMapping, Quorin::RoomCalculator* pCalculator, bool bNoRecalc);

@@ -58,6 +58,11 @@ public:
     void m_PlaceDoor(CRoom* pRoom, CWall* pFrontWall);
     // The doors on the front wall sized again and centred on it.
     void m_ResizeDoor();
+    // The cupboard's three handles for its drawing's transform: the two
+    // width ends beside its side walls of the thickness, halfway out, and
+    // the depth handle in the middle of its front wall
+    // (RoomItemCupboardHandles.cpp).
+    void m_UpdateHandles(const CDrawTransform& transform, int32_t nWallThickness);
 
     // ---- room item operations ----
     CRoomItemCupboard* m_GetCupboard() override { return this; }

@@ -616,6 +616,12 @@ public:
     // curved.
     CNormalWall* m_AddCurvedCorner(Quorin::IPlanInterface* pInterface, CZORData* pData, CZORMapping* pMapping,
                                    CWall* pWall, bool bCountedOnly);
+    // The chain wall whose start corner lies nearest the point: this room's
+    // when that corner is within 10 screen pixels (at least the external
+    // wall thickness) or the point lies in the room, else the nearest within
+    // that distance in the floor's room under the point; null when none
+    // (RoomCornerWall.cpp).
+    CWall* m_FindCornerWall(CZORMapping* pMapping, const CMPoint& pt);
     // A quarter turn about the origin: non-zero turns (x, y) to (y, -x).
     void m_RotateQuarter(int nDirection);
     // A room of four chain walls becomes a square on its first wall.

@@ -18,6 +18,7 @@
 #include "items/RoomItemTitle.h"
 #include "menus/Menu.h"
 #include "menus/RoomItemMenu.h"
+#include "model/ExtraWall.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/ZORData.h"
@@ -106,6 +107,43 @@ TEST_F(CupboardFireplaceEditing, ATappedCupboardIsAsWideAsItsDoorAndFrames)
         m_ExpectOneUndoableStep();
         m_Again();
     }
+}
+
+TEST_F(CupboardFireplaceEditing, APlacedCupboardStandsInItsOwnWallsAndTheyFollowItsMoves)
+{
+    m_App().bDockedMenus = true;
+    CRoomItem* pCupboard = m_Add(ItemKind::kCupboardNormal, 0, At(1500), At(1500),
+                                 {{CString(L"door"), CString(L"single")}});
+    ASSERT_NE(pCupboard, nullptr);
+    // Its sides, its front and the single door in the front.
+    std::vector<CExtraWall*> walls = m_Room()->m_GetExtraWallsAt(pCupboard);
+    ASSERT_EQ(walls.size(), 3U);
+    EXPECT_EQ(pCupboard->m_GetAttachIndex(), walls[0]->m_GetId());
+    // 740 wide at 1500: the sides stand at 1870 and 1130 along the wall.
+    EXPECT_EQ(walls[0]->m_GetStart(), CMPoint(-1870, 0));
+    EXPECT_EQ(walls[2]->m_GetEnd(), CMPoint(-1130, 0));
+    const CRoomItem* pDoor = m_Room()->m_GetFirstItemOnWall(walls[1]);
+    ASSERT_NE(pDoor, nullptr);
+    EXPECT_EQ(pDoor->m_GetItemKind(), 6);
+    EXPECT_EQ(pDoor->m_GetWidth(), 600);
+    // Walls, door and cupboard are the one step.
+    m_ExpectOneUndoableStep();
+    EXPECT_TRUE(m_Room()->m_GetExtraWalls().empty());
+
+    // Widened by its end handle, the walls go with it: the handle B beyond
+    // the side nearer the wall's end (at 1030 along it) dragged 200 on.
+    m_Again();
+    pCupboard = m_Add(ItemKind::kCupboardNormal, 0, At(1500), At(1500), {{CString(L"door"), CString(L"single")}});
+    ASSERT_NE(pCupboard, nullptr);
+    m_PaintAndRebuild();
+    m_TakeBaseStep();
+    m_Drag(At(1130 - 100, 250), At(930 - 100, 250));
+    EXPECT_EQ(pCupboard->m_GetWidth(), 940);
+    walls = m_Room()->m_GetExtraWallsAt(pCupboard);
+    ASSERT_EQ(walls.size(), 3U);
+    EXPECT_EQ(walls[0]->m_GetStart(), CMPoint(-1870, 0));
+    EXPECT_EQ(walls[2]->m_GetEnd(), CMPoint(-930, 0));
+    m_ExpectOneUndoableStepAfterLayout();
 }
 
 TEST_F(CupboardFireplaceEditing, TheDoorPropertyNamesAKindWhateverItsCase)
@@ -212,6 +250,20 @@ TEST_F(CupboardFireplaceEditing, ACupboardRoomIsNeverHitAndItsSelectionOpensTheT
     ASSERT_NE(pContent, nullptr);
     EXPECT_EQ(pContent->m_GetItem(), m_Room()->m_GetNamedAreas().front()->m_GetTitleItem());
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps) << "no cupboard section on show: the kind stays";
+}
+
+TEST_F(CupboardFireplaceEditing, ACupboardRoomNeverCountsAsOutsideItsWall)
+{
+    // The marker stands for the whole room, wherever along the wall it was
+    // left: the wall check passes it where any other wall item fails.
+    CRoomItem* pMarker = m_Make(ItemKind::kCupboardRoom, 0, 1500, 1000);
+    pMarker->m_SetWallPos(-5000);
+    EXPECT_TRUE(m_Interface().m_CheckItemsInsideWalls(m_Room()));
+    EXPECT_FALSE(m_Interface().m_HasDialogPage());
+    CRoomItem* pRadiator = m_Make(ItemKind::kRadiator, 0, 1500, 600);
+    pRadiator->m_SetWallPos(-5000);
+    EXPECT_FALSE(m_Interface().m_CheckItemsInsideWalls(m_Room()));
+    EXPECT_TRUE(m_Interface().m_HasDialogPage()) << "the wall size problem";
 }
 
 // ---- fireplaces and radiators (external walls 200 thick) ----

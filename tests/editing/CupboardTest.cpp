@@ -304,6 +304,10 @@ TEST_F(Cupboard, AHandleDragFindsOutWhetherTheDoorIsStillTheCupboardsOwn)
     pEditor->m_MoveHandle(*m_pCupboard, &m_plan.m_Mapping, 2, CMPoint(2000, 700), 100);
     EXPECT_EQ(m_pCupboard->m_GetDoorState(), 1);
     EXPECT_EQ(pEditor->m_GetMinimumHandleWidth(*m_pCupboard), 740);
+    // The door mirrored (its width negative) is as wide.
+    m_Door()->m_SetWidth(-600);
+    EXPECT_EQ(pEditor->m_GetMinimumHandleWidth(*m_pCupboard), 740);
+    m_Door()->m_SetWidth(600);
 
     // A door the user moved off the middle is left alone.
     m_pCupboard->m_SetDoorState(-1);

@@ -154,8 +154,10 @@ protected:
         m_Interface().m_OnMouseUp(ptRelease);
         m_Advance(0);
         m_App().m_Update();
+        // An item with walls of its own brings the items on them too (a
+        // cupboard its door).
         const auto& items = m_Room()->m_GetItems();
-        if (items.size() != nBefore + 1)
+        if (items.size() <= nBefore)
             return nullptr;
         for (const auto& pItem : items)
             if (pItem->m_GetItemKind() == nKind)
