@@ -116,6 +116,9 @@ void DrawTracked(CRoomItem& item, CZORInterface* pInterface, CZORDrawing& drawin
         const bool bMetric = pInterface == nullptr || pInterface->m_IsMetric();
         DrawDragSizes(drawing, pMeasurer.get(), *pMapping, item, bMetric, pData->m_GetInternalWallThickness(),
                       pData->m_GetExternalWallThickness());
+        // A wall item showing its depth measures it too.
+        if (item.m_IsWallItem() && item.m_GetWall() != nullptr && pEditor->m_GetDisplayDepth(item) >= 0)
+            pEditor->m_DrawSizes(item, drawing, pMeasurer.get(), *pMapping, bMetric);
     }
     pEditor->m_DrawTrackedExtras(item, drawing);
     // The dragged item is named beside itself, as a selected one is.

@@ -136,6 +136,10 @@ public:
                          int nSelectedHandle) override;
     bool m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInterface* pInterface, bool bExtensionView,
                     bool bHighlight, int nFillMode) override;
+    // The item's depth dimension: from the depth line point out from the
+    // wall by the display depth.
+    virtual void m_DrawSizes(CRoomItem& item, CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
+                             const CZORMapping& mapping, bool bMetric);
     virtual void m_DrawTrackedExtras(CRoomItem& /*item*/, CZORDrawing& /*drawing*/) {}
     // Fills the free stretch of wall around the item (RoomItemEditorPlacing.cpp).
     virtual void m_FillWallGap(CRoomItem& item, CRoom* pRoom, CZORMapping* pMapping, bool bFlag);
