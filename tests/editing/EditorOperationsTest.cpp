@@ -399,3 +399,18 @@ TEST_F(EditorOperationsTest, ADraggedItemShowingItsDepthMeasuresItOutFromTheWall
               (std::vector<std::string>{"line 1600,100 1600,498", "line 1606,102 1594,102", "line 1606,498 1594,498"}));
 }
 
+
+TEST_F(EditorOperationsTest, AnUnnamedItemTakesThePaletteEntrysNameWhenPlaced)
+{
+    auto* pEditor = new RoomItemEditor();
+    CRoomItem* pItem = pRoom->m_AppendItem(std::make_unique<CRoomItemWithEditor>(pRoom, pEditor));
+    pItem->m_SetWall(pRoom->m_GetWall(0));
+    ItemToAdd toAdd;
+    toAdd.m_strSymbol = CString(L"Basin|pedestal");
+    pEditor->m_PlaceFromSpan(*pItem, CMPoint(400, 0), CMPoint(400, 0), &toAdd, false);
+    EXPECT_EQ(pItem->m_GetName(), CString(L"Basin|pedestal"));
+    // A name of its own stays.
+    toAdd.m_strSymbol = CString(L"Sink");
+    pEditor->m_PlaceFromSpan(*pItem, CMPoint(400, 0), CMPoint(400, 0), &toAdd, false);
+    EXPECT_EQ(pItem->m_GetName(), CString(L"Basin|pedestal"));
+}

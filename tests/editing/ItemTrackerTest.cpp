@@ -17,6 +17,7 @@
 #include "drawing/Drawing.h"
 #include "documents/ItemSelection.h"
 #include "drawing/ClickList.h"
+#include "drawing/MetaDraw.h"
 #include "editing/ItemTracker.h"
 #include "editing/PointerEvents.h"
 #include "editing/RoomItemEditor.h"
@@ -129,6 +130,25 @@ TEST_F(ItemDrag, ADragBeyondTheWallEndIsRefittedInsideTheWallAtEveryStep)
     EXPECT_EQ(m_Door()->m_GetWidth(), 600);
     m_Interface().m_OnMouseUp(View(-4000, 0));
     m_Advance(0);
+    m_ExpectOneUndoableStep();
+}
+
+TEST_F(ItemDrag, TheDraggedItemsListIsLaidOutAsDraggedUntilTheRelease)
+{
+    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(m_Door());
+    const auto update = [&] {
+        pEditor->m_UpdateDrawing(*m_Door(), &m_Data(), &m_Interface(), m_Interface().m_GetMapping(), true, false);
+        return m_Door()->m_GetMetaDraw();
+    };
+    m_AddPress();
+    m_Interface().m_OnMouseDown(View(-1000, 0));
+    m_Advance(20);
+    m_Interface().m_OnMouseMove(View(-1300, 0), true);
+    ASSERT_NE(update(), nullptr);
+    EXPECT_TRUE(update()->m_IsDragged());
+    m_Interface().m_OnMouseUp(View(-1300, 0));
+    m_Advance(0);
+    EXPECT_FALSE(update()->m_IsDragged());
     m_ExpectOneUndoableStep();
 }
 
