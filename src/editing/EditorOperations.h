@@ -36,6 +36,8 @@ struct ItemToAdd;
 
 namespace Quorin {
 
+class IPlanInterface;
+
 // The editor's answers the shared operations use, with the plain editor's
 // values. Every item's editor (RoomItemEditor) is one, so the operations ask
 // the item's own editor (RulesOf).
@@ -176,12 +178,13 @@ bool AttachToWall(CZORInterface* pInterface, CRoomItem& item);
 // ---- the display list made ready for drawing ----
 // The list laid out with the item's drawing transform (the identity for a
 // list of no item), marked dragged while the tracker drags its item and
-// selected while its item is the selected one.
-void LayoutDrawing(CMetaDraw& list, CZORInterface* pInterface, CZORMapping* pMapping,
-                   CZORDrawTextMeasurer* pMeasurer);
+// selected while its item is the selected one. The item is the list's owner
+// unless one is given.
+void LayoutDrawing(CMetaDraw& list, IPlanInterface* pInterface, CZORMapping* pMapping,
+                   CZORDrawTextMeasurer* pMeasurer, const CRoomItem* pItem = nullptr);
 // The item's main list, or with bAlternate its alternate list when it has
 // one.
-void LayoutItemDrawing(CRoomItem& item, CZORInterface* pInterface, CZORMapping* pMapping,
+void LayoutItemDrawing(CRoomItem& item, IPlanInterface* pInterface, CZORMapping* pMapping,
                        CZORDrawTextMeasurer* pMeasurer, bool bAlternate);
 
 // ---- dimension lines while dragged ----

@@ -10,6 +10,7 @@
 #include "editing/WallEditor.h"
 #include "items/RoomItem.h"
 #include "model/Factory.h"
+#include "model/PlanInterface.h"
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
@@ -47,24 +48,25 @@ bool AttachToWall(CZORInterface* pInterface, CRoomItem& item)
     return bChanged;
 }
 
-void LayoutDrawing(CMetaDraw& list, CZORInterface* pInterface, CZORMapping* pMapping,
-                   CZORDrawTextMeasurer* pMeasurer)
+void LayoutDrawing(CMetaDraw& list, IPlanInterface* pInterface, CZORMapping* pMapping,
+                   CZORDrawTextMeasurer* pMeasurer, const CRoomItem* pItem)
 {
     // The list's own pass takes its item's drawing transform, or the
     // identity for a list of no item, and resets its remembered pen and
     // fill.
-    const CRoomItem* pItem = list.m_GetOwner();
+    if (pItem == nullptr)
+        pItem = list.m_GetOwner();
     const bool bDragged = pItem != nullptr && pInterface != nullptr && pInterface->m_GetTrackerRoomItem() == pItem;
     const bool bSelected = pItem != nullptr && pInterface != nullptr && pInterface->m_GetSelectedRoomItem() == pItem;
     list.m_Layout(pMapping, pMeasurer, false, bSelected, bDragged);
 }
 
-void LayoutItemDrawing(CRoomItem& item, CZORInterface* pInterface, CZORMapping* pMapping,
+void LayoutItemDrawing(CRoomItem& item, IPlanInterface* pInterface, CZORMapping* pMapping,
                        CZORDrawTextMeasurer* pMeasurer, bool bAlternate)
 {
     CMetaDraw* pList = bAlternate && item.m_GetMetaDrawAlt() != nullptr ? item.m_GetMetaDrawAlt() : item.m_GetMetaDraw();
     if (pList != nullptr)
-        LayoutDrawing(*pList, pInterface, pMapping, pMeasurer);
+        LayoutDrawing(*pList, pInterface, pMapping, pMeasurer, &item);
 }
 
 } // namespace EditorOperations
