@@ -267,7 +267,11 @@ void AddItemMode::m_OnDrop(CZORInterface* pInterface, CRoomItem* pItem, const CM
         pItem->m_SetWidth(m_nDropWidth);
         pItem->m_SetDepth(m_nDropDepth);
     }
-    Quorin::EditorOperations::FitToWall(*pItem, rules, Quorin::EditorOperations::FitVariant::Refit);
+    Quorin::EditorOperations::Refit(*pItem, rules);
+    // The new item may change the room's shape (a bay) or what is worked
+    // out from its walls.
+    if (CRoom* pItemRoom = pItem->m_GetRoom())
+        pItemRoom->m_RecalculateIfChanged(pInterface->m_GetData(), pInterface->m_GetMapping());
     pEditor->m_EndMove(*pItem, pInterface, true, ptStart, pt);
     // The new item is the change, however far it was dragged: one step.
     pInterface->m_SetChanged(CString(L"Move item"));

@@ -36,6 +36,8 @@ struct ItemToAdd;
 
 namespace Quorin {
 
+class IPlanInterface;
+
 // The editor's answers the shared operations use, with the plain editor's
 // values. Every item's editor (RoomItemEditor) is one, so the operations ask
 // the item's own editor (RulesOf).
@@ -128,6 +130,9 @@ enum class FitVariant {
 // too short for the item at its minimum refuses the fit. Whether the
 // position or width changed.
 bool FitToWall(CRoomItem& item, const EditorRules& rules, FitVariant variant, bool bRaiseToMinimum = true);
+// After a move: the display list built again and the item kept inside its
+// wall as it is (the refit variant).
+bool Refit(CRoomItem& item, const EditorRules& rules);
 
 // ---- handles (2 depth, 6 rotation, any other a width end) ----
 // Travel along the wall of a width end: the start end (id 0) of an
@@ -164,6 +169,23 @@ CWall* FindWallForPoint(CZORData& data, CZORMapping& mapping, const CRoomItem& i
                         int& nWallId, const CMPoint& pt, bool bWithExtra);
 // The point lies over the wall, no further from it than the limit.
 bool IsNearRoomWall(const CWall& wall, const CMPoint& pt, int nLimit);
+// A dropped wall item makes or lays out again the walls of its own (a bay's
+// three walls); when that changed anything its room is recalculated, and the
+// plan's floors after it. The wall forgets the stretch a tracker held.
+// Whether anything changed.
+bool AttachToWall(CZORInterface* pInterface, CRoomItem& item);
+
+// ---- the display list made ready for drawing ----
+// The list laid out with the item's drawing transform (the identity for a
+// list of no item), marked dragged while the tracker drags its item and
+// selected while its item is the selected one. The item is the list's owner
+// unless one is given.
+void LayoutDrawing(CMetaDraw& list, IPlanInterface* pInterface, CZORMapping* pMapping,
+                   CZORDrawTextMeasurer* pMeasurer, const CRoomItem* pItem = nullptr);
+// The item's main list, or with bAlternate its alternate list when it has
+// one.
+void LayoutItemDrawing(CRoomItem& item, IPlanInterface* pInterface, CZORMapping* pMapping,
+                       CZORDrawTextMeasurer* pMeasurer, bool bAlternate);
 
 // ---- dimension lines while dragged ----
 // How far a dimension line of the kind is moved off its measured line, in

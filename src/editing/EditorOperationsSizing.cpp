@@ -59,6 +59,27 @@ bool IsSquareToWall(const CRoomItem& item)
     return std::fabs(NormaliseAngle(item.m_GetRotation())) < kSquare;
 }
 
+// The room two wall items keep between them: the larger of their answers
+// for each other, none when either asks for none (a negative answer).
+int MutualSpacing(const CRoomItem& item, const CRoomItem& other)
+{
+    const int nMine = item.m_GetMinGapTo(&other);
+    const int nTheirs = other.m_GetMinGapTo(&item);
+    return nMine < 0 || nTheirs < 0 ? 0 : std::max(nMine, nTheirs);
+}
+
+// The stretch of the wall an item may use: the whole wall, or for a kind
+// that keeps to the wall's inner face, the part between the feet of the
+// face's ends.
+std::pair<int64_t, int64_t> UsableSpan(const CWall& wall, const EditorRules& rules)
+{
+    const int64_t nLength = wall.m_GetLength();
+    if (!rules.m_UsesInnerWallSpan())
+        return {0, nLength};
+    return {std::max<int64_t>(0, wall.m_GetProjectedOffset(wall.m_GetStart())),
+            std::min<int64_t>(nLength, wall.m_GetProjectedOffset(wall.m_GetEnd()))};
+}
+
 } // namespace
 
 const EditorRules& PlainRules()
@@ -216,8 +237,9 @@ std::pair<int, int> GetFreeWallStretch(const CRoom& room, const CRoomItem& item,
     for (const auto& pOther : room.m_GetItems()) {
         if (pOther.get() == &item || !pOther->m_IsWallItem() || pOther->m_GetWall() != pWall)
             continue;
-        const int nRightEdge = pOther->m_GetWallPos() + pOther->m_GetRightExtent(false, false);
-        const int nLeftEdge = pOther->m_GetWallPos() - pOther->m_GetLeftExtent(false, false);
+        const int nGap = MutualSpacing(item, *pOther);
+        const int nRightEdge = pOther->m_GetWallPos() + nGap + pOther->m_GetRightExtent(false, false);
+        const int nLeftEdge = pOther->m_GetWallPos() - pOther->m_GetLeftExtent(false, false) - nGap;
         if (nRightEdge < nPosition)
             nLow = std::max(nLow, nRightEdge);
         if (nLeftEdge > nPosition)
@@ -252,8 +274,7 @@ bool FitToWall(CRoomItem& item, const EditorRules& rules, FitVariant variant, bo
     const bool bFirst = variant == FitVariant::Placing;
     const bool bSecond = variant == FitVariant::Resizing;
     const int64_t nMinimum = GetMinimumSizeOf(item, rules, bFirst, bSecond);
-    const int64_t a = 0;
-    const int64_t b = pWall->m_GetLength();
+    const auto [a, b] = UsableSpan(*pWall, rules);
     const bool bIgnoresLimits = item.m_IgnoresWallLimits();
     const int64_t l = bIgnoresLimits ? -100000 : item.m_GetLeftExtent(bFirst, bSecond);
     const int64_t r = bIgnoresLimits ? -100000 : item.m_GetRightExtent(bFirst, bSecond);
@@ -305,6 +326,11 @@ bool FitToWall(CRoomItem& item, const EditorRules& rules, FitVariant variant, bo
     item.m_SetWidth(clampInt(nWidth));
     item.m_InvalidateDrawing();
     return true;
+}
+
+bool Refit(CRoomItem& item, const EditorRules& rules)
+{
+    return FitToWall(item, rules, FitVariant::Refit);
 }
 
 } // namespace EditorOperations

@@ -81,6 +81,15 @@ bool RoomItemSizeClickItem::m_IsHit(const CZORMapping& mapping, const CPoint& pt
     return m_IsInRect(mapping, ptView, mapping.m_ScreenToWorld(ptView));
 }
 
+void RoomItemSizeClickItem::m_OnMouseUp(Quorin::IPlanInterface* pInterface, const CPoint& /*ptView*/)
+{
+    if (pInterface == nullptr || m_pSizeItem == nullptr)
+        return;
+    if (m_pSizeItem->m_GetName().IsEmpty())
+        m_pSizeItem->m_SetShowMax(false);
+    pInterface->m_ShowItemDescription(m_pSizeItem, CString());
+}
+
 void AddMeasureClickItems(CNamedArea& area, CClickList& list, CZORMapping* pMapping,
                                CZORDrawTextMeasurer* pMeasurer, const CZORObject* pSelected, int nUnitFlag)
 {

@@ -22,6 +22,9 @@ public:
     RoomItemSizeClickItem(CRoomItemSize* pSizeItem, const CMPoint& ptCentre, int nWidth, int nHeight);
 
     bool m_IsHit(const CZORMapping& mapping, const CPoint& ptView) const override;
+    // The label's description editing opens; a label without a name stops
+    // marking the larger dimension "max".
+    void m_OnMouseUp(Quorin::IPlanInterface* pInterface, const CPoint& ptView) override;
 
     CRoomItemSize* m_GetSizeItem() const { return m_pSizeItem; }
 

@@ -4,12 +4,10 @@
 #include "documents/ZORDataEdit.h"
 #include "drawing/HyperList.h"
 #include "editing/HyperClickItems.h"
-#include "editing/MeasureClickItems.h"
 #include "editing/RoomItemClickItems.h"
 #include "editing/WallClickItems.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
-#include "model/NamedArea.h"
 #include "model/Room.h"
 
 namespace {
@@ -28,8 +26,7 @@ void AddRoomGroup(CZORInterface* pInterface, CClickList& list, ClickGroup group,
     switch (group) {
     case ClickGroup::AreaMenu:
         // The room's first named area: its measure points and size labels.
-        if (CNamedArea* pArea = room.m_GetFirstNamedArea())
-            AddMeasureClickItems(*pArea, list, pInterface->m_GetMapping(), pMeasurer, pInterface->m_GetSelectedRoomItem(),
+        room.m_AddMenuClickItems(list, pInterface->m_GetMapping(), pMeasurer, pInterface->m_GetSelectedRoomItem(),
                                  pInterface->m_IsMetric() ? 1 : 0);
         break;
     case ClickGroup::RoomFill:

@@ -7,6 +7,7 @@
 #include "app/EditorViews.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "editing/EditorOperations.h"
 #include "editing/ItemTracker.h"
 #include "editing/MeasureTracker.h"
 #include "editing/RoomItemEditor.h"
@@ -158,8 +159,14 @@ void PointerEvents::m_DragRoomItem(CItemTracker* pTracker, const CMPoint& p)
                     w->m_FindItemPosition(pMapping, pItem, nInternal);
             }
         }
-        if (!bAdding) {
+        namespace ops = Quorin::EditorOperations;
+        if (bAdding) {
+            // A new item keeps inside its wall's usable span as it is drawn
+            // out along the wall.
+            ops::FitToWall(*pItem, pEditor->m_GetRules(), ops::FitVariant::Placing);
+        } else {
             pEditor->m_MoveAlongWallTo(*pItem, p, s);
+            ops::Refit(*pItem, pEditor->m_GetRules());
             if (bOffset && w != nullptr) {
                 const CMVector v = w->m_GetOffsetTo(p);
                 const int nLength = v.m_GetLength();

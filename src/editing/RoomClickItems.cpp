@@ -4,6 +4,7 @@
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "editing/HyperClickItems.h"
+#include "editing/MeasureClickItems.h"
 #include "editing/PointerEvents.h"
 #include "editing/RoomItemClickItems.h"
 #include "editing/WallClickItems.h"
@@ -140,6 +141,13 @@ void CRoom::m_AddCornerClickItems(CClickList& list)
     }
 }
 
+void CRoom::m_AddMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
+                                const CZORObject* pSelected, int nUnitFlag)
+{
+    if (CNamedArea* pArea = m_GetFirstNamedArea())
+        AddMeasureClickItems(*pArea, list, pMapping, pMeasurer, pSelected, nUnitFlag);
+}
+
 // ---- the floor's passes ----
 
 void CFloor_Edit::m_AddRoomFillClickItems(CClickList& list)
@@ -161,6 +169,15 @@ void CFloor_Edit::m_AddItemClickItems(CClickList& list, const CRoomItem* pSelect
     for (int i = 0; i < m_GetRoomCount(); ++i) {
         if (m_GetRoom(i) != pExcept)
             m_GetRoom(i)->m_AddItemClickItems(list, pSelected);
+    }
+}
+
+void CFloor_Edit::m_AddRoomMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
+                                          const CZORObject* pSelected, int nUnitFlag, const CRoom* pExcept)
+{
+    for (int i = 0; i < m_GetRoomCount(); ++i) {
+        if (m_GetRoom(i) != pExcept)
+            m_GetRoom(i)->m_AddMenuClickItems(list, pMapping, pMeasurer, pSelected, nUnitFlag);
     }
 }
 

@@ -130,8 +130,8 @@ void RoomItemEditor::m_DrawOverRoom(CRoomItem& item, IPlanInterface* pInterface,
 void RoomItemEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool bShowMenu,
                                const CMPoint& /*ptPress*/, const CMPoint& /*ptRelease*/)
 {
-    // Attaching a wall item to its wall is the shared editor operations'
-    // (m_AttachToWall); the item holds its wall already.
+    if (item.m_IsWallItem())
+        EditorOperations::AttachToWall(pInterface, item);
     item.m_InvalidateDrawing();
     if (CRoom* pRoom = item.m_GetRoom()) {
         if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea())
@@ -194,8 +194,8 @@ void RoomItemEditor::m_DragTo(CRoomItem& item, CZORInterface* pInterface, const 
     }
 }
 
-void RoomItemEditor::m_UpdateDrawing(CRoomItem& item, CZORData* pData, CZORInterface* /*pInterface*/,
-                                     CZORMapping* pMapping, bool /*bDragging*/, bool /*bFlag*/)
+void RoomItemEditor::m_UpdateDrawing(CRoomItem& item, CZORData* pData, CZORInterface* pInterface,
+                                     CZORMapping* pMapping, bool bDragging, bool /*bFlag*/)
 {
     if (item.m_GetMetaDraw() == nullptr || item.m_GetPartRect(-1).m_IsRectNull())
         item.m_BuildMetaDraw(pData, pMapping);
@@ -208,8 +208,16 @@ void RoomItemEditor::m_UpdateDrawing(CRoomItem& item, CZORData* pData, CZORInter
             item.m_BuildMetaDraw(pData, pMapping);
         }
     }
-    if (const CMetaDraw* pList = item.m_GetMetaDraw(); pList != nullptr && pList->m_GetCount() > 0)
+    if (const CMetaDraw* pList = item.m_GetMetaDraw(); pList != nullptr && pList->m_GetCount() > 0) {
         item.m_CalcAnchor();
+        // A dragged item with an outline of its own for the drag has it
+        // drawn again where the item now stands.
+        if (bDragging && item.m_GetMetaDrawAlt() != nullptr && item.m_GetItemMetaDraw() != nullptr) {
+            item.m_DeleteMetaDrawAlt();
+            item.m_BuildAltMetaDraw(pData, pMapping);
+        }
+    }
+    EditorOperations::LayoutItemDrawing(item, pInterface, pMapping, nullptr, false);
 }
 
 void RoomItemEditor::m_RotateQuarter(CRoomItem& /*item*/, bool /*bClockwise*/) {}

@@ -100,10 +100,8 @@ bool RoomItemEditor::m_DrawItem(CRoomItem& item, CZORDrawing& drawing, IPlanInte
         if (!IntersectsScreenRect(rc) || !drawing.m_IsVisible(rc))
             return true;
     }
-    const bool bSelected = pInterface != nullptr && pInterface->m_GetSelectedRoomItem() == &item;
-    const bool bDragged = pInterface != nullptr && pInterface->m_GetTrackerRoomItem() == &item;
     const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
-    pList->m_Layout(pMapping, pMeasurer.get(), false, bSelected, bDragged);
+    EditorOperations::LayoutDrawing(*pList, pInterface, pMapping, pMeasurer.get(), &item);
     pList->m_Draw(drawing, 0, bHighlight, nFillMode, bExtensionView, ShownBuildingPart(pData));
     // The handle held by the drag, over the item.
     EditorOperations::DrawSelectedHandle(item, dynamic_cast<CZORInterface*>(pInterface), drawing);

@@ -58,6 +58,14 @@ void RoomItemEditor::m_PlaceAtPoint(CRoomItem& item, CZORData* pData, const CMPo
         item.m_SetWidth(nTo - nFrom);
         item.m_SetWallPos(nFrom + (nTo - nFrom) / 2);
     }
+    // A door placed from beyond its wall opens to that side.
+    if (const CWall* pWall = item.m_GetWall(); pWall != nullptr && pData != nullptr)
+        item.m_SetSwingSide(
+            item.m_GetDoor() != nullptr &&
+                    pWall->m_IsBeyondThickness(pt, pData->m_GetInternalWallThickness(),
+                                               pData->m_GetExternalWallThickness())
+                ? 1
+                : 0);
     if (item.m_GetDepth() == 0)
         item.m_SetDepth(m_GetDefaultDepth(item));
     item.m_InvalidateDrawing();
@@ -91,8 +99,10 @@ void RoomItemEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMapping* /*pMapp
 void RoomItemEditor::m_PlaceFromSpan(CRoomItem& item, const CMPoint& ptFrom, const CMPoint& ptTo,
                                      ItemToAdd* pItemToAdd, bool bFlag)
 {
-    if (item.m_GetName().IsEmpty() && pItemToAdd != nullptr)
+    if (item.m_GetName().IsEmpty() && pItemToAdd != nullptr) {
+        item.m_SetName(pItemToAdd->m_strSymbol);
         m_InitFromItemToAdd(item, pItemToAdd);
+    }
     const CWall* pWall = item.m_GetWall();
     CZORMapping* pMapping = MappingOf(item);
     if (pWall == nullptr || pMapping == nullptr)

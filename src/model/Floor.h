@@ -581,6 +581,8 @@ public:
     void m_AddRoomFillClickItems(CClickList& list);
     void m_AddWallClickItems(CClickList& list, const CRoom* pExcept);
     void m_AddItemClickItems(CClickList& list, const CRoomItem* pSelected, const CRoom* pExcept);
+    void m_AddRoomMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
+                                 const CZORObject* pSelected, int nUnitFlag, const CRoom* pExcept);
     void m_AddFloorItemClickItems(CClickList& list, const CRoomItem* pExcept);
     void m_AddTitleClickItem(CClickList& list, bool bFlag);
     // The plan view's: every fill, the stairs, the title while the plan

@@ -773,5 +773,9 @@ public:
     void m_AddMarkedWallSizeClickItems(CClickList& list);
     void m_AddFillClickItem(CClickList& list);
     void m_AddCornerClickItems(CClickList& list);
+    // The menu of the room's first named area: its measure points and size
+    // labels (the unit flag 1 for metres).
+    void m_AddMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
+                             const CZORObject* pSelected, int nUnitFlag);
     // ==== end of click items ====
 };

@@ -4,6 +4,7 @@
 #include "app/EditorViews.h"
 #include "app/ItemToAdd.h"
 #include "app/MouseTarget.h"
+#include "app/TopToolbarBase.h"
 #include "app/Tracker.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
@@ -195,20 +196,35 @@ void UIHostInterface::m_StartAddingItem(std::unique_ptr<ItemToAdd> pItem, bool b
     const CString strHint = bKeepPage ? CString() : pItem->m_strPlacingPage;
     m_pInterface->m_SetItemToAdd(std::move(pItem));
     m_pInterface->m_SetTracker(nullptr);
-    // The add-item help has done its work once a picture is chosen (not
-    // the family's default item that comes with the palette): the main bar
-    // comes back, and with it the plan behind the help's veil and panel.
-    if (!bKeepPage)
-        ShowMainBottomToolbar(m_pRoot.get());
     // The pointer router's add-item mode takes over; the page follows.
     if (CMouseTarget* pPointer = m_pInterface->m_GetPointerEvents())
         pPointer->m_OnAddItemStarted();
+    // The add-item help has done its work once a picture is chosen (not
+    // the family's default item that comes with the palette): the toolbars
+    // are brought up to date, the hint's pages and the attached pop-up's
+    // hold go, and the main bar comes back, and with it the plan behind the
+    // help's veil and panel.
+    if (!bKeepPage)
+        m_ClearForAdding();
     CUIGroupTopToolbar* pTop = m_pRoot->m_GetTopToolbar();
     if (strHint.IsEmpty() || !pTop || pTop->m_GetFrontPageName() == strHint)
         return;
     pTop->m_ShowPageByName(strHint);
     pTop->m_SetPagesRect(GetScreenRect());
     m_pInterface->m_RedrawAll();
+}
+
+void UIHostInterface::m_ClearForAdding()
+{
+    if (CTopToolbarBase* pTop = m_pInterface->m_GetTopToolbar())
+        pTop->m_Update();
+    CUIGroupHint* pHint = m_pRoot->m_GetHintGroup();
+    if (pHint)
+        pHint->m_CloseAllPages(m_pInterface->m_GetClickList());
+    m_pRoot->m_ClearAttached();
+    if (pHint)
+        pHint->m_CloseAllPages(m_pInterface->m_GetClickList());
+    ShowMainBottomToolbar(m_pRoot.get());
 }
 
 bool UIHostInterface::m_ShouldOfferPaletteTip(const CString& strPage)

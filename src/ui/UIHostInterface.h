@@ -96,6 +96,10 @@ public:
     void m_StartAddItem(std::unique_ptr<ItemToAdd> pItem) override;
     // As m_StartAddItem; with bKeepPage the top toolbar keeps its page.
     void m_StartAddingItem(std::unique_ptr<ItemToAdd> pItem, bool bKeepPage);
+    // Adding begins: the top toolbar updated, the hint's pages closed (and
+    // the click list emptied) around forgetting the attached pop-up, the
+    // main bottom bar shown.
+    void m_ClearForAdding();
     // The interface's answer (CZORInterface::m_ShouldOfferPaletteTip).
     bool m_ShouldOfferPaletteTip(const CString& strPage) override;
 

@@ -154,14 +154,14 @@ protected:
         m_Interface().m_OnMouseUp(ptRelease);
         m_Advance(0);
         m_App().m_Update();
-        // An item with walls of its own brings the items on them too (a
-        // cupboard its door).
+        // The new item comes first; what it brings with it (a cupboard's
+        // door on its front wall) follows.
         const auto& items = m_Room()->m_GetItems();
         if (items.size() <= nBefore)
             return nullptr;
-        for (const auto& pItem : items)
-            if (pItem->m_GetItemKind() == nKind)
-                return pItem.get();
+        for (size_t i = nBefore; i < items.size(); ++i)
+            if (items[i]->m_GetItemKind() == nKind)
+                return items[i].get();
         return nullptr;
     }
 };

@@ -17,6 +17,7 @@
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemDoorKinds.h"
 #include "items/RoomItemWindow.h"
+#include "model/ExtraWall.h"
 #include "model/NormalWall.h"
 #include "model/Wall.h"
 #include "model/WallSection.h"
@@ -294,5 +295,44 @@ TEST_F(DoorWindowPlacing, ADoubleDoorsLeavesAreDrawnAQuarterOfItsWidthBackAlongI
         const CMRect rcDirect = bounds(direct);
         ASSERT_FALSE(rcDirect.m_IsRectNull()) << nSubType;
         EXPECT_EQ(bounds(edited), rcDirect + CMVector(nShift, 0)) << nSubType;
+    }
+}
+
+TEST_F(DoorWindowPlacing, ADroppedBayMakesItsThreeWallsWhereAPlainWindowMakesNone)
+{
+    m_OpenSquareRoom(3000);
+    CRoomItem* pBay = m_Add(ItemKind::kWindow, kSquareBay, View(-1000, 0), View(-2000, 100));
+    ASSERT_NE(pBay, nullptr);
+    const std::vector<CExtraWall*> walls = m_Room()->m_GetExtraWallsAt(pBay);
+    ASSERT_EQ(walls.size(), 3u);
+    EXPECT_EQ(pBay->m_GetAttachIndex(), walls.front()->m_GetId());
+    m_ExpectOneUndoableStep();
+    EXPECT_TRUE(m_Room()->m_GetExtraWalls().empty());
+
+    m_SetView();
+    CRoomItem* pWindow = m_Add(ItemKind::kWindow, 0, View(-1200, 0), View(-1200, 0));
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(pWindow->m_GetAttachIndex(), -1);
+    EXPECT_TRUE(m_Room()->m_GetExtraWalls().empty());
+}
+
+TEST_F(DoorWindowPlacing, ADoorTappedBeyondItsWallOpensToThatSide)
+{
+    // Touch-style menus: a tap places the door at the point. The outside
+    // wall is 200 thick.
+    m_App().bDockedMenus = true;
+    const struct {
+        const char* what;
+        int nAcross;
+        int nSwingSide;
+    } cases[] = {{"in the room", -150, 0}, {"within the wall", 150, 0}, {"beyond the wall", 250, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_OpenSquareRoom(3000);
+        CRoomItem* pDoor = m_Add(ItemKind::kDoor, kSingle, View(-1500, c.nAcross), View(-1500, c.nAcross));
+        ASSERT_NE(pDoor, nullptr);
+        EXPECT_EQ(pDoor->m_GetWall(), m_Wall(0));
+        EXPECT_EQ(pDoor->m_GetSwingSide(), c.nSwingSide);
+        m_ExpectOneUndoableStep();
     }
 }

@@ -35,6 +35,24 @@ public:
     }
 };
 
+// A plain item with an editor of the base's rules (the item owns it).
+class CRoomItemWithEditor : public CRoomItem {
+public:
+    CRoomItemWithEditor(CRoom* pRoom, Quorin::IRoomItemExtender* pEditor)
+        : CRoomItem(pRoom, 0, pEditor, nullptr, 0, nullptr, nullptr, nullptr, 0)
+    {
+    }
+};
+
+// An item that asks its neighbours on the wall to keep a distance (-1 asks
+// none).
+class SpacedItem : public PlainItem {
+public:
+    SpacedItem(CRoom* pRoom, int nSpacing) : PlainItem(pRoom), m_nSpacing(nSpacing) {}
+    int32_t m_GetMinGapTo(const CRoomItem*) const override { return m_nSpacing; }
+    int m_nSpacing;
+};
+
 // An editor of other minimums and length.
 class SizedRules : public EditorRules {
 public:
@@ -370,4 +388,80 @@ TEST_F(EditorOperationsTest, ADroppedItemFindsTheWallOfTheRoomItIsDroppedIn)
     EXPECT_EQ(nWallId, -1);
     EXPECT_NE(ops::FindWallForPoint(plan, plan.m_Mapping, item, ops::PlainRules(), nWallId, CMPoint(6000, 2950), false),
               nullptr);
+}
+
+TEST_F(EditorOperationsTest, TheFreeStretchKeepsTheLargerSpacingTwoNeighboursAskFor)
+{
+    // On the 2000 long second wall a neighbour 400 wide at 300 ends at 500;
+    // the stretch around 1500 starts there, further by the spacing.
+    const struct {
+        int nMine, nTheirs;
+        int nLow;
+    } cases[] = {{100, 100, 600}, {100, 50, 600}, {30, 80, 580}, {100, -1, 500}, {-1, 100, 500}, {-1, -1, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nMine) + " and " + std::to_string(c.nTheirs));
+        CRoom* pSpaced = testplan::AddRoomWithCorners(plan.m_AddFloor(), {{0, 0}, {800, 0}, {800, 2000}, {0, 2000}});
+        CRoomItem* pNeighbour = pSpaced->m_AppendItem(std::make_unique<SpacedItem>(pSpaced, c.nTheirs));
+        pNeighbour->m_SetWall(pSpaced->m_GetWall(1));
+        pNeighbour->m_SetWidth(400);
+        pNeighbour->m_SetWallPos(300);
+        CRoomItem* pItem = pSpaced->m_AppendItem(std::make_unique<SpacedItem>(pSpaced, c.nMine));
+        pItem->m_SetWall(pSpaced->m_GetWall(1));
+        pItem->m_SetWidth(200);
+        pItem->m_SetWallPos(1500);
+        const auto [nLow, nHigh] = ops::GetFreeWallStretch(*pSpaced, *pItem, ops::PlainRules(), 1500);
+        EXPECT_EQ(nLow, c.nLow);
+        EXPECT_EQ(nHigh, 2000);
+    }
+}
+
+TEST_F(EditorOperationsTest, ADraggedItemShowingItsDepthMeasuresItOutFromTheWall)
+{
+    pRoom = testplan::AddRoomWithCorners(plan.m_AddFloor(), {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}});
+    auto* pEditor = new RoomItemEditor();
+    CRoomItem* pItem = pRoom->m_AppendItem(std::make_unique<CRoomItemWithEditor>(pRoom, pEditor));
+    pItem->m_SetWall(pRoom->m_GetWall(0));
+    pItem->m_SetWidth(600);
+    pItem->m_SetWallPos(1000);
+    pItem->m_CalcAnchor();
+    CZORMapping mapping;
+    mapping.m_SetBaseScale(0.001);
+    mapping.m_SetZoom(1000);
+    mapping.m_SetOrigin(CMPoint(0, 0));
+    mapping.m_SetOffset(CPoint(100, 100));
+    const auto lines = [&](int nDisplayDepth) {
+        pItem->m_SetDisplayDepth(nDisplayDepth);
+        RecordingDrawing drawing(&mapping);
+        ops::DrawTracked(*pItem, nullptr, drawing, false);
+        std::vector<std::string> drawn;
+        for (const std::string& call : drawing.calls)
+            if (call.rfind("line ", 0) == 0)
+                drawn.push_back(call);
+        return drawn;
+    };
+    // Without a depth: the three dimensions along the wall only.
+    EXPECT_EQ(lines(-1).size(), 9u);
+    // 400 deep: from the wall point past the opening (700 + 600) and two
+    // internal thicknesses (2 x 100), straight into the room, unshifted,
+    // its end 2 pixels short and a tick 2 pixels in at each end.
+    const std::vector<std::string> deep = lines(400);
+    ASSERT_EQ(deep.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(deep.begin() + 9, deep.end()),
+              (std::vector<std::string>{"line 1600,100 1600,498", "line 1606,102 1594,102", "line 1606,498 1594,498"}));
+}
+
+
+TEST_F(EditorOperationsTest, AnUnnamedItemTakesThePaletteEntrysNameWhenPlaced)
+{
+    auto* pEditor = new RoomItemEditor();
+    CRoomItem* pItem = pRoom->m_AppendItem(std::make_unique<CRoomItemWithEditor>(pRoom, pEditor));
+    pItem->m_SetWall(pRoom->m_GetWall(0));
+    ItemToAdd toAdd;
+    toAdd.m_strSymbol = CString(L"Basin|pedestal");
+    pEditor->m_PlaceFromSpan(*pItem, CMPoint(400, 0), CMPoint(400, 0), &toAdd, false);
+    EXPECT_EQ(pItem->m_GetName(), CString(L"Basin|pedestal"));
+    // A name of its own stays.
+    toAdd.m_strSymbol = CString(L"Sink");
+    pEditor->m_PlaceFromSpan(*pItem, CMPoint(400, 0), CMPoint(400, 0), &toAdd, false);
+    EXPECT_EQ(pItem->m_GetName(), CString(L"Basin|pedestal"));
 }

@@ -17,6 +17,7 @@
 #include "drawing/Drawing.h"
 #include "documents/ItemSelection.h"
 #include "drawing/ClickList.h"
+#include "drawing/MetaDraw.h"
 #include "editing/ItemTracker.h"
 #include "editing/PointerEvents.h"
 #include "editing/RoomItemEditor.h"
@@ -100,10 +101,12 @@ TEST_F(ItemDrag, AClickWithoutMovementRecordsNothing)
 
 TEST_F(ItemDrag, AWallItemChangesWallsOnlyForAStrictlyNearerLine)
 {
-    // 250 from the first wall, 300 from the second: it stays.
+    // 250 from the first wall, 300 from the second: it stays, refitted so
+    // that its opening (the 600 leaf and a 100 frame each side) ends at the
+    // wall's end.
     m_Drag(View(-1000, 0), {View(-1700, -250)});
     EXPECT_EQ(m_Door()->m_GetWall(), m_Room()->m_GetWall(0));
-    EXPECT_EQ(m_Door()->m_GetWallPos(), 1700);
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 2000 - (300 + 100));
     m_Interface().m_Undo();
     m_SetView();
     CZORMapping& mapping = *m_Interface().m_GetMapping();
@@ -111,14 +114,41 @@ TEST_F(ItemDrag, AWallItemChangesWallsOnlyForAStrictlyNearerLine)
     // 300 from the first wall, 100 from the second: it moves over.
     m_Drag(View(-1000, 0), {View(-1900, -300)});
     EXPECT_EQ(m_Door()->m_GetWall(), m_Room()->m_GetWall(1));
-    EXPECT_EQ(m_Door()->m_GetWallPos(), 300);
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 300 + 100);
     m_ExpectOneUndoableStep();
 }
 
-TEST_F(ItemDrag, ADragBeyondTheWallEndKeepsTheCentreWithinHalfAWidth)
+TEST_F(ItemDrag, ADragBeyondTheWallEndIsRefittedInsideTheWallAtEveryStep)
 {
-    m_Drag(View(-1000, 0), {View(-4000, 0)});
-    EXPECT_EQ(m_Door()->m_GetWallPos(), 2000 + 600 / 2);
+    // The slide alone would stop at 2000 + 600 / 2; the refit after each
+    // step brings the opening back inside the wall.
+    m_AddPress();
+    m_Interface().m_OnMouseDown(View(-1000, 0));
+    m_Advance(20);
+    m_Interface().m_OnMouseMove(View(-4000, 0), true);
+    EXPECT_EQ(m_Door()->m_GetWallPos(), 2000 - (300 + 100));
+    EXPECT_EQ(m_Door()->m_GetWidth(), 600);
+    m_Interface().m_OnMouseUp(View(-4000, 0));
+    m_Advance(0);
+    m_ExpectOneUndoableStep();
+}
+
+TEST_F(ItemDrag, TheDraggedItemsListIsLaidOutAsDraggedUntilTheRelease)
+{
+    Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(m_Door());
+    const auto update = [&] {
+        pEditor->m_UpdateDrawing(*m_Door(), &m_Data(), &m_Interface(), m_Interface().m_GetMapping(), true, false);
+        return m_Door()->m_GetMetaDraw();
+    };
+    m_AddPress();
+    m_Interface().m_OnMouseDown(View(-1000, 0));
+    m_Advance(20);
+    m_Interface().m_OnMouseMove(View(-1300, 0), true);
+    ASSERT_NE(update(), nullptr);
+    EXPECT_TRUE(update()->m_IsDragged());
+    m_Interface().m_OnMouseUp(View(-1300, 0));
+    m_Advance(0);
+    EXPECT_FALSE(update()->m_IsDragged());
     m_ExpectOneUndoableStep();
 }
 

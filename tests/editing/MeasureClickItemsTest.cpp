@@ -4,7 +4,9 @@
 #include "editing/MeasureClickItems.h"
 #include "items/RoomItemSize.h"
 #include "model/Measures.h"
+#include "model/Floor.h"
 #include "model/NamedArea.h"
+#include "model/RecordingInterface.h"
 #include "model/TestPlan.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,41 @@ TEST_F(MeasureClickItemsTest, LabelItemsLieOverTheBoxesTheDrawingDraws)
     }
     EXPECT_GT(DrawnBox(0x000080).Width(), 16 * 6) << "the caption's width";
     EXPECT_EQ(DrawnBox(0x800000).Width(), 45);
+}
+
+TEST_F(MeasureClickItemsTest, ASizeLabelsReleaseOpensItsDescriptionAndANamelessOneDropsItsMax)
+{
+    Quorin::Measures& measures = *pArea->m_GetMeasures();
+    measures.m_GetFirstSizeItem()->m_SetName(CString(L"Longest wall run"));
+    AddMeasureClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, 1);
+    ASSERT_EQ(list.m_GetCount(), 6u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CRoomItemSize* pSizeItem = i == 0 ? measures.m_GetFirstSizeItem() : measures.m_GetSecondSizeItem();
+        pSizeItem->m_SetShowMax(true);
+        testplan::RecordingInterface ifc(&plan);
+        ClickItem* pLabel = list.m_GetAt(4 + i);
+        pLabel->m_OnMouseUp(&ifc, pLabel->m_GetRect(plan.m_Mapping).CenterPoint());
+        EXPECT_EQ(ifc.describedItem, pSizeItem);
+        EXPECT_EQ(ifc.calls, std::vector<std::string>{"ShowItemDescription "}) << "its own kind's section";
+        // Only the label without a name stops marking "max".
+        EXPECT_EQ(pSizeItem->m_GetShowMax(), i == 0);
+    }
+}
+
+TEST_F(MeasureClickItemsTest, TheFloorAddsTheMenuItemsOfEveryRoomButTheOneLeftOut)
+{
+    CRoom* pOther = testplan::AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(),
+                                            {CMPoint(5000, 0), CMPoint(8000, 0), CMPoint(8000, 3000), CMPoint(5000, 3000)});
+    auto* pEditFloor = dynamic_cast<CFloor_Edit*>(pFloor);
+    ASSERT_NE(pEditFloor, nullptr);
+    pEditFloor->m_AddRoomMenuClickItems(list, &plan.m_Mapping, &measurer, nullptr, 1, nullptr);
+    EXPECT_EQ(list.m_GetCount(), 12u) << "six for each room";
+    CClickList others;
+    pEditFloor->m_AddRoomMenuClickItems(others, &plan.m_Mapping, &measurer, nullptr, 1, pRoom);
+    ASSERT_EQ(others.m_GetCount(), 6u);
+    EXPECT_EQ(dynamic_cast<RoomItemSizeClickItem*>(others.m_GetAt(4))->m_GetSizeItem(),
+              pOther->m_GetFirstNamedArea()->m_GetMeasures()->m_GetFirstSizeItem());
 }
 
 } // namespace

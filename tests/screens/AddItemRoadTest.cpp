@@ -140,6 +140,15 @@ TEST_F(AddItemRoadTest, ADragOutOfThePaletteOntoAWallAddsTheDoor)
     m_ExpectOneDoorAddedAndUndone();
 }
 
+TEST_F(AddItemRoadTest, ChoosingAPalettePictureClosesTheHintsPages)
+{
+    pRoot->m_ShowHint(CRect(100, 100, 300, 160), true);
+    ASSERT_NE(pRoot->m_GetHintGroup()->m_GetFrontPage(), nullptr);
+    m_ChoosePatioDoor();
+    EXPECT_EQ(pRoot->m_GetHintGroup()->m_GetFrontPage(), nullptr);
+    EXPECT_EQ(pRoot->m_GetAttachedName(), CString());
+}
+
 TEST_F(AddItemRoadTest, EscStopsAdding)
 {
     m_ChoosePatioDoor();
