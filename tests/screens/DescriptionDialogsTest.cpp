@@ -114,6 +114,30 @@ TEST_F(DescriptionDialogs, PhrasesTickAtTheirPixelsAndOKCommitsThemAsOneStep)
     EXPECT_EQ(steps().size(), nSteps + 1);
 }
 
+TEST_F(DescriptionDialogs, ADragTicksEveryPhraseItCrossesAsThePressDid)
+{
+    open(walls());
+    const CPoint ptPapered = phrasePoint(L"Papered walls");
+    const CPoint ptPlastered = phrasePoint(L"Plastered walls");
+    ASSERT_EQ(ptPapered.y, ptPlastered.y) << "one row";
+    const auto dragAlong = [&] {
+        layOut();
+        m_Interface().m_OnMouseDown(ptPapered);
+        for (int x = ptPapered.x; x <= ptPlastered.x; x += 10)
+            m_Interface().m_OnMouseMove(CPoint(x, ptPapered.y), true);
+        m_Interface().m_OnMouseUp(ptPlastered);
+        m_Advance(0);
+    };
+    dragAlong();
+    for (const wchar_t* pszText : {L"Papered walls", kPainted, L"Plastered walls"})
+        EXPECT_TRUE(phrase(pszText)->m_IsSelected()) << Text::m_ToUtf8(CString(pszText));
+    EXPECT_FALSE(phrase(L"Feature wall")->m_IsSelected()) << "the row below is not crossed";
+    // The same drag again takes every tick away.
+    dragAlong();
+    for (const wchar_t* pszText : {L"Papered walls", kPainted, L"Plastered walls"})
+        EXPECT_FALSE(phrase(pszText)->m_IsSelected()) << Text::m_ToUtf8(CString(pszText));
+}
+
 TEST_F(DescriptionDialogs, WithASubDescriptionOpenEditIsDimmedAndInertAndOKClosesIt)
 {
     open(walls());
