@@ -366,6 +366,41 @@ TEST_F(DescriptionDialogs, EachPageIsLaidOutAndDrawn)
         for (int x = rc.left + 13; x < rc.right - 13; x += 2)
             nDark += (canvas.pixel(x, y) & 0xFF) < 0x60 ? 1 : 0;
     EXPECT_GT(nDark, 50);
+
+    // The title "Walls" breaks its frame's top line with clear space either
+    // side; every phrase row stays inside its frame; the buttons stand
+    // above the dialog's bottom edge.
+    const CPoint ptPanel(rc.left + 13, rc.top + 13);
+    CContentsSection* pSection = contents()->m_GetActiveSection();
+    const CContentsGroup& titled = *pSection->m_GetGroup(0);
+    ASSERT_TRUE(titled.m_IsBoxed() && titled.m_HasTitle());
+    const CRect rcTitle = titled.m_GetTitleRect();
+    const int yLine = ptPanel.y + titled.m_GetBoxRect().top;
+    for (int dy = -1; dy <= 1; ++dy) {
+        EXPECT_EQ(canvas.pixel(ptPanel.x + rcTitle.left - 3, yLine + dy), 0xFFFFFF) << "left of the title";
+        EXPECT_EQ(canvas.pixel(ptPanel.x + rcTitle.right + 3, yLine + dy), 0xFFFFFF) << "right of the title";
+    }
+    int nLine = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        nLine += canvas.pixel(ptPanel.x + titled.m_GetBoxRect().left + 20, yLine + dy) != 0xFFFFFF ? 1 : 0;
+    EXPECT_GT(nLine, 0) << "the frame's line away from the title";
+    for (int g = 0; g < pSection->m_GetGroupCount(); ++g) {
+        const CContentsGroup& group = *pSection->m_GetGroup(g);
+        if (!group.m_IsBoxed())
+            continue;
+        for (int i = 0; i < group.m_GetItemCount(); ++i) {
+            const CRect& rcItem = group.m_GetItem(i)->m_GetRect();
+            if (rcItem.Width() == 0)
+                continue;
+            EXPECT_GE(rcItem.left, group.m_GetBoxRect().left + 3) << Text::m_ToUtf8(group.m_GetItem(i)->m_GetText());
+            EXPECT_LE(rcItem.right, group.m_GetBoxRect().right - 3) << Text::m_ToUtf8(group.m_GetItem(i)->m_GetText());
+        }
+    }
+    const CRect rcOK = element(L"OK")->m_GetRect();
+    EXPECT_GE(rcOK.top - rc.bottom, 6) << "clear of the panel";
+    for (int dy = 1; dy <= 8; ++dy)
+        EXPECT_EQ(canvas.pixel(rcOK.CenterPoint().x, rcOK.bottom + dy), 0x1F1F1F) << "the dialog below the button";
+
     CUIEltObject* pBox = element(L"txtCustom");
     EXPECT_EQ(pBox, nullptr);
     m_Interface().m_RefreshClickItems();
