@@ -297,13 +297,7 @@ TEST_F(GtkWindowTest, ClosingASavedPlanAsksNothing)
 
 TEST_F(GtkWindowTest, AnOpenPlanIsPaintedInTheWindow)
 {
-    CZORData_Edit* pData = m_App().m_GetData();
-    ASSERT_NE(pData, nullptr);
-    pData->m_NewDocument(false);
-    pData->m_AddDefaultRoom(false);
-    m_App().m_Update();
-    gtk_widget_queue_draw(m_pWindow->m_GetDrawingArea());
-    m_PumpFor(150);
+    ASSERT_TRUE(m_OpenDefaultPlan());
     m_Screenshot("plan");
 
     // The room's walls are drawn dark on the white ground.
@@ -330,13 +324,7 @@ TEST_F(GtkWindowTest, TheDrawingAreaShowsTheCursorTheInterfaceStores)
 {
     // As the program does: the plan view routes its pointer input.
     RegisterPointerEvents();
-    CZORData_Edit* pData = m_App().m_GetData();
-    ASSERT_NE(pData, nullptr);
-    pData->m_NewDocument(false);
-    pData->m_AddDefaultRoom(false);
-    m_App().m_Update();
-    gtk_widget_queue_draw(m_pWindow->m_GetDrawingArea());
-    m_PumpFor(150);
+    ASSERT_TRUE(m_OpenDefaultPlan());
     GdkWindow* pGdkWindow = gtk_widget_get_window(m_pWindow->m_GetDrawingArea());
     ASSERT_NE(pGdkWindow, nullptr);
     EXPECT_EQ(gdk_window_get_cursor(pGdkWindow), nullptr) << "the arrow";
