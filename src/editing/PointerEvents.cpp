@@ -45,6 +45,9 @@ constexpr int kDragFeedback = 400;
 constexpr int kHoverFeedback = 100;
 // The timer of a held press; nothing makes it so far, cancelling it is safe.
 constexpr int32_t kPressTimer = 2;
+// The application's cursors: the arrow and the hand of panning.
+constexpr int kArrowCursor = 0;
+constexpr int kPanCursor = 12;
 
 } // namespace
 
@@ -110,12 +113,13 @@ void PointerEvents::m_OnPress(const CPoint& pt)
         m_pInterface->m_GetApp()->m_ProcessActionQueue();
         return;
     }
-    // A press on a page where none of its elements lies: the page may
-    // swallow it (a panel over the plan) or let it through to the plan.
-    if (!pHit && m_pCurveEdit == nullptr) {
-        CUIRoot* pRoot = UIHostInterface::m_RootOf(m_pInterface);
-        CUIMain* pPage = pRoot != nullptr ? pRoot->m_PageAtPoint(pt) : nullptr;
-        if (pPage != nullptr && pPage->m_OnPressAt(m_pInterface, pt)) {
+    // The page under the pointer sees the press first and may swallow it (a
+    // panel over the plan); an item under the add-item help wins over the
+    // help, and while a curve is shaped the pages give way to its edit.
+    if (m_pCurveEdit == nullptr) {
+        CUIMain* pPage = m_PageAt(pt);
+        if (pPage != nullptr && (pHit == nullptr || pPage->m_CapturesPointer()) &&
+            pPage->m_OnPressAt(m_pInterface, pt)) {
             m_pInterface->m_GetApp()->m_ProcessActionQueue();
             return;
         }
@@ -168,7 +172,12 @@ void PointerEvents::m_OnPointerMove(const CPoint& pt, bool bPressed)
     else if (m_WantsHover(pt)) {
         m_ptLast = pt;
         m_pInterface->m_OnPointerFeedback(pt, kHoverFeedback);
-        m_HoverAt(pt);
+        const bool bHit = m_HoverAt(pt);
+        // The hand announces that a press here would pan the view.
+        CZORData* pData = m_pInterface->m_GetData();
+        const bool bArrow = bHit || m_PageAt(pt) != nullptr || m_pInterface->m_HasDialogPage() || !pData ||
+                            !pData->m_IsDocumentOpen();
+        pApp->m_SetCursor(bArrow ? kArrowCursor : kPanCursor);
     }
     pApp->m_ProcessActionQueue();
 }
@@ -193,7 +202,7 @@ void PointerEvents::m_OnPressedMove(const CPoint& pt, const CMPoint& p)
             m_AddItemMode.m_ClearDragging();
     }
     m_pInterface->m_OnPointerFeedback(pt, kDragFeedback);
-    m_DragTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
+    const bool bTracked = m_DragTracker(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt));
     if (m_pInterface->m_GetRoomPress())
         m_DragRoomPress(pt, p);
     else if (m_pCurveEdit != nullptr && !m_pInterface->m_HasTracker())
@@ -202,6 +211,15 @@ void PointerEvents::m_OnPressedMove(const CPoint& pt, const CMPoint& p)
     if (CRoomCreatorBase* pCreator = m_pInterface->m_GetRoomCreator())
         pCreator->m_OnPointerDrag(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt),
                                   m_pInterface->m_GetApp()->m_GetTickCount(), m_Speed.m_GetSpeed());
+    else if (!bTracked && m_pCurveEdit == nullptr && !m_AddItemMode.m_IsDragging()) {
+        // A drag that nothing on the plan took goes to the page under the
+        // pointer (the phrases of the description page tick as it crosses
+        // them).
+        if (CUIMain* pPage = m_PageAt(pt)) {
+            pPage->m_OnDragAt(m_pInterface, true, pt);
+            m_pInterface->m_RedrawAll();
+        }
+    }
 }
 
 bool PointerEvents::m_WantsHover(const CPoint& /*pt*/) const
@@ -258,6 +276,17 @@ void PointerEvents::m_OnRelease(const CPoint& pt)
     m_bPanMoved = 0;
     m_bPressed = false;
     m_pInterface->m_SetKeyState(KeyboardState());
+    // The page under the pointer may take the release whole, unless a curve
+    // is being shaped: the pages give way to its edit.
+    if (m_pCurveEdit == nullptr) {
+        if (CUIMain* pPage = m_PageAt(pt); pPage != nullptr && pPage->m_OnReleaseAt(m_pInterface, pt)) {
+            m_EndGesture(pt);
+            m_Finish();
+            return;
+        }
+    }
+    if (bWasPanning)
+        m_pInterface->m_GetApp()->m_SetCursor(kArrowCursor);
     // The second release of a double click may widen an item or split a
     // wall; then it is nothing else.
     const bool bDoubleClickDone =
@@ -465,13 +494,18 @@ ClickItem* PointerEvents::m_HitTest(const CPoint& pt) const
     return pList ? pList->m_HitTest(*m_pInterface->m_GetMapping(), pt) : nullptr;
 }
 
+CUIMain* PointerEvents::m_PageAt(const CPoint& pt) const
+{
+    CUIRoot* pRoot = UIHostInterface::m_RootOf(m_pInterface);
+    return pRoot != nullptr ? pRoot->m_PageAtPoint(pt) : nullptr;
+}
+
 bool PointerEvents::m_IsPageHit(const ClickItem* pHit, const CPoint& pt) const
 {
     if (dynamic_cast<const UIEltClickItem*>(pHit) != nullptr ||
         dynamic_cast<const Quorin::DialogTextButtonClickItem*>(pHit) != nullptr)
         return true;
-    CUIRoot* pRoot = UIHostInterface::m_RootOf(m_pInterface);
-    const CUIMain* pPage = pRoot != nullptr ? pRoot->m_PageAtPoint(pt) : nullptr;
+    const CUIMain* pPage = m_PageAt(pt);
     // A page that lets presses through (the add-item help) loses to a plan
     // item under it.
     return pPage != nullptr && (pHit == nullptr || pPage->m_CapturesPointer());

@@ -18,6 +18,7 @@ class CMeasureLine;
 class CMeasurePoint;
 class CNamedArea;
 class CRoomItem;
+class CUIMain;
 
 class CRoom;
 class CZORInterface;
@@ -123,6 +124,8 @@ public:
 
 private:
     ClickItem* m_HitTest(const CPoint& pt) const;
+    // The page of the UI groups under the point, or none.
+    CUIMain* m_PageAt(const CPoint& pt) const;
     // A page lies under the point: the hit is a page's, or a page covers it.
     bool m_IsPageHit(const ClickItem* pHit, const CPoint& pt) const;
     bool m_IsInClickList(const ClickItem* pItem) const;

@@ -483,8 +483,29 @@ void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCo
     for (CRoom* pRoom : rooms)
         if (!bCountedOnly || pRoom->m_IsCountedRoom())
             pCalculator->m_CalculateRoom(pRoom, m_pData, pMapping, bCountedOnly);
+    m_RelinkOutsideChains();
     for (CRoom* pRoom : rooms)
         pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
+}
+
+void CFloor::m_RelinkOutsideChains()
+{
+    // A room's recalculation links its chains into neighbours not yet
+    // recalculated, and a dead end found there takes a section off the
+    // perimeter for good: what the chains became would depend on the order
+    // of the rooms and on the pass before. Every section starts afresh and
+    // the chains are walked once more, now that every room's walls are cut.
+    const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
+    for (CRoom* pRoom : rooms)
+        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+            for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                CWallSection* pSection = pWall->m_GetSection(i);
+                pSection->m_ClearLinks();
+                pSection->m_SetPerimeterFlag(true);
+            }
+    for (CRoom* pRoom : rooms)
+        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+            pWall->m_LinkPerimeterSections();
 }
 
 void CFloor::m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pExcept)
@@ -522,15 +543,14 @@ void CFloor::m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapp
     const std::vector<CRoom*> affected = m_GetWallIndex().m_FindRoomsNear(rooms, nInternal);
     for (CRoom* pRoom : affected)
         pRoom->m_Recalculate(m_pData, pMapping);
-    for (CRoom* pRoom : affected)
+    // The chains run on through the rooms around them: they are linked
+    // again over the floor (a walk, cheap beside a recalculation), and the
+    // corners that follow them are worked out again where they may have
+    // changed, so that all ends as a recalculation of the whole floor
+    // leaves it.
+    m_RelinkOutsideChains();
+    for (CRoom* pRoom : m_GetWallIndex().m_FindRoomsNear(affected, nInternal))
         pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
-    // A section of a room around them that led into a rebuilt section lost
-    // that link: the outside chains are linked again there, so that they end
-    // as a recalculation of the whole floor leaves them.
-    for (CRoom* pRoom : m_GetWallIndex().m_FindRoomsNear(affected, nInternal)) {
-        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
-            pWall->m_LinkPerimeterSections();
-    }
 }
 
 void CFloor::m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin)

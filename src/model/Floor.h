@@ -268,6 +268,10 @@ public:
     // every room of the floor would leave them. Rooms farther away keep
     // what their last recalculation gave them.
     void m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapping* pMapping);
+    // Every section of the floor's chain walls is put back on the perimeter
+    // without links, then the outside chains are walked again room by room:
+    // they then follow from the walls' cuts alone.
+    void m_RelinkOutsideChains();
 
     // ---- perimeter ----
     // The stored perimeter, as it is.

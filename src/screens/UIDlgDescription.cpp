@@ -1,7 +1,6 @@
 #include "screens/UIDlgDescription.h"
 
 #include "app/ZORInterface.h"
-#include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
 #include "items/RoomItem.h"
 #include "screens/DescriptionContentsHost.h"
@@ -10,33 +9,11 @@
 #include "ui/UIHostInterface.h"
 #include "ui/UIRoot.h"
 
-#include <memory>
 
 namespace {
 
 const wchar_t kPanel[] = L"rectDescription";
 const wchar_t kEdit[] = L"edit";
-
-// Presses on the phrase panel reach the page through this click item: the
-// panel is no element of the page, so nothing else would take them.
-class PhrasePanelClickItem : public ClickItemPixels {
-public:
-    PhrasePanelClickItem(CUIDlgDescription* pPage, const CRect& rc)
-        : ClickItemPixels(nullptr, -1, rc)
-        , m_pPage(pPage)
-    {
-    }
-    bool m_IsHit(const CZORMapping&, const CPoint& ptView) const override { return m_rcPixels.PtInRect(ptView); }
-    void m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping&, const CPoint& ptView) override
-    {
-        m_pPage->m_OnPanelPressed(dynamic_cast<CZORInterface*>(pInterface), ptView);
-    }
-    bool m_ClosesPopup() const override { return false; }
-    void m_DismissMenu(Quorin::IPlanInterface*) override {}
-
-private:
-    CUIDlgDescription* m_pPage;
-};
 
 } // namespace
 
@@ -83,19 +60,8 @@ void CUIDlgDescription::m_PressPanel(CZORInterface* pInterface, const CPoint& pt
 
 bool CUIDlgDescription::m_OnPressAt(CZORInterface* pInterface, const CPoint& pt)
 {
-    m_bRoutedPress = true;
-    m_ptRoutedPress = pt;
     m_PressPanel(pInterface, pt);
     return false;
-}
-
-void CUIDlgDescription::m_OnPanelPressed(CZORInterface* pInterface, const CPoint& pt)
-{
-    if (m_bRoutedPress && m_ptRoutedPress == pt) {
-        m_bRoutedPress = false;
-        return;
-    }
-    m_PressPanel(pInterface, pt);
 }
 
 bool CUIDlgDescription::m_OnDragAt(CZORInterface* pInterface, bool bPressed, const CPoint& pt)
@@ -148,17 +114,6 @@ void CUIDlgDescription::m_Draw(Quorin::IDrawing& drawing, CZORInterface* pInterf
     rc.DeflateRect(kPanelInset - 1, kPanelInset - 1);
     pContents->m_SetPanelRect(rc);
     pContents->m_Draw(drawing);
-}
-
-void CUIDlgDescription::m_AddClickItems(CClickList& clickList, const CRect& rcArea, CPNGStore* pPNGStore,
-                                        CZORDrawTextMeasurer* pMeasurer, CZORInterface* pInterface, bool bModal,
-                                        bool bEPCMode, bool bExtensionView, int nDPI)
-{
-    CUIDialog::m_AddClickItems(clickList, rcArea, pPNGStore, pMeasurer, pInterface, bModal, bEPCMode,
-                               bExtensionView, nDPI);
-    const CRect rcPanel = m_GetPanelRect();
-    if (rcPanel.Width() > 0 && rcPanel.Height() > 0)
-        clickList.m_Add(std::make_unique<PhrasePanelClickItem>(this, rcPanel));
 }
 
 void CUIDlgDescription::m_SetRect(const CRect& rc)

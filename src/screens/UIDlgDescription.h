@@ -34,18 +34,10 @@ public:
     void m_PrepareToDrawUIMain(const CRect& rcArea, CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMeasurer,
                                CZORInterface* pInterface, bool bModal, bool bEPCMode, bool bExtensionView,
                                int nDPI) override;
-    // The elements' click items and one over the phrase panel.
-    void m_AddClickItems(CClickList& clickList, const CRect& rcArea, CPNGStore* pPNGStore,
-                         CZORDrawTextMeasurer* pMeasurer, CZORInterface* pInterface, bool bModal, bool bEPCMode,
-                         bool bExtensionView, int nDPI) override;
     void m_SetRect(const CRect& rc) override;
     bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp) override;
     // "edit" while a sub-description is open.
     bool m_IsDisabled(const CString& strName, CZORInterface* pInterface) const override;
-
-    // A press on the panel's click item: the same as a press routed to the
-    // page, taken once when both come.
-    void m_OnPanelPressed(CZORInterface* pInterface, const CPoint& pt);
 
     int32_t m_GetItemId() const { return m_nItemId; }
     // "rectDescription" less kPanelInset; empty before the layout.
@@ -56,6 +48,4 @@ private:
     void m_PressPanel(CZORInterface* pInterface, const CPoint& pt);
 
     int32_t m_nItemId;
-    bool m_bRoutedPress = false;
-    CPoint m_ptRoutedPress;
 };

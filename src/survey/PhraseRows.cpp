@@ -99,7 +99,10 @@ void PhraseRow::m_Place(CZORDrawTextMeasurer& measurer, int nTop)
         m_vecSegments.front()->m_PlaceAt(kPhrasePanelWidth / 2, nTop);
         return;
     }
-    const int nFree = (kPhrasePanelWidth - nTotalWidth) / nCount;
+    // The gaps share the width inside the frames' margins, so the widest
+    // row keeps clear of a frame's sides.
+    const int nWidth = kPhrasePanelWidth - 2 * kPhraseRowMargin;
+    const int nFree = (nWidth - nTotalWidth) / nCount;
     const int nGap = nFree < 2 ? 2 : std::min(kPhrasePanelWidth / 6, nFree);
     int nLeft = (kPhrasePanelWidth - nTotalWidth - nGap * (nCount - 1)) / 2;
     for (const auto& pSegment : m_vecSegments) {
@@ -129,7 +132,9 @@ CSize MeasurePhraseItem(CZORDrawTextMeasurer& measurer, CContentsItemBase& item)
 
 void FitPhraseText(CZORDrawTextMeasurer& measurer, CContentsItemBase& item)
 {
-    const CSize size = measurer.m_MeasureText(PhrasePanelText(item), CString(L"Tahoma"), item.m_IsBold(),
+    // Measured in the face the phrases are drawn with: a wider stand-in
+    // face would shift every centred text to the left of its place.
+    const CSize size = measurer.m_MeasureText(PhrasePanelText(item), measurer.m_GetDefaultFontName(), item.m_IsBold(),
                                               item.m_IsItalic(), StyleFlags(item),
                                               static_cast<float>(PhraseFontSize()));
     const CRect& rc = item.m_GetRect();
@@ -233,6 +238,23 @@ void CContentsSection::m_FitTexts(CZORDrawTextMeasurer& measurer)
         pGroup->m_FitTexts(measurer);
 }
 
+CRect CContentsGroup::m_GetTitleRect() const
+{
+    const CContentsItemBase* pFirst = nullptr;
+    CRect rc;
+    for (const auto& pItem : m_vecItems) {
+        if (pItem->m_GetText().IsEmpty())
+            continue;
+        if (pFirst == nullptr) {
+            pFirst = pItem.get();
+            rc = pItem->m_GetRect();
+        } else if (pItem->m_GetRect().top == pFirst->m_GetRect().top) {
+            rc.UnionRect(rc, pItem->m_GetRect());
+        }
+    }
+    return rc;
+}
+
 void CContentsSection::m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin) const
 {
     for (const auto& pGroup : m_vecGroups) {
@@ -240,6 +262,17 @@ void CContentsSection::m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin)
             CRect rcBox = pGroup->m_GetBoxRect();
             rcBox.OffsetRect(ptOrigin.x, ptOrigin.y);
             drawing.m_Rectangle(rcBox);
+            // A title breaks the frame's top line with a margin either side,
+            // so its letters stand clear of the line.
+            if (pGroup->m_HasTitle()) {
+                CRect rcTitle = pGroup->m_GetTitleRect();
+                if (rcTitle.Width() > 0) {
+                    rcTitle.OffsetRect(ptOrigin.x, ptOrigin.y);
+                    drawing.m_FillRectColour(CRect(rcTitle.left - kPhraseRowMargin, rcBox.top - 1,
+                                                   rcTitle.right + kPhraseRowMargin, rcBox.top + 2),
+                                             kBackgroundColour, 255);
+                }
+            }
         }
         pGroup->m_Draw(drawing, ptOrigin);
     }

@@ -16,6 +16,9 @@
 
 // Width of the phrase panel in pixels; rows are laid out on it.
 inline constexpr int kPhrasePanelWidth = 448;
+// The clear space a row of phrases keeps from a frame's sides, and a title
+// from the ends of the broken frame line.
+inline constexpr int kPhraseRowMargin = 6;
 inline constexpr int kPhrasePanelHeight = 594;
 
 // Phrases that stand together in a row, laid out side by side.

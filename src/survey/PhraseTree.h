@@ -158,6 +158,8 @@ public:
     bool m_IsBoxed() const { return m_bBox != 0; }
     const CRect& m_GetRect() const { return m_rectGroup; }
     const CRect& m_GetBoxRect() const { return m_rectBox; }
+    // The first row's phrases together (the title of a titled group).
+    CRect m_GetTitleRect() const;
     void m_SetBoxRect(const CRect& rc) { m_rectBox = rc; }
 
     // Lays the phrase rows out on the panel from the top down; returns the

@@ -204,6 +204,10 @@ void CUIRoot::m_AddDialogClickItems(CClickList& clickList, CZORDrawTextMeasurer*
 
 CUIMain* CUIRoot::m_PageAtPoint(const CPoint& pt) const
 {
+    // A dialog stands over every toolbar.
+    if (m_pDialogsGroup)
+        if (CUIMain* pPage = m_pDialogsGroup->m_PageAtPoint(pt))
+            return pPage;
     for (const auto& entry : m_Groups)
         if (CUIMain* pPage = entry.second->m_PageAtPoint(pt))
             return pPage;

@@ -90,8 +90,9 @@ public:
                                bool bEPCMode, bool bExtensionView);
 
     // ---- queries over the groups ----
-    // The first page under the point, groups in name order (bottom
-    // toolbar first, top toolbar last); pop-ups are not searched.
+    // The first page under the point: the dialogs first (they stand over
+    // the toolbars), then the groups in name order (bottom toolbar first,
+    // top toolbar last); pop-ups are not searched.
     CUIMain* m_PageAtPoint(const CPoint& pt) const;
     // One open dialog makes every other page inactive; otherwise the
     // page's own answer.

@@ -205,6 +205,28 @@ TEST_F(PointerEventsTest, AFastPointerDoesNoHoverWork)
     EXPECT_EQ(pIfc->m_GetSelectedClickItem(), pIfc->clickList.m_GetAt(0));
 }
 
+TEST_F(PointerEventsTest, TheHandShowsWherePressesWouldPanAndTheArrowElsewhere)
+{
+    addItem(CRect(0, 0, 100, 100), "item");
+    // The pointer comes to rest at the point: a slow step there.
+    const auto hoverAt = [this](int x, int y) {
+        pIfc->m_OnMouseMove(CPoint(x, y), false);
+        m_Advance(100);
+        pIfc->m_OnMouseMove(CPoint(x, y), false);
+        return m_App().m_GetCursor();
+    };
+    EXPECT_EQ(hoverAt(700, 500), 12);
+    EXPECT_EQ(hoverAt(50, 50), 0) << "over an item";
+    EXPECT_EQ(hoverAt(600, 500), 12);
+    pIfc->bDialog = true;
+    EXPECT_EQ(hoverAt(700, 500), 0) << "a dialog is open";
+    pIfc->bDialog = false;
+    EXPECT_EQ(hoverAt(700, 500), 12);
+    // The release of a pan that moved the view gives the arrow back.
+    drag(CPoint(700, 500), CPoint(720, 510));
+    EXPECT_EQ(m_App().m_GetCursor(), 0);
+}
+
 // A room's fill as its click item presses it: the first press of a gesture
 // makes the interface's pending room press.
 class FillItem : public ClickItemMetric {

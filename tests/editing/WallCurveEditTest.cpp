@@ -11,6 +11,10 @@
 #include "geometry/Curves.h"
 #include "model/NormalWall.h"
 #include "support/TestUser.h"
+#include "ui/UIGroupKinds.h"
+#include "ui/UIHostInterface.h"
+#include "ui/UIMain.h"
+#include "ui/UIRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,19 @@ protected:
     std::unique_ptr<testsupport::TestUser> m_pUser;
 };
 
+// A panel over the plan that takes every press and release on it (the
+// number pad's page lends its layout).
+class GreedyPage : public CUIMain {
+public:
+    GreedyPage() : CUIMain(CString(L"numpad")) {}
+    bool m_OnPressAt(CZORInterface*, const CPoint&) override { return ++nPresses, true; }
+    bool m_OnReleaseAt(CZORInterface*, const CPoint&) override { return ++nReleases, true; }
+    bool m_OnDragAt(CZORInterface*, bool bPressed, const CPoint&) override { return nDrags += bPressed, true; }
+    int nPresses = 0;
+    int nDrags = 0;
+    int nReleases = 0;
+};
+
 } // namespace
 
 TEST_F(CurveEdit, TheControlsAreDraggedUntilAReleaseThatDraggedNone)
@@ -110,4 +127,44 @@ TEST_F(CurveEdit, AnUndoDuringTheEditEndsItWithTheWallItShaped)
     EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
     m_pUser->click(700, 600);
     EXPECT_EQ(m_Kinds(), (std::vector<int>{12, 12, 12, 12}));
+}
+
+TEST_F(CurveEdit, PagesGiveWayToARunningEdit)
+{
+    CUIRoot* pRoot = UIHostInterface::m_RootOf(&m_Interface());
+    ASSERT_NE(pRoot, nullptr);
+    auto pOwned = std::make_unique<GreedyPage>();
+    GreedyPage* pPage = pOwned.get();
+    pRoot->m_GetExtraToolbar()->m_ShowPage(std::move(pOwned));
+    m_Interface().m_EditCurve(m_Wall());
+    m_pUser->layoutPaintRebuild();
+    ASSERT_EQ(pRoot->m_PageAtPoint(pPage->m_GetBounds().CenterPoint()), pPage);
+    // A point of the panel that no click item covers.
+    const CRect rcPage = pPage->m_GetBounds();
+    const CClickList* pList = m_Interface().m_GetClickList();
+    CPoint pt(-1, -1);
+    for (int y = rcPage.top + 2; y < rcPage.bottom && pt.x < 0; y += 4)
+        for (int x = rcPage.left + 2; x < rcPage.right && pt.x < 0; x += 4)
+            if (pList->m_HitTest(*m_Interface().m_GetMapping(), CPoint(x, y)) == nullptr)
+                pt = CPoint(x, y);
+    ASSERT_GE(pt.x, 0);
+
+    // The edit runs: the panel sees neither, and the click beside the
+    // controls ends the edit.
+    m_pUser->click(pt.x, pt.y);
+    EXPECT_FALSE(m_Interface().m_IsEditingCurve());
+    EXPECT_EQ(pPage->nPresses, 0);
+    EXPECT_EQ(pPage->nReleases, 0);
+
+    // Without an edit the panel takes both.
+    m_pUser->layoutPaintRebuild();
+    const CPoint ptOffset = m_Interface().m_GetMapping()->m_GetOffset();
+    m_Advance(1000);
+    m_pUser->press(pt.x, pt.y);
+    m_pUser->move(pt.x + 2, pt.y + 2, true);
+    m_pUser->release(pt.x + 2, pt.y + 2);
+    EXPECT_EQ(pPage->nPresses, 1);
+    EXPECT_EQ(pPage->nDrags, 1);
+    EXPECT_EQ(pPage->nReleases, 1);
+    EXPECT_TRUE(m_Interface().m_GetMapping()->m_GetOffset() == ptOffset) << "no pan under the panel";
 }

@@ -1,5 +1,7 @@
 #include "gtk/GtkWindowFixture.h"
 
+#include "documents/ZORDataEdit.h"
+
 #include "platform/gtk/ZORAppGtk.h"
 
 #include <glib/gstdio.h>
@@ -151,6 +153,19 @@ void GtkWindowTest::m_Button(GdkEventType type, double x, double y, unsigned int
     pEvent->button.button = nButton;
     pEvent->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
     Send(pEvent, false);
+}
+
+bool GtkWindowTest::m_OpenDefaultPlan()
+{
+    CZORData_Edit* pData = m_App().m_GetData();
+    if (pData == nullptr)
+        return false;
+    pData->m_NewDocument(false);
+    pData->m_AddDefaultRoom(false);
+    m_App().m_Update();
+    gtk_widget_queue_draw(m_pWindow->m_GetDrawingArea());
+    m_PumpFor(150);
+    return true;
 }
 
 void GtkWindowTest::m_Motion(double x, double y, unsigned int nState)

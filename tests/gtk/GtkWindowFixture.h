@@ -28,6 +28,9 @@ protected:
     static void m_PumpFor(int nMilliseconds);
     // renders/gtk-<name>.png of the whole window.
     void m_Screenshot(const std::string& strName);
+    // A new plan with the default room, painted in the window; false
+    // without a document.
+    bool m_OpenDefaultPlan();
 
     void m_Button(GdkEventType type, double x, double y, unsigned int nButton = 1);
     void m_Motion(double x, double y, unsigned int nState);

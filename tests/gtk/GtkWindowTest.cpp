@@ -6,6 +6,8 @@
 
 #include "drawing/Drawing.h"
 #include "platform/gtk/UIEltTextBoxGtk.h"
+#include "documents/ZORDataEdit.h"
+#include "editing/PointerEvents.h"
 
 #include <gdk/gdkkeysyms.h>
 
@@ -295,13 +297,7 @@ TEST_F(GtkWindowTest, ClosingASavedPlanAsksNothing)
 
 TEST_F(GtkWindowTest, AnOpenPlanIsPaintedInTheWindow)
 {
-    CZORData_Edit* pData = m_App().m_GetData();
-    ASSERT_NE(pData, nullptr);
-    pData->m_NewDocument(false);
-    pData->m_AddDefaultRoom(false);
-    m_App().m_Update();
-    gtk_widget_queue_draw(m_pWindow->m_GetDrawingArea());
-    m_PumpFor(150);
+    ASSERT_TRUE(m_OpenDefaultPlan());
     m_Screenshot("plan");
 
     // The room's walls are drawn dark on the white ground.
@@ -322,4 +318,25 @@ TEST_F(GtkWindowTest, AnOpenPlanIsPaintedInTheWindow)
     }
     g_object_unref(pPixbuf);
     EXPECT_GT(nDark, 200);
+}
+
+TEST_F(GtkWindowTest, TheDrawingAreaShowsTheCursorTheInterfaceStores)
+{
+    // As the program does: the plan view routes its pointer input.
+    RegisterPointerEvents();
+    ASSERT_TRUE(m_OpenDefaultPlan());
+    GdkWindow* pGdkWindow = gtk_widget_get_window(m_pWindow->m_GetDrawingArea());
+    ASSERT_NE(pGdkWindow, nullptr);
+    EXPECT_EQ(gdk_window_get_cursor(pGdkWindow), nullptr) << "the arrow";
+
+    // The pointer comes to rest over empty plan near the window's corner:
+    // the hand announces a pan.
+    m_Motion(20, 300, 0);
+    m_PumpFor(150);
+    m_Motion(20, 300, 0);
+    m_PumpFor(50);
+    EXPECT_EQ(m_App().m_GetCursor(), 12);
+    EXPECT_NE(gdk_window_get_cursor(pGdkWindow), nullptr);
+    m_App().m_SetCursor(0);
+    EXPECT_EQ(gdk_window_get_cursor(pGdkWindow), nullptr);
 }

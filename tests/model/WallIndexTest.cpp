@@ -119,13 +119,13 @@ struct PlanFloor {
                           FullSearch(*pFloor, *pWall, Internal(), bCountedOnly));
     }
 
-    // Recalculating every room, then the thickness defaults of every room.
+    // The floor's pass over every room, each recalculated whatever its
+    // shape.
     void RecalculateAll()
     {
         for (CRoom* pRoom : Rooms())
-            pRoom->m_Recalculate(&plan, &plan.m_Mapping);
-        for (CRoom* pRoom : Rooms())
-            pRoom->m_ApplyThicknessDefaults(plan.m_GetInternalWallThickness(), plan.m_GetExternalWallThickness());
+            pRoom->m_MarkShapeChanged();
+        pFloor->m_RecalculateAllRooms(nullptr, false, &plan.m_Mapping);
     }
 
     // The sections, thicknesses, corners and outlines of every wall, with
@@ -249,19 +249,16 @@ struct Generated {
     const char* m_pName;
     std::function<void(PlanFloor&)> m_Make;
     double m_dRotation;
-    // Whether a recalculation of the whole floor leaves the outside chains'
-    // links as they were: on floors with partly shared walls it does not yet.
-    bool m_bChainsSettle;
 };
 
 const Generated kFloors[] = {
-    {"grid", [](PlanFloor& f) { Grid(f, 6, 5); }, 0.0, true},
-    {"staggered", Staggered, 0.0, true},
-    {"shared parts", SharedParts, 0.0, false},
-    {"shapes", Shapes, 0.0, false},
-    {"grid turned 30 degrees", [](PlanFloor& f) { Grid(f, 4, 4); }, 30.0, true},
-    {"shared parts turned 2 degrees", SharedParts, 2.0, false},
-    {"shapes turned 47 degrees", Shapes, 47.0, false},
+    {"grid", [](PlanFloor& f) { Grid(f, 6, 5); }, 0.0},
+    {"staggered", Staggered, 0.0},
+    {"shared parts", SharedParts, 0.0},
+    {"shapes", Shapes, 0.0},
+    {"grid turned 30 degrees", [](PlanFloor& f) { Grid(f, 4, 4); }, 30.0},
+    {"shared parts turned 2 degrees", SharedParts, 2.0},
+    {"shapes turned 47 degrees", Shapes, 47.0},
 };
 
 void Make(PlanFloor& f, const Generated& g)
@@ -434,8 +431,9 @@ TEST(WallIndexRecalculation, EditedRoomsAndNeighboursAsTheWholeFloor)
                 f->RecalculateAll();
                 f->RecalculateAll();
             }
-            // The outside chains' links too, where the whole floor settles them.
-            const bool bChains = g.m_bChainsSettle;
+            // The outside chains' links too: a pass over the whole floor
+            // settles them, on partly shared walls as well.
+            const bool bChains = true;
             ASSERT_EQ(scoped.Snapshot(bChains), whole.Snapshot(bChains)) << "the same floor built twice";
             const size_t nRoom = edit.m_nRoom % scoped.Rooms().size();
             edit.m_Edit(scoped.Rooms()[nRoom]);
@@ -466,3 +464,4 @@ TEST(WallIndexRecalculation, TouchesOnlyTheNeighbours)
             expected.push_back(f.Rooms()[static_cast<size_t>(row * 10 + col)]);
     EXPECT_EQ(near, expected);
 }
+

@@ -114,6 +114,30 @@ TEST_F(DescriptionDialogs, PhrasesTickAtTheirPixelsAndOKCommitsThemAsOneStep)
     EXPECT_EQ(steps().size(), nSteps + 1);
 }
 
+TEST_F(DescriptionDialogs, ADragTicksEveryPhraseItCrossesAsThePressDid)
+{
+    open(walls());
+    const CPoint ptPapered = phrasePoint(L"Papered walls");
+    const CPoint ptPlastered = phrasePoint(L"Plastered walls");
+    ASSERT_EQ(ptPapered.y, ptPlastered.y) << "one row";
+    const auto dragAlong = [&] {
+        layOut();
+        m_Interface().m_OnMouseDown(ptPapered);
+        for (int x = ptPapered.x; x <= ptPlastered.x; x += 10)
+            m_Interface().m_OnMouseMove(CPoint(x, ptPapered.y), true);
+        m_Interface().m_OnMouseUp(ptPlastered);
+        m_Advance(0);
+    };
+    dragAlong();
+    for (const wchar_t* pszText : {L"Papered walls", kPainted, L"Plastered walls"})
+        EXPECT_TRUE(phrase(pszText)->m_IsSelected()) << Text::m_ToUtf8(CString(pszText));
+    EXPECT_FALSE(phrase(L"Feature wall")->m_IsSelected()) << "the row below is not crossed";
+    // The same drag again takes every tick away.
+    dragAlong();
+    for (const wchar_t* pszText : {L"Papered walls", kPainted, L"Plastered walls"})
+        EXPECT_FALSE(phrase(pszText)->m_IsSelected()) << Text::m_ToUtf8(CString(pszText));
+}
+
 TEST_F(DescriptionDialogs, WithASubDescriptionOpenEditIsDimmedAndInertAndOKClosesIt)
 {
     open(walls());
@@ -342,6 +366,41 @@ TEST_F(DescriptionDialogs, EachPageIsLaidOutAndDrawn)
         for (int x = rc.left + 13; x < rc.right - 13; x += 2)
             nDark += (canvas.pixel(x, y) & 0xFF) < 0x60 ? 1 : 0;
     EXPECT_GT(nDark, 50);
+
+    // The title "Walls" breaks its frame's top line with clear space either
+    // side; every phrase row stays inside its frame; the buttons stand
+    // above the dialog's bottom edge.
+    const CPoint ptPanel(rc.left + 13, rc.top + 13);
+    CContentsSection* pSection = contents()->m_GetActiveSection();
+    const CContentsGroup& titled = *pSection->m_GetGroup(0);
+    ASSERT_TRUE(titled.m_IsBoxed() && titled.m_HasTitle());
+    const CRect rcTitle = titled.m_GetTitleRect();
+    const int yLine = ptPanel.y + titled.m_GetBoxRect().top;
+    for (int dy = -1; dy <= 1; ++dy) {
+        EXPECT_EQ(canvas.pixel(ptPanel.x + rcTitle.left - 3, yLine + dy), 0xFFFFFF) << "left of the title";
+        EXPECT_EQ(canvas.pixel(ptPanel.x + rcTitle.right + 3, yLine + dy), 0xFFFFFF) << "right of the title";
+    }
+    int nLine = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        nLine += canvas.pixel(ptPanel.x + titled.m_GetBoxRect().left + 20, yLine + dy) != 0xFFFFFF ? 1 : 0;
+    EXPECT_GT(nLine, 0) << "the frame's line away from the title";
+    for (int g = 0; g < pSection->m_GetGroupCount(); ++g) {
+        const CContentsGroup& group = *pSection->m_GetGroup(g);
+        if (!group.m_IsBoxed())
+            continue;
+        for (int i = 0; i < group.m_GetItemCount(); ++i) {
+            const CRect& rcItem = group.m_GetItem(i)->m_GetRect();
+            if (rcItem.Width() == 0)
+                continue;
+            EXPECT_GE(rcItem.left, group.m_GetBoxRect().left + 3) << Text::m_ToUtf8(group.m_GetItem(i)->m_GetText());
+            EXPECT_LE(rcItem.right, group.m_GetBoxRect().right - 3) << Text::m_ToUtf8(group.m_GetItem(i)->m_GetText());
+        }
+    }
+    const CRect rcOK = element(L"OK")->m_GetRect();
+    EXPECT_GE(rcOK.top - rc.bottom, 6) << "clear of the panel";
+    for (int dy = 1; dy <= 8; ++dy)
+        EXPECT_EQ(canvas.pixel(rcOK.CenterPoint().x, rcOK.bottom + dy), 0x1F1F1F) << "the dialog below the button";
+
     CUIEltObject* pBox = element(L"txtCustom");
     EXPECT_EQ(pBox, nullptr);
     m_Interface().m_RefreshClickItems();

@@ -75,14 +75,16 @@ TEST(PhraseRows, RowsSpreadOverThePanelOneBelowTheOther)
 
 TEST(PhraseRows, GapsShrinkToWhatThePanelLeavesAndALoneSegmentIsCentred)
 {
-    // Two segments of 200 leave 24 each: that is the gap, and the pair is
-    // centred with it. A lone segment wider than the panel is still centred.
+    // Two segments of 200 leave 18 each of the 436 pixels inside the frame
+    // margins (6 a side): that is the gap, and the pair is centred with it,
+    // clear of the frame's sides. A lone segment wider than the panel is
+    // still centred.
     const Panel panel(L"SECTION: S\n"
                       L"GROUP: G\n"
                       L"Abcdefghijklmnopqrs; Tuvwxyzabcdefghijkl\n"
                       L"Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvw\n");
-    EXPECT_EQ(panel.rect(0, 0), CRect(12, 8, 212, 28));
-    EXPECT_EQ(panel.rect(0, 1), CRect(236, 8, 436, 28));
+    EXPECT_EQ(panel.rect(0, 0), CRect(15, 8, 215, 28));
+    EXPECT_EQ(panel.rect(0, 1), CRect(233, 8, 433, 28));
     EXPECT_EQ(panel.rect(0, 2), CRect(-26, 33, 474, 53));
 }
 
@@ -138,7 +140,8 @@ TEST(PhraseRows, FittingCentresTheShownText)
     item.m_SetRect(CRect(100, 10, 160, 30));
     FitPhraseText(measurer, item);
     EXPECT_EQ(item.m_GetRect(), CRect(115, 10, 145, 30));
-    EXPECT_EQ(measurer.fonts.back(), L"Tahoma");
+    // The face the phrases are drawn with.
+    EXPECT_EQ(measurer.fonts.back(), L"ArialMT");
 
     item.m_SetSubLinkText(CString(L"gas boiler"));
     FitPhraseText(measurer, item);

@@ -99,6 +99,12 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, void* pData)
     return static_cast<CZORAppGtk*>(pData)->m_ConfirmClose() ? FALSE : TRUE;
 }
 
+// The drawing area has its window now: it shows the stored cursor.
+void OnRealize(GtkWidget*, void* pData)
+{
+    static_cast<CZORAppGtk*>(pData)->m_ShowCursor();
+}
+
 void OnDestroy(GtkWidget*, void* pData)
 {
     static_cast<CZORAppGtk*>(pData)->m_AttachView(nullptr, nullptr, nullptr);
@@ -147,6 +153,7 @@ void CQuorinWindowGtk::m_Connect()
 {
     void* pApp = m_pApp.get();
     g_signal_connect(m_pDrawingArea, "draw", G_CALLBACK(OnDraw), pApp);
+    g_signal_connect(m_pDrawingArea, "realize", G_CALLBACK(OnRealize), pApp);
     g_signal_connect(m_pDrawingArea, "size-allocate", G_CALLBACK(OnSizeAllocate), pApp);
     g_signal_connect(m_pDrawingArea, "button-press-event", G_CALLBACK(OnButtonPress), pApp);
     g_signal_connect(m_pDrawingArea, "button-release-event", G_CALLBACK(OnButtonRelease), pApp);

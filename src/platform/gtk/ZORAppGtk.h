@@ -122,6 +122,11 @@ public:
     void m_SetSettingBool(const CString& strSection, const CString& strKey, bool bValue) override;
     bool m_UnpackImages(const CString& strFolder) override;
     int m_GetDPI() override { return 72; }
+    // The drawing area shows the cursor at once: the arrow (the default),
+    // the copy cursor (3) or the hand of panning (12).
+    void m_SetCursor(int nCursor) override;
+    // Shows the stored cursor on the drawing area once it has a window.
+    void m_ShowCursor();
     // ---- the web bridge (ZORAppGtkWeb.cpp) ----
     // The window's bridge, not owned; none clears it.
     void m_SetBrowser(CZORBrowserGtk* pBrowser) { m_pBrowser = pBrowser; }

@@ -33,6 +33,49 @@ void CZORAppGtk::m_InvalidateMainRect(const CRect& rect)
         gtk_widget_queue_draw_area(m_pDrawingArea, rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+namespace {
+
+// The cursor of an id, from the theme by name or else from the cursor font;
+// null for the arrow, which the window's default is.
+GdkCursor* NewCursor(GdkDisplay* pDisplay, int nCursor)
+{
+    const char* pszName = nullptr;
+    GdkCursorType fallback = GDK_ARROW;
+    if (nCursor == 3) {
+        pszName = "copy";
+        fallback = GDK_PLUS;
+    } else if (nCursor == 12) {
+        pszName = "grab";
+        fallback = GDK_HAND1;
+    } else {
+        return nullptr;
+    }
+    GdkCursor* pCursor = gdk_cursor_new_from_name(pDisplay, pszName);
+    return pCursor != nullptr ? pCursor : gdk_cursor_new_for_display(pDisplay, fallback);
+}
+
+} // namespace
+
+void CZORAppGtk::m_SetCursor(int nCursor)
+{
+    const bool bChanged = nCursor != m_GetCursor();
+    CZORBaseApp_Edit::m_SetCursor(nCursor);
+    // Every hover step sets it: only a change reaches the window.
+    if (bChanged)
+        m_ShowCursor();
+}
+
+void CZORAppGtk::m_ShowCursor()
+{
+    GdkWindow* pWindow = m_pDrawingArea != nullptr ? gtk_widget_get_window(m_pDrawingArea) : nullptr;
+    if (pWindow == nullptr)
+        return;
+    GdkCursor* pCursor = NewCursor(gdk_window_get_display(pWindow), m_GetCursor());
+    gdk_window_set_cursor(pWindow, pCursor);
+    if (pCursor != nullptr)
+        g_object_unref(pCursor);
+}
+
 void CZORAppGtk::m_Draw(cairo_t* pContext)
 {
     // Nothing runs while the view paints.
