@@ -294,6 +294,7 @@ void CZORInterface::m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMappin
 {
     if (pRoom == nullptr || pData == nullptr)
         return;
+    pRoom->m_SetWallsMarked(false);
     pData->m_RefreshAreaTitles();
     pRoom->m_RemoveZeroLengthWalls(pData, pMapping);
     pData->m_SetEdited(1);

@@ -865,6 +865,10 @@ public:
     // what the caller still does (a door linking the room) is in the same
     // step. The room made, or null.
     CRoom* m_CreateRoomFromWall(CWall* pWall, int nOffset);
+    // A copy, on the wall's floor, of the neighbouring floor's room that
+    // lies 500 mm beyond the wall at the offset: one step "Create room".
+    // Null, and nothing changed, when there is no such room.
+    CRoom* m_CopyRoomFromOtherFloor(CWall* pWall, int nOffset);
 
 private:
     // The creator made for the floor (on the wall, through the item, at the

@@ -27,6 +27,9 @@
 
 namespace {
 
+// How far beyond a wall the room on its other side is looked for.
+constexpr int kRoomBeyondWall = 500;
+
 const wchar_t* const kLongAbandonQuestion =
     L"Completely abandon this plan?\r\n\r\nThis plan has not been saved at all,\r\nso all work on it will be lost.";
 
@@ -302,6 +305,7 @@ void CZORInterface::m_FinishRoomSizing(CRoom* pRoom)
     if (!pRoom)
         return;
     pRoom->m_SetViewMode(0);
+    pRoom->m_SetWallsMarked(false);
     if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea())
         if (CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem())
             pTitle->m_InvalidateDrawing();
@@ -309,6 +313,29 @@ void CZORInterface::m_FinishRoomSizing(CRoom* pRoom)
     m_UpdateToolbars();
     m_RedrawAll();
     m_SetChanged(CString(L"Finish sizing"));
+}
+
+CRoom* CZORInterface::m_CopyRoomFromOtherFloor(CWall* pWall, int nOffset)
+{
+    CRoom* pWallRoom = pWall != nullptr ? pWall->m_GetRoom() : nullptr;
+    CFloor* pFloor = pWallRoom != nullptr ? pWallRoom->m_GetFloor() : nullptr;
+    CFloor* pNeighbour = pFloor != nullptr ? pFloor->m_GetNeighbourFloor() : nullptr;
+    if (pNeighbour == nullptr || !m_pData)
+        return nullptr;
+    const CMPoint pt = pWall->m_GetPointAt(nOffset) + pWall->m_GetNormal(kRoomBeyondWall);
+    const CRoom* pSource = pNeighbour->m_GetRoomAt(m_pMapping.get(), pt);
+    if (pSource == nullptr)
+        return nullptr;
+    CRoom* pRoom = pFloor->m_AddNewRoom();
+    if (pRoom == nullptr)
+        return nullptr;
+    pRoom->m_CopyWallsFrom(m_pData.get(), m_pMapping.get(), *pSource);
+    m_ClosePlanMenu();
+    m_UpdateToolbars();
+    m_pData->m_SelectAndRecalculateRoom(m_pMapping.get(), pFloor, pRoom);
+    m_SetChanged(CString(L"Create room"));
+    m_RedrawAll();
+    return pRoom;
 }
 
 void CZORInterface::m_CancelMeasure()
