@@ -21,6 +21,7 @@
 #include "app/ZORTimer.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/MappingEdit.h"
+#include "items/RoomItem.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"
@@ -147,6 +148,7 @@ void CZORInterface::m_ResetForNextPlan()
     CZORSymbolList* pSymbols = m_pData ? m_pData->m_GetSymbolList() : nullptr;
     // The old document goes before the new one is made: nothing keeps its
     // address across the reset.
+    m_pPlacingCompass.reset();
     m_pData.reset();
     CQuorinObjectFactory* pFactory = m_pApp ? m_pApp->m_GetFactory() : nullptr;
     m_SetDocument(pFactory ? pFactory->m_CreateDocument(this, pSymbols) : nullptr);
@@ -264,6 +266,7 @@ ViewState* CZORInterface::m_GetViewState() const
 
 void CZORInterface::m_SetDocument(std::unique_ptr<CZORData_Edit> pData)
 {
+    m_pPlacingCompass.reset();
     m_pData = std::move(pData);
     if (m_pData && !m_pDocumentHost)
         m_pDocumentHost = std::make_unique<DocumentHostAdapter>(m_pApp, this);
@@ -294,6 +297,7 @@ void CZORInterface::m_CommitAngledWall(CRoom* pRoom, CZORData* pData, CZORMappin
 {
     if (pRoom == nullptr || pData == nullptr)
         return;
+    pRoom->m_SetWallsMarked(false);
     pData->m_RefreshAreaTitles();
     pRoom->m_RemoveZeroLengthWalls(pData, pMapping);
     pData->m_SetEdited(1);

@@ -466,6 +466,9 @@ private:
     // Before the document, so that it outlives it.
     std::unique_ptr<DocumentHostAdapter> m_pDocumentHost;
     std::unique_ptr<CZORData_Edit> m_pData;
+    // The compass shown large in the middle of the view while it is being
+    // placed; made for the document, so it goes before it.
+    std::unique_ptr<CRoomItem> m_pPlacingCompass;
     int32_t m_nOpenMode = 0;
     int32_t m_bSettingCompass = 0;
     int32_t m_bHoverHint = 0;
@@ -565,6 +568,12 @@ public:
     void m_ShowItemDescription(CRoomItem* pItem, const CString& strGroupName) override;
     // The page choosing a side of the house to describe.
     void m_ShowDescribeOutside() override;
+    // After every recalculation of the floors: the main list offers
+    // "Describe outside" on a main floor of two or more rooms with 30 px
+    // of view below the plan, and drops the entry otherwise. The room's
+    // side list and the selection stay as they are (a recalculation must
+    // not change the plan or what is selected).
+    void m_OfferDescribeOutside() override;
     // ---- end of descriptions ----
 
 public:
@@ -685,8 +694,16 @@ public:
     void m_ResetExtraPagesRect();
     // The extra toolbar's rectangle the room creator draws its preview in.
     CUIEltObject* m_GetRCPreviewElement() const;
-    // 1 while the compass is being placed, 0 when done; the toolbars follow.
-    void m_SetCompassMode(int nMode);
+    // Starts (true) or ends (false) placing the compass: the plan's compass
+    // is made when it has none, a large one stands in the middle of the
+    // view, and presses and drags turn it; ending records "Place compass".
+    void m_PlaceCompass(bool bPlace);
+    // The name the compass pages and menu used before; it places as above.
+    void m_SetCompassMode(int nMode) { m_PlaceCompass(nMode == 1); }
+    CRoomItem* m_GetPlacingCompass() const { return m_pPlacingCompass.get(); }
+    // While placing: the plan's compass turns so that north points from the
+    // middle of the view towards the plan point.
+    void m_TurnCompassTowards(const CMPoint& pt);
     // ---- end of toolbars and hints ----
 
     // ==== keys, menus and number pads, the room creator's hand-off, the
@@ -869,6 +886,10 @@ public:
     // what the caller still does (a door linking the room) is in the same
     // step. The room made, or null.
     CRoom* m_CreateRoomFromWall(CWall* pWall, int nOffset);
+    // A copy, on the wall's floor, of the neighbouring floor's room that
+    // lies 500 mm beyond the wall at the offset: one step "Create room".
+    // Null, and nothing changed, when there is no such room.
+    CRoom* m_CopyRoomFromOtherFloor(CWall* pWall, int nOffset);
 
 private:
     // The creator made for the floor (on the wall, through the item, at the

@@ -52,6 +52,37 @@ void AddEntry(CHyperList& list, CZORData* pData, CRoom* pRoom, const CString& st
     list.m_GetItem(list.m_GetCount() - 1)->m_SetAction(std::move(pAction));
 }
 
+// The floor's extent with its title and the rooms' titles as they were last
+// laid out, each room grown by its outer walls. Laying the titles and items
+// out again, as the floor's own extent does, would change what the plan
+// keeps of them, and this runs on every recalculation.
+CMRect ShownExtent(CFloor& floor, int nExternalThickness)
+{
+    CMRect rc;
+    bool bFirst = true;
+    const auto add = [&](const CMRect& r) {
+        if (r.m_IsRectNull())
+            return;
+        if (bFirst)
+            rc = r;
+        else
+            rc.m_UnionRect(r);
+        bFirst = false;
+    };
+    for (int i = 0; i < floor.m_GetRoomCount(); ++i) {
+        CRoom* pRoom = floor.m_GetRoom(i);
+        CMRect rcRoom = pRoom->m_GetBounds();
+        rcRoom.m_InflateRect(2 * nExternalThickness, 2 * nExternalThickness);
+        add(rcRoom);
+        for (int n = 0; n < pRoom->m_GetNamedAreaCount(); ++n)
+            if (CRoomItemTitleRoom* pTitle = pRoom->m_GetNamedArea(n)->m_GetTitleItem())
+                add(pTitle->m_GetPartRect(-1));
+    }
+    if (CRoomItemTitleFloor* pTitle = floor.m_GetTitleItem())
+        add(pTitle->m_GetPartRect(-1));
+    return rc;
+}
+
 } // namespace
 
 void CZORInterface::m_AddHyperActionRow(const CString& strText, std::unique_ptr<CAction> pAction)
@@ -94,6 +125,39 @@ void CZORInterface::m_ShowRoomHyperList(CRoom* pRoom)
                  ForRoom(this, pRoom, &CZORInterface::m_ShowRoomSettingsMenu));
     for (int i = 0; i < pRoom->m_GetNamedAreaCount(); ++i)
         pRoom->m_GetNamedArea(i)->m_CreateDescriptionItems(pFactory.get());
+}
+
+void CZORInterface::m_OfferDescribeOutside()
+{
+    static const wchar_t* const kDescribeOutside = L"Describe outside";
+    if (!m_pMainHyperList || !m_pMapping)
+        return;
+    CFloor* pFloor = m_pData ? m_pData->m_GetCurrentFloor() : nullptr;
+    bool bOffer = pFloor != nullptr && pFloor->m_IsMainFloor() && pFloor->m_GetRoomCount() > 1;
+    // Room for the list below the plan.
+    if (bOffer)
+        bOffer = m_rcView.bottom - 30 >=
+                 m_pMapping->m_WorldToScreenRect(ShownExtent(*pFloor, m_pData->m_GetExternalWallThickness())).bottom;
+    const bool bOffered = m_pMainHyperList->m_FindEntry(CString(kDescribeOutside)) >= 0;
+    if (bOffered == bOffer)
+        return;
+    if (!bOffer) {
+        // The click list may hold the entry's item.
+        m_ClearClickList();
+        m_pMainHyperList->m_RemoveEntry(CString(kDescribeOutside));
+        m_RedrawAll();
+        return;
+    }
+    m_pMainHyperList->m_SetStyle(0, 0, 1, 0);
+    m_AddHyperActionRow(CString(kDescribeOutside), std::make_unique<CAction>([pInterface = this] {
+                            // Deselecting empties the list that holds this
+                            // action: nothing of it is used afterwards.
+                            CZORInterface* p = pInterface;
+                            p->m_DeselectAll();
+                            p->m_ShowDescribeOutside();
+                            p->m_RedrawAll();
+                        }));
+    m_RedrawAll();
 }
 
 void CZORInterface::m_CloseMenuOnHyperEntry()

@@ -246,7 +246,8 @@ void CZORInterface::m_DrawCompassPlacing(CZORDrawing& drawing, RedrawFlags& laye
     if (CFloor_Edit* pFloor = CurrentFloorEdit(m_pData.get()))
         pFloor->m_DrawPlan(drawing, this, bExtension, true);
     m_DrawToolbars(drawing, layer, bExtension);
-    if (CRoomItem* pCompass = m_pData->m_GetCompass()) {
+    CRoomItem* pCompass = m_pPlacingCompass ? m_pPlacingCompass.get() : m_pData->m_GetCompass();
+    if (pCompass != nullptr) {
         if (Quorin::IRoomItemEditor* pEditor = pCompass->m_GetEditor())
             pEditor->m_DrawItem(*pCompass, drawing, this, bExtension, true, 0);
     }

@@ -18,6 +18,7 @@
 #include "foundation/Text.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemTitle.h"
+#include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
@@ -25,7 +26,15 @@
 #include "model/Wall.h"
 #include "model/WallSection.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace {
+
+// How far beyond a wall the room on its other side is looked for.
+constexpr int kRoomBeyondWall = 500;
+constexpr double kPi = 3.14159265358979323846;
 
 const wchar_t* const kLongAbandonQuestion =
     L"Completely abandon this plan?\r\n\r\nThis plan has not been saved at all,\r\nso all work on it will be lost.";
@@ -302,6 +311,7 @@ void CZORInterface::m_FinishRoomSizing(CRoom* pRoom)
     if (!pRoom)
         return;
     pRoom->m_SetViewMode(0);
+    pRoom->m_SetWallsMarked(false);
     if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea())
         if (CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem())
             pTitle->m_InvalidateDrawing();
@@ -309,6 +319,78 @@ void CZORInterface::m_FinishRoomSizing(CRoom* pRoom)
     m_UpdateToolbars();
     m_RedrawAll();
     m_SetChanged(CString(L"Finish sizing"));
+}
+
+CRoom* CZORInterface::m_CopyRoomFromOtherFloor(CWall* pWall, int nOffset)
+{
+    CRoom* pWallRoom = pWall != nullptr ? pWall->m_GetRoom() : nullptr;
+    CFloor* pFloor = pWallRoom != nullptr ? pWallRoom->m_GetFloor() : nullptr;
+    CFloor* pNeighbour = pFloor != nullptr ? pFloor->m_GetNeighbourFloor() : nullptr;
+    if (pNeighbour == nullptr || !m_pData)
+        return nullptr;
+    const CMPoint pt = pWall->m_GetPointAt(nOffset) + pWall->m_GetNormal(kRoomBeyondWall);
+    const CRoom* pSource = pNeighbour->m_GetRoomAt(m_pMapping.get(), pt);
+    if (pSource == nullptr)
+        return nullptr;
+    CRoom* pRoom = pFloor->m_AddNewRoom();
+    if (pRoom == nullptr)
+        return nullptr;
+    pRoom->m_CopyWallsFrom(m_pData.get(), m_pMapping.get(), *pSource);
+    m_ClosePlanMenu();
+    m_UpdateToolbars();
+    m_pData->m_SelectAndRecalculateRoom(m_pMapping.get(), pFloor, pRoom);
+    m_SetChanged(CString(L"Create room"));
+    m_RedrawAll();
+    return pRoom;
+}
+
+void CZORInterface::m_PlaceCompass(bool bPlace)
+{
+    if (!m_pData)
+        return;
+    const bool bWasPlacing = m_bSettingCompass != 0;
+    m_pData->m_CloseMenu();
+    m_pData->m_SetCurrentRoom(nullptr, m_rcView.Width(), m_rcView.Height(), m_IsExtensionView());
+    if (!m_pData->m_HasCompass())
+        m_pData->m_CreateCompass();
+    m_bSettingCompass = bPlace ? 1 : 0;
+    m_UpdateToolbars();
+    if (m_pUIRoot)
+        m_pUIRoot->m_ShowMainBottomToolbar();
+    m_pPlacingCompass.reset();
+    if (bPlace) {
+        std::unique_ptr<Factory> pFactory = m_pData->m_CreateFactory();
+        m_pPlacingCompass = pFactory ? pFactory->m_CreateCompass(m_pData.get()) : nullptr;
+    }
+    if (m_pPlacingCompass) {
+        // A quarter of the view's smaller side, in its middle.
+        const CMRect rc = m_pMapping->m_ScreenToWorldRect(m_rcView);
+        const int64_t nWidth = std::abs(static_cast<int64_t>(rc.right) - rc.left);
+        const int64_t nHeight = std::abs(static_cast<int64_t>(rc.bottom) - rc.top);
+        m_pPlacingCompass->m_SetPos(rc.m_CenterPoint());
+        m_pPlacingCompass->m_SetWidth(static_cast<int32_t>(std::min(nWidth, nHeight) / 4));
+        m_pPlacingCompass->m_InvalidateDrawing();
+    }
+    m_RedrawAll();
+    if (bWasPlacing && !bPlace)
+        m_SetChanged(CString(L"Place compass"));
+}
+
+void CZORInterface::m_TurnCompassTowards(const CMPoint& pt)
+{
+    CZORData_Edit* pData = m_GetDataEdit();
+    if (pData == nullptr)
+        return;
+    // North points from the middle of the view towards the pointer.
+    const CMPoint ptCentre = m_pMapping->m_ScreenToWorld(m_rcView.CenterPoint());
+    double dAngle = (pt - ptCentre).m_GetAngle() + kPi / 2;
+    dAngle -= std::floor(dAngle / (2 * kPi)) * 2 * kPi;
+    pData->m_SetCompassAngle(dAngle);
+    if (m_pPlacingCompass)
+        m_pPlacingCompass->m_InvalidateDrawing();
+    if (CRoomItem* pCompass = pData->m_GetCompass())
+        pCompass->m_InvalidateDrawing();
+    m_RedrawAll();
 }
 
 void CZORInterface::m_CancelMeasure()

@@ -71,10 +71,3 @@ CUIEltObject* CZORInterface::m_GetRCPreviewElement() const
 {
     return m_pUIRoot ? m_pUIRoot->m_FindExtraToolbarElement(CString(L"rectRCPreview")) : nullptr;
 }
-
-void CZORInterface::m_SetCompassMode(int nMode)
-{
-    m_SetSettingCompass(nMode == 1);
-    m_UpdateToolbars();
-    m_RedrawAll();
-}

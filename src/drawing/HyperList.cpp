@@ -63,6 +63,25 @@ void CHyperList::m_Clear()
     m_Items.clear();
 }
 
+int CHyperList::m_FindEntry(const CString& strText) const
+{
+    for (size_t i = 0; i < m_Items.size(); ++i) {
+        if (m_Items[i]->m_GetText() == strText)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool CHyperList::m_RemoveEntry(const CString& strText)
+{
+    const int nIndex = m_FindEntry(strText);
+    if (nIndex < 0)
+        return false;
+    m_Items.erase(m_Items.begin() + nIndex);
+    m_rcList = CRect();
+    return true;
+}
+
 CRoomItem* CHyperList::m_FindRoomItemByText(const CString& strText) const
 {
     for (const auto& pItem : m_Items) {

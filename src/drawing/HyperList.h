@@ -34,6 +34,10 @@ public:
     void m_AddTitle(CZORData* pData, const CString& strText);
     void m_AddText(CZORData* pData, const CString& strText);
     void m_Clear();
+    // The index of the first entry with exactly this text, or -1; removing
+    // it answers whether there was one.
+    int m_FindEntry(const CString& strText) const;
+    bool m_RemoveEntry(const CString& strText);
     // The next preparation lays the list out again.
     void m_ResetLayout() { m_rcList = CRect(); }
     int m_GetCount() const { return static_cast<int>(m_Items.size()); }

@@ -215,6 +215,7 @@ CNormalWall* SplitWallAt(CNormalWall* pWall, CZORMapping* pMapping, CZORData_Edi
     CRoom* pRoom = pWall != nullptr ? pWall->m_GetRoom() : nullptr;
     if (pRoom == nullptr || pData == nullptr)
         return nullptr;
+    pRoom->m_SetWallsMarked(false);
     CNormalWall* pNew = pWall->m_SplitAt(pMapping, pData, pt, bExtensionView);
     if (pNew != nullptr)
         pData->m_SetCurrentRoom(pRoom, 0, 0, bExtensionView);

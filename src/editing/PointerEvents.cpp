@@ -113,6 +113,12 @@ void PointerEvents::m_OnPress(const CPoint& pt)
         m_pInterface->m_GetApp()->m_ProcessActionQueue();
         return;
     }
+    // While the compass is being placed a press on the plan turns it.
+    if (m_pInterface->m_IsSettingCompass() && !m_IsPageHit(pHit, pt)) {
+        m_pInterface->m_TurnCompassTowards(p);
+        m_pInterface->m_GetApp()->m_ProcessActionQueue();
+        return;
+    }
     // The page under the pointer sees the press first and may swallow it (a
     // panel over the plan); an item under the add-item help wins over the
     // help, and while a curve is shaped the pages give way to its edit.
@@ -207,6 +213,8 @@ void PointerEvents::m_OnPressedMove(const CPoint& pt, const CMPoint& p)
         m_DragRoomPress(pt, p);
     else if (m_pCurveEdit != nullptr && !m_pInterface->m_HasTracker())
         m_pCurveEdit->m_OnDrag(m_pInterface, p);
+    else if (m_pInterface->m_IsSettingCompass() && !m_pInterface->m_HasTracker())
+        m_pInterface->m_TurnCompassTowards(p);
     // An open room creator follows the drag of its handles.
     if (CRoomCreatorBase* pCreator = m_pInterface->m_GetRoomCreator())
         pCreator->m_OnPointerDrag(m_pInterface->m_GetMapping()->m_ScreenToWorld(pt),

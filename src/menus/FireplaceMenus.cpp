@@ -113,7 +113,7 @@ void RoomItemCompassMenu::m_BuildRows(CZORInterface* pInterface)
     m_AddSeparator();
     m_AddCommand(CString(L"Edit direction"), std::make_unique<CAction>([pInterface] {
                      pInterface->m_ClosePlanMenu();
-                     pInterface->m_SetCompassMode(1);
+                     pInterface->m_PlaceCompass(true);
                  }));
     m_AddCommand(CString(L"Delete"), std::make_unique<CAction>([pInterface] {
                      if (CZORData_Edit* pData = pInterface->m_GetDataEdit())

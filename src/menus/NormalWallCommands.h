@@ -9,9 +9,6 @@ class CZORInterface;
 // The menu closes and a room creator starts at the wall's point at the
 // offset (on the wall that holds that point once the room is tidied).
 void CreateRoomAtWall(CZORInterface* pInterface, CNormalWall& wall, int nOffset);
-// The room beyond the wall on the neighbouring floor is copied onto the
-// wall's floor ("Create room").
-void CopyRoomFromOtherFloor(CZORInterface* pInterface, CNormalWall& wall, int nOffset);
 // "Straighten wall".
 void StraightenWall(CNormalWall& wall, CZORInterface* pInterface);
 // "Make wall curved"; the menu shows again at the wall's middle.

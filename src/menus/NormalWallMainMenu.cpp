@@ -72,7 +72,7 @@ void NormalWallMainMenu::m_AddExteriorRows(CZORInterface* pInterface, CRoom* pRo
                             pFloor->m_GetNeighbourFloor() == pData->m_GetAdjacentFloor(pFloor, true);
         m_AddCommand(CString(bBelow ? L"Copy room below..." : L"Copy room above..."),
                      m_MakeAction(pInterface, [nOffset](CZORInterface* p, CNormalWall& wall, NormalWallMenu*) {
-                         CopyRoomFromOtherFloor(p, wall, nOffset);
+                         p->m_CopyRoomFromOtherFloor(&wall, nOffset);
                      }));
     }
     if (m_pWall->m_IsCurved())

@@ -22,8 +22,6 @@
 
 namespace {
 
-// How far beyond the wall the room to copy is looked for.
-constexpr int kRoomBeyondWall = 500;
 // The perimeter of the energy survey.
 constexpr int kHeatLossPerimeter = 1;
 
@@ -47,28 +45,6 @@ void CreateRoomAtWall(CZORInterface* pInterface, CNormalWall& wall, int nOffset)
         pStart = hit.front();
     }
     pInterface->m_StartRoomCreatorAtWall(pStart, nullptr, pStart->m_GetProjectedOffset(pt));
-}
-
-void CopyRoomFromOtherFloor(CZORInterface* pInterface, CNormalWall& wall, int nOffset)
-{
-    CZORMapping* pMapping = pInterface->m_GetMapping();
-    CZORData* pData = pInterface->m_GetData();
-    CFloor* pFloor = wall.m_GetRoom()->m_GetFloor();
-    CFloor* pNeighbour = pFloor != nullptr ? pFloor->m_GetNeighbourFloor() : nullptr;
-    CRoom* pSource = pNeighbour != nullptr
-                         ? pNeighbour->m_GetRoomAt(pMapping, wall.m_GetPointAt(nOffset) + wall.m_GetNormal(kRoomBeyondWall))
-                         : nullptr;
-    pInterface->m_ClosePlanMenu();
-    pInterface->m_UpdateToolbars();
-    CFloor_Edit* pEdit = pFloor != nullptr ? pFloor->m_GetFloorEdit() : nullptr;
-    if (pSource == nullptr || pEdit == nullptr || pEdit->m_CopyRoom(pMapping, *pSource) == nullptr)
-        return;
-    Quorin::RoomCalculatorEditor calculator;
-    pFloor->m_RecalculateRooms(&calculator, pMapping, pInterface->m_IsExtensionView());
-    pData->m_RecalculateFloors();
-    pData->m_SetEdited(1);
-    pInterface->m_SetChanged(CString(L"Create room"));
-    pInterface->m_RedrawAll();
 }
 
 void StraightenWall(CNormalWall& wall, CZORInterface* pInterface)

@@ -29,6 +29,8 @@ void NormalWallNumberPad::m_OnShow(CZORInterface* pInterface)
 {
     if (pInterface != nullptr)
         pInterface->m_UpdateToolbars();
+    if (CNormalWall* pWall = m_FindWall())
+        pWall->m_GetRoom()->m_SetWallsMarked(true);
 }
 
 int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMapping*/, int /*nFlag*/,

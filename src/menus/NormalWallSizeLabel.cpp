@@ -43,13 +43,14 @@ void ApplyPendingEntry(CZORInterface* pInterface)
     pPad->m_OnEnter(pInterface, pInterface->m_GetMapping(), 0, pData->m_GetInternalWallThickness());
 }
 
-// Whether the wall's length follows from the other walls: every wall of
-// its room holds an entered length. (The plan keeps no flag for a size
-// worked out by other means.)
+// Nothing to measure again: the wall's length was worked out from the
+// other walls, or no wall's was and every wall holds a typed length.
 bool IsSizeDeduced(const CNormalWall& wall)
 {
+    if (wall.m_IsSizeEntered())
+        return true;
     for (const CNormalWall* pWall : wall.m_GetRoom()->m_GetChainWalls())
-        if (pWall->m_GetEnteredLength() <= 0)
+        if (pWall->m_IsSizeEntered() || pWall->m_GetEnteredLength() <= 0)
             return false;
     return true;
 }

@@ -38,6 +38,8 @@ public:
     CMPoint m_GetCornerPoint() const { return m_pCorner->m_GetPoint(); }
     void m_MoveStartBy(const CMVector& v) { m_SetStart(m_ptStart + v); }
     int32_t m_GetEnteredLength() const { return m_nEnteredLength; }
+    // Set on a length the room worked out from its other measured walls
+    // (the size-deduced flag of the menus and trackers).
     bool m_IsSizeEntered() const { return m_bSizeEntered != 0; }
     // Entered length and size-entered = (length > 0).
     void m_SetEnteredLengthValue(int32_t nLength);

@@ -122,6 +122,8 @@ public:
     void m_SetShowSizes(bool b) { m_bShowSizes = b; }
     int32_t m_GetViewMode() const { return m_nViewMode; }
     void m_SetViewMode(int32_t n) { m_nViewMode = n; }
+    // Sets or clears the mark of every wall of the room.
+    void m_SetWallsMarked(bool bMarked);
     // Set through the room's main title when the room is renamed.
     int32_t m_GetNameState() const { return m_nNameState; }
     void m_SetNameState(int32_t n) { m_nNameState = n; }

@@ -22,10 +22,19 @@ void CRoom::m_SetSectionsHollow(int32_t nFlag)
     }
 }
 
+void CRoom::m_SetWallsMarked(bool bMarked)
+{
+    for (const auto& pWall : m_Walls)
+        pWall->m_SetMarked(bMarked);
+    for (const auto& pWall : m_ExtraWalls)
+        pWall->m_SetMarked(bMarked);
+}
+
 void CRoom::m_SelectRoom(Quorin::IPlanInterface* pInterface)
 {
     if (pInterface == nullptr)
         return;
+    m_SetWallsMarked(false);
     pInterface->m_DeselectAll();
     pInterface->m_ShowRoomHyperList(this);
     if (CFloor* pFloor = m_GetFloor())

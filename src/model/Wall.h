@@ -62,6 +62,10 @@ public:
     Quorin::WallItemCreator* m_GetItemCreator() const { return m_pItemCreator.get(); }
     CRoom* m_GetRoom() const { return m_pRoom; }
     void m_SetId(int32_t nId) { m_nId = nId; }
+    // Marked while the room's size pad is open; an editing state only,
+    // neither saved nor copied.
+    bool m_IsMarked() const { return m_bMarked; }
+    void m_SetMarked(bool bMarked) { m_bMarked = bMarked; }
     const CMPoint& m_GetStart() const { return m_ptStart; }
     void m_SetStart(const CMPoint& pt);
     const CMVector& m_GetDirection() const { return m_vDirection; }
@@ -221,4 +225,5 @@ protected:
     CMVector m_vDirection;
     CRoom* m_pRoom = nullptr;
     std::unique_ptr<Quorin::WallItemCreator> m_pItemCreator;
+    bool m_bMarked = false;
 };

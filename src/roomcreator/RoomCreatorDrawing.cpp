@@ -442,10 +442,15 @@ bool CRoomCreator_Edit::m_ShowsGrabbers(const RCDrawContext& ctx) const
 
 void CRoomCreator_Edit::m_Draw(const RCDrawContext& ctx, const RCDrawState& state)
 {
-    if (state.bPreviewShown && m_HasPreview())
-        m_StartPreviewAnimation();
-    m_LayoutAvailableCorners(ctx.mapping, ctx.nThickness);
     CZORMapping mapping = ctx.mapping;
+    if (state.bPreviewShown && m_HasPreview()) {
+        // The preview draws the floor's rooms with their labels and items
+        // as they lie now.
+        if (CFloor_Edit* pFloor = m_pFloor != nullptr ? m_pFloor->m_GetFloorEdit() : nullptr)
+            pFloor->m_PrepareRoomPreviews(state.pInterface, &mapping, nullptr);
+        m_StartPreviewAnimation();
+    }
+    m_LayoutAvailableCorners(ctx.mapping, ctx.nThickness);
     m_bLastCornerValid = m_IsLastCornerValid(mapping, ctx.nThickness);
     const bool bNear = m_IsDraggerNearLastCorner(ctx);
     if (!bNear && m_bLastCornerValid && m_ShowsGrabbers(ctx))
@@ -458,4 +463,6 @@ void CRoomCreator_Edit::m_Draw(const RCDrawContext& ctx, const RCDrawState& stat
             m_bExploded = true;
         }
     }
+    if (!m_bDocked)
+        m_SetCopyCursor(state.bDialogOpen);
 }

@@ -244,7 +244,7 @@ bool CUITTSubMore::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
     // The interface is asked when the step runs: the page may be gone.
     pApp->m_PostAction([pApp] {
         if (CZORInterface* pInterface = pApp->m_GetInterface())
-            pInterface->m_SetCompassMode(1);
+            pInterface->m_PlaceCompass(true);
     });
     return true;
 }

@@ -107,7 +107,7 @@ bool CUITTCheckSizes::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp
 
 bool CUITTCompass::m_OnMouseUp(CUIEltObject*, CZORBaseApp_Edit* pApp)
 {
-    PostForInterface(this, pApp, [](CZORInterface* p) { p->m_SetCompassMode(0); });
+    PostForInterface(this, pApp, [](CZORInterface* p) { p->m_PlaceCompass(false); });
     return true;
 }
 

@@ -213,7 +213,7 @@ TEST_F(CupboardFireplaceMenus, TheCompassMenuEditsOrDeletesTheCompass)
     EXPECT_TRUE(m_Interface().m_IsSettingCompass());
     EXPECT_EQ(m_OpenMenu(), nullptr);
 
-    m_Interface().m_SetCompassMode(0);
+    m_Interface().m_PlaceCompass(false);
     pCompass = m_Data().m_GetCompass();
     ASSERT_NE(pCompass, nullptr);
     Quorin::EditorOf(pCompass)->m_OnSelect(*pCompass, &m_Interface());

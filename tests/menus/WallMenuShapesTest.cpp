@@ -204,11 +204,22 @@ TEST_F(WallMenuShapes, ARoomIsCopiedFromTheFloorBelowThroughAWall)
     ASSERT_TRUE(Has(rows, L"Copy room below...")) << rows.size();
 
     // As the row runs it: posted, then the queue's update.
-    m_App().m_PostAction([this, pWall] { CopyRoomFromOtherFloor(&m_Interface(), *pWall, 1000); });
+    const size_t nSteps = m_Interface().m_GetUndoData()->m_GetStepNames().size();
+    CRoom* pCopy = nullptr;
+    m_App().m_PostAction([this, pWall, &pCopy] { pCopy = m_Interface().m_CopyRoomFromOtherFloor(pWall, 1000); });
     m_Advance(0);
+    ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pUpper->m_GetRoomCount(), 2);
-    EXPECT_NE(pUpper->m_GetRoomAt(m_Interface().m_GetMapping(), CMPoint(-500, 1500)), nullptr);
+    EXPECT_EQ(pUpper->m_GetRoomAt(m_Interface().m_GetMapping(), CMPoint(-500, 1500)), pCopy);
+    // The copy is the selected room, and one step.
+    EXPECT_EQ(m_Data().m_GetCurrentRoom(), pCopy);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().size(), nSteps + 1);
     EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Create room");
+
+    // Beyond the opposite wall lies nothing on the floor below.
+    CNormalWall* pBack = pUpperRoom->m_GetWall(2)->m_GetNormalWall();
+    EXPECT_EQ(m_Interface().m_CopyRoomFromOtherFloor(pBack, 1000), nullptr);
+    EXPECT_EQ(pUpper->m_GetRoomCount(), 2);
 }
 
 TEST_F(WallMenuShapes, SnapToOtherWallClosesTheGapToTheInternalThicknessAsOneStep)

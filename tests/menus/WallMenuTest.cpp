@@ -13,9 +13,12 @@
 #include "app/UndoData.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "items/RoomItem.h"
+#include "editing/ActionItemEditors.h"
 #include "editing/RoomCalculatorEditor.h"
 #include "editing/WallMenus.h"
 #include "menus/Menu.h"
+#include "menus/NormalWallMenu.h"
 #include "menus/NormalWallNumberPad.h"
 #include "menus/NormalWallThicknessMenu.h"
 #include "menus/SplitWallMenu.h"
@@ -169,7 +172,7 @@ TEST_F(WallMenus, TheSizePadEntersTheTypedLengthAsOneUndoableStep)
 TEST_F(WallMenus, AMeasuredWallsLabelRemeasuresItAsOneStep)
 {
     m_Open();
-    m_Wall(0)->m_SetEnteredLengthValue(2000);
+    m_Wall(0)->m_SetEnteredLength(CMPoint(), 2000, 100, false, false);
     m_TakeBaseStep();
     OnWallSizeLabelClick(&m_Interface(), m_Wall(0));
     m_Advance(0);
@@ -191,6 +194,67 @@ TEST_F(WallMenus, AWallWhoseSizeFollowsFromTheOthersShowsTheDeducedPageAndKeepsI
     EXPECT_TRUE(m_Interface().m_GetUIRoot()->m_HasDialog());
     EXPECT_EQ(m_Wall(0)->m_GetEnteredLength(), 2000);
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+}
+
+// Which walls hold typed lengths (T), lengths worked out from the others
+// (D) or none (-), and whether a tap on wall 0's label asks to remeasure.
+TEST_F(WallMenus, OnlyAWorkedOutLengthOrAFullyTypedRoomRefusesToRemeasure)
+{
+    struct Case {
+        const char* walls;
+        bool bDeducedPage;
+    };
+    m_Open();
+    for (const Case& c : {Case{"TTTT", true}, Case{"DTTT", true}, Case{"TTTD", false}, Case{"TT-T", false}}) {
+        SCOPED_TRACE(c.walls);
+        int i = 0;
+        for (CNormalWall* pWall : m_Room()->m_GetChainWalls()) {
+            const char k = c.walls[i++];
+            pWall->m_SetEnteredLengthValue(0);
+            if (k == 'D')
+                pWall->m_SetEnteredLengthValue(2000);
+            else if (k == 'T')
+                pWall->m_SetEnteredLength(CMPoint(), 2000, 100, false, false);
+        }
+        m_TakeBaseStep();
+        OnWallSizeLabelClick(&m_Interface(), m_Wall(0));
+        m_Advance(0);
+        EXPECT_EQ(m_Interface().m_GetUIRoot()->m_HasDialog(), c.bDeducedPage);
+        // Remeasured, the typed length goes (the room may work it out
+        // again from the opposite wall).
+        EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + (c.bDeducedPage ? 0 : 1));
+        if (c.bDeducedPage) {
+            EXPECT_EQ(m_Wall(0)->m_GetEnteredLength(), 2000);
+            EXPECT_EQ(m_Wall(0)->m_IsSizeEntered(), c.walls[0] == 'D');
+        }
+        m_Interface().m_CloseDialogPages();
+        m_Interface().m_CloseMenu();
+    }
+}
+
+// The open size pad marks the room's walls; finishing the sizing, and
+// splitting one of them, clear the marks.
+TEST_F(WallMenus, TheSizePadMarksTheRoomsWallsUntilTheSizingEnds)
+{
+    m_Open();
+    const auto marked = [this] {
+        int n = 0;
+        for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
+            n += pWall->m_IsMarked() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(marked(), 0);
+    ShowWallSizePad(&m_Interface(), m_Wall(0));
+    EXPECT_EQ(marked(), 4);
+    m_Interface().m_FinishRoomSizing(m_Room());
+    EXPECT_EQ(marked(), 0);
+
+    ShowWallSizePad(&m_Interface(), m_Wall(0));
+    ASSERT_EQ(marked(), 4);
+    EXPECT_NE(Quorin::SplitWallAt(m_Wall(0), m_Interface().m_GetMapping(), m_Interface().m_GetDataEdit(),
+                                  CMPoint(-1000, 0), false),
+              nullptr);
+    EXPECT_EQ(marked(), 0);
 }
 
 class SplitWalls : public WallMenus {

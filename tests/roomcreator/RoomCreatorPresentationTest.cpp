@@ -4,6 +4,7 @@
 
 #include "CreatorAppFixture.h"
 
+#include "app/UIRootBase.h"
 #include "app/ZORAnimation.h"
 #include "drawing/ClickList.h"
 #include "foundation/TestKeyboardInterpreter.h"
@@ -261,4 +262,71 @@ TEST_F(CreatorPresentation, AWallSizeLabelIsPressableFrom201mmAndItsPressChanges
     m_Settle();
     EXPECT_EQ(m_Corners(), before);
     EXPECT_NE(m_Creator(), nullptr);
+}
+
+// Started from a wall the room needs only two corners of its own: with one
+// the side page offers the quick room, with two the preview of the room
+// "Complete" makes.
+TEST_F(CreatorPresentation, FromAWallOneCornerShowsTheQuickRoomPageAndTwoThePreview)
+{
+    m_Open();
+    m_Interface().m_PostCreatorCommand(m_Interface().m_GetRoomCreator(), &CZORInterface::m_OnRoomCreatorComplete);
+    m_Settle();
+    ASSERT_EQ(m_Floor()->m_GetRoomCount(), 1);
+    CRoom* pRoom = m_Floor()->m_GetRoom(0);
+    m_Interface().m_StartRoomCreatorAtWall(pRoom->m_GetWall(0), nullptr, 1000);
+    ASSERT_NE(m_Creator(), nullptr);
+    m_Advance(3100);
+    user->layoutPaintRebuild();
+    const auto shown = [this] {
+        const CString strSet = m_Interface().m_GetUIRoot()->m_GetExtraPageSet();
+        const bool bQuick = strSet.Find(L"roomcreator_quickroom") >= 0;
+        const bool bPreview = strSet.Find(L"roomcreator_preview") >= 0;
+        return bQuick == bPreview ? std::string("?") : bQuick ? std::string("quick") : std::string("preview");
+    };
+    EXPECT_EQ(shown(), "quick") << "no corner yet";
+
+    // A tap on the middle of the wall's band places the first corner.
+    CWall* pWall = pRoom->m_GetWall(0);
+    const CPoint ptTap = m_View(pWall->m_GetPointAt(1000) + pWall->m_GetNormal(pWall->m_GetThickness() / 2));
+    user->click(ptTap.x, ptTap.y);
+    m_Settle();
+    user->layoutPaintRebuild();
+    ASSERT_EQ(m_Creator()->m_ChosenCorners.m_CountReal(), 1);
+    EXPECT_EQ(shown(), "quick");
+
+    // The grabber drawn on along the wall: the second corner.
+    m_DragTo(m_Creator()->m_ChosenCorners.m_GetLastReal()->m_GetPoint() + CMVector(pWall->m_GetDirection(), 800));
+    m_Settle();
+    user->layoutPaintRebuild();
+    ASSERT_EQ(m_Creator()->m_ChosenCorners.m_CountReal(), 2);
+    EXPECT_EQ(shown(), "preview");
+    m_WriteRender("from_wall_preview");
+}
+
+// The main floor has no floor to copy from, even when the floor above
+// holds rooms and the main floor is empty: neither page offers copying.
+TEST_F(CreatorPresentation, TheMainFloorNeverOffersCopying)
+{
+    m_Open();
+    CFloor* pMain = m_Floor();
+    m_Interface().m_AddFloor(CZORInterface::AboveOrBelow::Above);
+    m_Settle();
+    ASSERT_NE(m_Floor(), pMain);
+    ASSERT_NE(m_Creator(), nullptr);
+    m_Interface().m_PostCreatorCommand(m_Interface().m_GetRoomCreator(), &CZORInterface::m_OnRoomCreatorComplete);
+    m_Settle();
+    ASSERT_EQ(m_Floor()->m_GetRoomCount(), 1);
+
+    m_Interface().m_AddFloor(CZORInterface::AboveOrBelow::Below);
+    m_Settle();
+    ASSERT_EQ(m_Floor(), pMain);
+    ASSERT_EQ(pMain->m_GetRoomCount(), 0);
+    ASSERT_NE(m_Creator(), nullptr);
+    m_Creator()->m_ChosenCorners.m_Clear();
+    m_Interface().m_ShowRoomCreatorPages();
+    user->layoutPaintRebuild();
+    EXPECT_NE(m_Creator()->m_GetPageName(), L"roomcreator_copyroom");
+    EXPECT_FALSE(m_Interface().m_HasExtraToolbarElement(CString(L"rcCopyRoom"), nullptr));
+    EXPECT_TRUE(m_Interface().m_HasExtraToolbarElement(CString(L"rcQuickRoomComplete"), nullptr));
 }

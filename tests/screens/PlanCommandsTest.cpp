@@ -13,11 +13,13 @@
 #include "model/Room.h"
 #include "model/RoomList.h"
 #include "foundation/FileSystem.h"
+#include "drawing/HyperList.h"
 #include "screens/DialogCommands.h"
 #include "ui/UIGroupKinds.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -289,3 +291,78 @@ TEST_F(PlanCommandsTest, SelectingANamedAreaMakesItCurrentAndRenumbersItsItems)
 }
 
 } // namespace
+
+TEST_F(PlanCommandsTest, PlacingTheCompassTurnsItTowardsEachTapAndEndsAsOneStep)
+{
+    m_Interface().m_SetViewRect(CRect(0, 0, 1000, 600));
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    m_Interface().m_PlaceCompass(true);
+    m_Run();
+    ASSERT_TRUE(m_Interface().m_IsSettingCompass());
+    ASSERT_NE(m_Data().m_GetCompass(), nullptr) << "the plan gets its compass";
+    // The compass being placed stands in the middle of the view, a quarter
+    // of its height (600 px) across.
+    CRoomItem* pPlacing = m_Interface().m_GetPlacingCompass();
+    ASSERT_NE(pPlacing, nullptr);
+    CZORMapping* pMapping = m_Interface().m_GetMapping();
+    const CPoint ptMiddle = pMapping->m_WorldToScreen(pPlacing->m_GetPos());
+    EXPECT_NEAR(ptMiddle.x, 500, 1);
+    EXPECT_NEAR(ptMiddle.y, 300, 1);
+    EXPECT_NEAR(pMapping->m_WorldToScreenLength(pPlacing->m_GetWidth()), 150, 1);
+
+    // North points from the middle towards the tap: right of it a quarter
+    // turn, left of it three quarters.
+    m_Tap(CPoint(700, 300));
+    EXPECT_NEAR(m_Data().m_GetCompassDirection(), 3.14159265 / 2, 1e-6);
+    m_Tap(CPoint(300, 300));
+    EXPECT_NEAR(m_Data().m_GetCompassDirection(), 3 * 3.14159265 / 2, 1e-6);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps) << "nothing recorded while placing";
+
+    m_Interface().m_PlaceCompass(false);
+    m_App().m_Update();
+    EXPECT_FALSE(m_Interface().m_IsSettingCompass());
+    EXPECT_EQ(m_Interface().m_GetPlacingCompass(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1);
+    EXPECT_EQ(m_LastStep(), "Place compass");
+}
+
+// "Describe outside" is offered below the plan of a main floor with two or
+// more rooms, only while 30 px of the view are left under the plan.
+TEST_F(PlanCommandsTest, DescribeOutsideIsOfferedOnlyBelowAMainFloorOfSeveralRooms)
+{
+    CFloor* pMain = m_Data().m_GetCurrentFloor();
+    CHyperList* pList = m_Interface().m_GetMainHyperList();
+    const auto offered = [&] {
+        m_Data().m_RecalculateFloors();
+        return pList->m_FindEntry(CString(L"Describe outside")) >= 0;
+    };
+    m_Interface().m_SetViewRect(CRect(0, 0, 1000, 700));
+    EXPECT_FALSE(offered()) << "one room";
+    m_AddRoomOn(pMain);
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(pList->m_GetCount(), 1) << "offered once however often the floors are recalculated";
+
+    // A view that ends above the plan's lowest edge leaves no room for it.
+    CZORMapping* pMapping = m_Interface().m_GetMapping();
+    const CMRect rcRoom = pMain->m_GetRoom(0)->m_GetBounds();
+    const int nRoomTop = std::min(pMapping->m_WorldToScreen(CMPoint(rcRoom.left, rcRoom.top)).y,
+                                  pMapping->m_WorldToScreen(CMPoint(rcRoom.left, rcRoom.bottom)).y);
+    m_Interface().m_SetViewRect(CRect(0, 0, 1000, nRoomTop));
+    EXPECT_FALSE(offered()) << "no room below the plan";
+    EXPECT_EQ(pList->m_GetCount(), 0);
+    m_Interface().m_SetViewRect(CRect(0, 0, 1000, 700));
+    EXPECT_TRUE(offered());
+
+    // The entry opens the outside description.
+    pList->m_GetItem(0)->m_RunAction();
+    m_Run();
+    EXPECT_EQ(m_DialogName(), L"dialogs/describeoutside");
+
+    // Not on an upper floor, whatever its rooms.
+    m_Interface().m_CloseDialogPages();
+    CFloor* pUpper = m_Data().m_AddFloor();
+    m_AddRoomOn(pUpper);
+    m_AddRoomOn(pUpper);
+    m_Data().m_SetCurrentFloor(pUpper);
+    EXPECT_FALSE(offered());
+}

@@ -521,8 +521,9 @@ TEST_F(SurveyorRoad, EveryPaletteFamilyPlacedThenMovedResizedAndChangedThroughMe
     snapshot("3-compass");
     pressTop(L"floorCompassDone");
     EXPECT_FALSE(m_Interface().m_IsSettingCompass());
-    // A tap on the plan while setting it places nothing yet: no compass.
-    EXPECT_FALSE(m_Data().m_HasCompass());
+    // Setting it gives the plan its compass, one step when it ends.
+    EXPECT_TRUE(m_Data().m_HasCompass());
+    EXPECT_EQ(lastStep(), "Place compass");
     snapshot("3-items");
 
     // The door dragged 500 mm along its wall, by its middle.

@@ -137,7 +137,7 @@ TEST_F(TipPagesTest, AnEmptyFloorOffersARoomOrItsDeletion)
 TEST_F(TipPagesTest, CompassAndEnergyViewTipsEndTheirModes)
 {
     m_OpenAddressedPlan(1);
-    m_Interface().m_SetCompassMode(1);
+    m_Interface().m_PlaceCompass(true);
     ASSERT_EQ(m_TopName(), L"tt_compass");
     m_PressTop(L"floorCompassDone");
     EXPECT_FALSE(m_Interface().m_IsSettingCompass());
