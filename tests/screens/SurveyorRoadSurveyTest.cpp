@@ -48,12 +48,6 @@ protected:
         const CPoint ptCentre = pPhrase->m_GetRect().CenterPoint();
         clickAt(CPoint(pPanel->m_GetRect().left + 13 + ptCentre.x, pPanel->m_GetRect().top + 13 + ptCentre.y));
     }
-    std::string text(const wchar_t* pszElement)
-    {
-        CUIMain* pPage = pRoot->m_GetDialogs()->m_IsEmpty() ? nullptr : pRoot->m_GetDialogs()->m_GetFrontPage();
-        CUIEltObject* pElement = pPage != nullptr ? pPage->m_FindElement(CString(pszElement)) : nullptr;
-        return pElement != nullptr ? Utf8(pElement->m_GetDisplayText()) : std::string("<missing>");
-    }
 };
 
 } // namespace
