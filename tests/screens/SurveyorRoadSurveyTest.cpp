@@ -1,7 +1,7 @@
 // The surveyor's road, stage 4: a room described with phrases ticked on the
 // description page, then the energy survey: a perimeter wall's heat-loss
 // type through its menu, the wall split with the splitter, and the floor's
-// energy view.
+// totals read from the energy view's list.
 
 #include "screens/SurveyorRoadFixture.h"
 
@@ -52,7 +52,7 @@ protected:
 
 } // namespace
 
-TEST_F(SurveyorRoadSurvey, ARoomDescribedWithPhrasesThenTheEnergySurveysHeatLossSplitAndView)
+TEST_F(SurveyorRoadSurvey, ARoomDescribedWithPhrasesThenTheEnergySurveysHeatLossSplitAndFloorTotals)
 {
     twoRooms();
     ASSERT_FALSE(HasFatalFailure());
@@ -134,4 +134,25 @@ TEST_F(SurveyorRoadSurvey, ARoomDescribedWithPhrasesThenTheEnergySurveysHeatLoss
     pressBottom(L"EpcView");
     EXPECT_EQ(Utf8(pRoot->m_GetTopToolbar()->m_GetFrontPageName()), "tt_floorviewenergy");
     snapshot("4-energy-view");
+    // Its list: the building parts and "Totals...", the floor's totals.
+    EXPECT_EQ(entries(m_Interface().m_GetMainHyperList()),
+              (std::vector<std::string>{"Main", "Ext1", "Ext2", "Ext3", "Ext4", "NSCon", "Totals..."}));
+    tapEntry(m_Interface().m_GetMainHyperList(), L"Totals...");
+    ASSERT_EQ(dialogs(), L"dialogs/epc_floor_totals_all");
+    CUIMain* pTotals = pRoot->m_GetDialogs()->m_GetFrontPage();
+    auto shown = [&](const wchar_t* pszName) {
+        CUIEltObject* pElement = pTotals->m_FindElement(CString(pszName));
+        return pElement != nullptr ? Utf8(pElement->m_GetDisplayText()) : std::string("<missing>");
+    };
+    EXPECT_EQ(shown(L"txtTitle"), "Floor totals");
+    // The area the floor's title shows; the heat-loss perimeter is the
+    // inner perimeter, 2 x (4 + 0.1 + 3) + 2 x 3 = 20.2 m, less the 3 m
+    // party wall.
+    EXPECT_EQ(shown(L"label1"), "Floor area:");
+    EXPECT_EQ(shown(L"value1"), "21.30m\u00b2");
+    EXPECT_EQ(shown(L"label3"), "Heat loss perimeter:");
+    EXPECT_EQ(shown(L"value3"), "17.20m");
+    EXPECT_EQ(shown(L"label5"), "Party wall and H/C:");
+    EXPECT_EQ(shown(L"value5"), "3.00m");
+    snapshot("4-floor-totals");
 }
