@@ -35,6 +35,9 @@ inline void AddGridRooms(CFloor* pFloor, int nSide, bool bSplitTopWalls = false)
                 pRoom->m_AppendWall(std::make_unique<CNormalWall>(pRoom, nullptr, nullptr))->m_SetStart(pt);
             pRoom->m_LinkWalls();
             pRoom->m_UpdateWallVectors();
+            // As a room drawn in the program has: the walls' check after an
+            // edit fails a room without one, and the edit is rolled back.
+            pRoom->m_SetCurrentWall(pRoom->m_GetWall(0));
         }
     }
 }

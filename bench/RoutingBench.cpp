@@ -30,6 +30,7 @@
 #include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
+#include "model/RoomList.h"
 #include "model/Wall.h"
 #include "platform/cairo/DrawCairo.h"
 #include "platform/cairo/ScreenSaveCairo.h"
@@ -38,6 +39,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -178,15 +180,17 @@ struct View {
         CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), 14, &picture);
         pIfc->m_DrawPlanView(drawing, pMeasurer.get());
     }
-    // One gesture; false when the press did not start the tracker.
-    bool Gesture()
+    // One gesture; an error when the press did not start the tracker or the
+    // release did not keep the move (a rolled-back edit reads the plan
+    // again, and is not the gesture measured).
+    const char* Gesture()
     {
         const Clock::time_point tWhole = Clock::now();
         const CPoint c = CornerPoint();
         pApp->clock.advance(1000);
         pIfc->m_OnMouseDown(c);
         if (dynamic_cast<TimedCornerTracker*>(pIfc->m_GetTracker()) == nullptr)
-            return false;
+            return "the press found no corner item";
         // Right and back on alternate gestures.
         static int s_nDirection = 1;
         for (int i = 1; i <= 6; ++i) {
@@ -196,12 +200,15 @@ struct View {
         }
         pIfc->m_OnMouseUp(CPoint(c.x + 6 * s_nDirection, c.y));
         s_nDirection = -s_nDirection;
+        const std::vector<CRoom*>& rooms = pIfc->m_GetData()->m_GetCurrentFloor()->m_GetRooms().m_GetRooms();
+        if (std::find(rooms.begin(), rooms.end(), pCorner) == rooms.end())
+            return "the release did not keep the move";
         const Clock::time_point tPaint = Clock::now();
         Paint();
         g_parts.dPaint += Since(tPaint);
         g_parts.dWhole += Since(tWhole);
         ++g_parts.nGestures;
-        return true;
+        return nullptr;
     }
 };
 
@@ -216,8 +223,8 @@ void BM_CornerDragGesture(benchmark::State& state)
     View& view = TheView();
     g_parts = Parts();
     for (auto _ : state) {
-        if (!view.Gesture()) {
-            state.SkipWithError("the press found no corner item");
+        if (const char* pszError = view.Gesture()) {
+            state.SkipWithError(pszError);
             break;
         }
     }

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Room a step's file reserves beyond its expected size.
+constexpr size_t kReserveMargin = 4096;
+
 const wchar_t* const kCorrupted = L"The undo data is corrupted. Please reopen your file.";
 
 // Reads the plan from the bytes as a restore, showing nothing: the caller
@@ -67,8 +70,18 @@ CString CUndoData::m_SaveUndo(CZORInterface* pInterface, const CString& strName)
         return CString();
     const CString strPrefix = CString(L"CUndoData::m_SaveUndo('") + strName + L"', ''):\r\n";
     auto pSnapshot = std::make_unique<CXMemFile>();
+    // Fifty steps are kept: each holds its plan's bytes and little more.
+    // The file reserves the last step's size and a margin (the plan seldom
+    // grows more between steps), and a plan that outgrew it gives back the
+    // room its growth left spare.
+    const size_t nLast = m_Records.empty() ? 0 : static_cast<size_t>(m_Records.back().m_pSnapshot->m_GetLength());
+    if (nLast > 0)
+        pSnapshot->m_Reserve(nLast + nLast / 16 + kReserveMargin);
     if (pData->m_SaveVarious(false, pSnapshot.get(), true) == 0)
         return strPrefix + L"rData.m_SaveVarious failed";
+    const size_t nLength = static_cast<size_t>(pSnapshot->m_GetLength());
+    if (pSnapshot->m_GetCapacity() > nLength + nLength / 8 + kReserveMargin)
+        pSnapshot->m_ShrinkToFit();
     // A plan whose saving is suspended writes nothing: there is no state to
     // keep, and an empty snapshot could never be read back.
     if (pSnapshot->m_GetLength() == 0)

@@ -133,6 +133,10 @@ public:
     // ---- hyper lists (ZORInterfaceHyper.cpp) ----
     // An entry of the main list that runs the action when clicked.
     void m_AddHyperActionRow(const CString& strText, std::unique_ptr<CAction> pAction);
+    // What the plan asks of the main list (the floor's energy totals).
+    void m_SetMainHyperListStyle(int nPosition, int nFrameMode, int nEmphasis, int nExtra) override;
+    void m_AddHyperTitle(const CString& strText) override;
+    void m_AddHyperActionRow(const CString& strText, std::function<void()> fnAction) override;
     // Fills the lists for the room by its menu mode: 0 its title and
     // entries, 1 none, 2 only "Back to Main...".
     void m_ShowRoomHyperList(CRoom* pRoom) override;

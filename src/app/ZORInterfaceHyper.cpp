@@ -90,6 +90,21 @@ void CZORInterface::m_AddHyperActionRow(const CString& strText, std::unique_ptr<
     AddEntry(*m_pMainHyperList, m_pData.get(), nullptr, strText, std::move(pAction));
 }
 
+void CZORInterface::m_SetMainHyperListStyle(int nPosition, int nFrameMode, int nEmphasis, int nExtra)
+{
+    m_pMainHyperList->m_SetStyle(nPosition, nFrameMode, nEmphasis, nExtra);
+}
+
+void CZORInterface::m_AddHyperTitle(const CString& strText)
+{
+    m_pMainHyperList->m_AddTitle(m_pData.get(), strText);
+}
+
+void CZORInterface::m_AddHyperActionRow(const CString& strText, std::function<void()> fnAction)
+{
+    m_AddHyperActionRow(strText, std::make_unique<CAction>(std::move(fnAction)));
+}
+
 void CZORInterface::m_ShowRoomHyperList(CRoom* pRoom)
 {
     if (pRoom == nullptr || !m_pData)

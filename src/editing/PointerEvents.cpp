@@ -513,10 +513,13 @@ bool PointerEvents::m_IsPageHit(const ClickItem* pHit, const CPoint& pt) const
     if (dynamic_cast<const UIEltClickItem*>(pHit) != nullptr ||
         dynamic_cast<const Quorin::DialogTextButtonClickItem*>(pHit) != nullptr)
         return true;
-    const CUIMain* pPage = m_PageAt(pt);
+    CUIMain* pPage = m_PageAt(pt);
+    if (pPage == nullptr || pPage->m_CapturesPointer())
+        return pPage != nullptr;
     // A page that lets presses through (the add-item help) loses to a plan
-    // item under it.
-    return pPage != nullptr && (pHit == nullptr || pPage->m_CapturesPointer());
+    // item under it, and over the plan it veils is no page at all: an item
+    // dragged out of a palette goes on to the walls beneath.
+    return pHit == nullptr && pPage->m_OnPressAt(m_pInterface, pt);
 }
 
 bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const

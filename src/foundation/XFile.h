@@ -102,6 +102,12 @@ public:
         m_Bytes.resize(at + count);
         return m_Bytes.data() + at;
     }
+    // The room the bytes have: writes grow it by doubling, so a file kept
+    // after writing can hold up to twice its bytes unless it reserves
+    // ahead or gives the spare room back.
+    size_t m_GetCapacity() const { return m_Bytes.capacity(); }
+    void m_Reserve(size_t count) { m_Bytes.reserve(count); }
+    void m_ShrinkToFit() { m_Bytes.shrink_to_fit(); }
 
 protected:
     std::vector<unsigned char> m_Bytes;

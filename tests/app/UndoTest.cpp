@@ -262,3 +262,22 @@ TEST_F(UndoFixture, AFailedFloorCheckReadsTheLastStepBackAndTakesNoStep)
     EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 250);
     EXPECT_FALSE(m_Data().m_IsEdited());
 }
+
+TEST_F(UndoFixture, EachStepHoldsItsPlansBytesAndLittleMore)
+{
+    // The plan grows a room a step, through sizes where a file grown by
+    // doubling would hold up to twice its bytes.
+    m_Plan();
+    for (int i = 1; i <= 24; ++i) {
+        m_Change(CString(L"Room ") + std::to_wstring(i), [&] { m_Data().m_AddDefaultRoom(false); });
+        CXMemFile* pStep = m_Undo().m_GetSnapshot(m_Undo().m_GetCount() - 1);
+        const size_t nLength = static_cast<size_t>(pStep->m_GetLength());
+        EXPECT_LE(pStep->m_GetCapacity(), nLength + nLength / 8 + 4096) << "step " << i << " of " << nLength;
+    }
+    const size_t nLast = static_cast<size_t>(m_Undo().m_GetSnapshot(m_Undo().m_GetCount() - 1)->m_GetLength());
+    EXPECT_GT(nLast, 20000u) << "past the sizes the check is about";
+    // And they read back: the newest step is the plan.
+    const std::vector<unsigned char> now = m_Bytes();
+    m_Interface().m_RestoreLastStep();
+    EXPECT_EQ(m_Bytes(), now);
+}
