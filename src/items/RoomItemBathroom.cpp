@@ -5,7 +5,6 @@
 #include "geometry/DrawTransform.h"
 #include "items/ItemKinds.h"
 #include "model/ZORData.h"
-#include "survey/EPCTotals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +17,6 @@ constexpr int kWhite = 0xFFFFFF;
 // A side below this is not drawn at its own size.
 constexpr int32_t kSmallestDrawnSide = 500;
 constexpr int32_t kShowerDrawnSide = 1100;
-
-constexpr int32_t kMixerInCubicle = 1;
-constexpr int32_t kMixerOverBath = 2;
 
 } // namespace
 
@@ -51,13 +47,6 @@ bool CRoomItemBath::m_Save(CArchive& ar)
     }
     m_vBathVector.m_Save(ar);
     return true;
-}
-
-bool CRoomItemBath::m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts)
-{
-    if (m_nMixerType == kMixerOverBath)
-        counts.m_AddMixerOverBath();
-    return CRoomItem::m_AddEPCCounts(pArg, counts);
 }
 
 int32_t CRoomItemBath::m_GetItemKind() const
@@ -134,13 +123,6 @@ CRoomItemShower::CRoomItemShower(CWall* pWall, CRoom* pRoom, int32_t nSubType, Q
     : CRoomItem(pRoom, nSubType, pEditor, nullptr, 0, nullptr, pItemMetaDraw, pDescription, 0)
 {
     m_SetWall(pWall);
-}
-
-bool CRoomItemShower::m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts)
-{
-    if (m_nMixerType == kMixerInCubicle)
-        counts.m_AddMixerInCubicle();
-    return CRoomItem::m_AddEPCCounts(pArg, counts);
 }
 
 int32_t CRoomItemShower::m_GetDrawWidth() const

@@ -8,7 +8,6 @@
 #include "items/FireplaceLayout.h"
 #include "model/PropertySummary.h"
 #include "model/ZORData.h"
-#include "survey/EPCTotals.h"
 
 #include <cstdint>
 #include <vector>
@@ -114,13 +113,6 @@ bool CRoomItemFireplace::m_Save(CArchive& ar)
     ar << m_bOpen;
     ar << m_nEPCType;
     return true;
-}
-
-bool CRoomItemFireplace::m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts)
-{
-    if (m_nEPCType != 0)
-        counts.m_AddFireplace(m_nEPCType);
-    return CRoomItem::m_AddEPCCounts(pArg, counts);
 }
 
 void CRoomItemFireplace::m_GetAutoMarkers(PropertySummary& tally) const

@@ -7,7 +7,6 @@
 #include "model/InstanceData.h"
 #include "model/PropertySummary.h"
 #include "model/ZORData.h"
-#include "survey/EPCTotals.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -107,14 +106,6 @@ bool CRoomItemRadiator::m_Save(CArchive& ar)
         return false;
     ar << m_bTRV;
     return true;
-}
-
-bool CRoomItemRadiator::m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts)
-{
-    counts.m_AddRadiator(m_GetSubType());
-    if (m_HasTRV())
-        counts.m_AddTRV(m_GetSubType());
-    return CRoomItem::m_AddEPCCounts(pArg, counts);
 }
 
 void CRoomItemRadiator::m_GetAutoMarkers(PropertySummary& tally) const
