@@ -3,6 +3,7 @@
 // The editing build's wall item creators: each class is made by its row of
 // the editing kind table (editing/EditorItemKinds.cpp).
 
+#include "items/ItemKinds.h"
 #include "model/WallItemCreator.h"
 
 namespace Quorin {

@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+// Hearths this wide keep their width in the wall view and cover the wall's
+// length label; narrower ones are drawn this wide there.
+constexpr int32_t kWideHearth = 500;
+
 struct FireplaceLayout {
     // Whether the hearth and the breast are drawn at all.
     bool m_bHearthShown = false;

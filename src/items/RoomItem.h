@@ -12,11 +12,9 @@
 #include "geometry/MRect.h"
 #include "model/ZORObject.h"
 
-#include "drawing/Forward.h"
 #include "foundation/Forward.h"
 #include "items/Forward.h"
 #include "model/Forward.h"
-#include "survey/Forward.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +22,15 @@
 #include <vector>
 
 class CDrawTransform;
+// Of the folders above: the display lists the item builds and the energy
+// survey and description strategies it answers through.
+class CMetaDraw;
+class EPCTotals;
+namespace Quorin {
+class ItemMetaDraw;
+class IItemDescription;
+class EPCWindowGlazingCount;
+} // namespace Quorin
 class CRect;
 
 // The item kinds that answer the kind queries below; each overrides its own.

@@ -1,26 +1,18 @@
 #include "items/RoomItemBathroom.h"
 
-#include "drawing/MetaDraw.h"
 #include "foundation/Archive.h"
 #include "geometry/DrawTransform.h"
 #include "items/ItemKinds.h"
 #include "model/ZORData.h"
-#include "survey/EPCTotals.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xFFFFFF;
-
 // A side below this is not drawn at its own size.
 constexpr int32_t kSmallestDrawnSide = 500;
 constexpr int32_t kShowerDrawnSide = 1100;
-
-constexpr int32_t kMixerInCubicle = 1;
-constexpr int32_t kMixerOverBath = 2;
 
 } // namespace
 
@@ -53,13 +45,6 @@ bool CRoomItemBath::m_Save(CArchive& ar)
     return true;
 }
 
-bool CRoomItemBath::m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts)
-{
-    if (m_nMixerType == kMixerOverBath)
-        counts.m_AddMixerOverBath();
-    return CRoomItem::m_AddEPCCounts(pArg, counts);
-}
-
 int32_t CRoomItemBath::m_GetItemKind() const
 {
     return ItemKind::kBath;
@@ -88,40 +73,6 @@ CRoomItemToilet::CRoomItemToilet(CWall* pWall, CRoom* pRoom, int32_t nSubType, Q
     m_SetWall(pWall);
 }
 
-void CRoomItemToilet::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
-{
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
-    CDrawTransform transform;
-    m_GetDrawTransform(transform);
-
-    const int w = m_GetDrawWidth();
-    const int d = m_GetDrawDepth();
-    const CMRect outline(-w / 2, 0, w / 2, d);
-    const CMRect cistern(outline.left, outline.top, outline.right, outline.top + 186);
-    const CMRect bowl(outline.left + 62, outline.top + 62, outline.right - 62, outline.bottom);
-
-    // The half-width of the bowl's ellipse where it meets the cistern's
-    // front edge: the white mask between those points hides the back of the
-    // bowl and the stretch of the cistern's edge over it.
-    const CMPoint centre = bowl.m_CenterPoint();
-    const int h = bowl.m_Height() / 2;
-    const int o = centre.y - cistern.bottom;
-    const int u0 = static_cast<int>(std::sqrt(static_cast<double>(h * h - o * o)));
-    const int u = bowl.m_Width() * u0 / bowl.m_Height();
-    const CMRect mask(centre.x - u, bowl.top, centre.x + u, cistern.bottom);
-
-    pList->m_SetPen(0, kBlack, 0);
-    pList->m_SetFill(1, kWhite, 1);
-    pList->m_AddRect(transform, cistern);
-    pList->m_AddEllipse(transform, bowl);
-    pList->m_SetPen(0, kWhite, 0);
-    pList->m_SetFill(1, kWhite, 1);
-    pList->m_AddRect(transform, mask);
-    pList->m_AddHandle(transform, CMPoint(0, -400), 6);
-}
-
 int32_t CRoomItemToilet::m_GetItemKind() const
 {
     return ItemKind::kToilet;
@@ -134,13 +85,6 @@ CRoomItemShower::CRoomItemShower(CWall* pWall, CRoom* pRoom, int32_t nSubType, Q
     : CRoomItem(pRoom, nSubType, pEditor, nullptr, 0, nullptr, pItemMetaDraw, pDescription, 0)
 {
     m_SetWall(pWall);
-}
-
-bool CRoomItemShower::m_AddEPCCounts(CZORMapping* pArg, EPCTotals& counts)
-{
-    if (m_nMixerType == kMixerInCubicle)
-        counts.m_AddMixerInCubicle();
-    return CRoomItem::m_AddEPCCounts(pArg, counts);
 }
 
 int32_t CRoomItemShower::m_GetDrawWidth() const

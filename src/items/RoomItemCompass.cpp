@@ -1,7 +1,5 @@
 #include "items/RoomItemCompass.h"
 
-#include "drawing/ItemMetaDraw.h"
-#include "drawing/MetaDraw.h"
 #include "foundation/Archive.h"
 #include "geometry/DrawTransform.h"
 #include "items/ItemIds.h"
@@ -13,11 +11,6 @@
 namespace {
 
 constexpr int32_t kDefaultWidth = 500;
-// How far an unplaced compass stands beside the main floor's rooms: the
-// rooms' bounds grown by this much in all, half on each side.
-constexpr int kBesideWidth = 2000;
-constexpr int kBesideHeight = 1000;
-constexpr int kHandleId = 1;
 
 } // namespace
 
@@ -31,31 +24,6 @@ CRoomItemCompass::CRoomItemCompass(CZORData* pData, Quorin::IRoomItemExtender* p
 }
 
 CRoomItemCompass::~CRoomItemCompass() = default;
-
-void CRoomItemCompass::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
-{
-    if (pList == nullptr)
-        return;
-    CMVector vOffset(0, 0);
-    double dAngle = 0.0;
-    if (m_pData != nullptr) {
-        dAngle = m_pData->m_GetCompassDirection();
-        const CFloor* pMain = m_pData->m_GetMainFloor();
-        if (m_GetPos() == CMPoint(0, 0) && pMain != nullptr) {
-            CMRect rc = pMain->m_GetBounds();
-            rc.m_InflateRect(kBesideWidth, kBesideHeight);
-            const CMPoint ptCorner = rc.m_TopRight();
-            vOffset = CMVector(ptCorner.x, ptCorner.y);
-        }
-    }
-    CDrawTransform transform;
-    m_GetDrawTransform(transform);
-    transform.m_Compose(vOffset, false, false, dAngle, 0.0);
-
-    Quorin::BuildItemSymbol(*this, *pList, CString(L"compass"), transform);
-    m_BeginMetaDraw(pList);
-    pList->m_AddHandle(transform, CMPoint(m_GetWidth(), m_GetWidth()), kHandleId);
-}
 
 bool CRoomItemCompass::m_Save(CArchive& ar)
 {

@@ -8,10 +8,12 @@
 
 #include "items/RoomItemExtender.h"
 
-#include "drawing/Forward.h"
 #include "model/Forward.h"
 
 #include <cstdint>
+
+class CMetaDraw;
+class CZORDrawing;
 
 namespace Quorin {
 

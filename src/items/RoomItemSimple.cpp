@@ -1,6 +1,5 @@
 #include "items/RoomItemSimple.h"
 
-#include "drawing/MetaDraw.h"
 #include "foundation/Archive.h"
 #include "foundation/Text.h"
 #include "geometry/DrawTransform.h"
@@ -13,9 +12,6 @@ namespace {
 // wall fill.
 constexpr int32_t kVersionOptionBitsLast = 510700;
 constexpr int32_t kVersionWallFillLast = 7010099;
-
-// A wall block is drawn at least this deep.
-constexpr int32_t kMinWallItemDepth = 200;
 
 } // namespace
 
@@ -93,23 +89,6 @@ CRoomItemSpace::CRoomItemSpace(CWall* pWall, CRoom* pRoom, int32_t nSubType, Quo
 
 CRoomItemSpace::~CRoomItemSpace() = default;
 
-void CRoomItemSpace::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
-{
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
-    const int32_t w = m_GetWidth();
-    const int32_t d = m_GetDepth();
-    CDrawTransform transform;
-    m_GetDrawTransform(transform);
-    pList->m_SetPen(0, 0x000000, 1);
-    pList->m_SetFill(1, 0xFFFFFF, 1);
-    pList->m_AddRect(transform, CMRect(-w / 2, 0, w / 2, d));
-    pList->m_AddLine(transform, CMPoint(-w / 2, 0), CMPoint(w / 2, d));
-    pList->m_AddLine(transform, CMPoint(w / 2, 0), CMPoint(-w / 2, d));
-    pList->m_AddSizeHandles(*this, transform, 1, 6);
-}
-
 // ---- CRoomItemWall ----
 
 CRoomItemWall::CRoomItemWall(CWall* pWall, CRoom* pRoom, Quorin::IRoomItemExtender* pEditor,
@@ -120,24 +99,6 @@ CRoomItemWall::CRoomItemWall(CWall* pWall, CRoom* pRoom, Quorin::IRoomItemExtend
 }
 
 CRoomItemWall::~CRoomItemWall() = default;
-
-void CRoomItemWall::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
-{
-    if (pList == nullptr)
-        return;
-    m_BeginMetaDraw(pList);
-    const int32_t w = m_GetWidth();
-    const int32_t d = m_GetDepth() >= kMinWallItemDepth ? m_GetDepth() : kMinWallItemDepth;
-    CDrawTransform transform;
-    m_GetDrawTransform(transform);
-    pList->m_SetPen(0, 0x000000, 0);
-    pList->m_SetFill(1, 0x010101, 1);
-    pList->m_AddRect(transform, CMRect(-w / 2, 0, w / 2, d));
-    pList->m_AddHandle(transform, CMPoint(-w / 2, 0), 0);
-    pList->m_AddHandle(transform, CMPoint(w / 2, d / 2), 1);
-    pList->m_AddHandle(transform, CMPoint(0, d), 2);
-    pList->m_AddHandle(transform, CMPoint(0, -400), 6);
-}
 
 // ---- the tool items ----
 

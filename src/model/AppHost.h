@@ -8,14 +8,18 @@
 
 #include "foundation/CString.h"
 
-#include "drawing/Forward.h"
 #include "model/Forward.h"
 #include "model/PlanInterface.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CUIFactory;
+class CPNGStore;
+class CZORSymbol;
+// The application's symbol-name list (drawing/ZORSymbol.h).
+using CZORSymbolList = std::vector<std::unique_ptr<CZORSymbol>>;
 
 namespace Quorin {
 

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <memory>
 
+// The wall's display list (drawing/MetaDraw.h).
+class CMetaDraw;
+
 class CExtraWall : public CWall {
 public:
     CExtraWall(CRoom* pRoom, std::unique_ptr<Quorin::IWallExtender> pExtender,

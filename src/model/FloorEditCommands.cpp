@@ -7,7 +7,6 @@
 #include "model/Floor.h"
 
 #include "foundation/Text.h"
-#include "items/RoomItem.h"
 #include "items/RoomItemTitle.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"

@@ -14,18 +14,21 @@
 #include "geometry/MRect.h"
 #include "model/ZORObject.h"
 
-#include "drawing/Forward.h"
 #include "foundation/Forward.h"
 #include "geometry/Forward.h"
-#include "items/Forward.h"
 #include "model/Forward.h"
-#include "survey/Forward.h"
 
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+// Of the folders above: the items a wall holds, the drawing its labels
+// measure and draw into, and the energy survey it counts into.
+class CRoomItem;
+class CZORDrawing;
+class CZORDrawTextMeasurer;
+class EPCTotals;
 class CHeatLossSection;
 
 // The answer of the wall-position search: the wall whose face the line's

@@ -7,12 +7,13 @@
 // sub-type (items/ItemKinds.h). The editing build's creators derive from
 // this base in their own folder.
 
-#include "items/ItemKinds.h"
-
 #include <memory>
 
 class CRoomItem;
 class CWall;
+// The item classes and the maker's arguments (items/ItemKinds.h).
+enum class ItemClass;
+struct ItemMakeArgs;
 
 namespace Quorin {
 

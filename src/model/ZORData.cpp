@@ -6,7 +6,6 @@
 #include "geometry/Mapping.h"
 #include "foundation/TextTrace.h"
 #include "geometry/UITypes.h"
-#include "items/RoomItem.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"

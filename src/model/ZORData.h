@@ -12,7 +12,6 @@
 #include "geometry/MRect.h"
 #include "items/TextSizes.h"
 
-#include "drawing/Forward.h"
 #include "model/Forward.h"
 #include "model/LoadResult.h"
 #include "model/SmallRecords.h"
@@ -23,6 +22,9 @@
 #include <vector>
 
 class CArchive;
+class CZORSymbol;
+// The application's symbol-name list (drawing/ZORSymbol.h).
+using CZORSymbolList = std::vector<std::unique_ptr<CZORSymbol>>;
 class CJsonNode;
 class CRect;
 class CWall;

@@ -41,7 +41,7 @@ void WriteFile(const fs::path& path, const std::string& text)
 // folders that include each other. The include lines are held where they
 // stand now, on the way to their target.
 constexpr std::size_t kTargetUpwardIncludes = 40;
-constexpr std::size_t kMostUpwardIncludes = 80;
+constexpr std::size_t kMostUpwardIncludes = 52;
 constexpr std::size_t kMostMutualPairs = 5;
 
 // The application core; it and the UI layers above it are reached from
