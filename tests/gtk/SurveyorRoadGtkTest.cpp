@@ -1,14 +1,18 @@
 // The surveyor's road, shorter, in the program's window under an X server:
 // the first start shows the start screen, "New" opens a plan with the room
-// creator, and the first wall is dragged out and its size typed on the pad,
-// every press, drag and key a GDK event sent to the drawing view at the
-// pixels the layout gave.
+// creator, and a 4 x 3 m room is drawn: the first wall dragged out and its
+// size typed on the pad, the second added by the grabber and typed, Return
+// to close it; every press, drag and key a GDK event sent to the drawing
+// view at the pixels the layout gave.
 
 #include "gtk/GtkWindowFixture.h"
 
 #include "app/ZORInterface.h"
 #include "editing/FactoryEditor.h"
 #include "editing/PointerEvents.h"
+#include "model/Floor.h"
+#include "model/Room.h"
+#include "model/Wall.h"
 #include "platform/cairo/PangoText.h"
 #include "roomcreator/RoomCreatorEdit.h"
 #include "screens/DialogPages.h"
@@ -20,6 +24,8 @@
 #include "ui/UIRoot.h"
 
 #include <gdk/gdkkeysyms.h>
+
+#include <algorithm>
 
 
 namespace {
@@ -82,7 +88,7 @@ protected:
 
 } // namespace
 
-TEST_F(SurveyorRoadGtk, TheFirstStartNewPlanAndTheFirstWallsSizeTypedOnItsPad)
+TEST_F(SurveyorRoadGtk, TheFirstStartNewPlanAndARoomTypedOnThePad)
 {
     redraw();
     CUIRoot* pRoot = root();
@@ -113,4 +119,33 @@ TEST_F(SurveyorRoadGtk, TheFirstStartNewPlanAndTheFirstWallsSizeTypedOnItsPad)
     EXPECT_NEAR(rcExtent.right - rcExtent.left, 4000, 100);
     EXPECT_FALSE(creator()->m_rcMainGrabber.IsRectNull()) << "the next wall's grabber";
     m_Screenshot("road-first-wall");
+
+    // The grabber adds the next wall, "3" and Return give it 3 m. The
+    // grabber is placed by the paint after the first wall's Return, so its
+    // tap finds it only when the press comes with the click list of that
+    // paint.
+    click(creator()->m_rcMainGrabber.CenterPoint());
+    ASSERT_EQ(creator()->m_GetCornerCount(), 3) << "the grabber's tap adds a wall";
+    type(GDK_KEY_3);
+    type(GDK_KEY_Return);
+    ASSERT_NE(creator(), nullptr);
+    const CMRect rcRoom = creator()->m_GetExtent();
+    EXPECT_NEAR(rcRoom.right - rcRoom.left, 4000, 100);
+    EXPECT_NEAR(rcRoom.bottom - rcRoom.top, 3000, 100);
+    m_Screenshot("road-second-wall");
+
+    // Return closes the room: a 4 x 3 m room on the floor.
+    type(GDK_KEY_Return);
+    ASSERT_TRUE(m_PumpUntil([&] { return creator() == nullptr; })) << "the creator closes with the room";
+    CFloor* pFloor = ifc()->m_GetData()->m_GetCurrentFloor();
+    ASSERT_EQ(pFloor->m_GetRoomCount(), 1);
+    CMRect rcWalls(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
+    for (const auto& pWall : pFloor->m_GetRoom(0)->m_GetWalls()) {
+        const CMPoint pt = pWall->m_GetStart();
+        rcWalls = CMRect(std::min(rcWalls.left, pt.x), std::min(rcWalls.top, pt.y), std::max(rcWalls.right, pt.x),
+                         std::max(rcWalls.bottom, pt.y));
+    }
+    EXPECT_EQ(rcWalls.right - rcWalls.left, 4000);
+    EXPECT_EQ(rcWalls.bottom - rcWalls.top, 3000);
+    m_Screenshot("road-room");
 }

@@ -27,6 +27,7 @@ CPoint CDrawingViewAdapter::m_ViewPoint(double x, double y)
 void CDrawingViewAdapter::m_Press(double x, double y)
 {
     const CPoint pt = m_ViewPoint(x, y);
+    m_pApp->m_RefreshClickItemsAfterPaint();
     const auto nNow = static_cast<std::int64_t>(m_pApp->m_GetTickCount());
     switch (m_DoubleClick.m_OnPress(pt, nNow, m_IsWallMenuOpen())) {
     case DoubleClickFilter::kPress:

@@ -61,6 +61,10 @@ public:
     // Called once, after the first painted frame of a ready document.
     void m_SetFirstFrameCallback(std::function<void()> fnCallback) { m_fnFirstFrame = std::move(fnCallback); }
     bool m_IsFirstPaintDone() const { return m_bFirstPaintDone; }
+    // Before a press: the click list built again when a paint came since
+    // the last build. Handles placed while drawing (the room creator's
+    // grabbers, its size labels) are where the paint put them only then.
+    void m_RefreshClickItemsAfterPaint();
     // The first showing of the window starts the plan view.
     void m_OnFirstMap();
     // Whether the window may close: with unsaved changes the abandon
@@ -182,6 +186,7 @@ private:
     int m_nUpdatesRun = 0;
 
     bool m_bFirstPaintDone = false;
+    bool m_bPaintedSinceClickItems = false;
     bool m_bExtentSeen = false;
     bool m_bFirstFrameNoted = false;
     bool m_bStarted = false;

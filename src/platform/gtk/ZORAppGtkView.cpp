@@ -105,10 +105,21 @@ void CZORAppGtk::m_PaintDocument(cairo_t* pContext)
     }
     drawing.m_FillRectColour(GetScreenRect(), 0xFFFFFF, 255);
     pInterface->m_DrawPlanView(drawing, pMeasurer.get());
+    m_bPaintedSinceClickItems = true;
     if (EditorViews* pViews = m_GetEditorViews()) {
         pViews->m_GetMainView()->m_ClearUpdateRects();
         pViews->m_GetOverlayView()->m_ClearUpdateRects();
     }
+}
+
+void CZORAppGtk::m_RefreshClickItemsAfterPaint()
+{
+    CZORInterface* pInterface = m_GetInterface();
+    if (!m_bPaintedSinceClickItems || pInterface == nullptr || !m_IsDocumentReady())
+        return;
+    m_bPaintedSinceClickItems = false;
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_CreateTextMeasurer();
+    pInterface->m_RebuildClickItems(pMeasurer.get());
 }
 
 void CZORAppGtk::m_OnSetExtent(int nWidth, int nHeight)
