@@ -8,15 +8,11 @@
 #include "gtk/GtkWindowFixture.h"
 
 #include "app/ZORInterface.h"
-#include "editing/FactoryEditor.h"
-#include "editing/PointerEvents.h"
 #include "model/Floor.h"
 #include "model/Room.h"
 #include "model/Wall.h"
-#include "platform/cairo/PangoText.h"
+#include "platform/gtk/QuorinProgramGtk.h"
 #include "roomcreator/RoomCreatorEdit.h"
-#include "screens/DialogPages.h"
-#include "screens/Screens.h"
 #include "ui/UIEltObject.h"
 #include "ui/UIGroupKinds.h"
 #include "ui/UIHostInterface.h"
@@ -34,18 +30,10 @@ using namespace gtktest;
 
 class SurveyorRoadGtk : public GtkWindowTest {
 protected:
-    // As the program starts: the text measured by Pango, the editing
-    // build's factory, the UI root, the pointer's router, the toolbars' and
-    // dialogs' page classes and the room creator.
+    // As the program starts, with its own registrations.
     void SetUp() override
     {
-        InstallPangoTextMeasure();
-        RegisterFactoryEditor();
-        RegisterUIRoot();
-        RegisterPointerEvents();
-        RegisterScreens();
-        RegisterDialogPages();
-        RegisterRoomCreator();
+        CQuorinProgramGtk::m_RegisterParts();
         // The program's own window and interface (the fixture's interface
         // records paints in place of laying the pages out).
         m_pWindow = std::make_unique<CQuorinWindowGtk>(TestApplication());

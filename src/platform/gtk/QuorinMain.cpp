@@ -3,17 +3,9 @@
 // QUORIN_EXIT_AFTER_FIRST_FRAME=1 it prints the time from its start to the
 // first painted frame of a ready document and quits (the start-up bench).
 
-#include "editing/FactoryEditor.h"
-#include "editing/PointerEvents.h"
-#include "screens/Screens.h"
-#include "roomcreator/RoomCreatorEdit.h"
-#include "ui/UIHostInterface.h"
-#include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinProgramGtk.h"
 #include "platform/gtk/QuorinWindowGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
-// The plan view's dialog classes.
-#include "screens/DialogPages.h"
 
 #include <gtk/gtk.h>
 
@@ -28,18 +20,7 @@ int main(int argc, char** argv)
     const bool bExitAfterFirstFrame = pExit != nullptr && std::strcmp(pExit, "1") == 0;
 
     CZORAppGtk::m_SetPlatformFolders();
-    InstallPangoTextMeasure();
-    // Plans are made with the editing build's walls, items and editors.
-    RegisterFactoryEditor();
-    // Each plan view shows its pages through a UI root of the page layers.
-    RegisterUIRoot();
-    RegisterPointerEvents();
-    // The toolbars, palettes and their pages.
-    RegisterScreens();
-    // The plan view's dialogs are made by their classes.
-    RegisterDialogPages();
-    // Rooms are drawn with the room creator.
-    RegisterRoomCreator();
+    CQuorinProgramGtk::m_RegisterParts();
     CQuorinProgramGtk program(!bExitAfterFirstFrame);
     if (bExitAfterFirstFrame) {
         GtkApplication* pApplication = program.m_GetApplication();

@@ -1,7 +1,14 @@
 #include "platform/gtk/QuorinProgramGtk.h"
 
+#include "editing/FactoryEditor.h"
+#include "editing/PointerEvents.h"
+#include "platform/cairo/PangoText.h"
 #include "platform/gtk/QuorinWindowGtk.h"
 #include "platform/gtk/ZORAppGtk.h"
+#include "roomcreator/RoomCreatorEdit.h"
+#include "screens/DialogPages.h"
+#include "screens/Screens.h"
+#include "ui/UIHostInterface.h"
 
 #include <gtk/gtk.h>
 
@@ -26,6 +33,17 @@ void OnActivate(GApplication*, void* pData)
 }
 
 } // namespace
+
+void CQuorinProgramGtk::m_RegisterParts()
+{
+    InstallPangoTextMeasure();
+    RegisterFactoryEditor();
+    RegisterUIRoot();
+    RegisterPointerEvents();
+    RegisterScreens();
+    RegisterDialogPages();
+    RegisterRoomCreator();
+}
 
 CQuorinProgramGtk::CQuorinProgramGtk(bool bUnique)
 {

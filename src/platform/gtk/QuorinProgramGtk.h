@@ -30,6 +30,13 @@ public:
     CQuorinProgramGtk(const CQuorinProgramGtk&) = delete;
     CQuorinProgramGtk& operator=(const CQuorinProgramGtk&) = delete;
 
+    // What the program registers before its first window: the text
+    // measured by Pango, the editing build's walls, items and editors, the
+    // UI root of the page layers, the pointer's router, the toolbars',
+    // palettes' and dialogs' page classes and the room creator. The window
+    // tests that start the program's own interface register the same.
+    static void m_RegisterParts();
+
     // GApplication's run: the exit status of this start.
     int m_Run(int argc, char** argv);
     // What a start's command line does in the running program; the
