@@ -128,7 +128,18 @@ TEST_F(SurveyorRoad, EveryPaletteFamilyPlacedThenMovedResizedAndChangedThroughMe
     // The compass: its palette row starts setting it; "Done" ends that.
     addItem(L"more", L"compass", inside(rc2, 2, 2));
     EXPECT_EQ(Utf8(pRoot->m_GetTopToolbar()->m_GetFrontPageName()), "tt_compass");
+    // While it is set a press on the plan turns north towards the press,
+    // seen from the middle of the view: to the right is east (a quarter
+    // turn), to the left west (three quarters).
+    const CPoint ptMiddle = m_Interface().m_GetViewRect().CenterPoint();
+    m_Advance(1000);
+    clickAt(CPoint(ptMiddle.x + 150, ptMiddle.y));
+    EXPECT_NEAR(m_Data().m_GetCompassDirection(), kGeomHalfPi, 0.01);
     snapshot("3-compass");
+    m_Advance(1000);
+    clickAt(CPoint(ptMiddle.x - 150, ptMiddle.y));
+    EXPECT_NEAR(m_Data().m_GetCompassDirection(), 3 * kGeomHalfPi, 0.01);
+    EXPECT_TRUE(m_Interface().m_IsSettingCompass()) << "presses on the plan keep setting it";
     pressTop(L"floorCompassDone");
     EXPECT_FALSE(m_Interface().m_IsSettingCompass());
     // Setting it gives the plan its compass, one step when it ends.
