@@ -427,6 +427,20 @@ TEST_F(SurveyorRoad, SavedOfflineClosedAndReopenedTheSamePlanAndItsPropertyXml)
     EXPECT_EQ(texts("WIDTH"), std::vector<std::string>{"4.00m"});
     EXPECT_EQ(texts("SIZETEXT"), std::vector<std::string>{"4.00m (13'1\") x 3.00m (9'10\")"});
     xmlFreeDoc(pDoc);
+
+    // The reopened plan takes edits: its door dragged 500 mm along its wall
+    // is kept as a step (the walls' check after it does not undo it).
+    CRoom* pReopened = floor()->m_GetRoom(0);
+    ASSERT_NE(pReopened->m_GetCurrentWall(), nullptr);
+    CRoomItem* pDoor = itemOf(pReopened, 6, 0);
+    ASSERT_NE(pDoor, nullptr);
+    const int nDoorPos = pDoor->m_GetWallPos();
+    m_Advance(1000);
+    drag(onWall(pDoor->m_GetWall(), nDoorPos), onWall(pDoor->m_GetWall(), nDoorPos + 500));
+    pDoor = itemOf(floor()->m_GetRoom(0), 6, 0);
+    ASSERT_NE(pDoor, nullptr);
+    EXPECT_NEAR(pDoor->m_GetWallPos(), nDoorPos + 500, 10);
+    EXPECT_EQ(lastStep(), "Move item");
 }
 
 TEST_F(SurveyorRoad, KilledInTheMiddleOfEditingTheNextStartRecoversTheLastCompletedStep)
