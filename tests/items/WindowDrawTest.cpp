@@ -93,6 +93,32 @@ TEST(WindowDraw, NormalWindowLabelsInTheWall)
     EXPECT_FALSE(Has(dump, L"text:")) << dump;
 }
 
+// The size label asks the floor's perimeter, not the wall's own outside
+// stretches: while the perimeter still holds the room's right wall (built
+// before the neighbour came and not yet rebuilt), a window there is labelled
+// although the wall is now internal.
+TEST(WindowDraw, NormalWindowSizeLabelFollowsTheFloorsPerimeter)
+{
+    windowtest::WindowPlan plan;
+    plan.m_pFloor->m_RebuildPerimeter(&plan.m_Mapping, 1);
+    ASSERT_NE(plan.m_pFloor->m_GetPerimeter(), nullptr);
+    CRoom* pNext = testplan::AddRoomWithCorners(
+        plan.m_pFloor, {CMPoint(4100, 0), CMPoint(7000, 0), CMPoint(7000, 3000), CMPoint(4100, 3000)});
+    pNext->m_SetCurrentWall(pNext->m_GetWall(0));
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        for (CRoom* pRoom : {plan.m_pRoom, pNext})
+            pRoom->m_Recalculate(&plan, &plan.m_Mapping);
+    }
+    ASSERT_EQ(plan.m_pRoom->m_GetWall(1)->m_IsOutsideAt(1500), 0);
+
+    CRoomItemWindow* pRight = plan.m_AddWindow(ItemClass::WindowNormal, 1, 1500, 1000);
+    pRight->m_SetHeight(1200);
+    EXPECT_TRUE(Has(Dump(*pRight, true), L"1.00 x 1.20"));
+
+    plan.m_pFloor->m_RebuildPerimeter(&plan.m_Mapping, 1);
+    EXPECT_FALSE(Has(Dump(*pRight, true), L"text:"));
+}
+
 TEST(WindowDraw, NormalWindowAlongACurvedWall)
 {
     windowtest::WindowPlan plan;
