@@ -40,7 +40,9 @@ std::unique_ptr<CRoomItem> MakeCupboard(CWall* pWall, CRoom* pRoom, const ItemMa
     EditorItemParts parts = NewItemParts<Editor>();
     parts.pDescription = std::make_unique<RoomItemCupboardDescription>(std::make_unique<SubTypeDescriptionCupboard>(),
                                                                        std::make_unique<DescriptionAutoMarkerCupboard>());
-    return AssembleItem<Cupboard>(parts, pWall, pRoom, args.m_nSubType);
+    // A palette choice with no kind (-1) is a storage cupboard (0): plans read
+    // every sub-type outside 0..20 as 0, so keeping -1 would not come back.
+    return AssembleItem<Cupboard>(parts, pWall, pRoom, args.m_nSubType < 0 ? 0 : args.m_nSubType);
 }
 
 } // namespace

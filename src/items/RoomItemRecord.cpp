@@ -91,6 +91,9 @@ bool CRoomItem::m_Load(CArchive& ar, CRoom* pRoom, const LoadRoomItem& header, c
     m_nWallPos = pBody->m_nWallPos;
     m_nDisplayDepth = pBody->m_nDisplayDepth;
     m_nGapLength = pBody->m_nGapLength;
+    // The opening start is taken as stored, like its length: the item's next
+    // layout sets it afresh, and until then the plan writes what it read.
+    m_nGapStart = pBody->m_nGapStart;
 
     CRoom* pOwner = pRoom != nullptr ? pRoom : m_pRoom;
     if (pOwner != nullptr) {

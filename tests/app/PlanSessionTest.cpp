@@ -6,6 +6,7 @@
 #include "support/TestDocument.h"
 
 #include "app/ZORInterface.h"
+#include "geometry/Mapping.h"
 #include "documents/AutoSaveFiles.h"
 #include "documents/CallingApp.h"
 #include "foundation/FileSystem.h"
@@ -225,4 +226,30 @@ TEST_F(SessionFixture, ThePageReportAndTheStartDialog)
     m_Session().bStartFront = false;
     m_App().m_ShowStart();
     EXPECT_EQ(m_Session().shown, std::vector<bool>{false});
+}
+
+// A plan opened again after the plan view was left is fitted to the view,
+// not shown at the zoom it was saved with.
+TEST_F(SessionFixture, AReopenedPlanIsFittedToTheView)
+{
+    m_Plan(200);
+    m_Interface().m_ResetView();
+    CZORMapping* pMapping = m_Interface().m_GetMapping();
+    const double dFitted = pMapping->m_GetZoom();
+    m_Interface().m_ZoomAt(CPoint(400, 300), dFitted * 2);
+    ASSERT_EQ(pMapping->m_GetZoom(), dFitted * 2);
+    const CString strFolder = FileSystem::m_GetOfflineFolder();
+    ASSERT_TRUE(FileSystem::m_FolderExists(strFolder, true));
+    ASSERT_EQ(m_Data().m_LocalSave(strFolder, false, false), L"");
+    std::vector<CString> names = FileSystem::m_ListFiles(strFolder, L"*.zorxml");
+    ASSERT_EQ(names.size(), 1u);
+
+    // Leaving the plan view clears the fitted flag; the start dialog's
+    // offline list then opens the plan.
+    m_App().m_OnCancelEdit(false);
+    m_Data().m_OpenOfflinePlan(names[0]);
+    m_Advance(0);
+    m_App().m_Update();
+    ASSERT_TRUE(m_Data().m_IsDocumentOpen());
+    EXPECT_DOUBLE_EQ(m_Interface().m_GetMapping()->m_GetZoom(), dFitted);
 }

@@ -109,6 +109,24 @@ TEST_F(CupboardFireplaceEditing, ATappedCupboardIsAsWideAsItsDoorAndFrames)
     }
 }
 
+// The palette's cupboard asks for no kind (-1); it is a storage cupboard, and
+// the plan read back from its step writes what it held.
+TEST_F(CupboardFireplaceEditing, APaletteCupboardReadsBackAsItWasPlaced)
+{
+    m_App().bDockedMenus = true;
+    for (const wchar_t* pszDoor : {L"single", L"double"}) {
+        SCOPED_TRACE(Narrow(CString(pszDoor)));
+        CRoomItem* pCupboard = m_Add(ItemKind::kCupboardNormal, -1, At(1500), At(1500), {{CString(L"door"), CString(pszDoor)}});
+        ASSERT_NE(pCupboard, nullptr);
+        EXPECT_EQ(pCupboard->m_GetSubType(), 0);
+        m_TakeBaseStep();
+        m_Interface().m_RestoreLastStep();
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+        m_Interface().m_Undo();
+        m_Again();
+    }
+}
+
 TEST_F(CupboardFireplaceEditing, APlacedCupboardStandsInItsOwnWallsAndTheyFollowItsMoves)
 {
     m_App().bDockedMenus = true;

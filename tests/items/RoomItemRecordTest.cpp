@@ -71,7 +71,7 @@ TEST(RoomItemRecord, RoundTripKeepsEveryFieldButTheOpeningStart)
     EXPECT_EQ(copy.m_GetWallPos(), 1234);
     EXPECT_EQ(copy.m_GetDisplayDepth(), 300);
     EXPECT_EQ(copy.m_GetGapLengthOverride(), 700);
-    EXPECT_EQ(copy.m_GetGapStartOverride(), -1);
+    EXPECT_EQ(copy.m_GetGapStartOverride(), 900);
     EXPECT_EQ(copy.m_GetAttachIndex(), -1);
     EXPECT_EQ(copy.m_GetWidth(), -800);
     EXPECT_EQ(copy.m_GetDepth(), 450);

@@ -34,6 +34,23 @@ std::wstring Label(const wchar_t* pszText, const wchar_t* pszAt, int nSize)
            std::to_wstring(nSize) + L"'}";
 }
 
+// A second room against the first room's right wall makes that wall
+// internal. Both are recalculated as the floor is, twice so that the walls
+// find their neighbours, and linked into the outside chain the floor's
+// perimeter follows; the floor's perimeter itself is left as it was.
+void AddRightNeighbour(windowtest::WindowPlan& plan)
+{
+    CRoom* pNext = testplan::AddRoomWithCorners(
+        plan.m_pFloor, {CMPoint(4100, 0), CMPoint(7000, 0), CMPoint(7000, 3000), CMPoint(4100, 3000)});
+    pNext->m_SetCurrentWall(pNext->m_GetWall(0));
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        for (CRoom* pRoom : {plan.m_pRoom, pNext})
+            pRoom->m_Recalculate(&plan, &plan.m_Mapping);
+    }
+    for (CRoom* pRoom : {plan.m_pRoom, pNext})
+        pRoom->m_ApplyThicknessDefaults(plan.m_GetInternalWallThickness(), plan.m_GetExternalWallThickness());
+}
+
 } // namespace
 
 TEST(WindowDraw, NormalWindowAcrossAStraightWall)
@@ -59,19 +76,7 @@ TEST(WindowDraw, NormalWindowAcrossAStraightWall)
 TEST(WindowDraw, NormalWindowLabelsInTheWall)
 {
     windowtest::WindowPlan plan;
-    // A second room against the first room's right wall makes it internal.
-    CRoom* pNext = testplan::AddRoomWithCorners(
-        plan.m_pFloor, {CMPoint(4100, 0), CMPoint(7000, 0), CMPoint(7000, 3000), CMPoint(4100, 3000)});
-    pNext->m_SetCurrentWall(pNext->m_GetWall(0));
-    // Recalculated as the floor is, twice so that the walls find their
-    // neighbours, and linked into the outside chain the floor's perimeter
-    // follows.
-    for (int nPass = 0; nPass < 2; ++nPass) {
-        for (CRoom* pRoom : {plan.m_pRoom, pNext})
-            pRoom->m_Recalculate(&plan, &plan.m_Mapping);
-    }
-    for (CRoom* pRoom : {plan.m_pRoom, pNext})
-        pRoom->m_ApplyThicknessDefaults(plan.m_GetInternalWallThickness(), plan.m_GetExternalWallThickness());
+    AddRightNeighbour(plan);
 
     CRoomItemWindow* pOutside = plan.m_AddWindow(ItemClass::WindowNormal, 0, 2000, 1000);
     std::wstring dump = Dump(*pOutside, true);
@@ -91,6 +96,26 @@ TEST(WindowDraw, NormalWindowLabelsInTheWall)
     pInside->m_SetHeight(1200);
     dump = Dump(*pInside, true);
     EXPECT_FALSE(Has(dump, L"text:")) << dump;
+}
+
+// The size label asks the floor's perimeter, not the wall's own outside
+// stretches: while the perimeter still holds the room's right wall (built
+// before the neighbour came and not yet rebuilt), a window there is labelled
+// although the wall is now internal.
+TEST(WindowDraw, NormalWindowSizeLabelFollowsTheFloorsPerimeter)
+{
+    windowtest::WindowPlan plan;
+    plan.m_pFloor->m_RebuildPerimeter(&plan.m_Mapping, 1);
+    ASSERT_NE(plan.m_pFloor->m_GetPerimeter(), nullptr);
+    AddRightNeighbour(plan);
+    ASSERT_EQ(plan.m_pRoom->m_GetWall(1)->m_IsOutsideAt(1500), 0);
+
+    CRoomItemWindow* pRight = plan.m_AddWindow(ItemClass::WindowNormal, 1, 1500, 1000);
+    pRight->m_SetHeight(1200);
+    EXPECT_TRUE(Has(Dump(*pRight, true), L"1.00 x 1.20"));
+
+    plan.m_pFloor->m_RebuildPerimeter(&plan.m_Mapping, 1);
+    EXPECT_FALSE(Has(Dump(*pRight, true), L"text:"));
 }
 
 TEST(WindowDraw, NormalWindowAlongACurvedWall)
