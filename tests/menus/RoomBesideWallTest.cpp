@@ -9,7 +9,9 @@
 #include "documents/ZORDataEdit.h"
 #include "model/Floor.h"
 #include "model/Room.h"
+#include "model/NormalWall.h"
 #include "model/Wall.h"
+#include "model/WallSection.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,11 @@ TEST_F(RoomBesideWall, FillsTheClosedSpaceAsOneStepAndBecomesTheCurrentRoom)
     EXPECT_EQ(m_Floor()->m_GetRoom(4), pRoom);
     // Its first wall faces the wall it was made from.
     EXPECT_EQ(pRoom->m_GetWallStarts(), (Corners{{1000, 2000}, {1000, 1000}, {2000, 1000}, {2000, 2000}}));
+    // The left room's wall now lies against the new room's.
+    const CWallSection* pSection = m_LeftWall(1)->m_GetNormalWall()->m_GetSectionAt(1500);
+    ASSERT_NE(pSection, nullptr);
+    ASSERT_NE(pSection->m_GetAdjoiningWall(), nullptr);
+    EXPECT_EQ(pSection->m_GetAdjoiningWall()->m_GetRoom(), pRoom);
     EXPECT_EQ(m_Data().m_GetCurrentRoom(), pRoom);
     EXPECT_EQ(pRoom->m_GetStoredCeilingHeight(), -2600);
     EXPECT_FALSE(pRoom->m_IsExternalRoom());
