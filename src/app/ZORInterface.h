@@ -894,6 +894,13 @@ public:
     // lies 500 mm beyond the wall at the offset: one step "Create room".
     // Null, and nothing changed, when there is no such room.
     CRoom* m_CopyRoomFromOtherFloor(CWall* pWall, int nOffset);
+    // A room filling the empty space that the rooms of the wall's floor
+    // close in on every side, 500 mm beyond the wall at the offset
+    // (ZORInterfaceBesideWall.cpp); it takes the wall's room's external
+    // flag and, inherited, its height, becomes the current room, and is one
+    // step "Create room". Null, and nothing changed, when that point lies
+    // in a room or in space open to the outside.
+    CRoom* m_CreateRoomBesideWall(CWall* pWall, int nOffset);
 
 private:
     // The creator made for the floor (on the wall, through the item, at the

@@ -112,6 +112,12 @@ public:
     bool m_IsHouseSidesList(const RoomList* pList) const;
     // The first room whose hit test accepts the point, else null.
     CRoom* m_GetRoomAt(CZORMapping* pMapping, const CMPoint& pt);
+    // The corners a new room would take in the empty space at the point
+    // that the floor's rooms close in on every side, one internal wall
+    // thickness from their corners, turning as the rooms' corners do
+    // (FloorRoomOutline.cpp). Empty when the point lies in a room, in
+    // space open to the outside, or in space running round a room.
+    std::vector<CMPoint> m_GetRoomOutlineAt(const CMPoint& pt) const;
     std::vector<CRoom*> m_GetRoomsInOrder();
     void m_CreateHouseSides(Factory* pFactory);
     CRoom* m_GetHouseSideByName(const CString& strName) const;
