@@ -237,7 +237,7 @@ public:
     // the floors recalculated, then the toolbars and the view refreshed.
     void m_OnRoomsChanged(CFloor* pFloor) override;
     // Every floor's item editors hear that the radiator display changed
-    // (run after "ShowRads" is switched; the floors' m_NotifyItemEditors).
+    // (run after "ShowRads" is switched; the floors' m_RefreshRadiators).
     void m_RefreshRadiators();
 
     // ---- the energy-survey totals kept with the current floor

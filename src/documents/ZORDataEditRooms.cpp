@@ -34,17 +34,23 @@ void CZORData_Edit::m_RefreshRadiators()
 {
     for (CFloor* pFloor : m_GetFloors()) {
         if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
-            pEdit->m_NotifyItemEditors();
+            pEdit->m_RefreshRadiators();
     }
 }
 
-// The floor tells its items here, where their editors are known.
-void CFloor_Edit::m_NotifyItemEditors()
+// The floor and the room tell their items here, where the items' editor
+// interface is known and the plan's own program still links without the
+// editing layer.
+void CFloor_Edit::m_RefreshRadiators()
 {
-    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
-        for (const auto& pItem : pRoom->m_GetItems()) {
-            if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
-                pEditor->m_OnRadiator(*pItem);
-        }
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_RefreshRadiators();
+}
+
+void CRoom::m_RefreshRadiators()
+{
+    for (const auto& pItem : m_GetItems()) {
+        if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
+            pEditor->m_OnRadiator(*pItem);
     }
 }

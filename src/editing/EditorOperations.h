@@ -122,16 +122,15 @@ enum class FitVariant {
     Placing,
     // After a handle drag: what sticks out is cut off.
     Resizing,
-    // The refit after a nudge: as placing, with the other minimum.
-    Refit,
 };
 // Only for a wall item attached square to a chain wall. Never stores a
 // width below the variant's minimum nor changes the width's sign: a wall
 // too short for the item at its minimum refuses the fit. Whether the
 // position or width changed.
 bool FitToWall(CRoomItem& item, const EditorRules& rules, FitVariant variant, bool bRaiseToMinimum = true);
-// After a move: the display list built again and the item kept inside its
-// wall as it is (the refit variant).
+// After a move or a nudge: the display list built again and the item moved
+// inside its wall by the item itself (CRoomItem::m_MoveAlongWall), at least
+// its smallest size; a wall too short for that minimum leaves it as it is.
 bool Refit(CRoomItem& item, const EditorRules& rules);
 
 // ---- handles (2 depth, 6 rotation, any other a width end) ----
@@ -179,13 +178,15 @@ bool AttachToWall(CZORInterface* pInterface, CRoomItem& item);
 // The list laid out with the item's drawing transform (the identity for a
 // list of no item), marked dragged while the tracker drags its item and
 // selected while its item is the selected one. The item is the list's owner
-// unless one is given.
+// unless one is given. With bForce the texts drawn in the ghost pen are
+// measured too (they are drawn only when forced: the other floor's stairs,
+// a dragged item's walls).
 void LayoutDrawing(CMetaDraw& list, IPlanInterface* pInterface, CZORMapping* pMapping,
-                   CZORDrawTextMeasurer* pMeasurer, const CRoomItem* pItem = nullptr);
-// The item's main list, or with bAlternate its alternate list when it has
-// one.
+                   CZORDrawTextMeasurer* pMeasurer, const CRoomItem* pItem = nullptr, bool bForce = false);
+// The item's main list, or with bAlternate its alternate list when the item
+// draws an outline of its own while dragged (nothing when it has none yet).
 void LayoutItemDrawing(CRoomItem& item, IPlanInterface* pInterface, CZORMapping* pMapping,
-                       CZORDrawTextMeasurer* pMeasurer, bool bAlternate);
+                       CZORDrawTextMeasurer* pMeasurer, bool bAlternate, bool bForce = false);
 
 // ---- dimension lines while dragged ----
 // How far a dimension line of the kind is moved off its measured line, in

@@ -90,7 +90,7 @@ bool NudgeAlongWall(CZORInterface* pInterface, CRoomItem& item, const EditorRule
     if (dAngle > 3 * std::numbers::pi / 4 && dAngle < 5 * std::numbers::pi / 4)
         nStep = -nStep;
     item.m_SetWallPos(item.m_GetWallPos() + (bBackwards ? -nStep : nStep));
-    FitToWall(item, rules, FitVariant::Refit);
+    Refit(item, rules);
     item.m_CalcAnchor();
     Refreshed(pInterface, item, L"Move item");
     return true;

@@ -49,7 +49,7 @@ bool AttachToWall(CZORInterface* pInterface, CRoomItem& item)
 }
 
 void LayoutDrawing(CMetaDraw& list, IPlanInterface* pInterface, CZORMapping* pMapping,
-                   CZORDrawTextMeasurer* pMeasurer, const CRoomItem* pItem)
+                   CZORDrawTextMeasurer* pMeasurer, const CRoomItem* pItem, bool bForce)
 {
     // The list's own pass takes its item's drawing transform, or the
     // identity for a list of no item, and resets its remembered pen and
@@ -58,15 +58,17 @@ void LayoutDrawing(CMetaDraw& list, IPlanInterface* pInterface, CZORMapping* pMa
         pItem = list.m_GetOwner();
     const bool bDragged = pItem != nullptr && pInterface != nullptr && pInterface->m_GetTrackerRoomItem() == pItem;
     const bool bSelected = pItem != nullptr && pInterface != nullptr && pInterface->m_GetSelectedRoomItem() == pItem;
-    list.m_Layout(pMapping, pMeasurer, false, bSelected, bDragged);
+    list.m_Layout(pMapping, pMeasurer, bForce, bSelected, bDragged);
 }
 
 void LayoutItemDrawing(CRoomItem& item, IPlanInterface* pInterface, CZORMapping* pMapping,
-                       CZORDrawTextMeasurer* pMeasurer, bool bAlternate)
+                       CZORDrawTextMeasurer* pMeasurer, bool bAlternate, bool bForce)
 {
-    CMetaDraw* pList = bAlternate && item.m_GetMetaDrawAlt() != nullptr ? item.m_GetMetaDrawAlt() : item.m_GetMetaDraw();
+    // Only an item that draws an outline of its own while dragged has an
+    // alternate list to lay out; until it is built there is nothing to do.
+    CMetaDraw* pList = bAlternate && item.m_GetItemMetaDraw() != nullptr ? item.m_GetMetaDrawAlt() : item.m_GetMetaDraw();
     if (pList != nullptr)
-        LayoutDrawing(*pList, pInterface, pMapping, pMeasurer, &item);
+        LayoutDrawing(*pList, pInterface, pMapping, pMeasurer, &item, bForce);
 }
 
 } // namespace EditorOperations

@@ -80,6 +80,21 @@ std::pair<int64_t, int64_t> UsableSpan(const CWall& wall, const EditorRules& rul
             std::min<int64_t>(nLength, wall.m_GetProjectedOffset(wall.m_GetEnd()))};
 }
 
+// The chain wall a wall item is kept inside, with the item's display list
+// built again; null for an item that is not attached square to one.
+CWall* WallToFitIn(CRoomItem& item)
+{
+    CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr || !item.m_IsWallItem() || item.m_GetWallOffset() != 0 || !IsSquareToWall(item) ||
+        !pWall->m_IsChainWallStrict())
+        return nullptr;
+    if (CZORData* pData = item.m_GetData()) {
+        if (CZORMapping* pMapping = pData->m_GetMapping())
+            item.m_BuildMetaDraw(pData, pMapping);
+    }
+    return pWall;
+}
+
 } // namespace
 
 const EditorRules& PlainRules()
@@ -263,14 +278,9 @@ bool IsFarOffWall(const CRoomItem& item)
 
 bool FitToWall(CRoomItem& item, const EditorRules& rules, FitVariant variant, bool bRaiseToMinimum)
 {
-    CWall* pWall = item.m_GetWall();
-    if (pWall == nullptr || !item.m_IsWallItem() || item.m_GetWallOffset() != 0 || !IsSquareToWall(item) ||
-        !pWall->m_IsChainWallStrict())
+    CWall* pWall = WallToFitIn(item);
+    if (pWall == nullptr)
         return false;
-    if (CZORData* pData = item.m_GetData()) {
-        if (CZORMapping* pMapping = pData->m_GetMapping())
-            item.m_BuildMetaDraw(pData, pMapping);
-    }
     const bool bFirst = variant == FitVariant::Placing;
     const bool bSecond = variant == FitVariant::Resizing;
     const int64_t nMinimum = GetMinimumSizeOf(item, rules, bFirst, bSecond);
@@ -330,7 +340,22 @@ bool FitToWall(CRoomItem& item, const EditorRules& rules, FitVariant variant, bo
 
 bool Refit(CRoomItem& item, const EditorRules& rules)
 {
-    return FitToWall(item, rules, FitVariant::Refit);
+    CWall* pWall = WallToFitIn(item);
+    if (pWall == nullptr)
+        return false;
+    const int64_t nMinimum = GetMinimumSizeOf(item, rules, false, false);
+    const int64_t nWidth = std::max<int64_t>(std::abs(int64_t{item.m_GetWidth()}), nMinimum);
+    const auto [a, b] = UsableSpan(*pWall, rules);
+    // A wall too short for the item at its minimum: the item stays as it is
+    // rather than shrink below its minimum (the item moves itself in, and
+    // shrinks only by what its margins overrun the span).
+    if (!item.m_IgnoresWallLimits()) {
+        const int64_t nMargins = int64_t{item.m_GetLeftExtent(false, false)} + item.m_GetRightExtent(false, false);
+        if (b < nMargins && nWidth + b - nMargins < nMinimum)
+            return false;
+    }
+    const auto clampInt = [](int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); };
+    return item.m_MoveAlongWall(clampInt(nWidth), clampInt(a), clampInt(b), false);
 }
 
 } // namespace EditorOperations

@@ -7,6 +7,10 @@
 #include "editing/AddItemMode.h"
 #include "editing/PointerEvents.h"
 #include "editing/RoomItemEditor.h"
+#include "editing/WallEditor.h"
+#include "drawing/Drawing.h"
+#include "model/Wall.h"
+#include "model/ZORData.h"
 #include "items/RoomItem.h"
 
 #include <cstdlib>
@@ -63,13 +67,22 @@ void CItemTracker::m_Draw(CZORDrawing& drawing, CZORMapping* /*pMapping*/, bool 
         Quorin::EditorOperations::DrawTracked(*pItem, pInterface, drawing, bFlag);
 }
 
-void CItemTracker::m_DrawExtras(CZORDrawing& /*drawing*/, CZORMapping* pMapping, bool bFlag,
+void CItemTracker::m_DrawExtras(CZORDrawing& drawing, CZORMapping* pMapping, bool bFlag,
                                 CZORInterface* pInterface)
 {
     CRoomItem* pItem = m_GetItem();
     Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
     if (pEditor == nullptr || pInterface == nullptr)
         return;
+    // The wall under the dragged item is made ready first: its size label
+    // placed, or an extra wall following its ends.
+    CWall* pWall = pItem->m_GetWall();
+    CZORData* pData = pInterface->m_GetData();
+    auto* pWallEditor = pWall != nullptr ? dynamic_cast<Quorin::WallEditor*>(pWall->m_GetExtender()) : nullptr;
+    if (pWallEditor != nullptr && pData != nullptr && pData->m_GetCurrentRoom() != nullptr) {
+        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
+        pWallEditor->m_PrepareDisplay(*pWall, pInterface, &drawing, pMeasurer.get(), pMapping);
+    }
     pEditor->m_UpdateDrawing(*pItem, pInterface->m_GetData(), pInterface, pMapping, true, bFlag);
 }
 

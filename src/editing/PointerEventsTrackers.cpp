@@ -7,6 +7,7 @@
 #include "app/EditorViews.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "editing/AddItemMode.h"
 #include "editing/EditorOperations.h"
 #include "editing/ItemTracker.h"
 #include "editing/MeasureTracker.h"
@@ -109,6 +110,10 @@ void PointerEvents::m_MoveFreeItem(const CMPoint& p, CZORMapping* pMapping, CRoo
 
 void PointerEvents::m_DragRoomItem(CItemTracker* pTracker, const CMPoint& p)
 {
+    // Once the item is dragged, where the ghost stood is forgotten: the drop
+    // takes the place and size the drag gives.
+    if (AddItemMode* pMode = AddItemModeOf(m_pInterface))
+        pMode->m_ClearDropPlacement();
     CRoomItem* pItem = pTracker->m_GetItem();
     Quorin::RoomItemEditor* pEditor = Quorin::EditorOf(pItem);
     if (pEditor == nullptr)

@@ -4,6 +4,9 @@
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/Drawing.h"
+#include "drawing/MetaDraw.h"
+#include "drawing/PlanMarks.h"
+#include "geometry/Mapping.h"
 #include "editing/EditorOperations.h"
 #include "geometry/MLine.h"
 #include "items/RoomItemStairs.h"
@@ -12,6 +15,7 @@
 #include "model/RoomList.h"
 #include "model/ZORData.h"
 
+#include <memory>
 #include <vector>
 
 namespace Quorin {
@@ -121,7 +125,27 @@ void RoomItemStairsEditor::m_DrawStairwell(CRoomItemStairs& stairs, CZORDrawing&
 void RoomItemStairsEditor::m_DrawOnOtherFloor(CRoomItemStairs& stairs, CZORDrawing& drawing,
                                               IPlanInterface* pInterface)
 {
-    stairs.m_DrawOnFloor(drawing, pInterface, false);
+    CZORMapping* pMapping = drawing.m_GetMapping();
+    if (pMapping == nullptr)
+        return;
+    m_UpdateOtherFloorDrawing(stairs, pMapping);
+    CMetaDraw* pList = stairs.m_GetOtherFloorDrawing();
+    if (pList == nullptr || pList->m_GetCount() == 0)
+        return;
+    if (const CMRect rcItem = stairs.m_GetPartRect(-1); !rcItem.m_IsRectNull()) {
+        CRect rc = pMapping->m_WorldToScreenRect(rcItem);
+        rc.NormalizeRect();
+        if (!IntersectsScreenRect(rc) || !drawing.m_IsVisible(rc))
+            return;
+    }
+    // The other floor's list is laid out as the editor lays out every item's
+    // list (its ghost-pen texts measured too), then drawn in the view's
+    // extension colours.
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
+    EditorOperations::LayoutDrawing(*pList, pInterface, pMapping, pMeasurer.get(), nullptr, true);
+    CZORData* pData = pInterface != nullptr ? pInterface->m_GetData() : stairs.m_GetData();
+    pList->m_Draw(drawing, 0, false, 0, pInterface != nullptr && pInterface->m_IsExtensionView(),
+                  ShownBuildingPart(pData));
     EditorOperations::DrawSelectedHandle(stairs, dynamic_cast<CZORInterface*>(pInterface), drawing);
 }
 

@@ -1,6 +1,11 @@
 #include "editing/WallEditor.h"
 
+#include "app/ZORInterface.h"
+#include "drawing/MetaDraw.h"
+#include "editing/EditorOperations.h"
 #include "editing/PointerEvents.h"
+#include "items/RoomItem.h"
+#include "model/ExtraWall.h"
 #include "editing/WallCurveEdit.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
@@ -35,6 +40,23 @@ void WallNormalEditor::m_PrepareDisplay(CWall& wall, CZORInterface* /*pInterface
                                         CZORDrawTextMeasurer* /*pMeasurer*/, CZORMapping* pMapping)
 {
     wall.m_CalcLabelPosition(pMapping);
+}
+
+void WallExtraEditor::m_PrepareDisplay(CWall& wall, CZORInterface* pInterface, CZORDrawing* /*pDrawing*/,
+                                       CZORDrawTextMeasurer* pMeasurer, CZORMapping* pMapping)
+{
+    CExtraWall* pExtra = wall.m_GetExtraWall();
+    if (pExtra == nullptr || pExtra->m_IsHidden())
+        return;
+    // The wall's ends may have moved with the dragged item: its direction
+    // and its band are worked out again.
+    pExtra->m_UpdateDirectionFromEnd();
+    pExtra->m_DropDisplayList();
+    pExtra->m_BuildDisplayList(pInterface != nullptr ? pInterface->m_GetData() : nullptr, pMapping);
+    if (CRoomItem* pOwner = pExtra->m_GetAnchor()) {
+        if (CMetaDraw* pList = pOwner->m_GetMetaDraw())
+            EditorOperations::LayoutDrawing(*pList, pInterface, pMapping, pMeasurer, pOwner, true);
+    }
 }
 
 void WallNormalEditor::m_NormaliseDragRange(int a, int b, int nWallLength, int& nStart, int& nEnd)

@@ -95,6 +95,11 @@ class WallExtraEditor : public WallEditor {
 public:
     ~WallExtraEditor() override;
     WallExtraEditor* m_AsExtraWallEditor() override { return this; }
+    // Unless the wall is hidden: the wall follows its ends again (direction
+    // and display list) and the item it belongs to has its list laid out as
+    // dragged.
+    void m_PrepareDisplay(CWall& wall, CZORInterface* pInterface, CZORDrawing* pDrawing,
+                          CZORDrawTextMeasurer* pMeasurer, CZORMapping* pMapping) override;
 };
 
 // The chain-wall editor of a wall, or null.

@@ -537,8 +537,9 @@ public:
     std::vector<std::pair<int32_t, int32_t>> m_GetCommonHeights() const;
     // Rooms without a height inherit this one.
     void m_SetDefaultHeight(int32_t nHeight);
-    // Every room item's editor hears that the radiator display changed.
-    void m_NotifyItemEditors();
+    // Every room's items' editors hear that the radiator display changed,
+    // rooms in list order (CRoom::m_RefreshRadiators).
+    void m_RefreshRadiators();
 
     // ---- snapping for the trackers and the room creator (FloorEditSnapping.cpp) ----
     // The line moved onto the nearest wall of another room running the

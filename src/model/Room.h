@@ -780,4 +780,9 @@ public:
     void m_AddMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
                              const CZORObject* pSelected, int nUnitFlag);
     // ==== end of click items ====
+
+    // Each item's editor, in item order, hears that the radiator display
+    // changed (defined with the floors' walk in documents/ZORDataEditRooms.cpp,
+    // where the item editors' interface is known).
+    void m_RefreshRadiators();
 };

@@ -5,6 +5,9 @@
 #include "editing/EditorItemKinds.h"
 #include "editing/EditorWallItemCreator.h"
 #include "editing/RoomItemEditor.h"
+#include "editing/WallEditor.h"
+#include "drawing/MetaDraw.h"
+#include "geometry/Mapping.h"
 #include "items/RoomItemCupboard.h"
 #include "items/RoomItemDoor.h"
 #include "items/RoomItemTestSupport.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -315,4 +319,34 @@ TEST_F(Cupboard, AHandleDragFindsOutWhetherTheDoorIsStillTheCupboardsOwn)
     pEditor->m_MoveHandle(*m_pCupboard, &m_plan.m_Mapping, 2, CMPoint(2000, 700), 100);
     EXPECT_EQ(m_pCupboard->m_GetDoorState(), 0);
     EXPECT_EQ(pEditor->m_GetMinimumHandleWidth(*m_pCupboard), 500);
+}
+
+TEST_F(Cupboard, WhileDraggedItsWallsFollowTheirEndsUnlessHidden)
+{
+    ASSERT_TRUE(m_MakeWalls(1000, 600, 1));
+    const std::vector<CExtraWall*> walls = m_Walls();
+    ASSERT_EQ(walls.size(), 3u);
+    CZORMapping mapping;
+    for (CExtraWall* pWall : walls)
+        pWall->m_BuildDisplayList(&m_plan, &mapping);
+    // The cupboard moved: the ends of two of its walls were set without the
+    // walls being brought up to date; the second of them is hidden.
+    CExtraWall& shown = *walls[0];
+    CExtraWall& hidden = *walls[2];
+    const CMVector vShownBefore = shown.m_GetDirection();
+    const CMVector vHiddenBefore = hidden.m_GetDirection();
+    shown.m_SetEnd(shown.m_GetStart() + CMVector(0, 900));
+    hidden.m_SetHidden(1);
+    hidden.m_SetEnd(hidden.m_GetStart() + CMVector(0, 900));
+    for (CExtraWall* pWall : {&shown, &hidden}) {
+        auto* pEditor = dynamic_cast<Quorin::WallEditor*>(pWall->m_GetExtender());
+        ASSERT_NE(pEditor, nullptr);
+        pEditor->m_PrepareDisplay(*pWall, nullptr, nullptr, nullptr, &mapping);
+    }
+    EXPECT_EQ(shown.m_GetDirection(), CMVector(0, 900));
+    ASSERT_NE(shown.m_GetDisplayList(), nullptr);
+    const CMRect rcBand = shown.m_GetDisplayList()->m_CalcBounds(nullptr);
+    EXPECT_GE(std::abs(rcBand.m_Height()), 900) << "the band drawn along the wall's new length";
+    EXPECT_NE(vShownBefore, CMVector(0, 900));
+    EXPECT_EQ(hidden.m_GetDirection(), vHiddenBefore) << "a hidden wall is left as it was";
 }

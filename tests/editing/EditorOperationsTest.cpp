@@ -59,8 +59,10 @@ public:
     int m_GetMinimumWidth(const CRoomItem&) const override { return nMinimum; }
     int m_GetMinimumHandleWidth(const CRoomItem&) const override { return nMinimum; }
     int m_GetDefaultLength(const CRoomItem&) const override { return nLength; }
+    int m_GetMinimumOtherSize(const CRoomItem&) const override { return nOther; }
     int nMinimum = 100;
     int nLength = 0;
+    int nOther = 10;
 };
 
 class EditorOperationsTest : public ::testing::Test {
@@ -160,6 +162,40 @@ TEST_F(EditorOperationsTest, PlacingPushesAnItemInWhileResizingCutsWhatSticksOut
     PlainItem& detached = m_Item(0, 200, 50);
     detached.m_SetWallOffset(-200);
     EXPECT_FALSE(ops::FitToWall(detached, ops::PlainRules(), ops::FitVariant::Placing));
+}
+
+TEST_F(EditorOperationsTest, TheRefitAfterAMoveBringsTheItemInAtLeastAtItsSmallestSize)
+{
+    SizedRules rules;
+    rules.nOther = 850;
+    const struct {
+        const char* what;
+        const EditorRules& rules;
+        int nWidth, nPos;
+        int nWidthAfter, nPosAfter;
+    } cases[] = {
+        {"over the start", ops::PlainRules(), 200, 50, 200, 100},
+        {"over the end", ops::PlainRules(), 200, 780, 200, 700},
+        // The plain editor's smallest size after a move is 10.
+        {"narrower than the smallest size", ops::PlainRules(), 4, 400, 10, 400},
+        {"mirrored and narrower", ops::PlainRules(), -4, 400, -10, 400},
+        // Margins of 450 each on the wall of 800: 100 shorter, at its middle.
+        {"wider than the wall", ops::PlainRules(), 900, 300, 800, 400},
+        {"wider than the wall at its minimum", rules, 900, 300, 900, 300},
+        {"inside already", ops::PlainRules(), 200, 400, 200, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainItem& item = m_Item(0, c.nWidth, c.nPos);
+        EXPECT_EQ(ops::Refit(item, c.rules), c.nPosAfter != c.nPos || c.nWidthAfter != c.nWidth);
+        EXPECT_EQ(item.m_GetWidth(), c.nWidthAfter);
+        EXPECT_EQ(item.m_GetWallPos(), c.nPosAfter);
+    }
+    // A turned item is left where it is.
+    PlainItem& turned = m_Item(0, 200, 50);
+    turned.m_SetRotation(std::numbers::pi / 2);
+    EXPECT_FALSE(ops::Refit(turned, ops::PlainRules()));
+    EXPECT_EQ(turned.m_GetWallPos(), 50);
 }
 
 TEST_F(EditorOperationsTest, TheHingeSideEndGrowsAHingedItemAndShrinksTheMirroredOne)

@@ -286,3 +286,25 @@ TEST_F(AddItemRoadTest, TypedCodesStartTheirItemWithItsGhostAtThePointer)
     m_Advance(0);
     m_ExpectOneDoorAddedAndUndone();
 }
+
+TEST_F(AddItemRoadTest, ADragAfterTheGhostStoodElsewhereAddsTheDoorWhereTheDragLeftIt)
+{
+    m_ChoosePatioDoor();
+    // The ghost stands near the wall's far end first...
+    m_Interface().m_OnMouseMove(View(-1700, 30), false);
+    auto* pGhost = dynamic_cast<CGhostTracker*>(m_Interface().m_GetTracker());
+    ASSERT_NE(pGhost, nullptr);
+    ASSERT_NE(pGhost->m_GetGhost(), nullptr);
+    // ...then the door is drawn out along the wall from 300 to 1300.
+    m_Interface().m_OnMouseDown(View(-300, 30));
+    m_Interface().m_OnMouseMove(View(-800, 30), true);
+    m_Interface().m_OnMouseMove(View(-1300, 30), true);
+    m_Interface().m_OnMouseUp(View(-1300, 30));
+    m_Advance(0);
+    const std::vector<CRoomItem*> doors = m_Doors();
+    ASSERT_EQ(doors.size(), m_nDoors + 1);
+    const CRoomItem* pDoor = doors.back();
+    EXPECT_EQ(pDoor->m_GetWallPos(), 800) << "the middle of the drag, not the ghost's place";
+    EXPECT_EQ(std::abs(pDoor->m_GetWidth()), 1000);
+    m_ExpectOneDoorAddedAndUndone();
+}
