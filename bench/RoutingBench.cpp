@@ -20,12 +20,14 @@
 
 #include "app/Tracker.h"
 #include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
 #include "editing/CornerTracker.h"
 #include "editing/PlanClickItems.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
+#include "foundation/XFile.h"
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
 #include "model/NormalWall.h"
@@ -230,6 +232,23 @@ void BM_CornerDragGesture(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CornerDragGesture)->Unit(benchmark::kMillisecond);
+
+// What of the undo snapshot is the plan's save: the same save into memory
+// on the same plan, without the snapshot's autosave copy (three files, each
+// flushed and renamed).
+void BM_SnapshotSaveOnly(benchmark::State& state)
+{
+    View& view = TheView();
+    for (auto _ : state) {
+        CXMemFile file;
+        if (view.pIfc->m_GetDataEdit()->m_SaveVarious(false, &file, true) == 0) {
+            state.SkipWithError("the plan was not saved");
+            break;
+        }
+        benchmark::DoNotOptimize(file.m_GetLength());
+    }
+}
+BENCHMARK(BM_SnapshotSaveOnly)->Unit(benchmark::kMillisecond);
 
 // The parts of the gestures, averaged, after the run.
 class PartsReporter : public benchreport::MedianReporter {

@@ -5,7 +5,10 @@
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
+#include "model/Wall.h"
 #include "model/ZORData.h"
+
+#include <vector>
 
 namespace Quorin {
 
@@ -17,6 +20,22 @@ bool IsBeingRead(const CRoom& room)
 {
     const CZORData* pData = room.m_GetData();
     return pData != nullptr && pData->m_GetLoadingState() != 0;
+}
+
+// Where a room's walls lie: what tidying the walls may change.
+struct WallPlace {
+    CMPoint ptStart;
+    CMVector vDir;
+    bool operator==(const WallPlace&) const = default;
+};
+
+std::vector<WallPlace> PlacesOf(const CRoom& room)
+{
+    std::vector<WallPlace> places;
+    places.reserve(room.m_GetWalls().size());
+    for (const auto& pWall : room.m_GetWalls())
+        places.push_back({pWall->m_GetStart(), pWall->m_GetDirection()});
+    return places;
 }
 
 } // namespace
@@ -31,14 +50,55 @@ void RoomCalculatorEditor::m_CalculateRoom(CRoom* pRoom, CZORData* pData, CZORMa
         RoomCalculator::m_CalculateRoom(pRoom, pData, pMapping, bCountedOnly);
         return;
     }
+    const std::vector<WallPlace> before = m_bFloorCurrent ? PlacesOf(*pRoom) : std::vector<WallPlace>();
     pRoom->m_TidyWalls(pData, pMapping);
     pRoom->m_Recalculate(pData, pMapping);
-    if (CFloor* pFloor = pRoom->m_GetFloor()) {
-        pFloor->m_RecalculateRoomsIfChanged(pMapping, pRoom);
-        m_bInFloorPass = true;
-        pFloor->m_RecalculateRooms(this, pMapping, bCountedOnly);
-        m_bInFloorPass = false;
+    CFloor* pFloor = pRoom->m_GetFloor();
+    if (pFloor == nullptr)
+        return;
+    // Inside a floor's pass, once the floor was brought up to date, a room
+    // whose walls stayed as they were leaves the floor's recalculation to
+    // the end of the pass: bringing the floor up to date after every room
+    // would recalculate every room once for each room of the floor.
+    if (m_bFloorCurrent && pFloor == m_pPassFloor && PlacesOf(*pRoom) == before) {
+        m_bFloorPending = true;
+        return;
     }
+    pFloor->m_RecalculateRoomsIfChanged(pMapping, pRoom);
+    m_RecalculateFloor(pFloor, pMapping, bCountedOnly);
+    if (m_bInPass) {
+        m_pPassFloor = pFloor;
+        m_bFloorCurrent = true;
+    }
+}
+
+void RoomCalculatorEditor::m_RecalculateFloor(CFloor* pFloor, CZORMapping* pMapping, bool bCountedOnly)
+{
+    m_bInFloorPass = true;
+    pFloor->m_RecalculateRooms(this, pMapping, bCountedOnly);
+    m_bInFloorPass = false;
+    m_bFloorPending = false;
+}
+
+void RoomCalculatorEditor::m_BeginFloorPass()
+{
+    if (m_bInFloorPass)
+        return;
+    m_bInPass = true;
+    m_bFloorCurrent = false;
+    m_bFloorPending = false;
+    m_pPassFloor = nullptr;
+}
+
+void RoomCalculatorEditor::m_EndFloorPass(CFloor* pFloor, CZORMapping* pMapping, bool bCountedOnly)
+{
+    if (m_bInFloorPass)
+        return;
+    if (m_bFloorPending && pFloor != nullptr)
+        m_RecalculateFloor(pFloor, pMapping, bCountedOnly);
+    m_bInPass = false;
+    m_bFloorCurrent = false;
+    m_pPassFloor = nullptr;
 }
 
 void RoomCalculatorEditor::m_UpdateItemsAndAreas(CRoom* pRoom, CZORMapping* pMapping)

@@ -26,8 +26,22 @@ public:
     // The plain update, then the items drawn by symbol drop their drawings.
     bool m_UpdateWalls(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, bool bCountedOnly) override;
 
+    // A floor's pass with this calculator brings the floor up to date once
+    // at its start and again at its end when a room was left to it, rather
+    // than after every room (see m_CalculateRoom).
+    void m_BeginFloorPass() override;
+    void m_EndFloorPass(CFloor* pFloor, CZORMapping* pMapping, bool bCountedOnly) override;
+
 private:
+    void m_RecalculateFloor(CFloor* pFloor, CZORMapping* pMapping, bool bCountedOnly);
+
     bool m_bInFloorPass = false;
+    // Inside a floor's pass: the floor brought up to date by this pass, and
+    // a room left to its end.
+    bool m_bInPass = false;
+    bool m_bFloorCurrent = false;
+    bool m_bFloorPending = false;
+    CFloor* m_pPassFloor = nullptr;
 };
 
 } // namespace Quorin

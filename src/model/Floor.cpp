@@ -480,9 +480,11 @@ void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCo
     const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
     for (CRoom* pRoom : rooms)
         pRoom->m_CalcCorners(nInternal, nExternal);
+    pCalculator->m_BeginFloorPass();
     for (CRoom* pRoom : rooms)
         if (!bCountedOnly || pRoom->m_IsCountedRoom())
             pCalculator->m_CalculateRoom(pRoom, m_pData, pMapping, bCountedOnly);
+    pCalculator->m_EndFloorPass(this, pMapping, bCountedOnly);
     m_RelinkOutsideChains();
     for (CRoom* pRoom : rooms)
         pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);

@@ -27,6 +27,11 @@ public:
     // when asked) and their outlines; answers whether any wall's sections
     // changed.
     virtual bool m_UpdateWalls(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, bool bCountedOnly);
+    // A floor's pass hands every room to m_CalculateRoom between these two;
+    // a calculator whose per-room step brings the whole floor up to date can
+    // leave that to the end of the pass. Nothing here.
+    virtual void m_BeginFloorPass() {}
+    virtual void m_EndFloorPass(CFloor* /*pFloor*/, CZORMapping* /*pMapping*/, bool /*bCountedOnly*/) {}
 };
 
 } // namespace Quorin

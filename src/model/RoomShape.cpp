@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -145,8 +146,34 @@ void MarkSquareCorners(std::vector<RoomCorner>& corners)
     }
 }
 
+namespace {
+
+// The polygon's own rectangle when it is one with sides along the axes
+// (most rooms): what both band decompositions give for it, without them.
+std::optional<CMRect> AxisRectangle(const std::vector<CMPoint>& points)
+{
+    if (points.size() != 4)
+        return std::nullopt;
+    const CMPoint& a = points[0];
+    const CMPoint& b = points[1];
+    const CMPoint& c = points[2];
+    const CMPoint& d = points[3];
+    const bool bAcrossFirst = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+    const bool bDownFirst = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    if (!bAcrossFirst && !bDownFirst)
+        return std::nullopt;
+    return CMRect(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y));
+}
+
+} // namespace
+
 std::vector<CMRect> DecomposeIntoRectangles(const std::vector<CMPoint>& points)
 {
+    if (const std::optional<CMRect> rc = AxisRectangle(points)) {
+        if (rc->m_Width() <= 0 || rc->m_Height() <= 0)
+            return {};
+        return {*rc};
+    }
     const std::vector<CMRect> across = BandRectangles(points);
     std::vector<CMPoint> swapped;
     swapped.reserve(points.size());

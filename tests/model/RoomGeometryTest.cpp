@@ -182,6 +182,29 @@ TEST(RoomTitleAreas, ObliqueWallsAreSquaredOffFirst)
         EXPECT_TRUE(rcLimit.m_PtInRect(rc.m_TopLeft()) && rcLimit.m_PtInRect(rc.m_BottomRight()));
 }
 
+TEST(RoomTitleAreas, ARectangleIsItsOwnPieceWhicheverCornerAndTurnItStartsFrom)
+{
+    // Rooms that are rectangles along the axes (most rooms) are decomposed
+    // without the band search: the answer must be the band search's.
+    const CMRect rc(1000, 2000, 4000, 4500);
+    const std::vector<std::vector<CMPoint>> rectangles = {
+        {{1000, 2000}, {4000, 2000}, {4000, 4500}, {1000, 4500}},
+        {{4000, 4500}, {1000, 4500}, {1000, 2000}, {4000, 2000}},
+        {{1000, 2000}, {1000, 4500}, {4000, 4500}, {4000, 2000}},
+        {{4000, 2000}, {4000, 4500}, {1000, 4500}, {1000, 2000}},
+    };
+    for (const auto& corners : rectangles)
+        EXPECT_EQ(DecomposeIntoRectangles(corners), std::vector<CMRect>{rc});
+    // Flat: no piece, as the band search finds none.
+    EXPECT_TRUE(DecomposeIntoRectangles({{0, 0}, {3000, 0}, {3000, 0}, {0, 0}}).empty());
+    EXPECT_TRUE(DecomposeIntoRectangles({{0, 0}, {0, 0}, {0, 3000}, {0, 3000}}).empty());
+    // Four corners that are no rectangle take the band search: a crossed
+    // outline gives the two triangles' pieces apart from each other.
+    const std::vector<CMPoint> crossed = {{0, 0}, {3000, 3000}, {3000, 0}, {0, 3000}};
+    for (const CMRect& piece : DecomposeIntoRectangles(crossed))
+        EXPECT_NE(piece, CMRect(0, 0, 3000, 3000));
+}
+
 TEST(RoomTitleAreas, FurtherAreasAreSetBesideTheFirst)
 {
     Fixture f;
