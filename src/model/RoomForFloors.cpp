@@ -2,7 +2,7 @@
 
 #include "model/Room.h"
 
-#include "items/RoomItemTitle.h"
+#include "items/RoomItem.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
@@ -112,7 +112,7 @@ void CRoom::m_ComputeExtent(CZORMapping* pMapping, int nMargin)
         GrowWithinLimit(rc, pItem->m_GetPartRect(-1));
     }
     for (const auto& pArea : m_NamedAreas) {
-        if (CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem()) {
+        if (CRoomItem* pTitle = pArea->m_GetTitleAsItem()) {
             pTitle->m_BuildMetaDraw(pData, pMapping);
             GrowWithinLimit(rc, pTitle->m_GetPartRect(-1));
         }
