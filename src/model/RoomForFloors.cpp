@@ -129,11 +129,16 @@ CMRect CRoom::m_GetExtent(CZORMapping* pMapping, int nMargin)
     return m_rcExtent;
 }
 
-void CRoom::m_UpdateItems(bool bAll)
+void CRoom::m_InvalidateItemDrawings(bool bAll)
 {
     for (const auto& pItem : m_Items)
         if (bAll || !pItem->m_HasSymbolName())
             pItem->m_InvalidateDrawing();
+}
+
+void CRoom::m_UpdateItems(bool bAll)
+{
+    m_InvalidateItemDrawings(bAll);
     for (const auto& pArea : m_NamedAreas)
         pArea->m_InvalidateTitle();
 }
