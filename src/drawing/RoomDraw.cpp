@@ -3,12 +3,14 @@
 // with the drawing so that the plan model keeps to its data.
 
 #include "drawing/Drawing.h"
+#include "drawing/MetaDraw.h"
 #include "drawing/PlanMarks.h"
 #include "geometry/Curves.h"
 #include "geometry/Mapping.h"
 #include "geometry/MPolygon.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemEditorInterface.h"
+#include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
@@ -114,6 +116,33 @@ void DrawExtraWallsInView(CRoom& room, CZORDrawing& drawing, Quorin::IPlanInterf
     room.m_DrawExtraWalls(drawing, nColour, IsExtensionView(pInterface), nShownPart);
 }
 
+// The area's title after its room changed: a title whose middle no longer
+// lies in the room's screen rectangle stops counting as placed by the user;
+// then the title's editor lays it out again.
+void RefreshAreaTitle(CNamedArea* pArea, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
+{
+    CRoomItemTitleRoom* pTitle = pArea != nullptr ? pArea->m_GetTitleItem() : nullptr;
+    if (pTitle == nullptr)
+        return;
+    pTitle->m_BuildMetaDraw(pData, pMapping);
+    const CMetaDraw* pList = pTitle->m_GetMetaDraw();
+    const CMRect rc = pTitle->m_GetPartRect(-1);
+    const CRoom* pRoom = pArea->m_GetRoom();
+    // A room whose screen rectangle is not worked out yet (null) leaves its
+    // title where it is: every title the user placed would otherwise go
+    // back to its automatic place at each preparation.
+    if (pList != nullptr && pList->m_GetCount() > 0 && !rc.m_IsRectNull() && pMapping != nullptr
+        && pRoom != nullptr && !pRoom->m_GetScreenRect().IsRectNull()
+        && !pRoom->m_GetScreenRect().PtInRect(pMapping->m_WorldToScreen(rc.m_CenterPoint()))) {
+        // A title left outside its room by the change is placed
+        // automatically again.
+        pTitle->m_SetUserPlaced(0);
+        pTitle->m_InvalidateDrawing();
+    }
+    if (Quorin::IRoomItemEditor* pEditor = pTitle->m_GetEditor())
+        pEditor->m_Relayout(*pTitle, pData, pMapping, pDrawing, bFlag, true);
+}
+
 } // namespace
 
 // ---- colours ----
@@ -154,6 +183,15 @@ uint32_t CRoom::m_GetKindFillColour(int nShownPart) const
 }
 
 // ---- area titles ----
+
+void CRoom::m_RefreshAreaTitleDrawings(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
+{
+    if (m_IsSideOfHouse())
+        return;
+    for (const auto& pArea : m_NamedAreas)
+        RefreshAreaTitle(pArea.get(), pData, pMapping, pDrawing, bFlag);
+}
+
 
 void CRoom::m_RefreshVisibleAreaTitles(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
 {

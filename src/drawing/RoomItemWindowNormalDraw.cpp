@@ -7,7 +7,9 @@
 #include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Perimeter.h"
+#include "model/PerimeterWall.h"
 #include "model/Room.h"
+#include "model/WallSection.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,6 +54,18 @@ CMPoint LeaderEnd(const CMPoint& ptFrom, const CMPoint& ptTo, int32_t nShorter)
 }
 
 } // namespace
+
+// The perimeter's question for the window's picture above.
+bool CPerimeter::m_ContainsItem(const CRoomItem& item) const
+{
+    const CWall* pWall = item.m_GetWall();
+    const CNormalWall* pChain = pWall != nullptr ? pWall->m_GetNormalWall() : nullptr;
+    const CWallSection* pSection = pChain != nullptr ? pChain->m_GetSectionAt(item.m_GetWallPos()) : nullptr;
+    if (pSection == nullptr)
+        return false;
+    return std::any_of(m_Walls.begin(), m_Walls.end(),
+                       [&](const auto& p) { return p->m_HoldsSection(pWall, pSection->m_GetIndex()); });
+}
 
 void CRoomItemWindowNormal::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {

@@ -14,6 +14,7 @@
 #include "geometry/UITypes.h"
 #include "items/ItemIds.h"
 #include "items/ItemSize.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemExtender.h"
 #include "model/Room.h"
 #include "model/Wall.h"
@@ -104,6 +105,19 @@ void CRoomItem::m_SetMetaDrawAlt(CMetaDraw* pList)
 Quorin::IRoomItemEditor* CRoomItem::m_GetEditor() const
 {
     return m_pEditor ? m_pEditor->m_AsRoomItemEditor() : nullptr;
+}
+
+void CRoomItem::m_DrawGhostByEditor(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
+                                    bool bExtensionView, bool bHighlight)
+{
+    if (Quorin::IRoomItemEditor* pEditor = m_GetEditor())
+        pEditor->m_DrawGhost(*this, pData, pMapping, pDrawing, bExtensionView, bHighlight);
+}
+
+void CRoomItem::m_RotateQuarterByEditor(bool bClockwise)
+{
+    if (Quorin::IRoomItemEditor* pEditor = m_GetEditor())
+        pEditor->m_RotateQuarter(*this, bClockwise);
 }
 
 CNamedArea* CRoomItem::m_GetNamedArea() const

@@ -25,6 +25,7 @@ class CDrawTransform;
 // Of the folders above: the display lists the item builds and the energy
 // survey and description strategies it answers through.
 class CMetaDraw;
+class CZORDrawing;
 class EPCTotals;
 namespace Quorin {
 class ItemMetaDraw;
@@ -149,6 +150,12 @@ public:
 
     // ---- operations with a rule ----
     Quorin::IRoomItemEditor* m_GetEditor() const;
+    // The item's editor draws the item's preview form, or turns the item's
+    // own points a quarter with the plan; an item without an editor does
+    // nothing.
+    void m_DrawGhostByEditor(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bExtensionView,
+                             bool bHighlight);
+    void m_RotateQuarterByEditor(bool bClockwise);
     CNamedArea* m_GetNamedArea() const;
     CString m_GetDescriptionKind() const;
     bool m_ShowsDescription() const;

@@ -13,11 +13,13 @@
 #include "items/TextSizes.h"
 #include "model/Floor.h"
 #include "model/Perimeter.h"
+#include "model/PerimeterWall.h"
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
 #include "survey/EPCTotals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -218,6 +220,16 @@ bool CRoomItemDoor::m_IsInAlternativeWall(CZORMapping* pContext) const
         pFloor->m_RebuildPerimeter(pContext, 1);
     const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
     return pPerimeter != nullptr && pPerimeter->m_IsInAlternativeWall(*this);
+}
+
+// The perimeter's question for the door above.
+bool CPerimeter::m_IsInAlternativeWall(const CRoomItem& item) const
+{
+    const CWall* pWall = item.m_GetWall();
+    if (pWall == nullptr)
+        return false;
+    const CMPoint pt = pWall->m_GetPointAt(item.m_GetWallPos());
+    return std::any_of(m_Walls.begin(), m_Walls.end(), [&](const auto& p) { return p->m_HoldsPoint(pt); });
 }
 
 void CRoomItemDoor::m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList)

@@ -7,6 +7,7 @@
 #include "items/ItemIds.h"
 #include "model/Room.h"
 #include "model/RoomItemHeaders.h"
+#include "model/SmallRecords.h"
 #include "model/Wall.h"
 #include "model/ZORData.h"
 

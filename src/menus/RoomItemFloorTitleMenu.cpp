@@ -5,6 +5,7 @@
 #include "foundation/Action.h"
 #include "items/RoomItemTitle.h"
 #include "model/Floor.h"
+#include "model/PlanInterface.h"
 
 #include <functional>
 #include <memory>
@@ -56,6 +57,24 @@ void RoomItemFloorTitleMenu::m_ResetPosition(CZORInterface* pInterface, CFloor& 
     pEdit->m_ResetTitlePosition();
     pInterface->m_SetChanged(CString(L"Reset position"));
 }
+
+} // namespace Quorin
+
+// The floor's title back to its automatic place; only this menu asks for it.
+void CFloor_Edit::m_ResetTitlePosition()
+{
+    if (m_pTitleItem) {
+        m_pTitleItem->m_SetUserPlaced(false);
+        m_pTitleItem->m_InvalidateDrawing();
+    }
+    if (Quorin::IPlanInterface* pInterface = m_GetPlanInterface()) {
+        pInterface->m_ClosePlanMenu();
+        pInterface->m_UpdateToolbars();
+        pInterface->m_RedrawAll();
+    }
+}
+
+namespace Quorin {
 
 // ---- the floor title editor's menu ----
 

@@ -3,7 +3,6 @@
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
-#include "items/RoomItemStairs.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
 #include "model/Perimeter.h"
@@ -380,10 +379,15 @@ void CFloor::m_UpdateBounds(CZORData* pData, bool bForce)
     m_RefreshTitles();
 }
 
-void CFloor::m_RefreshTitles()
+void CFloor::m_InvalidateTitleDrawing()
 {
     if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
         pTitle->m_InvalidateDrawing();
+}
+
+void CFloor::m_RefreshTitles()
+{
+    m_InvalidateTitleDrawing();
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         for (const auto& pArea : pRoom->m_GetNamedAreas())
             pArea->m_InvalidateTitle();
@@ -428,8 +432,7 @@ CMRect CFloor::m_ComputeExtent(CZORMapping* pMapping, int nAllowance)
             rc.m_UnionRect(pRoom->m_GetExtent(pMapping, nAllowance));
         // The stairs that reach this floor from above or below are shown on
         // it too.
-        for (CRoomItemStairs* pStairs : m_Stairs)
-            rc.m_UnionRect(pStairs->m_GetPartRect(-1));
+        m_AddStairsRects(rc);
     } else if (CFloor* pNeighbour = m_GetNeighbourFloor()) {
         rc = pNeighbour->m_GetCachedExtent(pMapping, nAllowance);
     }

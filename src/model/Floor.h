@@ -142,6 +142,8 @@ public:
     // ---- bounds and extent ----
     const CMRect& m_GetBounds() const { return m_rcRoomBounds; }
     void m_UpdateBounds(CZORData* pData, bool bForce);
+    // The floor's title is drawn again on its next use.
+    void m_InvalidateTitleDrawing();
     void m_RefreshTitles();
     // The union of the rooms' wall bounds; without rooms the neighbour
     // floor's, else all zero.
@@ -151,6 +153,9 @@ public:
     // Rooms with their items and the allowance, plus the registered stairs;
     // without rooms the neighbour floor's extent.
     CMRect m_ComputeExtent(CZORMapping* pMapping, int nAllowance);
+    // Grows the rectangle by the stairs that reach this floor from above or
+    // below.
+    void m_AddStairsRects(CMRect& rc) const;
     // The cached drawing extents of the floor and its rooms are computed
     // again on their next use.
     void m_ClearExtent();
@@ -476,10 +481,12 @@ public:
     // after a change.
 
     // ---- the floor title ----
-    // The title goes back to its automatic place.
+    // The title goes back to its automatic place (defined with the floor
+    // title's menu, menus/RoomItemFloorTitleMenu.cpp).
     void m_ResetTitlePosition();
     // A non-empty text names the floor and closes the dialogs; an empty one
-    // only clears the title's name and sub-type text, the dialog staying.
+    // only clears the title's name and sub-type text, the dialog staying
+    // (defined with the floor name's click item, ui/UIEltClickItemKinds.cpp).
     void m_SetFloorName(const CString& strName);
     void m_ShowFloorNames();
 

@@ -7,7 +7,6 @@
 #include "model/Floor.h"
 
 #include "foundation/Text.h"
-#include "items/RoomItemTitle.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
@@ -86,42 +85,6 @@ CString AreaText(int64_t nArea)
 } // namespace
 
 // ---- the floor title ----
-
-void CFloor_Edit::m_ResetTitlePosition()
-{
-    if (m_pTitleItem) {
-        m_pTitleItem->m_SetUserPlaced(false);
-        m_pTitleItem->m_InvalidateDrawing();
-    }
-    if (Quorin::IPlanInterface* pInterface = m_GetPlanInterface()) {
-        pInterface->m_ClosePlanMenu();
-        pInterface->m_UpdateToolbars();
-        pInterface->m_RedrawAll();
-    }
-}
-
-void CFloor_Edit::m_SetFloorName(const CString& strName)
-{
-    if (!m_pTitleItem)
-        return;
-    if (strName.IsEmpty()) {
-        // The names dialog stays open while its text is empty.
-        m_pTitleItem->m_SetUserName(CString());
-        m_pTitleItem->m_SetMarkers(CString());
-        return;
-    }
-    m_pTitleItem->m_SetUserName(strName);
-    m_pTitleItem->m_SetCustomDescription(CString());
-    m_pTitleItem->m_InvalidateDrawing();
-    if (Quorin::IPlanInterface* pInterface = m_GetPlanInterface()) {
-        pInterface->m_ClosePlanMenu();
-        pInterface->m_UpdateToolbars();
-        pInterface->m_CloseDialogPages();
-        pInterface->m_DeselectAll();
-        pInterface->m_UpdateToolbars();
-        pInterface->m_RedrawAll();
-    }
-}
 
 void CFloor_Edit::m_ShowFloorNames()
 {
@@ -279,8 +242,7 @@ CRoom* CFloor_Edit::m_AddRoomLike(const CRoom* pModel, CZORMapping* pMapping,
         pRoom->m_SetCeilingHeight(-pModel->m_GetCeilingHeight(0));
     }
     pRoom->m_BuildFromCorners(m_pData, pMapping, corners);
-    if (m_pTitleItem)
-        m_pTitleItem->m_InvalidateDrawing();
+    m_InvalidateTitleDrawing();
     return pRoom;
 }
 

@@ -10,7 +10,6 @@
 #include "foundation/Text.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItemStairs.h"
-#include "items/RoomItemTitle.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/Perimeter.h"
@@ -264,12 +263,17 @@ CString CFloor::m_ValidateAndRecalculate(Quorin::RoomCalculator* pCalculator, CZ
     if (!m_CheckRoomWalls(&checkMapping, true, false, true) && !bAcceptInvalid)
         return CString(L"The walls were not valid.");
     m_RecalculateAllRooms(pCalculator, bCountedOnly, pMapping);
-    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
-        pTitle->m_InvalidateDrawing();
+    m_InvalidateTitleDrawing();
     return CString();
 }
 
 // ---- geometry ----
+
+void CFloor::m_AddStairsRects(CMRect& rc) const
+{
+    for (CRoomItemStairs* pStairs : m_Stairs)
+        rc.m_UnionRect(pStairs->m_GetPartRect(-1));
+}
 
 std::pair<CMPoint, bool> CFloor::m_CastRay(const CLine& ray, const CRoom* pExcept, bool bRect, int nMinimum)
 {

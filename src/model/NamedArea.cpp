@@ -1,13 +1,11 @@
 #include "model/NamedArea.h"
 
-#include "drawing/MetaDraw.h"
 #include "geometry/Mapping.h"
 #include "foundation/Archive.h"
 #include "foundation/CString.h"
 #include "foundation/Text.h"
 #include "geometry/MLine.h"
 #include "geometry/UITypes.h"
-#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
@@ -147,6 +145,27 @@ void CNamedArea::m_CompleteParts()
 void CNamedArea::m_SetTitleText(const CString& strTitle)
 {
     m_pTitleItem->m_SetName(strTitle);
+}
+
+CRoomItem* CNamedArea::m_GetTitleAsItem() const
+{
+    return m_pTitleItem.get();
+}
+
+CString CNamedArea::m_GetTitleText() const
+{
+    return m_pTitleItem->m_GetTitleText();
+}
+
+bool CNamedArea::m_TitleHitTest(const CZORMapping* pMapping, const CMPoint& pt) const
+{
+    return m_pTitleItem != nullptr && m_pTitleItem->m_HitTest(pMapping, pt);
+}
+
+void CNamedArea::m_MoveUserPlacedTitleBy(const CMVector& v)
+{
+    if (m_pTitleItem != nullptr && m_pTitleItem->m_IsUserPlaced())
+        m_pTitleItem->m_SetPos(m_pTitleItem->m_GetPos() + v);
 }
 
 CRoomItemSize* CNamedArea::m_GetWidthSizeItem() const
@@ -631,28 +650,4 @@ bool CNamedArea::m_CheckItems()
         m_pTitleItem->m_Relayout(&mapping);
     }
     return true;
-}
-
-void RefreshAreaTitle(CNamedArea* pArea, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
-{
-    CRoomItemTitleRoom* pTitle = pArea != nullptr ? pArea->m_GetTitleItem() : nullptr;
-    if (pTitle == nullptr)
-        return;
-    pTitle->m_BuildMetaDraw(pData, pMapping);
-    const CMetaDraw* pList = pTitle->m_GetMetaDraw();
-    const CMRect rc = pTitle->m_GetPartRect(-1);
-    const CRoom* pRoom = pArea->m_GetRoom();
-    // A room whose screen rectangle is not worked out yet (null) leaves its
-    // title where it is: every title the user placed would otherwise go
-    // back to its automatic place at each preparation.
-    if (pList != nullptr && pList->m_GetCount() > 0 && !rc.m_IsRectNull() && pMapping != nullptr
-        && pRoom != nullptr && !pRoom->m_GetScreenRect().IsRectNull()
-        && !pRoom->m_GetScreenRect().PtInRect(pMapping->m_WorldToScreen(rc.m_CenterPoint()))) {
-        // A title left outside its room by the change is placed
-        // automatically again.
-        pTitle->m_SetUserPlaced(0);
-        pTitle->m_InvalidateDrawing();
-    }
-    if (Quorin::IRoomItemEditor* pEditor = pTitle->m_GetEditor())
-        pEditor->m_Relayout(*pTitle, pData, pMapping, pDrawing, bFlag, true);
 }

@@ -59,6 +59,15 @@ public:
     // ---- plain accessors ----
     CRoom* m_GetRoom() const { return m_pRoom; }
     CRoomItemTitleRoom* m_GetTitleItem() const { return m_pTitleItem.get(); }
+    // The title as a room item, for callers that need only what every item
+    // has.
+    CRoomItem* m_GetTitleAsItem() const;
+    CString m_GetTitleText() const;
+    // Whether the point falls on the title's drawn text.
+    bool m_TitleHitTest(const CZORMapping* pMapping, const CMPoint& pt) const;
+    // A title the user placed moves with its room; an automatic one is
+    // placed again.
+    void m_MoveUserPlacedTitleBy(const CMVector& v);
     int32_t m_GetKind() const { return m_nKind; }
     // Does not rebuild the description sections.
     void m_SetKind(int32_t nKind) { m_nKind = nKind; }
@@ -222,8 +231,3 @@ private:
     std::unique_ptr<Quorin::Measures> m_pMeasures;
     std::unique_ptr<Quorin::Measures> m_pMeasures2;
 };
-
-// The area's title after its room changed: a title whose middle no longer
-// lies in the room's screen rectangle stops counting as placed by the user;
-// then the title's editor lays it out again.
-void RefreshAreaTitle(CNamedArea* pArea, CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag);

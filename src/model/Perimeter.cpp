@@ -3,7 +3,6 @@
 #include "foundation/Archive.h"
 #include "foundation/Area.h"
 #include "foundation/Text.h"
-#include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/LoadResult.h"
 #include "model/NormalWall.h"
@@ -332,22 +331,6 @@ std::pair<int64_t, int64_t> CPerimeter::m_GetAlternativeOpenings(int32_t nPart) 
         sums.second += openings.second;
     }
     return sums;
-}
-
-bool CPerimeter::m_IsInAlternativeWall(const CRoomItem& item) const
-{
-    return std::any_of(m_Walls.begin(), m_Walls.end(), [&](const auto& pWall) { return pWall->m_HoldsItem(item); });
-}
-
-bool CPerimeter::m_ContainsItem(const CRoomItem& item) const
-{
-    const CWall* pWall = item.m_GetWall();
-    const CNormalWall* pChain = pWall != nullptr ? pWall->m_GetNormalWall() : nullptr;
-    const CWallSection* pSection = pChain != nullptr ? pChain->m_GetSectionAt(item.m_GetWallPos()) : nullptr;
-    if (pSection == nullptr)
-        return false;
-    return std::any_of(m_Walls.begin(), m_Walls.end(),
-                       [&](const auto& p) { return p->m_HoldsSection(pWall, pSection->m_GetIndex()); });
 }
 
 CString CPerimeter::m_GetAlternativeWallText(int32_t nPart) const

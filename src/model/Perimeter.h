@@ -122,8 +122,11 @@ public:
     int64_t m_GetAlternativeWallArea(int32_t nPart) const;
     // The window and the door areas in alternative walls.
     std::pair<int64_t, int64_t> m_GetAlternativeOpenings(int32_t nPart) const;
+    // (Defined with the door, items/RoomItemDoor.cpp, which alone asks.)
     bool m_IsInAlternativeWall(const CRoomItem& item) const;
-    // Whether one of the walls follows the wall section the item stands on.
+    // Whether one of the walls follows the wall section the item stands on
+    // (defined with the window's picture, drawing/RoomItemWindowNormalDraw.cpp,
+    // which alone asks).
     bool m_ContainsItem(const CRoomItem& item) const;
     // "12.00m², less 2.00m² windows and 1.50m² doors = 8.50m²", or why there
     // is no area.

@@ -3,7 +3,6 @@
 #include "model/AppHost.h"
 #include "foundation/Archive.h"
 #include "geometry/MPoint.h"
-#include "items/RoomItem.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"
 #include "model/NormalWall.h"
@@ -430,12 +429,8 @@ std::pair<int64_t, int64_t> CPerimeterWall::m_GetAlternativeOpenings() const
     return sums;
 }
 
-bool CPerimeterWall::m_HoldsItem(const CRoomItem& item) const
+bool CPerimeterWall::m_HoldsPoint(const CMPoint& pt) const
 {
-    const CWall* pWall = item.m_GetWall();
-    if (pWall == nullptr)
-        return false;
-    const CMPoint pt = pWall->m_GetPointAt(item.m_GetWallPos());
     if (m_InnerLine.m_GetDistanceTo(pt) != 0)
         return false;
     const int nAlong = m_InnerLine.m_GetDistanceAlong(pt);

@@ -177,8 +177,9 @@ public:
     int32_t m_GetItemLength(CZORMapping* pMapping, int32_t nType) const;
     // The window and door areas in the alternative stretches.
     std::pair<int64_t, int64_t> m_GetAlternativeOpenings() const;
-    // The item stands in an alternative stretch of this wall.
-    bool m_HoldsItem(const CRoomItem& item) const;
+    // The point, on the wall an item stands in, lies in an alternative
+    // stretch of this wall.
+    bool m_HoldsPoint(const CMPoint& pt) const;
 
     // ---- the perimeter record ----
     bool m_SaveSections(CArchive& ar) const;

@@ -365,6 +365,8 @@ public:
     // Items whose drawing depends on the room (all with bAll) and the area
     // titles are drawn again.
     void m_UpdateItems(bool bAll);
+    // Only the items whose drawing depends on the room (all with bAll).
+    void m_InvalidateItemDrawings(bool bAll);
     // ---- end used by floors ----
 
     // ---- recalculation and wall clean-up ----

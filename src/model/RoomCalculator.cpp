@@ -1,6 +1,5 @@
 #include "model/RoomCalculator.h"
 
-#include "items/RoomItem.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 
@@ -49,10 +48,7 @@ bool RoomCalculator::m_UpdateWalls(CRoom* pRoom, CZORData* pData, CZORMapping* p
     const int nExternal = pRoom->m_IsHollowWalls() ? kHollowWallThickness : pRoom->m_GetExternalWallThickness();
     for (CNormalWall* pWall : ChainWalls(*pRoom))
         pWall->m_BuildOutline(nInternal, nExternal);
-    for (const auto& pItem : pRoom->m_GetItems()) {
-        if (!pItem->m_HasSymbolName())
-            pItem->m_InvalidateDrawing();
-    }
+    pRoom->m_InvalidateItemDrawings(false);
     return bChanged;
 }
 

@@ -5,8 +5,7 @@
 
 #include "model/Room.h"
 
-#include "items/RoomItemEditorInterface.h"
-#include "items/RoomItemTitle.h"
+#include "items/RoomItem.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
@@ -125,8 +124,7 @@ void CRoom::m_RotateQuarter(int nDirection)
         pExtra->m_DropDisplayList();
     }
     for (const auto& pItem : m_Items) {
-        if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
-            pEditor->m_RotateQuarter(*pItem, bClockwise);
+        pItem->m_RotateQuarterByEditor(bClockwise);
     }
 }
 
@@ -202,11 +200,8 @@ void CRoom::m_MoveItemsBy(const CMVector& v)
         pItem->m_SetPos(pItem->m_GetPos() + v);
         pItem->m_InvalidateDrawing();
     }
-    for (const auto& pArea : m_NamedAreas) {
-        CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem();
-        if (pTitle != nullptr && pTitle->m_IsUserPlaced())
-            pTitle->m_SetPos(pTitle->m_GetPos() + v);
-    }
+    for (const auto& pArea : m_NamedAreas)
+        pArea->m_MoveUserPlacedTitleBy(v);
 }
 
 bool CRoom::m_MoveBy(const CMVector& v)
@@ -277,17 +272,8 @@ void CRoom::m_DrawItemGhosts(Quorin::IPlanInterface* pInterface, CZORMapping* pM
     for (const auto& pItem : m_Items) {
         if (pItem.get() == pTracked)
             continue;
-        if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
-            pEditor->m_DrawGhost(*pItem, pData, pMapping, pDrawing, bExtensionView, true);
+        pItem->m_DrawGhostByEditor(pData, pMapping, pDrawing, bExtensionView, true);
     }
-}
-
-void CRoom::m_RefreshAreaTitleDrawings(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing, bool bFlag)
-{
-    if (m_IsSideOfHouse())
-        return;
-    for (const auto& pArea : m_NamedAreas)
-        RefreshAreaTitle(pArea.get(), pData, pMapping, pDrawing, bFlag);
 }
 
 void CRoom::m_CalcSizeLabelRects(CZORMapping* pMapping, int nInternal, int nExternal)
@@ -323,7 +309,6 @@ void CRoom::m_DrawEnergyItems(CZORMapping* pMapping, CZORData* pData, CZORDrawin
     for (const auto& pItem : m_Items) {
         if (!pItem->m_HasOptionBit1())
             continue;
-        if (Quorin::IRoomItemEditor* pEditor = pItem->m_GetEditor())
-            pEditor->m_DrawGhost(*pItem, pData, pMapping, pDrawing, true, true);
+        pItem->m_DrawGhostByEditor(pData, pMapping, pDrawing, true, true);
     }
 }

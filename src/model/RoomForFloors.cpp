@@ -2,7 +2,7 @@
 
 #include "model/Room.h"
 
-#include "items/RoomItemTitle.h"
+#include "items/RoomItem.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
@@ -112,7 +112,7 @@ void CRoom::m_ComputeExtent(CZORMapping* pMapping, int nMargin)
         GrowWithinLimit(rc, pItem->m_GetPartRect(-1));
     }
     for (const auto& pArea : m_NamedAreas) {
-        if (CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem()) {
+        if (CRoomItem* pTitle = pArea->m_GetTitleAsItem()) {
             pTitle->m_BuildMetaDraw(pData, pMapping);
             GrowWithinLimit(rc, pTitle->m_GetPartRect(-1));
         }
@@ -129,11 +129,16 @@ CMRect CRoom::m_GetExtent(CZORMapping* pMapping, int nMargin)
     return m_rcExtent;
 }
 
-void CRoom::m_UpdateItems(bool bAll)
+void CRoom::m_InvalidateItemDrawings(bool bAll)
 {
     for (const auto& pItem : m_Items)
         if (bAll || !pItem->m_HasSymbolName())
             pItem->m_InvalidateDrawing();
+}
+
+void CRoom::m_UpdateItems(bool bAll)
+{
+    m_InvalidateItemDrawings(bAll);
     for (const auto& pArea : m_NamedAreas)
         pArea->m_InvalidateTitle();
 }

@@ -8,7 +8,6 @@
 #include "geometry/Curves.h"
 #include "geometry/Mapping.h"
 #include "geometry/MPolygon.h"
-#include "items/RoomItemTitle.h"
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
@@ -132,8 +131,7 @@ bool CRoom::m_HitTest(CZORMapping* pMapping, const CMPoint& pt)
     }
     // The title takes taps for its room even where it sticks out of the walls.
     const CNamedArea* pArea = m_GetFirstNamedArea();
-    const CRoomItemTitleRoom* pTitle = pArea != nullptr ? pArea->m_GetTitleItem() : nullptr;
-    return pTitle != nullptr && pTitle->m_HitTest(pMapping, pt);
+    return pArea != nullptr && pArea->m_TitleHitTest(pMapping, pt);
 }
 
 bool CRoom::m_ContainsPoint(const CMPoint& pt)

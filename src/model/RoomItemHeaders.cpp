@@ -1,6 +1,5 @@
 #include "model/RoomItemHeaders.h"
 
-#include "drawing/MetaDraw.h"
 #include "foundation/Archive.h"
 #include "geometry/MRect.h"
 #include "model/SmallRecords.h"
@@ -182,12 +181,6 @@ bool SkipLegacyItemRecord(CArchive& ar, int32_t nVersion)
     if (nVersion >= kVersionShapeDoubles)
         SkipDoubles(ar, 2);
     return true;
-}
-
-bool SkipLegacyDisplayList(CArchive& ar, int32_t nDrawVersion)
-{
-    // Read into a list of its own and dropped with it.
-    return NewMetaDraw()->m_LoadLegacy(ar, nDrawVersion);
 }
 
 bool SkipLegacyItemBody(CArchive& ar, int32_t nVersion, int32_t nLoadOption)

@@ -85,9 +85,4 @@ bool SkipLegacyItemRecord(CArchive& ar, int32_t nVersion);
 // The body and tail of a standard item record of the legacy kinds 16 and 30;
 // false when a stored display list cannot be read. nLoadOption is the plan's
 // value that display lists are read with.
-// A display-list record of older files: a count and that many entries of a
-// kind code and its fields, all dropped. False for a negative count, an
-// unknown kind code or a record that ends early. nDrawVersion is the plan's
-// legacy drawing version.
-bool SkipLegacyDisplayList(CArchive& ar, int32_t nDrawVersion);
 bool SkipLegacyItemBody(CArchive& ar, int32_t nVersion, int32_t nLoadOption);

@@ -8,7 +8,6 @@
 #include "foundation/Json.h"
 #include "foundation/Text.h"
 #include "items/RoomItemHyper.h"
-#include "items/RoomItemTitle.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/PropertySummary.h"
@@ -82,7 +81,7 @@ CString CRoom::m_GetGeneratedDescription() const
 CString CRoom::m_GetTitleText() const
 {
     const CNamedArea* pArea = m_GetFirstNamedArea();
-    return pArea != nullptr ? pArea->m_GetTitleItem()->m_GetTitleText() : CString();
+    return pArea != nullptr ? pArea->m_GetTitleText() : CString();
 }
 
 CString CRoom::m_GetBuildingPartName(int32_t nPart)

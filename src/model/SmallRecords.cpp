@@ -76,6 +76,12 @@ std::unique_ptr<CMetaDraw> NewMetaDraw()
     return std::make_unique<CMetaDraw>(new CDrawTransform());
 }
 
+bool SkipLegacyDisplayList(CArchive& ar, int32_t nDrawVersion)
+{
+    // Read into a list of its own and dropped with it.
+    return NewMetaDraw()->m_LoadLegacy(ar, nDrawVersion);
+}
+
 void* ElementByIndexTextImpl(const std::vector<void*>& elements, const CString& text)
 {
     if (text.IsEmpty() || !Text::m_IsNumber(text.Left(1)))

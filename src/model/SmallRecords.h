@@ -66,6 +66,12 @@ void SkipPatternRecord(CArchive& ar);
 // A new, empty display list with its own identity transform.
 std::unique_ptr<CMetaDraw> NewMetaDraw();
 
+// A display-list record of older files: a count and that many entries of a
+// kind code and its fields, all dropped. False for a negative count, an
+// unknown kind code or a record that ends early. nDrawVersion is the plan's
+// legacy drawing version.
+bool SkipLegacyDisplayList(CArchive& ar, int32_t nDrawVersion);
+
 // The element whose index the text gives; null for an empty text, a text that
 // does not start with a digit, or an index outside the vector.
 void* ElementByIndexTextImpl(const std::vector<void*>& elements, const CString& text);

@@ -7,6 +7,7 @@
 #include "app/ZORInterface.h"
 #include "items/RoomItemTitle.h"
 #include "model/Floor.h"
+#include "model/PlanInterface.h"
 #include "model/ZORData.h"
 
 void UIEltDraggableImageClickItem::m_OnMouseDown(Quorin::IPlanInterface* pInterface, const CZORMapping&,
@@ -39,4 +40,29 @@ void UIEltFloorNameClickItem::m_RenameCurrentFloor(CZORInterface* pInterface, co
     pEdit->m_SetFloorName(strName);
     if (bChanged)
         pInterface->m_SetChanged(CString(L"Changed floor name"));
+}
+
+// The floor's name as the names dialog sets it; only this click item asks
+// for it.
+void CFloor_Edit::m_SetFloorName(const CString& strName)
+{
+    if (!m_pTitleItem)
+        return;
+    if (strName.IsEmpty()) {
+        // The names dialog stays open while its text is empty.
+        m_pTitleItem->m_SetUserName(CString());
+        m_pTitleItem->m_SetMarkers(CString());
+        return;
+    }
+    m_pTitleItem->m_SetUserName(strName);
+    m_pTitleItem->m_SetCustomDescription(CString());
+    m_pTitleItem->m_InvalidateDrawing();
+    if (Quorin::IPlanInterface* pInterface = m_GetPlanInterface()) {
+        pInterface->m_ClosePlanMenu();
+        pInterface->m_UpdateToolbars();
+        pInterface->m_CloseDialogPages();
+        pInterface->m_DeselectAll();
+        pInterface->m_UpdateToolbars();
+        pInterface->m_RedrawAll();
+    }
 }

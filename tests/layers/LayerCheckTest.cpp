@@ -38,10 +38,10 @@ void WriteFile(const fs::path& path, const std::string& text)
 }
 
 // The figures the order is held to: include lines into a higher folder, and
-// folders that include each other. The include lines are held where they
-// stand now, on the way to their target.
+// folders that include each other. The include lines have reached their
+// target and are held there.
 constexpr std::size_t kTargetUpwardIncludes = 40;
-constexpr std::size_t kMostUpwardIncludes = 52;
+constexpr std::size_t kMostUpwardIncludes = 40;
 constexpr std::size_t kMostMutualPairs = 5;
 
 // The application core; it and the UI layers above it are reached from
