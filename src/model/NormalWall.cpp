@@ -384,6 +384,22 @@ void CNormalWall::m_SetEnteredLength(const CMPoint& ptReference, int32_t nLength
         }
     }
 
+    // A piece of a split wall next to the other piece: moving that piece
+    // along the line would pull the corner beyond it off square, so the
+    // other piece takes up the change, as long as some of it is left.
+    CNormalWall* pPiece = bMoveEnd ? m_pNextWall : (bMoveStart ? m_pPrevWall : nullptr);
+    if (pPiece != nullptr && m_IsSameDirectionAs(*pPiece) && !m_IsCurved() && !pPiece->m_IsCurved()) {
+        if (m_nEnteredLength >= static_cast<long long>(m_GetLength()) + pPiece->m_GetLength()) {
+            m_bOutOfScale = 1;
+            return;
+        }
+        if (bMoveEnd)
+            m_pNextWall->m_SetStart(m_ptStart + s);
+        else
+            m_SetStart(m_ptStart + (m_vDirection - s));
+        return;
+    }
+
     // A corner that comes to lie near the face of another wall snaps to it,
     // so that the moved neighbour lines up with that wall.
     if (bMoveEnd) {

@@ -240,6 +240,12 @@ bool CRoom::m_MergeNextWall(CZORData* pData, CZORMapping* pMapping, CNormalWall*
             pItem->m_SetWall(pWall);
         }
     }
+    // The typed length of one piece no longer measures the joined wall:
+    // two typed pieces add up, otherwise the wall is left to be measured.
+    if (pNext->m_GetLength() > 0 && pWall->m_GetEnteredLength() > 0) {
+        const bool bBothTyped = pNext->m_GetEnteredLength() > 0;
+        pWall->m_SetEnteredLengthValue(bBothTyped ? pWall->m_GetEnteredLength() + pNext->m_GetEnteredLength() : 0);
+    }
     pWall->m_AppendNextWallSections();
     m_RemoveWall(pData, pNext, pMapping);
     return true;

@@ -230,6 +230,34 @@ TEST(ChainWallLength, BigChangeMovesTheEndNearTheReferencePoint)
     EXPECT_EQ(other[0].m_GetLength(), 4201);
 }
 
+// A 4 x 3 m rectangle whose first wall is split at 1 m: a typed piece
+// trades length with the other piece, so the corners beyond stay square;
+// a length the two pieces cannot hold together moves nothing.
+TEST(ChainWallLength, APieceOfASplitWallTradesLengthWithTheOtherPiece)
+{
+    struct Case {
+        size_t nPiece;
+        int nReferenceX;
+        int nLength;
+        CMPoint ptSplit;
+        bool bOutOfScale;
+    };
+    for (const Case& c : {Case{0, 10000, 1500, CMPoint(1500, 0), false},   // first piece, its end moves
+                          Case{1, -10000, 2500, CMPoint(1500, 0), false},  // second piece, its start moves
+                          Case{0, 10000, 4000, CMPoint(1000, 0), true}}) {
+        SCOPED_TRACE(c.nLength);
+        Ring ring({CMPoint(0, 0), CMPoint(1000, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)});
+        ring[c.nPiece].m_SetEnteredLength(CMPoint(c.nReferenceX, 0), c.nLength, 100, false, true);
+        ring.m_Update();
+        std::vector<CMPoint> corners;
+        for (const auto& pWall : ring.walls)
+            corners.push_back(pWall->m_GetStart());
+        EXPECT_EQ(corners, (std::vector<CMPoint>{CMPoint(0, 0), c.ptSplit, CMPoint(4000, 0), CMPoint(4000, 3000),
+                                                 CMPoint(0, 3000)}));
+        EXPECT_EQ(ring[c.nPiece].m_IsOutOfScale(), c.bOutOfScale);
+    }
+}
+
 TEST(ChainWallLength, NeighboursAgainstOtherRoomsStayAndMarkOutOfScale)
 {
     // Both neighbours of wall 0 lie against another room: nothing moves.
