@@ -1,3 +1,5 @@
+#include <memory>
+
 // Fontconfig keeps its configuration and font caches for the life of the
 // process (GTK's theme and the Pango drawing both reach it); under the leak
 // checker those are reported at exit although nothing of ours leaks. The
@@ -7,6 +9,16 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig.so\n"
            // The web view's script engine keeps small tables to the end.
            "leak:libjavascriptcoregtk-4.1.so\n";
+}
+
+// A shared pointer released here, so that this binary's copy of the
+// release code is compiled with the window tests' options.
+long KeepSharedReleaseHere();
+long KeepSharedReleaseHere()
+{
+    std::shared_ptr<long> p = std::make_shared<long>(0);
+    std::shared_ptr<long> q = p;
+    return q.use_count();
 }
 
 // The undefined-behaviour checker reads its suppressions from the file
