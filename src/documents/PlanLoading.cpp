@@ -124,7 +124,13 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
     // Nothing of the plan held before may leak into the plan being read.
     m_ClearPlanTexts();
     m_ClearLoadIssues();
+    // A plan read back over itself (Undo, a rebuild) stays in its
+    // energy-survey mode, which may not be the application's: a recovered
+    // plan keeps the mode its file name gave it.
+    const bool bEPCMode = m_GetEPCMode();
     m_ResetDocument();
+    if (bRestore)
+        m_SetEPCMode(bEPCMode);
     m_UpdateTotals();
     m_UpdateInterface();
     m_nLargestSizeFirst = 0;
