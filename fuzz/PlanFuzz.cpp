@@ -1,7 +1,8 @@
 // A whole plan archive, as a file, a document or an undo snapshot holds it,
 // read into a fresh document. The reader must answer every input with a
-// result and never throw; a plan it loads must save, what it saved must load
-// again, and that plan must save to the very same bytes.
+// result and never throw; a plan it loads must hold no id twice and must
+// save, what it saved must load again, and that plan must save to the very
+// same bytes.
 
 #include "FuzzInput.h"
 #include "FuzzPlan.h"
@@ -24,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Document plan;
     if (!LoadInto(plan, *pFile).IsEmpty())
         return 0;
+    // Walls, rooms and items are found by their ids, floors by their
+    // numbers: a loaded plan holds none twice.
+    if (plan.m_FindDuplicateWalls() || plan.m_FindDuplicateRooms() || plan.m_FindDuplicateItems() ||
+        plan.m_FindDuplicateFloors())
+        fuzzinput::Finding("a loaded plan holds an id twice");
 
     const std::vector<unsigned char> saved =
         fuzzinput::Saved("plan", [&](CArchive& ar) { return plan.m_SavePlan(ar, false); });

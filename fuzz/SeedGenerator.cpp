@@ -14,10 +14,14 @@
 #include "items/RoomItemSimple.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemStairsNormal.h"
+#include "items/RoomItemTitle.h"
+#include "model/NamedArea.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -262,6 +266,8 @@ void OtherSeeds()
     Write("unpack", "tree", tree(0));
 }
 
+void SharedIdSeeds(Floor& f, CFloor* pUpper);
+
 // Whole plans: the four rooms with a second floor above, as saved; the same
 // ending at its sentinel; and with an options text that carries JSON.
 void PlanSeeds()
@@ -286,6 +292,70 @@ void PlanSeeds()
                                             ar << CString(L"wuvo=w;guid=g//JSON//{\"greendeal\":\"1\","
                                                           L"\"largestsizefirst\":\"1\",\"floors\":[{\"index\":\"0\"}]}");
                                         })));
+    SharedIdSeeds(f, pUpper);
+}
+
+// The plan's bytes with every int32 that holds the marker replaced by the
+// id.
+Bytes WithMarkerAs(Bytes bytes, int32_t nMarker, int32_t nId)
+{
+    unsigned char marker[4];
+    std::memcpy(marker, &nMarker, 4);
+    auto at = std::search(bytes.begin(), bytes.end(), marker, marker + 4);
+    if (at == bytes.end()) {
+        std::fprintf(stderr, "the marker is not in the plan\n");
+        std::exit(1);
+    }
+    for (; at != bytes.end(); at = std::search(at + 4, bytes.end(), marker, marker + 4))
+        std::memcpy(&*at, &nId, 4);
+    return bytes;
+}
+
+// Plans that hold two objects of one id, one for each kind of id, as a
+// damaged or hand-edited file may: the later object is written with a
+// marker id, which the bytes then replace by the earlier object's id
+// (wherever the plan names the object).
+void SharedIdSeeds(Floor& f, CFloor* pUpper)
+{
+    constexpr int32_t kMarker = 0x05EED1D5;
+    CRoom* pHall = f.pFloor->m_GetRoom(0);
+    CRoom* pKitchen = f.pFloor->m_GetRoom(1);
+    CRoom* pBedroom = f.pFloor->m_GetRoom(2);
+    CRoom* pUpperRoom = pUpper->m_GetRoom(0);
+    CWall* pExtra = pKitchen->m_GetExtraWalls().front().get();
+    CRoomItem* pDoor = pHall->m_GetItems()[0].get();
+    CRoomItem* pWindow = pHall->m_GetItems()[1].get();
+    CRoomItem* pBedroomTitle = pBedroom->m_GetNamedArea(0)->m_GetTitleItem();
+    CRoomItem* pEnSuiteTitle = pBedroom->m_GetNamedArea(1)->m_GetTitleItem();
+    CRoomItem* pHallWidth = pHall->m_GetFirstNamedArea()->m_GetWidthSizeItem();
+    CRoomItem* pKitchenWidth = pKitchen->m_GetFirstNamedArea()->m_GetWidthSizeItem();
+    struct Case {
+        const char* pszName;
+        std::function<int32_t()> fnGet;
+        std::function<void(int32_t)> fnSet;
+        int32_t nShared;
+    };
+    const Case cases[] = {
+        {"walls", [&] { return pUpperRoom->m_GetWall(0)->m_GetId(); },
+         [&](int32_t n) { pUpperRoom->m_GetWall(0)->m_SetId(n); }, pHall->m_GetWall(0)->m_GetId()},
+        {"extra-walls", [&] { return pExtra->m_GetId(); }, [&](int32_t n) { pExtra->m_SetId(n); },
+         pKitchen->m_GetWall(1)->m_GetId()},
+        {"rooms", [&] { return pUpperRoom->m_GetId(); }, [&](int32_t n) { pUpperRoom->m_SetId(n); }, pHall->m_GetId()},
+        {"items", [&] { return pWindow->m_GetID(); }, [&](int32_t n) { pWindow->m_SetID(n); }, pDoor->m_GetID()},
+        {"named-areas", [&] { return pEnSuiteTitle->m_GetID(); }, [&](int32_t n) { pEnSuiteTitle->m_SetID(n); },
+         pBedroomTitle->m_GetID()},
+        {"size-labels", [&] { return pKitchenWidth->m_GetID(); }, [&](int32_t n) { pKitchenWidth->m_SetID(n); },
+         pHallWidth->m_GetID()},
+        {"floors", [&] { return pUpper->m_GetFloorNumber(); }, [&](int32_t n) { pUpper->m_SetFloorNumber(n); },
+         f.pFloor->m_GetFloorNumber()},
+    };
+    for (const Case& c : cases) {
+        const int32_t nOwn = c.fnGet();
+        c.fnSet(kMarker);
+        const Bytes bytes = fuzzinput::Saved("plan", [&](CArchive& ar) { return f.plan.m_SavePlan(ar, false); });
+        c.fnSet(nOwn);
+        Write("plan", std::string("shared-id-") + c.pszName, WithMarkerAs(bytes, kMarker, c.nShared));
+    }
 }
 
 // Document containers: the container of a whole plan, the plan's bare

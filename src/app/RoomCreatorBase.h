@@ -5,6 +5,7 @@
 
 #include "app/NumberPadBase.h"
 #include "foundation/CString.h"
+#include "foundation/ObjectSerial.h"
 #include "geometry/MPoint.h"
 #include "geometry/MRect.h"
 #include "geometry/UITypes.h"
@@ -31,6 +32,11 @@ public:
 
     CRoomCreatorBase(const CRoomCreatorBase&) = delete;
     CRoomCreatorBase& operator=(const CRoomCreatorBase&) = delete;
+
+    // This creator's own number: work posted for it, and its pads, find it
+    // again by this (`CZORInterface::m_FindRoomCreator`), since the creator
+    // that replaces it may be given its address.
+    uint64_t m_GetSerial() const { return m_Serial.m_Get(); }
 
     // Whether the creator may be closed now: a room added to a floor that
     // has rooms, or a move to such a floor, closes it only then (not while
@@ -110,4 +116,7 @@ public:
     // Whether the creator can take a step back; the flag tells whether the
     // current floor could be removed.
     virtual bool m_CanUndo(bool /*bFloorRemovable*/) { return true; }
+
+private:
+    ObjectSerial m_Serial;
 };

@@ -63,8 +63,11 @@ void CZORBaseApp_Edit::m_OpenPlan(const CString& strText, const CString& strWebI
     if (pData == nullptr)
         return;
     pData->m_SetEPCMode(bEPC);
+    const bool bTakesWebId = AutoSaveFiles::m_TakesWebId(strWebId, bIdFlag);
     if (!strText.IsEmpty()) {
-        pData->m_OpenDocument(strText, bOpenAsCopy, bIdFlag);
+        // The open runs later and reads the plan afresh: it is handed the
+        // mode set now and the web id, which win over the file's.
+        pData->m_OpenDocument(strText, bOpenAsCopy, bIdFlag, bTakesWebId ? strWebId : CString());
     } else {
         const CString strVerb = m_GetCallingApp() ? m_GetCallingApp()->m_GetVerb() : CString();
         if (strVerb == L"new" || strVerb == L"open")
@@ -76,7 +79,7 @@ void CZORBaseApp_Edit::m_OpenPlan(const CString& strText, const CString& strWebI
         else
             m_ShowStartDialog(m_GetStartMode());
     }
-    if (AutoSaveFiles::m_TakesWebId(strWebId, bIdFlag))
+    if (bTakesWebId)
         pData->m_SetWebServiceId(strWebId);
     if (CZORInterface* pInterface = m_GetInterface())
         pInterface->m_RedrawAll();

@@ -133,16 +133,10 @@ void CZORBrowserBase::m_StartEdit(const CString& strText, const CString& strWebI
     if (pData == nullptr)
         return;
     pData->m_SetEPCMode(bEPC);
-    pData->m_OpenDocument(strText, bCopy, false);
-    // The open runs as a posted action; the id follows it, on the plan
-    // that opened. An id reaches the names of the plan's files: only the
-    // web-id form is taken.
-    if (AutoSaveFiles::m_TakesWebId(strWebId, bCopy))
-        pApp->m_PostAction([pApp, strWebId] {
-            CZORData_Edit* pOpened = pApp->m_GetData();
-            if (pOpened && pOpened->m_IsDocumentOpen())
-                pOpened->m_SetWebServiceId(strWebId);
-        });
+    // The open runs as a posted action and gives the plan it reads the id.
+    // An id reaches the names of the plan's files: only the web-id form is
+    // taken.
+    pData->m_OpenDocument(strText, bCopy, false, AutoSaveFiles::m_TakesWebId(strWebId, bCopy) ? strWebId : CString());
     if (CZORInterface* pInterface = pApp->m_GetInterface())
         pInterface->m_RedrawAll();
 }

@@ -178,6 +178,8 @@ public:
     bool m_HasTracker() const { return m_pTracker != nullptr; }
     void m_SetTracker(std::unique_ptr<CTracker> pTracker);
     CRoomCreatorBase* m_GetRoomCreator() const { return m_pRoomCreator.get(); }
+    // The open creator when it is the one with this serial; none otherwise.
+    CRoomCreatorBase* m_FindRoomCreator(uint64_t nSerial) const;
     CNumberPadBase* m_GetMenu() const { return m_pMenu.get(); }
     ItemToAdd* m_GetItemToAdd() const { return m_pItemToAdd.get(); }
     void m_SetItemToAdd(std::unique_ptr<ItemToAdd> pItem);

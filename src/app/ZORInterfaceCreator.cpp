@@ -72,24 +72,31 @@ void CZORInterface::m_DropRoomCreator()
     m_pRoomCreator.reset();
 }
 
+CRoomCreatorBase* CZORInterface::m_FindRoomCreator(uint64_t nSerial) const
+{
+    return m_pRoomCreator && m_pRoomCreator->m_GetSerial() == nSerial ? m_pRoomCreator.get() : nullptr;
+}
+
 void CZORInterface::m_PostCreatorCommand(CRoomCreatorBase* pCreator,
                                          void (CZORInterface::*pCommand)(CRoomCreatorBase*))
 {
-    if (!m_pApp)
+    if (!m_pApp || !pCreator)
         return;
-    m_pApp->m_PostAction([this, pCreator, pCommand] {
-        // The creator it was meant for may have gone meanwhile.
-        if (pCreator != nullptr && pCreator == m_pRoomCreator.get())
-            (this->*pCommand)(pCreator);
+    // The creator it was meant for may have been closed or replaced
+    // meanwhile, and its successor may live at its address: the serial
+    // tells them apart.
+    m_pApp->m_PostAction([this, nSerial = pCreator->m_GetSerial(), pCommand] {
+        if (CRoomCreatorBase* pOpen = m_FindRoomCreator(nSerial))
+            (this->*pCommand)(pOpen);
     });
 }
 
 void CZORInterface::m_PostCancelRoomCreator(CRoomCreatorBase* pCreator)
 {
-    if (!m_pApp)
+    if (!m_pApp || !pCreator)
         return;
-    m_pApp->m_PostAction([this, pCreator] {
-        if (pCreator != nullptr && pCreator == m_pRoomCreator.get())
+    m_pApp->m_PostAction([this, nSerial = pCreator->m_GetSerial()] {
+        if (m_FindRoomCreator(nSerial))
             m_CancelRoomCreator();
     });
 }

@@ -3,6 +3,10 @@
 // A menu the document holds open, as the document sees it; the menus derive
 // from it. Deleting it closes it.
 
+#include "foundation/ObjectSerial.h"
+
+#include <cstdint>
+
 class CClickList;
 class CZORMapping;
 
@@ -19,6 +23,10 @@ public:
     DocumentMenu(const DocumentMenu&) = delete;
     DocumentMenu& operator=(const DocumentMenu&) = delete;
 
+    // This menu's own number: work posted for it checks that the open menu
+    // is still this one (a menu opened in its place may have its address).
+    uint64_t m_GetSerial() const { return m_Serial.m_Get(); }
+
     // ---- what the plan view's key routing and click list ask; nothing by
     // default ----
     // A key no number pad took; true when the menu took it.
@@ -29,4 +37,7 @@ public:
                                  CZORMapping* /*pMapping*/)
     {
     }
+
+private:
+    ObjectSerial m_Serial;
 };

@@ -23,6 +23,8 @@ void WriteBool(CArchive& ar, bool b) { ar << b; }
 
 bool CZORData_Edit::m_SavePlan(CArchive& ar, bool /*bStreamMode*/)
 {
+    // Objects are found again by their ids: a plan never holds two of one.
+    m_RenumberDuplicateIds();
     ar << static_cast<int>(-1);
     m_SetFileVersion(kCurrentFileVersion);
     ar << static_cast<int>(kCurrentFileVersion);

@@ -15,11 +15,15 @@
 #include "foundation/Text.h"
 #include "foundation/XFile.h"
 #include "geometry/Mapping.h"
+#include "items/ItemIds.h"
 #include "items/RoomItemCompass.h"
+#include "items/RoomItemSize.h"
+#include "items/RoomItemTitle.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"
+#include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/RoomCalculator.h"
 #include "model/SmallRecords.h"
@@ -124,7 +128,13 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
     // Nothing of the plan held before may leak into the plan being read.
     m_ClearPlanTexts();
     m_ClearLoadIssues();
+    // A plan read back over itself (Undo, a rebuild) stays in its
+    // energy-survey mode, which may not be the application's: a recovered
+    // plan keeps the mode its file name gave it.
+    const bool bEPCMode = m_GetEPCMode();
     m_ResetDocument();
+    if (bRestore)
+        m_SetEPCMode(bEPCMode);
     m_UpdateTotals();
     m_UpdateInterface();
     m_nLargestSizeFirst = 0;
@@ -276,8 +286,7 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
                     break;
                 }
             }
-            m_RenumberDuplicateWallIds();
-            m_RenumberDuplicateRoomIds();
+            m_RenumberDuplicateIds();
         }
     }
 
@@ -492,23 +501,49 @@ CString CZORData::m_ApplyJsonOptions(const CJsonNode& root)
 
 namespace {
 
-// The first object whose id an earlier one in the list has, or null. Most
-// plans have none: sorted ids show that without a set of all of them.
-template<typename T>
-T* FirstDuplicateId(const std::vector<T*>& objects)
+// The first object whose key an earlier one in the list has, or null. Most
+// plans have none: sorted keys show that without a set of all of them.
+template<typename T, typename Key>
+T* FirstDuplicate(const std::vector<T*>& objects, Key key)
 {
     std::vector<int32_t> ids;
     ids.reserve(objects.size());
     for (const T* pObject : objects)
-        ids.push_back(pObject->m_GetId());
+        ids.push_back(key(*pObject));
     std::sort(ids.begin(), ids.end());
     if (std::adjacent_find(ids.begin(), ids.end()) == ids.end())
         return nullptr;
     std::set<int32_t> seen;
     for (T* pObject : objects)
-        if (!seen.insert(pObject->m_GetId()).second)
+        if (!seen.insert(key(*pObject)).second)
             return pObject;
     return nullptr;
+}
+
+// A floor's rooms, then its house sides.
+std::vector<CRoom*> RoomsOf(CFloor& floor)
+{
+    std::vector<CRoom*> rooms = floor.m_GetRooms().m_GetRooms();
+    const std::vector<CRoom*> sides = floor.m_GetHouseSides().m_GetRooms();
+    rooms.insert(rooms.end(), sides.begin(), sides.end());
+    return rooms;
+}
+
+// Every item of the room that carries an id: its items, then each named
+// area's description items, title and four size labels.
+void CollectItems(const CRoom& room, std::vector<CRoomItem*>& items)
+{
+    for (const auto& pItem : room.m_GetItems())
+        items.push_back(pItem.get());
+    for (const auto& pArea : room.m_GetNamedAreas()) {
+        for (CRoomItem* pItem : pArea->m_GetItems())
+            items.push_back(pItem);
+        CRoomItem* own[] = {pArea->m_GetTitleItem(), pArea->m_GetWidthSizeItem(), pArea->m_GetHeightSizeItem(),
+                            pArea->m_GetWidthSizeItem2(), pArea->m_GetHeightSizeItem2()};
+        for (CRoomItem* pItem : own)
+            if (pItem != nullptr)
+                items.push_back(pItem);
+    }
 }
 
 } // namespace
@@ -520,17 +555,47 @@ CWall* CZORData::m_FindDuplicateWalls() const
         nRooms += static_cast<size_t>(pFloor->m_GetRoomCount());
     std::vector<CWall*> walls;
     walls.reserve(4 * nRooms);
-    for (const auto& pFloor : m_Floors)
-        pFloor->m_CollectWalls(walls);
-    return FirstDuplicateId(walls);
+    for (const auto& pFloor : m_Floors) {
+        // Extra walls are found by their ids as chain walls are.
+        for (const CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            pRoom->m_CollectWalls(walls);
+            for (const auto& pWall : pRoom->m_GetExtraWalls())
+                walls.push_back(pWall.get());
+        }
+    }
+    return FirstDuplicate(walls, [](const CWall& wall) { return wall.m_GetId(); });
 }
 
 CRoom* CZORData::m_FindDuplicateRooms() const
 {
     std::vector<CRoom*> rooms;
+    for (const auto& pFloor : m_Floors) {
+        const std::vector<CRoom*> own = RoomsOf(*pFloor);
+        rooms.insert(rooms.end(), own.begin(), own.end());
+    }
+    return FirstDuplicate(rooms, [](const CRoom& room) { return room.m_GetId(); });
+}
+
+CRoomItem* CZORData::m_FindDuplicateItems()
+{
+    std::vector<CRoomItem*> items;
+    for (const auto& pFloor : m_Floors) {
+        if (CRoomItem* pTitle = pFloor->m_GetTitleItem())
+            items.push_back(pTitle);
+        for (const CRoom* pRoom : RoomsOf(*pFloor))
+            CollectItems(*pRoom, items);
+    }
+    if (CRoomItem* pCompass = m_GetCompass())
+        items.push_back(pCompass);
+    return FirstDuplicate(items, [](const CRoomItem& item) { return item.m_GetID(); });
+}
+
+CFloor* CZORData::m_FindDuplicateFloors() const
+{
+    std::vector<CFloor*> floors;
     for (const auto& pFloor : m_Floors)
-        pFloor->m_CollectRooms(rooms);
-    return FirstDuplicateId(rooms);
+        floors.push_back(pFloor.get());
+    return FirstDuplicate(floors, [](const CFloor& floor) { return floor.m_GetFloorNumber(); });
 }
 
 void CZORData::m_RenumberDuplicateWallIds()
@@ -543,6 +608,26 @@ void CZORData::m_RenumberDuplicateRoomIds()
 {
     while (CRoom* pRoom = m_FindDuplicateRooms())
         pRoom->m_SetId(CRoom::m_NextId());
+}
+
+void CZORData::m_RenumberDuplicateItemIds()
+{
+    while (CRoomItem* pItem = m_FindDuplicateItems())
+        pItem->m_SetID(ItemIds::m_TakeItemId());
+}
+
+void CZORData::m_RenumberDuplicateFloorNumbers()
+{
+    while (CFloor* pFloor = m_FindDuplicateFloors())
+        pFloor->m_SetFloorNumber(m_GetNextFloorNumber());
+}
+
+void CZORData::m_RenumberDuplicateIds()
+{
+    m_RenumberDuplicateWallIds();
+    m_RenumberDuplicateRoomIds();
+    m_RenumberDuplicateItemIds();
+    m_RenumberDuplicateFloorNumbers();
 }
 
 // ---- the steps after reading ----

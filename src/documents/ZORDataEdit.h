@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CRoomItemCompass;
@@ -174,8 +175,11 @@ public:
     // A named text: a request, a container buffer, or (empty text) the file.
     bool m_OpenFile(const CString& strName, const CString& strText) override;
     // The deferred open: 0 while a document is open, else the text is kept
-    // and its opening posted (1).
+    // and its opening posted (1). The plan it opens is in the energy-survey
+    // mode the document has now, and under the web id when one is given:
+    // these hold over what the file says and over the application's mode.
     int m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool bMarkChanged) override;
+    int m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool bMarkChanged, const CString& strWebId);
     void m_OpenAutoLater() override;
     void m_OpenDeferred(const CString& strMode, const CString& strOption, const CString& strText);
     bool m_LoadFromStream(const CString& strName, CXFile& stream, bool bSilent);
@@ -224,7 +228,18 @@ private:
     bool m_OpenOfflineFileOfRequest(const CString& strPath, bool bSilent, const CString& strAppName,
                                     const CString& strPropertyId, CString& strWord);
 
+    // What a deferred open gives the plan it reads; set only while that
+    // open runs, and applied by every reset before reading.
+    struct GivenOnOpen {
+        bool bEPC = false;
+        CString strWebId;
+    };
+
     Quorin::IDocumentHost* m_pHost = nullptr;
+    std::optional<GivenOnOpen> m_GivenOnOpen;
+    // Work posted for this document holds a weak handle of it and does
+    // nothing once the document is gone (a new one may take its address).
+    std::shared_ptr<const int> m_pLifeToken = std::make_shared<const int>(0);
     CString m_strPendingText;
     CString m_strOfflinePath;
     int32_t m_nSaveSuspendCount = 0;

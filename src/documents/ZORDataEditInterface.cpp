@@ -181,6 +181,12 @@ void CZORData_Edit::m_ResetDocument()
         m_pInterface->m_DeselectAll();
     }
     CZORData::m_ResetDocument();
+    if (m_GivenOnOpen) {
+        m_SetEPCMode(m_GivenOnOpen->bEPC);
+        // Set before the plan's own options are read, which then keep it.
+        if (!m_GivenOnOpen->strWebId.IsEmpty())
+            m_SetWebServiceId(m_GivenOnOpen->strWebId);
+    }
 }
 
 std::unique_ptr<CFloor> CZORData_Edit::m_CreateFloor()

@@ -354,12 +354,27 @@ void CZORData_Edit::m_OpenOfflinePlan(const CString& strName)
 
 int CZORData_Edit::m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool bMarkChanged)
 {
+    return m_OpenDocument(strText, bOpenAsCopy, bMarkChanged, CString());
+}
+
+int CZORData_Edit::m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool bMarkChanged,
+                                  const CString& strWebId)
+{
     if (m_IsDocumentOpen() || m_pHost == nullptr)
         return 0;
     m_SetOpenAsCopy(bOpenAsCopy ? 1 : 0);
     m_strPendingText = strText;
     const CString strOption = bMarkChanged ? CString(L"setdirty") : CString();
-    m_pHost->m_PostAction([this, strOption, strText] { m_OpenDeferred(CString(L"auto"), strOption, strText); });
+    // The reset before reading takes the application's mode and empties the
+    // web id: the open puts back the ones it was asked for.
+    const GivenOnOpen given{m_GetEPCMode(), strWebId};
+    m_pHost->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), given, strOption, strText] {
+        if (alive.expired())
+            return;
+        m_GivenOnOpen = given;
+        m_OpenDeferred(CString(L"auto"), strOption, strText);
+        m_GivenOnOpen.reset();
+    });
     return 1;
 }
 
@@ -368,7 +383,10 @@ void CZORData_Edit::m_OpenAutoLater()
     if (m_pHost == nullptr)
         return;
     const CString strText = m_strPendingText;
-    m_pHost->m_PostAction([this, strText] { m_OpenDeferred(CString(L"auto"), CString(), strText); });
+    m_pHost->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), strText] {
+        if (!alive.expired())
+            m_OpenDeferred(CString(L"auto"), CString(), strText);
+    });
 }
 
 void CZORData_Edit::m_OpenDeferred(const CString& strMode, const CString& strOption, const CString& strText)

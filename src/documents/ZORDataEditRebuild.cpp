@@ -103,14 +103,13 @@ void CZORData_Edit::m_RotatePlan(int nDirection, bool bAllFloors)
     if (m_pInterface == nullptr)
         return;
     m_pInterface->m_SetChanged(CString(L"Rotate plan"));
-    // The action holds the interface and asks it for its document when it
-    // runs: the document may have been reset meanwhile.
-    Quorin::IPlanInterface* pInterface = m_pInterface;
+    // The bytes from before are this document's plan: the rebuild runs only
+    // while this document lives (one made in its place may have its
+    // address).
     if (Quorin::IAppHost* pApp = m_GetApp()) {
-        pApp->m_PostAction([pInterface, pBefore] {
-            CZORData* pData = pInterface->m_GetData();
-            if (CZORData_Edit* pEdit = pData ? pData->m_GetDataEdit() : nullptr)
-                pEdit->m_RebuildFromArchive(*pBefore);
+        pApp->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), pBefore] {
+            if (!alive.expired())
+                m_RebuildFromArchive(*pBefore);
         });
     }
 }

@@ -13,6 +13,7 @@ class CJsonNode;
 class CBase64;
 class FileSystem;
 class IdCounter;
+class ObjectSerial;
 class PercentDecoding;
 struct FileSystemEntry;
 class CArea;

@@ -96,6 +96,8 @@ public:
     bool m_IsAutoCreated() const { return m_bAutoCreated != 0; }
     void m_SetAutoCreated(int32_t b) { m_bAutoCreated = b; }
     int32_t m_GetID() const { return m_nID; }
+    // Only for an id another item of the plan has too.
+    void m_SetID(int32_t nID) { m_nID = nID; }
     int32_t m_GetAttachIndex() const { return m_nItemWallIndex; }
     void m_SetAttachIndex(int32_t n) { m_nItemWallIndex = n; }
     int32_t m_GetDisplayDepth() const { return m_nDisplayDepth; }

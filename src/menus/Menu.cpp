@@ -156,9 +156,14 @@ bool Menu::m_OnKey(CZORInterface* pInterface, const KeyboardState& key)
         m_pContent->m_RunFirstCommand(pApp);
         return true;
     case KeyboardState::kEscape:
-        // Closing deletes this menu: it happens after the key was handled.
+        // Closing deletes this menu: it happens after the key was handled,
+        // and only while this menu is the one open.
         if (pApp)
-            pApp->m_PostAction([pInterface] { pInterface->m_ClosePlanMenu(); });
+            pApp->m_PostAction([pInterface, nSerial = m_GetSerial()] {
+                CZORData_Edit* pData = pInterface->m_GetDataEdit();
+                if (pData && pData->m_GetMenu() && pData->m_GetMenu()->m_GetSerial() == nSerial)
+                    pInterface->m_ClosePlanMenu();
+            });
         return true;
     case KeyboardState::kDelete:
     case KeyboardState::kBackspace:

@@ -89,7 +89,7 @@ bool CExtraWall::m_Load(CArchive& ar, CRoom* pRoom, int nVersion)
     m_nStoredId = nId;
     // An id of 0 or less could never be saved again: take a fresh one from
     // the counter of loaded walls (the room repoints the anchor item).
-    m_nId = nId > 0 ? nId : PlanIds::m_TakeLoadedWallId();
+    m_nId = PlanIds::m_WallIdForLoaded(nId);
     if (nVersion <= 3100) {
         int x = 0;
         ar >> x;

@@ -125,6 +125,8 @@ public:
     // ---- identity and names ----
     bool m_IsMainFloor() const { return m_bMainFloor; }
     int32_t m_GetFloorNumber() const { return m_nFloorNumber; }
+    // Only for a number another floor of the plan has too.
+    void m_SetFloorNumber(int32_t n) { m_nFloorNumber = n; }
     CString m_GetTitle() const;
     static CString m_GetFloorName(int nLevel);
 

@@ -635,7 +635,7 @@ bool CNormalWall::m_Load(CArchive& ar, CRoom* pRoom, int nVersion)
     }
     int nId = 0;
     ar >> nId;
-    m_nId = nId > 0 ? nId : PlanIds::m_TakeLoadedWallId();
+    m_nId = PlanIds::m_WallIdForLoaded(nId);
 
     int x = 0;
     int s = 0;

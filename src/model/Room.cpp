@@ -387,6 +387,8 @@ LoadResult CRoom::m_Load(CArchive& ar, CZORData* pData, int nVersion)
         ar >> strTag;
     }
     ar >> m_nId;
+    // Rooms made later never repeat a loaded id.
+    PlanIds::m_RaiseRoomIdPast(m_nId);
 
     std::unique_ptr<Factory> pFactory = pData != nullptr ? pData->m_CreateFactory() : nullptr;
     if (!pFactory)

@@ -315,14 +315,24 @@ public:
     CString m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSilent, bool bRestore);
     // Applies the JSON part of an archive's options text; always empty.
     CString m_ApplyJsonOptions(const CJsonNode& root);
-    // While two walls (rooms) of the plan share an id, the one met later in
-    // floor and room order gets a fresh id.
+    // While two walls (rooms, items) of the plan share an id, the one met
+    // later in floor and room order gets a fresh id; a floor whose number
+    // an earlier floor has gets the next free number. Walls are the chain
+    // and extra walls, rooms include the house sides, items every item
+    // with an id: room items, the named areas' descriptions, titles and
+    // size labels, floor titles and the compass.
     void m_RenumberDuplicateWallIds();
     void m_RenumberDuplicateRoomIds();
-    // The first wall (room) whose id an earlier one in that order already
-    // has; null when none does.
+    void m_RenumberDuplicateItemIds();
+    void m_RenumberDuplicateFloorNumbers();
+    // All of them: after reading a plan, and before writing one.
+    void m_RenumberDuplicateIds();
+    // The first wall (room, item, floor) whose id an earlier one in that
+    // order already has; null when none does.
     CWall* m_FindDuplicateWalls() const;
     CRoom* m_FindDuplicateRooms() const;
+    CRoomItem* m_FindDuplicateItems();
+    CFloor* m_FindDuplicateFloors() const;
     // Every floor recalculated for loading, then validated; a floor whose
     // walls are not valid is reported among the load issues.
     void m_RecalculateAfterLoad();

@@ -7,6 +7,8 @@
 
 #include "menus/NumberPad.h"
 
+#include <cstdint>
+
 class CRCChosenCorner;
 class CRoomCreator_Edit;
 
@@ -24,14 +26,15 @@ public:
     // The last wall's size label.
     CRect m_GetTargetRect(CZORMapping* pMapping) override;
 
-    CRoomCreator_Edit* m_GetCreator() const { return m_pCreator; }
+    // The serial of the creator the pad was opened for.
+    uint64_t m_GetCreatorSerial() const { return m_nCreatorSerial; }
 
 private:
     // The creator while it is still the interface's open one, else none.
     CRoomCreator_Edit* m_GetLiveCreator() const;
     const CRCChosenCorner* m_GetTarget() const;
 
-    CRoomCreator_Edit* m_pCreator;
+    uint64_t m_nCreatorSerial;
 };
 
 } // namespace Quorin

@@ -39,57 +39,74 @@ bool Take(const std::pair<bool, double>& step, double& dMember)
 
 } // namespace
 
+CreatorAnimation::CreatorAnimation(CRoomCreator_Edit* pCreator, uint64_t nStart)
+    : CZORAnimation(pCreator, nStart), m_nCreatorSerial(pCreator->m_GetSerial())
+{
+}
+
+CRoomCreator_Edit* CreatorAnimation::m_LiveCreator(CZORInterface* pInterface)
+{
+    CRoomCreatorBase* pOpen = pInterface ? pInterface->m_FindRoomCreator(m_nCreatorSerial) : nullptr;
+    auto* pCreator = dynamic_cast<CRoomCreator_Edit*>(pOpen);
+    if (pCreator == nullptr)
+        m_Finish();
+    return pCreator;
+}
+
 AnimateRCPreview::AnimateRCPreview(CRoomCreator_Edit* pCreator, uint64_t nStart)
-    : CZORAnimation(pCreator, nStart), m_pCreator(pCreator)
+    : CreatorAnimation(pCreator, nStart)
 {
 }
 
 bool AnimateRCPreview::m_Animate(CZORInterface* pInterface, uint64_t nNow)
 {
-    if (m_IsDone())
+    CRoomCreator_Edit* pCreator = m_IsDone() ? nullptr : m_LiveCreator(pInterface);
+    if (pCreator == nullptr)
         return false;
     const uint64_t t = nNow - m_GetStartTime();
     bool bChanged = false;
     if (m_GetKeyIndex() == 0)
-        bChanged = Take(AnimationUpdate(t, kPreviewPhaseStep, false, 0.0, 1.0, m_pCreator->m_dPreviewPhase),
-                        m_pCreator->m_dPreviewPhase);
+        bChanged = Take(AnimationUpdate(t, kPreviewPhaseStep, false, 0.0, 1.0, pCreator->m_dPreviewPhase),
+                        pCreator->m_dPreviewPhase);
     else
-        bChanged = Take(AnimationUpdate(t, kPreviewAlphaStep, true, 0.0, 1.0, m_pCreator->m_dPreviewAlpha),
-                        m_pCreator->m_dPreviewAlpha);
+        bChanged = Take(AnimationUpdate(t, kPreviewAlphaStep, true, 0.0, 1.0, pCreator->m_dPreviewAlpha),
+                        pCreator->m_dPreviewAlpha);
     if (bChanged && pInterface)
         pInterface->m_RedrawPlanLayers();
     return bChanged;
 }
 
 AnimateRCDraggerExplode::AnimateRCDraggerExplode(CRoomCreator_Edit* pCreator, uint64_t nStart)
-    : CZORAnimation(pCreator, nStart), m_pCreator(pCreator)
+    : CreatorAnimation(pCreator, nStart)
 {
 }
 
-bool AnimateRCDraggerExplode::m_Animate(CZORInterface* /*pInterface*/, uint64_t nNow)
+bool AnimateRCDraggerExplode::m_Animate(CZORInterface* pInterface, uint64_t nNow)
 {
-    if (m_IsDone())
+    CRoomCreator_Edit* pCreator = m_IsDone() ? nullptr : m_LiveCreator(pInterface);
+    if (pCreator == nullptr)
         return false;
     const bool bLast = m_GetKeyIndex() >= 1;
     const bool bChanged = Take(AnimationUpdate(nNow - m_GetStartTime(), kExplodeStep, bLast, 0.0, 1.0,
-                                               m_pCreator->m_dExplode),
-                               m_pCreator->m_dExplode);
+                                               pCreator->m_dExplode),
+                               pCreator->m_dExplode);
     if (m_IsDone())
-        m_pCreator->m_dExplode = 0.0;
+        pCreator->m_dExplode = 0.0;
     return bChanged;
 }
 
 AnimateRCKeyFrames::AnimateRCKeyFrames(CRoomCreator_Edit* pCreator, uint64_t nStart,
                                        double CRoomCreator_Edit::*pValue, const std::vector<double>& frames)
-    : CZORAnimation(pCreator, nStart), m_pCreator(pCreator), m_pValue(pValue), m_Frames(frames)
+    : CreatorAnimation(pCreator, nStart), m_pValue(pValue), m_Frames(frames)
 {
 }
 
 bool AnimateRCKeyFrames::m_Animate(CZORInterface* pInterface, uint64_t nNow)
 {
-    if (m_IsDone())
+    CRoomCreator_Edit* pCreator = m_IsDone() ? nullptr : m_LiveCreator(pInterface);
+    if (pCreator == nullptr)
         return false;
-    double& dValue = m_pCreator->*m_pValue;
+    double& dValue = pCreator->*m_pValue;
     const bool bChanged = Take(m_StepKeyFrames(m_Frames, nNow - m_GetStartTime(), kKeyFrameStep, dValue), dValue);
     if (bChanged && pInterface)
         pInterface->m_RedrawPlanLayers();

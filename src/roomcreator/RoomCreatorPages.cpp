@@ -75,7 +75,7 @@ void CRoomCreator_Edit::m_ShowNumberPadIfAllowed()
     }
     // An open pad of this creator keeps what is typed on it.
     auto* pOpen = dynamic_cast<Quorin::RCChosenNumberPad*>(m_pInterface->m_GetMenu());
-    if (pOpen == nullptr || pOpen->m_GetCreator() != this)
+    if (pOpen == nullptr || pOpen->m_GetCreatorSerial() != m_GetSerial())
         m_pInterface->m_SetNumberPad(std::make_unique<Quorin::RCChosenNumberPad>(m_pInterface, this));
     m_pInterface->m_ShowExtraPages(strPage);
 }
@@ -126,16 +126,15 @@ void CRoomCreator_Edit::m_SetTypedSize(int nValue)
 namespace Quorin {
 
 RCChosenNumberPad::RCChosenNumberPad(CZORInterface* pInterface, CRoomCreator_Edit* pCreator)
-    : CNumberPad(pInterface), m_pCreator(pCreator)
+    : CNumberPad(pInterface), m_nCreatorSerial(pCreator ? pCreator->m_GetSerial() : 0)
 {
 }
 
 CRoomCreator_Edit* RCChosenNumberPad::m_GetLiveCreator() const
 {
     CZORInterface* pInterface = m_GetInterface();
-    const bool bLive = pInterface != nullptr && pInterface->m_GetRoomCreator() != nullptr
-                       && static_cast<CRoomCreatorBase*>(m_pCreator) == pInterface->m_GetRoomCreator();
-    return bLive ? m_pCreator : nullptr;
+    CRoomCreatorBase* pOpen = pInterface ? pInterface->m_FindRoomCreator(m_nCreatorSerial) : nullptr;
+    return dynamic_cast<CRoomCreator_Edit*>(pOpen);
 }
 
 const CRCChosenCorner* RCChosenNumberPad::m_GetTarget() const

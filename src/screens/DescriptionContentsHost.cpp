@@ -41,12 +41,11 @@ void DescriptionContentsHost::m_PostDescribeOutside(CFloor* pFloor)
     if (pApp == nullptr)
         return;
     CZORInterface* pInterface = m_pInterface;
-    // The floor is checked again when the work runs: it may be gone.
-    pApp->m_PostAction([pInterface, pFloor] {
-        CZORData* pData = pInterface->m_GetData();
-        const auto& floors = pData != nullptr ? pData->m_GetFloors() : std::vector<CFloor*>();
-        const bool bThere = std::find(floors.begin(), floors.end(), pFloor) != floors.end();
-        CFloor_Edit* pEdit = bThere ? pFloor->m_GetFloorEdit() : nullptr;
+    // The floor may be gone when the work runs, and another floor may have
+    // taken its address: its life token tells.
+    std::weak_ptr<const int> alive = pFloor != nullptr ? pFloor->m_GetLifeToken() : std::weak_ptr<const int>();
+    pApp->m_PostAction([pInterface, pFloor, alive] {
+        CFloor_Edit* pEdit = alive.expired() ? nullptr : pFloor->m_GetFloorEdit();
         if (pEdit != nullptr)
             pEdit->m_ShowDescribeOutside();
         else

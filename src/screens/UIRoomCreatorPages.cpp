@@ -18,9 +18,10 @@ bool PostForCreator(const CUIMain* pPage, CZORBaseApp_Edit* pApp,
 {
     CZORInterface* pInterface = PageInterface(pPage, pApp);
     CRoomCreatorBase* pOpen = pInterface ? pInterface->m_GetRoomCreator() : nullptr;
-    PostForInterface(pPage, pApp, [pOpen, fnWork = std::move(fnWork)](CZORInterface* p) {
-        CRoomCreatorBase* pNow = p->m_GetRoomCreator();
-        if (pNow != nullptr && pNow == pOpen)
+    if (pOpen == nullptr)
+        return true;
+    PostForInterface(pPage, pApp, [nSerial = pOpen->m_GetSerial(), fnWork = std::move(fnWork)](CZORInterface* p) {
+        if (CRoomCreatorBase* pNow = p->m_FindRoomCreator(nSerial))
             fnWork(p, dynamic_cast<CRoomCreator_Edit*>(pNow));
     });
     return true;

@@ -62,6 +62,14 @@ protected:
         std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.imp < b.imp; });
         return names;
     }
+    // The autosave files' names, one a line.
+    std::string AutoSaves()
+    {
+        std::string text;
+        for (const CString& name : m_Files(L"*.autosave"))
+            text += (text.empty() ? "" : "\n") + Text::m_ToUtf8(name);
+        return text;
+    }
 };
 
 } // namespace
@@ -116,6 +124,75 @@ TEST_F(SessionFixture, AWebIdIsStoredOnlyInItsForm)
         m_App().m_OpenPlan(CString(), c.webId, false, false, c.bIdFlag);
         EXPECT_EQ(m_Data().m_GetWebServiceId().imp, c.stored) << c.webId << " " << c.bIdFlag;
     }
+}
+
+TEST_F(SessionFixture, APlanTextOpensUnderTheWebIdGivenWithIt)
+{
+    // The plan's own file names another id: the one given wins.
+    m_Plan(230);
+    m_Data().m_SetWebServiceId(L"5-6-7-8");
+    const CString strBuffer = Text::m_GetTagValue(m_Data().getZORXML(true, true, false), CString(L"zorfile"));
+    ASSERT_FALSE(strBuffer.IsEmpty());
+    const struct {
+        const wchar_t* webId;
+        bool bIdFlag;
+        const wchar_t* opened;
+    } cases[] = {
+        {L"12-3-45-6", false, L"12-3-45-6"},
+        {L"0-0-0-0", true, L"0-0-0-0"},
+        {L"1-2-3-0", false, L"5-6-7-8"},
+    };
+    for (const auto& c : cases) {
+        m_Data().m_CloseDocument();
+        m_App().m_OpenPlan(strBuffer, c.webId, false, false, c.bIdFlag);
+        m_Advance(0);
+        m_App().m_Update();
+        ASSERT_TRUE(m_Data().m_IsDocumentOpen()) << c.webId;
+        EXPECT_EQ(m_Data().m_GetWebServiceId().imp, c.opened) << c.webId;
+        // The plan's files carry it from the first step on.
+        EXPECT_TRUE(Text::m_StartsWith(m_Data().m_GetAutoSaveName().Mid(m_DataFolder().GetLength() + 1),
+                                       CString(c.opened) + L"-0-"))
+            << Text::m_ToUtf8(m_Data().m_GetAutoSaveName());
+    }
+}
+
+TEST_F(SessionFixture, ARecoveredEnergySurveyReopensInEnergySurveyModeAndKeepsItThroughUndo)
+{
+    // An energy survey that the application ended without ending its plan
+    // view; the next start has energy surveys switched off.
+    m_CreateInstance();
+    m_App().m_SetEPCEnabled(true);
+    m_Data().m_NewDocument(false);
+    m_Data().m_SetWebServiceId(L"12-3-45-6");
+    m_Data().m_AddDefaultRoom(false);
+    m_Data().m_SetExternalWallThickness(230);
+    m_Advance(0);
+    m_App().m_Update();
+    m_Interface().m_SetChanged(L"Move corner");
+    m_Data().m_SetExternalWallThickness(260);
+    m_App().m_Update();
+    const CString strName = m_Data().m_GetAutoSaveName().Mid(m_DataFolder().GetLength() + 1);
+    ASSERT_TRUE(Text::m_StartsWith(strName, CString(L"12-3-45-6-1-"))) << Text::m_ToUtf8(strName);
+    ASSERT_EQ(AutoSaves(), Text::m_ToUtf8(strName));
+
+    m_pApp = m_MakeApp();
+    ASSERT_FALSE(m_App().m_IsEPCEnabled());
+    m_App().m_StartPlanSession(CString(), CString(), false, false, false);
+    m_Advance(0);
+    m_App().m_Update();
+    ASSERT_TRUE(m_Data().m_IsDocumentOpen());
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 260);
+    EXPECT_TRUE(m_Data().m_GetEPCMode());
+    EXPECT_EQ(m_Data().m_GetWebServiceId(), L"12-3-45-6");
+
+    // A step and its Undo read the plan back: still an energy survey.
+    m_Interface().m_SetChanged(L"Move corner");
+    m_Data().m_SetExternalWallThickness(300);
+    m_App().m_Update();
+    m_Interface().m_Undo();
+    m_App().m_Update();
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 260);
+    EXPECT_TRUE(m_Data().m_GetEPCMode());
 }
 
 TEST_F(SessionFixture, AnEditRequestOfflineBringsUpTheStartDialogAndOnlineGoesToThePage)

@@ -12,7 +12,13 @@
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/XFile.h"
+#include "items/ItemIds.h"
 #include "items/RoomItemCompass.h"
+#include "items/RoomItemSize.h"
+#include "items/RoomItemTitle.h"
+#include "model/ExtraWall.h"
+#include "model/NamedArea.h"
+#include "model/PlanIds.h"
 #include "model/NormalWall.h"
 #include "model/Wall.h"
 #include "model/WallSection.h"
@@ -27,6 +33,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace testplan;
 
@@ -622,4 +629,164 @@ TEST(PlanLoadingEntryPoints, FilesDocumentsAndUndoSnapshots)
     restored.m_RestoreUndo(damaged);
     EXPECT_FALSE(restored.m_IsDocumentOpen());
     EXPECT_EQ(restored.m_GetLastLoadMessage().imp, L"The undo data is corrupted. Please reopen your file.");
+}
+
+namespace {
+
+// One kind of id: the object met first and the one met later in floor and
+// room order, in a plan built by SharedIdPlan.
+struct IdKind {
+    const char* name;
+    std::function<int32_t(CZORData&)> first;
+    std::function<int32_t(CZORData&)> second;
+    std::function<void(CZORData&, int32_t)> setSecond;
+};
+
+CRoom* RoomOf(CZORData& plan, int nFloor, int nRoom) { return plan.m_GetFloor(nFloor)->m_GetRoom(nRoom); }
+CRoomItem* AreaTitle(CZORData& plan, int nRoom) { return RoomOf(plan, 0, nRoom)->m_GetFirstNamedArea()->m_GetTitleItem(); }
+CRoomItem* WidthLabel(CZORData& plan, int nRoom)
+{
+    return RoomOf(plan, 0, nRoom)->m_GetFirstNamedArea()->m_GetWidthSizeItem();
+}
+
+const IdKind kIdKinds[] = {
+    {"walls", [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetWall(0)->m_GetId(); },
+     [](CZORData& p) { return RoomOf(p, 1, 0)->m_GetWall(0)->m_GetId(); },
+     [](CZORData& p, int32_t n) { RoomOf(p, 1, 0)->m_GetWall(0)->m_SetId(n); }},
+    {"extra walls", [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetWall(1)->m_GetId(); },
+     [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetExtraWalls()[0]->m_GetId(); },
+     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetExtraWalls()[0]->m_SetId(n); }},
+    {"rooms", [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetId(); }, [](CZORData& p) { return RoomOf(p, 1, 0)->m_GetId(); },
+     [](CZORData& p, int32_t n) { RoomOf(p, 1, 0)->m_SetId(n); }},
+    {"items", [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetItems()[0]->m_GetID(); },
+     [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetItems()[1]->m_GetID(); },
+     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetItems()[1]->m_SetID(n); }},
+    {"named areas", [](CZORData& p) { return AreaTitle(p, 0)->m_GetID(); }, [](CZORData& p) { return AreaTitle(p, 1)->m_GetID(); },
+     [](CZORData& p, int32_t n) { AreaTitle(p, 1)->m_SetID(n); }},
+    {"size labels", [](CZORData& p) { return WidthLabel(p, 0)->m_GetID(); },
+     [](CZORData& p) { return WidthLabel(p, 1)->m_GetID(); }, [](CZORData& p, int32_t n) { WidthLabel(p, 1)->m_SetID(n); }},
+    {"floors", [](CZORData& p) { return p.m_GetFloor(0)->m_GetFloorNumber(); },
+     [](CZORData& p) { return p.m_GetFloor(1)->m_GetFloorNumber(); },
+     [](CZORData& p, int32_t n) { p.m_GetFloor(1)->m_SetFloorNumber(n); }},
+};
+
+// Two rooms below, one above; the first room holds a door, a window and an
+// extra wall.
+void SharedIdPlan(fuzzplan::Plan& plan)
+{
+    plan.m_ResetDocument();
+    CFloor* pGround = plan.m_GetCurrentFloor();
+    CFloor* pUpper = plan.m_AddFloor();
+    const std::pair<CFloor*, CMPoint> rooms[] = {{pGround, CMPoint(0, 0)}, {pGround, CMPoint(3100, 0)},
+                                                 {pUpper, CMPoint(0, 0)}};
+    for (const auto& [pFloor, ptCorner] : rooms)
+        pFloor->m_AddNewRoom()->m_MakeSquare(&plan, &plan.m_Mapping, ptCorner, CMVector(3000, 0));
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    CRoom* pRoom = RoomOf(plan, 0, 0);
+    const struct {
+        int nKind, nSubType, nWall;
+        CMPoint pt;
+    } items[] = {{Factory::kKindDoor, 2, 0, CMPoint(1500, 0)}, {9, 1, 3, CMPoint(0, 1500)}};
+    for (const auto& item : items) {
+        CWall* pWall = pRoom->m_GetWall(item.nWall);
+        std::unique_ptr<CRoomItem> pItem = pFactory->m_CreateItem(item.nKind, item.nSubType, CString(), pWall, item.pt);
+        ASSERT_NE(pItem, nullptr);
+        pItem->m_SetRoom(pRoom);
+        pItem->m_SetWall(pWall);
+        pItem->m_SetWidth(900);
+        pRoom->m_AppendItem(std::move(pItem));
+    }
+    std::unique_ptr<CExtraWall> pExtra(pFactory->m_CreateExtraWall(pRoom));
+    pExtra->m_SetStart(CMPoint(1000, 500));
+    pExtra->m_SetEnd(CMPoint(1000, 2000));
+    pExtra->m_UpdateDirectionFromEnd();
+    pRoom->m_AppendExtraWall(std::move(pExtra));
+    pGround->m_CheckAfterLoad(&plan, false);
+    pUpper->m_CheckAfterLoad(&plan, false);
+}
+
+bool HoldsNoIdTwice(CZORData& plan)
+{
+    return !plan.m_FindDuplicateWalls() && !plan.m_FindDuplicateRooms() && !plan.m_FindDuplicateItems() &&
+           !plan.m_FindDuplicateFloors();
+}
+
+} // namespace
+
+TEST(PlanArchive, AFileHoldingTwoObjectsOfOneIdLoadsWithTheLaterOneRenumberedAndSavesThemApart)
+{
+    constexpr int32_t kMarker = 0x05EED1D5;
+    for (const IdKind& kind : kIdKinds) {
+        SCOPED_TRACE(kind.name);
+        fuzzplan::Plan plan;
+        SharedIdPlan(plan);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        const int32_t nShared = kind.first(plan);
+        // The file as damaged: the later object's id (written as a marker,
+        // wherever the plan names the object) is the earlier one's.
+        kind.setSecond(plan, kMarker);
+        Bytes bytes = Save(plan);
+        unsigned char marker[4];
+        std::memcpy(marker, &kMarker, 4);
+        int nPatched = 0;
+        for (auto at = std::search(bytes.begin(), bytes.end(), marker, marker + 4); at != bytes.end();
+             at = std::search(at + 4, bytes.end(), marker, marker + 4), ++nPatched)
+            PutInt(bytes, static_cast<size_t>(at - bytes.begin()), nShared);
+        ASSERT_GT(nPatched, 0);
+
+        fuzzplan::Plan loaded;
+        ASSERT_EQ(Load(loaded, bytes).imp, L"") << loaded.m_GetErrorPath().imp;
+        EXPECT_EQ(kind.first(loaded), nShared);
+        const int32_t nRenumbered = kind.second(loaded);
+        EXPECT_NE(nRenumbered, nShared);
+        EXPECT_TRUE(HoldsNoIdTwice(loaded));
+
+        // What it saves reads back with the same ids: none is written twice.
+        fuzzplan::Plan again;
+        ASSERT_EQ(Load(again, Save(loaded)).imp, L"");
+        EXPECT_EQ(kind.first(again), nShared);
+        EXPECT_EQ(kind.second(again), nRenumbered);
+    }
+}
+
+TEST(PlanArchive, APlanThatCameToHoldTwoObjectsOfOneIdIsWrittenWithThemApart)
+{
+    for (const IdKind& kind : kIdKinds) {
+        SCOPED_TRACE(kind.name);
+        fuzzplan::Plan plan;
+        SharedIdPlan(plan);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        const int32_t nShared = kind.first(plan);
+        kind.setSecond(plan, nShared);
+        const Bytes bytes = Save(plan);
+        EXPECT_EQ(kind.first(plan), nShared);
+        EXPECT_NE(kind.second(plan), nShared);
+        EXPECT_TRUE(HoldsNoIdTwice(plan));
+        fuzzplan::Plan loaded;
+        ASSERT_EQ(Load(loaded, bytes).imp, L"");
+        EXPECT_EQ(kind.second(loaded), kind.second(plan));
+    }
+}
+
+TEST(PlanArchive, EveryIdReadRaisesItsCounterPastIt)
+{
+    // A file from another run: its ids lie beyond what this run has given.
+    fuzzplan::Plan plan;
+    SharedIdPlan(plan);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const int32_t nWall = PlanIds::m_PeekWallId() + 5000;
+    const int32_t nRoom = PlanIds::m_PeekRoomId() + 5000;
+    const int32_t nItem = ItemIds::m_PeekItemId() + 5000;
+    RoomOf(plan, 1, 0)->m_GetWall(0)->m_SetId(nWall);
+    RoomOf(plan, 0, 0)->m_GetExtraWalls()[0]->m_SetId(nWall + 1);
+    RoomOf(plan, 1, 0)->m_SetId(nRoom);
+    RoomOf(plan, 0, 0)->m_GetItems()[1]->m_SetID(nItem);
+    WidthLabel(plan, 1)->m_SetID(nItem + 1);
+    const Bytes bytes = Save(plan);
+
+    fuzzplan::Plan loaded;
+    ASSERT_EQ(Load(loaded, bytes).imp, L"");
+    EXPECT_GT(PlanIds::m_PeekWallId(), nWall + 1);
+    EXPECT_GT(PlanIds::m_PeekRoomId(), nRoom);
+    EXPECT_GT(ItemIds::m_PeekItemId(), nItem + 1);
 }

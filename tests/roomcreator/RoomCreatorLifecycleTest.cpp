@@ -4,10 +4,14 @@
 #include "CreatorAppFixture.h"
 
 #include "app/UndoData.h"
+#include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
 #include "drawing/DrawingTypes.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
 
 using rcapp::CreatorAppFixture;
 using rcapp::Narrow;
@@ -15,6 +19,45 @@ using rcapp::Text;
 using Strings = std::vector<std::string>;
 
 namespace {
+
+// A room creator that is always made in one static block of memory.
+class RecycledCreator : public CRoomCreator_Edit {
+public:
+    using CRoomCreator_Edit::CRoomCreator_Edit;
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void*) {}
+};
+
+alignas(RecycledCreator) unsigned char g_CreatorBlock[sizeof(RecycledCreator)];
+
+void* RecycledCreator::operator new(std::size_t nSize)
+{
+    EXPECT_LE(nSize, sizeof(g_CreatorBlock));
+    return g_CreatorBlock;
+}
+
+// While it lives the interface makes its creators as RecycledCreator (the
+// program's maker otherwise); only one creator is open at a time, and the
+// old one is gone before the new one is made.
+struct RecycledCreators {
+    RecycledCreators()
+    {
+        CZORInterface::m_SetRoomCreatorMaker([](CZORInterface* pInterface, CFloor* pFloor, CWall* pWall,
+                                                CRoomItem* pItem, int nOffset) -> std::unique_ptr<CRoomCreatorBase> {
+            const CZORData_Edit* pData = pInterface->m_GetDataEdit();
+            auto pCreator = std::make_unique<RecycledCreator>(pFloor, pWall, pItem, nOffset,
+                                                              pInterface->m_UseDockedMenus(),
+                                                              pData->m_GetInternalWallThickness());
+            pCreator->m_Attach(pInterface);
+            if (pWall)
+                pCreator->m_StartFromWall();
+            else
+                pCreator->m_Prepare();
+            return pCreator;
+        });
+    }
+    ~RecycledCreators() { RegisterRoomCreator(); }
+};
 
 class CreatorLifecycle : public CreatorAppFixture {
 protected:
@@ -73,12 +116,47 @@ TEST_F(CreatorLifecycle, EnterCreatesTheRoomAsOneStepThatUndoTakesBack)
 TEST_F(CreatorLifecycle, APostedCommandDoesNothingForACreatorThatWasReplaced)
 {
     m_NewPlan();
+    const uint64_t nFirst = m_Creator()->m_GetSerial();
     m_DrawSecondWall();
     EXPECT_TRUE(m_Key(KeyboardState::kEnter));
     m_Interface().m_StartRoomCreator();
+    ASSERT_NE(m_Creator(), nullptr);
+    const uint64_t nNext = m_Creator()->m_GetSerial();
+    EXPECT_NE(nNext, nFirst);
     m_Settle();
     EXPECT_EQ(m_Floor()->m_GetRoomCount(), 0);
-    EXPECT_NE(m_Creator(), nullptr);
+    ASSERT_NE(m_Creator(), nullptr);
+    EXPECT_EQ(m_Creator()->m_GetSerial(), nNext);
+}
+
+TEST_F(CreatorLifecycle, APostedCommandDoesNothingForTheCreatorThatTookTheOldOnesAddress)
+{
+    // Every creator is made in the same block, so the new one has the
+    // address of the one it replaced, as an optimized build's allocator
+    // often gives it.
+    RecycledCreators recycled;
+    m_NewPlan();
+    CRoomCreatorBase* pFirst = m_Interface().m_GetRoomCreator();
+    ASSERT_NE(pFirst, nullptr);
+    const uint64_t nFirst = pFirst->m_GetSerial();
+    m_DrawSecondWall();
+    EXPECT_TRUE(m_Key(KeyboardState::kEnter));
+    m_Interface().m_StartRoomCreator();
+    ASSERT_EQ(static_cast<void*>(m_Interface().m_GetRoomCreator()), static_cast<void*>(pFirst));
+    const uint64_t nNext = m_Creator()->m_GetSerial();
+    EXPECT_NE(nNext, nFirst);
+    // The new creator has the old one's three corners drawn again: a
+    // complete posted for the old one would make a room of them.
+    m_DrawSecondWall();
+    m_Settle();
+    EXPECT_EQ(m_Floor()->m_GetRoomCount(), 0);
+    ASSERT_NE(m_Creator(), nullptr);
+    EXPECT_EQ(m_Creator()->m_GetSerial(), nNext);
+
+    // Its own Enter still completes it.
+    EXPECT_TRUE(m_Key(KeyboardState::kEnter));
+    m_Settle();
+    EXPECT_EQ(m_Floor()->m_GetRoomCount(), 1);
 }
 
 TEST_F(CreatorLifecycle, EnterInTheQuickRoomStageMakesTheQuickRoom)

@@ -5,6 +5,9 @@
 #include "screens/SurveyorRoadFixture.h"
 
 #include "model/Floor.h"
+#include "model/PlanIds.h"
+
+#include <algorithm>
 
 using namespace screenstest;
 
@@ -25,7 +28,7 @@ void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 // right wall against the quick room beside it.
 const CMPoint kTopRight(2000, 0), kTopLeft(-2000, 0), kBottomLeft(-2000, -3000), kBottomRight(2000, -3000);
 
-class SurveyorRoadSplitPad : public SurveyorRoadFixture, public ::testing::WithParamInterface<SplitCase> {
+class SplitPadFixture : public SurveyorRoadFixture {
 protected:
     std::vector<CMPoint> corners(CRoom* pRoom)
     {
@@ -45,9 +48,103 @@ protected:
         }
         return result;
     }
+    // The first room's left (or top) wall split with the splitter 1 m from
+    // its start.
+    void splitWall(bool bLeftWall)
+    {
+        CWall* pWall = wallAt(floor()->m_GetRoom(0), bLeftWall, bLeftWall ? -2000 : 0);
+        ASSERT_NE(pWall, nullptr);
+        m_Interface().m_ClosePlanMenu();
+        pressTop(L"splitter");
+        m_Advance(1000);
+        tapWall(pWall, 1000);
+        ASSERT_EQ(lastStep(), "Split wall");
+        m_Interface().m_ClosePlanMenu();
+        settle();
+    }
+    std::vector<int32_t> wallIds()
+    {
+        std::vector<int32_t> ids;
+        for (int i = 0; i < floor()->m_GetRoomCount(); ++i)
+            for (const auto& pWall : floor()->m_GetRoom(i)->m_GetWalls())
+                ids.push_back(pWall->m_GetId());
+        return ids;
+    }
 };
 
+class SurveyorRoadSplitPad : public SplitPadFixture, public ::testing::WithParamInterface<SplitCase> {};
+
+class SurveyorRoadSplitIds : public SplitPadFixture {};
+
 } // namespace
+
+TEST_F(SurveyorRoadSplitIds, AfterTwentyUndoReloadsTheSplitPieceHasItsOwnIdAndItsPadChangesOnlyIt)
+{
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    // How far one split and its Undo move the wall-id counter.
+    const int32_t nBefore = PlanIds::m_PeekWallId();
+    splitWall(false);
+    ASSERT_FALSE(HasFatalFailure());
+    pressBottom(L"Undo");
+    settle();
+    const int32_t nPerRound = PlanIds::m_PeekWallId() - nBefore;
+    ASSERT_GT(nPerRound, 0);
+
+    // The plan as a file from another run gives it: the room's other walls
+    // carry ids the counter has not reached, just where twenty rounds would
+    // bring it.
+    const int32_t nLanding = PlanIds::m_PeekWallId() + 20 * nPerRound;
+    CRoom* pRoom = floor()->m_GetRoom(0);
+    int32_t nId = nLanding;
+    for (const auto& pWall : pRoom->m_GetWalls())
+        if (pWall.get() != wallAt(pRoom, false, 0))
+            pWall->m_SetId(nId++);
+    m_Interface().m_SetChanged(CString(L"Ids from another run"));
+    settle();
+
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        splitWall(false);
+        ASSERT_FALSE(HasFatalFailure());
+        pressBottom(L"Undo");
+        settle();
+        ASSERT_EQ(lastStep(), "Ids from another run");
+    }
+
+    const std::vector<int32_t> before = wallIds();
+    splitWall(false);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<int32_t> ids = wallIds();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a wall id twice";
+
+    // The piece the split made is the wall whose id is new.
+    pRoom = floor()->m_GetRoom(0);
+    const std::vector<CNormalWall*> split = pieces(pRoom, false);
+    ASSERT_EQ(split.size(), 2U);
+    const int nNew = std::find(before.begin(), before.end(), split[0]->m_GetId()) == before.end() ? 0 : 1;
+    ASSERT_EQ(std::find(before.begin(), before.end(), split[nNew]->m_GetId()), before.end());
+    const CMPoint ptSplit = split[1]->m_GetStart();
+
+    look();
+    pRoom->m_CalcSizeLabelRects(m_Interface().m_GetMapping(), m_Data().m_GetInternalWallThickness(),
+                                m_Data().m_GetExternalWallThickness());
+    clickAt(view(split[nNew]->m_GetSizeLabelRect().m_CenterPoint()));
+    ASSERT_NE(m_Interface().m_GetMenu(), nullptr);
+    typeKeys(u"1.5");
+    enter();
+    EXPECT_EQ(lastStep(), "Change wall size");
+
+    // The top wall's pieces as the pad leaves them: the first piece (1 m)
+    // grows into the second; the second (3 m) moves its end, the left wall
+    // with it, to 1.5 m from the split. No other wall moves.
+    const std::vector<CMPoint> expected =
+        nNew == 0 ? std::vector<CMPoint>{kTopRight, kTopLeft, kBottomLeft, kBottomRight}
+                  : std::vector<CMPoint>{kTopRight, CMPoint(ptSplit.x - 1500, 0), CMPoint(ptSplit.x - 1500, -3000),
+                                         kBottomRight};
+    EXPECT_EQ(corners(pRoom), expected);
+}
 
 TEST_P(SurveyorRoadSplitPad, ALengthTypedOnOnePieceKeepsTheRoomSquare)
 {
@@ -56,15 +153,8 @@ TEST_P(SurveyorRoadSplitPad, ALengthTypedOnOnePieceKeepsTheRoomSquare)
     ASSERT_FALSE(HasFatalFailure());
     CRoom* pRoom = floor()->m_GetRoom(0);
     ASSERT_EQ(corners(pRoom), (std::vector<CMPoint>{kTopRight, kTopLeft, kBottomLeft, kBottomRight}));
-    CWall* pWall = wallAt(pRoom, c.bLeftWall, c.bLeftWall ? -2000 : 0);
-    ASSERT_NE(pWall, nullptr);
-    m_Interface().m_ClosePlanMenu();
-    pressTop(L"splitter");
-    m_Advance(1000);
-    tapWall(pWall, 1000);
-    ASSERT_EQ(lastStep(), "Split wall");
-    m_Interface().m_ClosePlanMenu();
-    settle();
+    splitWall(c.bLeftWall);
+    ASSERT_FALSE(HasFatalFailure());
     const std::vector<CNormalWall*> split = pieces(pRoom, c.bLeftWall);
     ASSERT_EQ(split.size(), 2U);
     // The tap lands within a few millimetres of 1 m along the wall.
