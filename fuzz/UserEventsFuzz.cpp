@@ -572,6 +572,14 @@ private:
 
 } // namespace
 
+// The fuzzer's start: the pictures unpacked, the fonts loaded and the plan
+// made once, outside the time an input is given.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    Session session;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > userevents::kMaxInput)
