@@ -35,6 +35,7 @@
 #include "screens/Screens.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -326,19 +327,23 @@ private:
     // call's arguments are worked out differs between compilers, and an
     // input must mean the same events to all.
     template<class Next>
+    static std::array<unsigned, 3> readThree(Next& next)
+    {
+        std::array<unsigned, 3> bytes{};
+        for (unsigned& n : bytes)
+            n = next();
+        return bytes;
+    }
+    template<class Next>
     CPoint readTarget(Next& next)
     {
-        const unsigned nItem = next();
-        const unsigned fx = next();
-        const unsigned fy = next();
+        const auto [nItem, fx, fy] = readThree(next);
         return target(nItem, fx, fy);
     }
     template<class Next>
     CPoint readWallPoint(Next& next)
     {
-        const unsigned nWall = next();
-        const unsigned fAlong = next();
-        const unsigned fAcross = next();
+        const auto [nWall, fAlong, fAcross] = readThree(next);
         return onWall(nWall, fAlong, fAcross);
     }
     template<class Next>
@@ -410,26 +415,13 @@ private:
             m_pUser->key(static_cast<char16_t>(u'0' + nKey));
             return;
         }
-        switch (nKey) {
-        case 10:
-            m_pUser->keyCode(TestKeys::kReturn);
-            break;
-        case 11:
-            m_pUser->keyCode(TestKeys::kEscape);
-            break;
-        case 12:
-            m_pUser->keyCode(TestKeys::kBackSpace);
-            break;
-        case 13:
-            m_pUser->keyCode(TestKeys::kDelete);
-            break;
-        case 14:
+        static const unsigned codes[] = {TestKeys::kReturn, TestKeys::kEscape, TestKeys::kBackSpace, TestKeys::kDelete};
+        if (nKey < 14)
+            m_pUser->keyCode(codes[nKey - 10]);
+        else if (nKey == 14)
             m_pUser->key(u'z', TestKeys::kControlMask);
-            break;
-        default:
+        else
             m_pUser->key(u'.');
-            break;
-        }
     }
 
     // ---- what must always hold ----
