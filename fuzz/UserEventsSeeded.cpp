@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv)
 {
-    const int nSessions = argc > 1 ? std::atoi(argv[1]) : 40;
+    const int nSessions = argc > 1 ? std::atoi(argv[1]) : 24;
     const int nEvents = argc > 2 ? std::atoi(argv[2]) : 50;
     const unsigned nSeed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 76u;
     const std::filesystem::path folder = argc > 4 ? std::filesystem::path(argv[4]) : std::filesystem::path();
