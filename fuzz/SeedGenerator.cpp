@@ -66,67 +66,8 @@ Bytes Text(const char* pszText)
     return Bytes(pszText, pszText + std::strlen(pszText));
 }
 
-// A floor of the plan's first floor (with its house sides) and rooms on it.
-struct Floor {
-    fuzzplan::Plan plan;
-    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
-    CFloor* pFloor;
-
-    Floor()
-    {
-        plan.m_ResetDocument();
-        pFloor = plan.m_GetCurrentFloor();
-    }
-
-    CRoom* m_Square(const CMPoint& ptCorner, int nSide, int nAreaKind, const wchar_t* pszTitle)
-    {
-        CRoom* pRoom = pFloor->m_AddNewRoom();
-        pRoom->m_MakeSquare(&plan, &plan.m_Mapping, ptCorner, CMVector(nSide, 0));
-        CNamedArea* pArea = pRoom->m_GetFirstNamedArea();
-        pArea->m_SetKind(nAreaKind);
-        pArea->m_CreateDescriptionItems(pFactory.get());
-        pArea->m_SetTitleText(CString(pszTitle));
-        return pRoom;
-    }
-
-    CRoomItem* m_AddItem(CRoom* pRoom, int nWall, int nKind, int nSubType, const CMPoint& pt)
-    {
-        CWall* pWall = pRoom->m_GetWall(nWall);
-        std::unique_ptr<CRoomItem> pItem = pFactory->m_CreateItem(nKind, nSubType, CString(), pWall, pt);
-        pItem->m_SetRoom(pRoom);
-        pItem->m_SetWall(pWall);
-        pItem->m_SetWidth(900);
-        return pRoom->m_AppendItem(std::move(pItem));
-    }
-
-    void m_Recalculate() { pFloor->m_CheckAfterLoad(&plan, false); }
-};
-
-// Four rooms of 3 m in a square with 100 mm between them: a curved wall,
-// a door, a window and a radiator, an extra wall anchored to a fitting,
-// and a second named area.
-void BuildFourRooms(Floor& f)
-{
-    CRoom* pHall = f.m_Square(CMPoint(0, 0), 3000, CNamedArea::kKindHall, L"Hall");
-    CRoom* pKitchen = f.m_Square(CMPoint(3100, 0), 3000, CNamedArea::kKindKitchen, L"Kitchen");
-    CRoom* pBedroom = f.m_Square(CMPoint(0, 3100), 3000, CNamedArea::kKindBedroom, L"Bedroom");
-    f.m_Square(CMPoint(3100, 3100), 3000, CNamedArea::kKindBathroom, L"Bath\r\nroom");
-    f.m_Recalculate();
-
-    f.m_AddItem(pHall, 0, Factory::kKindDoor, 2, CMPoint(1500, 0));
-    f.m_AddItem(pHall, 3, 9, 1, CMPoint(0, 1500));
-    CRoomItem* pUnit = f.m_AddItem(pKitchen, 1, 13, 0, CMPoint(6100, 1000));
-    std::unique_ptr<CExtraWall> pExtra(f.pFactory->m_CreateExtraWall(pKitchen));
-    pExtra->m_SetStart(CMPoint(4000, 500));
-    pExtra->m_SetEnd(CMPoint(4000, 2000));
-    pExtra->m_UpdateDirectionFromEnd();
-    pExtra->m_SetAnchor(pUnit);
-    pUnit->m_SetAttachIndex(pExtra->m_GetId());
-    pKitchen->m_AppendExtraWall(std::move(pExtra));
-    pBedroom->m_AddNamedArea(f.pFactory.get(), CNamedArea::kKindBathroom, CString(L"En-suite"));
-    pBedroom->m_GetWall(2)->m_GetNormalWall()->m_MakeCurvedAndRecalculate(&f.plan.m_Mapping, &f.plan);
-    f.m_Recalculate();
-}
+using fuzzplan::BuildFourRooms;
+using fuzzplan::Floor;
 
 void RecordSeeds()
 {

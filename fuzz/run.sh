@@ -8,7 +8,7 @@
 # and runs at most $JOBS targets at once (default 4), each in libFuzzer's
 # fork mode on one core, so that it goes on after a finding. A finding is a
 # crash, a sanitizer report, an uncaught exception, an input that runs over
-# 2 s (-timeout=2) or asks for more than 512 MB at once (-malloc_limit_mb=512).
+# 2 s (-timeout=2; the session soak's 10 s) or asks for more than 512 MB at once (-malloc_limit_mb=512).
 # Each target starts from the checked-in corpus (fuzz/corpus/<target>/) and
 # fresh seeds from the seed generator; what it learns is kept in
 # $BUILD_DIR/fuzz-run/corpus/<target>/ for the next run, and the inputs of
@@ -49,11 +49,20 @@ mkdir -p "$WORK/logs"
 touch "$WORK/logs/started"
 "$BUILD_DIR/fuzz/fuzz_seeds" "$WORK/seeds"
 
+# The session soak opens a plan and paints the view at every event: its
+# inputs are given 10 s.
+input_timeout() {
+  case $1 in
+    userevents) echo 10 ;;
+    *) echo 2 ;;
+  esac
+}
+
 run_target() {
   local target=$1
   mkdir -p "$WORK/corpus/$target" "$WORK/findings/$target" "$WORK/seeds/$target"
   "$BUILD_DIR/fuzz/fuzz_$target" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -max_total_time="$SECONDS_EACH" -timeout=2 -malloc_limit_mb=512 \
+    -max_total_time="$SECONDS_EACH" -timeout="$(input_timeout "$target")" -malloc_limit_mb=512 \
     -artifact_prefix="$WORK/findings/$target/" \
     "$WORK/corpus/$target" "fuzz/corpus/$target" "$WORK/seeds/$target" \
     > "$WORK/logs/$target.log" 2>&1 || true
