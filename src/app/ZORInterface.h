@@ -217,6 +217,9 @@ public:
     void m_SetSavedExternalThickness(int32_t n) { m_nSavedExternalThickness = n; }
     CRect m_GetScreenRect() const { return m_rcScreen; }
     bool m_IsMetric() const;
+    // The units a paint of the plan view draws its lengths in: the plan's
+    // setting (14 metres, 15 feet and inches).
+    int m_GetDrawingUnits() const { return m_IsMetric() ? 14 : 15; }
     bool m_IsEPCMode() const;
     bool m_UseDockedMenus() const;
     static int m_GetViewOption(const CString& /*strName*/) { return 0; }

@@ -113,6 +113,11 @@ void CZORInterface::m_ShowRoomHyperList(CRoom* pRoom)
     m_DeselectAll();
     m_ClearClickList();
     m_pMainHyperList->m_SetStyle(0, 2, 0, 0);
+    if (pRoom->m_AreSizesInvalidated()) {
+        if (m_pUIRoot)
+            m_pUIRoot->m_ShowDialogPage(CString(L"dialogs/sizesinvalidated"), 0, CString());
+        return;
+    }
     switch (pRoom->m_GetViewMode()) {
     case 1:
         return;

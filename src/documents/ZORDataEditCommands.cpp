@@ -113,7 +113,7 @@ void CZORData_Edit::m_ShowExtension(int nPart)
 {
     if (ViewState* pView = m_GetViewState())
         pView->m_SetShownExtension(nPart);
-    // (The current floor's totals text is rebuilt here once floors write it.)
+    m_UpdateTotals();
     if (m_pInterface)
         m_pInterface->m_RedrawAll();
 }

@@ -163,8 +163,17 @@ void CZORData_Edit::m_RecalculateFloors()
         if (pFloor)
             pFloor->m_RecalculateAllRooms(&calculator, false, m_GetMapping());
     }
+    // The building-part view's list is the floor's totals, which follow the
+    // rooms; the plan view's is the outside entry beside the floor's title,
+    // whose area follows them too.
+    ViewState* pView = m_GetViewState();
+    if (pView != nullptr && pView->m_IsExtensionShown()) {
+        m_RebuildTotalsOf(pCurrent);
+        return;
+    }
     if (m_pInterface)
         m_pInterface->m_OfferDescribeOutside();
+    pCurrent->m_InvalidateTitleDrawing();
 }
 
 void CZORData_Edit::m_UpdateInterface()

@@ -175,6 +175,9 @@ public:
     CZORMapping* m_GetMapping() const { return m_pMapping; }
     CPNGStore* m_GetPNGStore() const { return m_pPNGStore; }
     int m_GetUnits() const { return m_nUnits; }
+    // The metric flag of the length texts: the units are the plan's setting
+    // (15 feet and inches, 14 metres) or such a flag itself (0, 1).
+    int m_GetMetricFlag() const { return m_nUnits == 15 || m_nUnits == 0 ? 0 : 1; }
     // Null until the platform drawing has given its font object.
     CZORDrawItemFont* m_GetFont() const { return m_pFont.get(); }
     const CZORDrawItemPen& m_GetPen() const { return m_pen; }

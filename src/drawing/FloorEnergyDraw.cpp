@@ -56,15 +56,18 @@ void CFloor_Edit::m_DrawEnergyView(CZORDrawing& drawing, CZORDrawTextMeasurer* p
     for (CRoom* pRoom : rooms)
         pRoom->m_DrawAreas(pInterface, drawing, true);
     m_DrawTitle(drawing, pInterface, true);
-    if (pPerimeter == nullptr)
-        return;
-    pPerimeter->m_DrawSectionLengths(drawing);
-    std::unique_ptr<CZORDrawTextMeasurer> pOwnMeasurer;
-    if (pMeasurer == nullptr) {
-        pOwnMeasurer = drawing.m_CreateTextMeasurer();
-        pMeasurer = pOwnMeasurer.get();
+    if (pPerimeter != nullptr) {
+        pPerimeter->m_DrawSectionLengths(drawing);
+        std::unique_ptr<CZORDrawTextMeasurer> pOwnMeasurer;
+        if (pMeasurer == nullptr) {
+            pOwnMeasurer = drawing.m_CreateTextMeasurer();
+            pMeasurer = pOwnMeasurer.get();
+        }
+        pPerimeter->m_DrawHeatLossLabels(drawing, pMeasurer, nShown);
     }
-    pPerimeter->m_DrawHeatLossLabels(drawing, pMeasurer, nShown);
+    // The building part's totals list, over everything of the floor.
+    if (pInterface != nullptr)
+        pInterface->m_DrawPlanExtras(drawing);
 }
 
 void CFloor_Edit::m_DrawEnergyOverlay(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The plan's unit setting for feet and inches.
-constexpr int kUnitsFeet = 15;
-
 // Extension lines reach this far to each side of the line's ends.
 constexpr int kExtensionLength = 10000;
 // With extension lines the line keeps this many pixels off them.
@@ -179,10 +176,7 @@ void DrawMeasureLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Qu
     const CZORMapping* pMapping = drawing.m_GetMapping();
     if (pMapping == nullptr)
         return;
-    // The drawing holds the plan's unit setting (15 for feet, 14 for metres);
-    // the labels take a metric flag. A flag given as such (0, 1) is kept.
-    const int nUnits = drawing.m_GetUnits();
-    const int nMetric = nUnits == kUnitsFeet || nUnits == 0 ? 0 : 1;
+    const int nMetric = drawing.m_GetMetricFlag();
     const CMeasurePair& pair = *measures.m_GetMeasurePair();
     DrawMeasureLabelAtLine(drawing, pMeasurer, *pMapping, nMetric, pair.m_GetWidthLinePosition(),
                            measures.m_GetWidth(rcArea), measures.m_GetWidthCaption(), 0);

@@ -53,7 +53,10 @@ void CWallTracker::m_Release(CZORInterface* pInterface)
     pData->m_SetEdited(1);
     pRoom->m_UpdateWallVectors();
     m_RemoveEmptyWalls(pData, pMapping);
-    pRoom->m_RecalculateIfChanged(pData, pMapping);
+    // Size arrows the surveyor placed that no longer hold to the moved walls
+    // go back on the walls, and the room's side list says so.
+    if (pRoom->m_RecalculateIfChanged(pData, pMapping))
+        pRoom->m_UpdateNamedAreas(pMapping, true);
     if (CFloor* pFloor = pRoom->m_GetFloor())
         pFloor->m_UpdateBounds(pData, true);
     m_OnMoved(pInterface);

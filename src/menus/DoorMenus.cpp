@@ -127,6 +127,7 @@ void RoomItemDoorMainMenu::m_AddDoorSurveyRows(CZORInterface* pInterface, CRoomI
 void RoomItemDoorMainMenu::m_AddDoorEndRows(CZORInterface* pInterface, CRoomItemDoor& door)
 {
     m_AddSeparator();
+    m_AddDescriptionRow(pInterface, door);
     m_AddDeleteRow(pInterface, door);
 }
 

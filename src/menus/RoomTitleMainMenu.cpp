@@ -218,6 +218,7 @@ void RoomTitleMainMenu::m_CheckEditSizes(CZORInterface* pInterface, CRoomItemTit
         pData->m_CloseMenu();
     pRoom->m_SetViewMode(1);
     pRoom->m_SetAutoMeasures(0);
+    pRoom->m_SetSizesInvalidated(false);
     FixAndRecalculateRoom(pInterface, *pRoom, *pArea);
     pRoom->m_SelectRoom(pInterface);
     pInterface->m_ClosePlanMenu();

@@ -51,10 +51,10 @@ RoomItemWindowEditor* WindowEditorOf(CRoomItem& item)
     return pEditor != nullptr ? pEditor->m_AsWindowEditor() : nullptr;
 }
 
-// Description and "On wall" (the description row comes with the item
-// descriptions' editing).
+// Description and "On wall".
 void AddCommonRows(CZORInterface* pInterface, RoomItemMenu& menu, CRoomItem& window)
 {
+    menu.m_AddDescriptionRow(pInterface, window);
     menu.m_AddOnWallRow(pInterface, window);
 }
 

@@ -284,8 +284,11 @@ void CNamedArea::m_AutoAnchorMeasures(CZORMapping* pMapping, bool bCheck)
         // A set the user fixed stays as it is while it still holds to its
         // walls.
         const bool bReanchor = bCheck && !(m_pMeasures->m_ValidateAnchors() && m_pMeasures2->m_ValidateAnchors());
-        if (m_pRoom != nullptr)
+        if (m_pRoom != nullptr) {
             m_pRoom->m_SetAutoMeasures(bReanchor ? 1 : 0);
+            if (bReanchor)
+                m_pRoom->m_SetSizesInvalidated(true);
+        }
         if (bReanchor)
             m_AnchorMeasuresToWalls(pMapping, m_pMeasures.get(), m_pMeasures2.get());
     }

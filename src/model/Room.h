@@ -129,6 +129,16 @@ public:
     void m_SetNameState(int32_t n) { m_nNameState = n; }
     int32_t m_IsAutoMeasures() const { return m_bAutoMeasures != 0 ? 1 : 0; }
     void m_SetAutoMeasures(int32_t b) { m_bAutoMeasures = b; }
+    // Set when a wall edit put size arrows the user had placed back on the
+    // walls automatically; the room's side list asks about it until the
+    // surveyor checks the sizes or accepts them. Not kept in the file: an
+    // undo or a reopened plan has the arrows as they were.
+    bool m_AreSizesInvalidated() const { return m_bSizesInvalidated; }
+    void m_SetSizesInvalidated(bool b) { m_bSizesInvalidated = b; }
+    // Every named area's size arrows follow the walls again; with bCheck, an
+    // area's arrows that the user placed and that no longer hold to their
+    // walls are placed anew, and the room's sizes are marked invalidated.
+    void m_UpdateNamedAreas(CZORMapping* pMapping, bool bCheck);
     void m_MarkItemDropped() { m_bItemDropped = 1; }
     int32_t m_IsItemDropped() const { return m_bItemDropped; }
     void m_AddWorktop() { ++m_nWorktopCount; }
@@ -294,6 +304,7 @@ private:
     double m_dAngle = 0.0;
     int32_t m_bItemDropped = 0;
     int32_t m_bAutoMeasures = 0;
+    bool m_bSizesInvalidated = false;
     int32_t m_nSortNumber = 0;
     CString m_strName;
     CString m_strDetails;

@@ -55,6 +55,7 @@ void CNamedArea::m_CheckSizesNow(Quorin::IPlanInterface* pInterface)
     pInterface->m_ClosePlanMenu();
     pRoom->m_SetViewMode(1);
     pRoom->m_SetAutoMeasures(0);
+    pRoom->m_SetSizesInvalidated(false);
     pRoom->m_Recalculate(pInterface->m_GetData(), pInterface->m_GetMapping());
     m_RecalculateMeasures();
     pRoom->m_SelectRoom(pInterface);
@@ -89,6 +90,7 @@ void CRoom::m_AcceptChangedSizes(Quorin::IPlanInterface* pInterface)
 {
     const bool bChanged = m_bAutoMeasures != 0;
     m_SetAutoMeasures(0);
+    m_SetSizesInvalidated(false);
     if (pInterface == nullptr)
         return;
     if (bChanged)

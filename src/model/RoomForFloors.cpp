@@ -52,6 +52,14 @@ bool CRoom::m_RecalculateIfChanged(CZORData* pData, CZORMapping* pMapping)
     return m_RunRecalculation(pData, pMapping, true);
 }
 
+void CRoom::m_UpdateNamedAreas(CZORMapping* pMapping, bool bCheck)
+{
+    if (pMapping == nullptr)
+        return;
+    for (const auto& pArea : m_NamedAreas)
+        pArea->m_UpdateMeasures(pMapping, bCheck);
+}
+
 void CRoom::m_RebuildWallIndexList(CZORMapping* pMapping)
 {
     m_RebuildWallIndexListAndLabels(pMapping);

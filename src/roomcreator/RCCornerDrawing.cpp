@@ -39,7 +39,7 @@ int RCDrawContext::m_ToPixels(int nLength) const { return mapping.m_WorldToScree
 
 CDPoint RCDrawContext::m_ToScreen(const CMPoint& pt) const { return mapping.m_WorldToScreenD(pt); }
 
-int RCDrawContext::m_GetUnitFlag() const { return drawing.m_GetUnits() == 15 ? 0 : 1; }
+int RCDrawContext::m_GetUnitFlag() const { return drawing.m_GetMetricFlag(); }
 
 // ---- one corner ----
 

@@ -294,7 +294,7 @@ void CHeatLossSection_Edit::m_DrawLabel(CZORDrawing& drawing, CZORDrawTextMeasur
                                         int32_t nShownExtension) const
 {
     int nStyle = kLabelNotCounted;
-    const CString text = m_GetLabel(nShownExtension, drawing.m_GetUnits(), nStyle);
+    const CString text = m_GetLabel(nShownExtension, drawing.m_GetMetricFlag(), nStyle);
     if (!text.IsEmpty())
         DrawLabel(drawing, pMeasurer, text, m_rcLabel, nStyle, 0, 0.0f, false);
 }

@@ -6,13 +6,21 @@
 
 #include "app/ZORInterface.h"
 #include "documents/DocumentMenu.h"
+#include "drawing/HyperItem.h"
+#include "drawing/HyperList.h"
 #include "documents/ItemSelection.h"
 #include "foundation/Text.h"
+#include "items/RoomItemTitle.h"
 #include "model/Floor.h"
+#include "model/InstanceData.h"
+#include "model/Room.h"
+#include "model/TestPlan.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using testsupport::AppFixture;
 using testsupport::TestDocument;
@@ -213,6 +221,51 @@ TEST_F(AppFixture, ShowingABuildingPartAndItsConstruction)
     EXPECT_EQ(ifc.m_GetShownConstruction(), 2);
     m_Data().m_ShowConstruction(L"Construction...");
     EXPECT_EQ(ifc.m_GetShownConstruction(), 2) << "no part number: nothing shown";
+}
+
+TEST_F(AppFixture, TheBuildingPartsTotalsFollowTheFloorsRecalculation)
+{
+    CZORInterface& ifc = m_CreateInstance();
+    m_Data().m_NewDocument(false);
+    m_Data().m_SetEPCMode(true);
+    CFloor* pFloor = m_Data().m_GetCurrentFloor();
+    const auto addRoom = [&](int nLeft) {
+        CRoom* pRoom = testplan::AddRoomWithCorners(
+            pFloor, {CMPoint(nLeft, 0), CMPoint(nLeft + 2000, 0), CMPoint(nLeft + 2000, 2000), CMPoint(nLeft, 2000)});
+        pRoom->m_RunRecalculation(&m_Data(), ifc.m_GetMapping(), false);
+    };
+    const auto totals = [&] {
+        std::vector<std::wstring> texts;
+        CHyperList* pList = ifc.m_GetMainHyperList();
+        for (int i = 0; i < pList->m_GetCount(); ++i)
+            texts.push_back(pList->m_GetItem(i)->m_GetText().imp);
+        return texts;
+    };
+    const auto area = [&] {
+        const std::vector<std::wstring> texts = totals();
+        return texts.size() > 2 ? texts[2].substr(0, texts[2].find(L' ')) : std::wstring();
+    };
+    addRoom(0);
+    m_Data().m_ShowExtension(0);
+    EXPECT_EQ(area(), L"4.0m\u00b2") << "showing a part makes its list";
+    EXPECT_EQ(totals().front(), L"<<");
+
+    // A second 2 m x 2 m room and the floors recalculated: the list is made
+    // again for both, and the plan view's outside entry stays out of it.
+    addRoom(3000);
+    m_Data().m_RecalculateFloors();
+    EXPECT_EQ(area(), L"8.0m\u00b2");
+    EXPECT_EQ(totals().size(), 4u);
+    for (const std::wstring& text : totals())
+        EXPECT_EQ(text.find(L"Describe outside"), std::wstring::npos);
+
+    // Back in the plan view the floor's title is drawn afresh after a
+    // recalculation, its area with it.
+    m_Data().m_ShowExtension(ViewState::kWholeHouse);
+    pFloor->m_GetTitleItem()->m_BuildMetaDraw(&m_Data(), ifc.m_GetMapping());
+    ASSERT_NE(pFloor->m_GetTitleItem()->m_GetMetaDraw(), nullptr);
+    m_Data().m_RecalculateFloors();
+    EXPECT_EQ(pFloor->m_GetTitleItem()->m_GetMetaDraw(), nullptr);
 }
 
 TEST_F(AppFixture, TheDocumentSavesAndOpensThroughTheApplication)

@@ -8,6 +8,9 @@
 #include "gtk/GtkWindowFixture.h"
 
 #include "app/ZORInterface.h"
+#include "drawing/HyperItem.h"
+#include "drawing/HyperList.h"
+#include "foundation/Text.h"
 #include "model/Floor.h"
 #include "model/Room.h"
 #include "model/Wall.h"
@@ -136,4 +139,51 @@ TEST_F(SurveyorRoadGtk, TheFirstStartNewPlanAndARoomTypedOnThePad)
     EXPECT_EQ(rcWalls.right - rcWalls.left, 4000);
     EXPECT_EQ(rcWalls.bottom - rcWalls.top, 3000);
     m_Screenshot("road-room");
+}
+
+TEST_F(SurveyorRoadGtk, TheBuildingPartsTotalsListIsPainted)
+{
+    // A plan of one 2 m x 2 m room in energy-survey mode, in place of the
+    // start screen.
+    ifc()->m_CloseDialogPages();
+    ASSERT_TRUE(m_OpenDefaultPlan());
+    CZORInterface* pInterface = ifc();
+    m_App().m_GetData()->m_SetEPCMode(true);
+    // The view of building part 0, "Main", as its entry in the energy view
+    // shows it.
+    pInterface->m_SetViewMode(0);
+    // The redraw it asks for lays the view out on the next update.
+    m_App().m_Update();
+    m_App().m_Update();
+    gtk_widget_queue_draw(m_pWindow->m_GetDrawingArea());
+    m_PumpFor(150);
+    CHyperList* pList = pInterface->m_GetMainHyperList();
+    ASSERT_EQ(pList->m_GetCount(), 4) << "\"<<\", the part's name, its totals, \"Construction...\"";
+    EXPECT_EQ(pList->m_GetItem(1)->m_GetText(), L"Main");
+    m_Screenshot("road-building-part");
+
+    // Letters in every row's box: the list is drawn over the plan.
+    GdkWindow* pGdkWindow = gtk_widget_get_window(m_pWindow->m_GetDrawingArea());
+    ASSERT_NE(pGdkWindow, nullptr);
+    for (int i = 0; i < pList->m_GetCount(); ++i) {
+        const CRect rc = pList->m_GetItem(i)->m_GetScreenRect(pInterface->m_GetMapping(), 0);
+        ASSERT_FALSE(rc.IsRectNull()) << i;
+        ASSERT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= gdk_window_get_width(pGdkWindow) &&
+                    rc.bottom <= gdk_window_get_height(pGdkWindow))
+            << i << ": " << rc.left << " " << rc.top << " " << rc.right << " " << rc.bottom;
+        GdkPixbuf* pPixbuf = gdk_pixbuf_get_from_window(pGdkWindow, rc.left, rc.top, rc.Width(), rc.Height());
+        ASSERT_NE(pPixbuf, nullptr) << i << ": " << rc.left << " " << rc.top << " " << rc.right << " " << rc.bottom;
+        const int nChannels = gdk_pixbuf_get_n_channels(pPixbuf);
+        const int nStride = gdk_pixbuf_get_rowstride(pPixbuf);
+        const guchar* pPixels = gdk_pixbuf_get_pixels(pPixbuf);
+        int nDark = 0;
+        for (int y = 0; y < gdk_pixbuf_get_height(pPixbuf); ++y) {
+            for (int x = 0; x < gdk_pixbuf_get_width(pPixbuf); ++x) {
+                const guchar* p = pPixels + y * nStride + x * nChannels;
+                nDark += (p[0] + p[1] + p[2] < 3 * 0x60) ? 1 : 0;
+            }
+        }
+        g_object_unref(pPixbuf);
+        EXPECT_GT(nDark, 10) << Text::m_ToUtf8(pList->m_GetItem(i)->m_GetText());
+    }
 }

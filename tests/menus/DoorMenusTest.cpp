@@ -86,12 +86,13 @@ TEST_F(DoorMenus, EachKindsMainMenuHasItsRows)
     } cases[] = {
         {"single door", kSingle,
          {L"Create room", L"Create cupboard", L"-", L"Hinge left", L"Hinge right", L"-", L"Show door frame", L"-",
-          L"Delete"}},
-        {"double door", kDouble, {L"Create room", L"Create cupboard", L"-", L"Show door frame", L"-", L"Delete"}},
-        {"patio door: no frame box", kPatio, {L"Create room", L"Create cupboard", L"-", L"Delete"}},
+          L"Description", L"Delete"}},
+        {"double door", kDouble,
+         {L"Create room", L"Create cupboard", L"-", L"Show door frame", L"-", L"Description", L"Delete"}},
+        {"patio door: no frame box", kPatio, {L"Create room", L"Create cupboard", L"-", L"Description", L"Delete"}},
         {"bifold door, 2 + 0 panels: the right side from 0", kBifold,
          {L"Create room", L"Create cupboard", L"-", L"Left Panels:", L"1", L"2", L"3", L"-", L"Right Panels:", L"0",
-          L"1", L"2", L"3", L"-", L"Show door frame", L"-", L"Delete"}},
+          L"1", L"2", L"3", L"-", L"Show door frame", L"-", L"Description", L"Delete"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +142,7 @@ TEST_F(DoorMenus, InTheSurveyAPatioDoorOffersGlazingHeightAndOpenings)
     m_Open(kPatio, nullptr, true);
     m_TapDoor();
     EXPECT_EQ(m_Texts(), (Texts{L"Create room", L"Create cupboard", L"-", L"Glazing/Frame...", L"Height/Proofing...",
-                                L"Openings (0)...", L"-", L"Delete"}));
+                                L"Openings (0)...", L"-", L"Description", L"Delete"}));
 }
 
 TEST_F(DoorMenus, ChoosingTheSelectedGlazingAgainClearsItAndTheMenuStays)
@@ -326,7 +327,7 @@ TEST_F(DoorMenus, ADoorOnAnExtraWallIsAnAttachedDoorWithoutRoomRows)
     CRoomItem* pDoor = m_Door();
     ASSERT_TRUE(pDoor->m_GetWall()->m_IsExtraWall());
     Quorin::EditorOf(pDoor)->m_OnSelect(*pDoor, &m_Interface());
-    EXPECT_EQ(m_Texts(), (Texts{L"Attached Door", L"-", L"Show door frame", L"-", L"Delete"}));
+    EXPECT_EQ(m_Texts(), (Texts{L"Attached Door", L"-", L"Show door frame", L"-", L"Description", L"Delete"}));
 }
 
 TEST_F(DoorMenus, ARoomMadeBehindTheDoorIsLinkedToIt)

@@ -42,11 +42,11 @@ TEST_F(WindowMenus, EachKindsMainMenuHasItsRows)
         bool bPanels;
         Texts rows;
     } cases[] = {
-        {"bow window", kBow, false, false, {L"On wall", L"-", L"Show line", L"-", L"Delete"}},
-        {"roof window: no line", kRoofWindow, false, false, {L"On wall", L"-", L"Delete"}},
-        {"normal window", kNormal, false, false, {L"On wall", L"-", L"Delete"}},
+        {"bow window", kBow, false, false, {L"Description", L"On wall", L"-", L"Show line", L"-", L"Delete"}},
+        {"roof window: no line", kRoofWindow, false, false, {L"Description", L"On wall", L"-", L"Delete"}},
+        {"normal window", kNormal, false, false, {L"Description", L"On wall", L"-", L"Delete"}},
         {"normal window in the survey, panels offered", kNormal, true, true,
-         {L"On wall", L"-", L"Single", L"Double", L"Triple", L"Secondary", L"-", L"Height/Proofing...",
+         {L"Description", L"On wall", L"-", L"Single", L"Double", L"Triple", L"Secondary", L"-", L"Height/Proofing...",
           L"Panels...", L"-", L"Delete"}},
     };
     for (const auto& c : cases) {

@@ -73,6 +73,22 @@ TEST_F(StartRoadTest, AsANewUserTheFirstPaintShowsTheStartScreenAndNewOpensAPlan
     EXPECT_NE(m_Interface().m_GetRoomCreator(), nullptr) << "a new plan starts with the room creator";
     EXPECT_FALSE(pRoot->m_HasDialog());
     EXPECT_FALSE(pRoot->m_GetTopToolbar()->m_IsHidden());
+    EXPECT_FALSE(m_Data().m_GetEPCMode()) << "nothing stored: no energy survey";
+}
+
+TEST_F(StartRoadTest, WithAllowEPCStoredANewPlanOpensInEnergySurveyMode)
+{
+    // What the surveyor writes into the settings file before a start
+    // without the web service.
+    std::filesystem::create_directories(Text::m_ToUtf8(m_DataFolder()));
+    std::ofstream(Text::m_ToUtf8(m_DataFolder() + L"/settings.txt")) << "AllowEPC=1\r\n";
+    startProgram();
+    tap(L"start", L"New");
+    m_Advance(0);
+    ASSERT_TRUE(m_Data().m_IsDocumentOpen());
+    EXPECT_TRUE(m_App().m_IsEPCEnabled());
+    EXPECT_TRUE(m_Data().m_GetEPCMode());
+    EXPECT_EQ(pRoot->m_GetBottomToolbar()->m_GetFrontPageName(), L"bt_main_epc");
 }
 
 TEST_F(StartRoadTest, AsANewUserExistingListsThePlanOnThisComputerAndItsRowOpensIt)

@@ -26,12 +26,13 @@ TestCanvas::~TestCanvas()
     cairo_surface_destroy(m_pSurface);
 }
 
-void TestCanvas::paint(CZORBaseApp_Edit& app, const std::function<void(CZORDrawing&)>& fnPaint, CZORMapping* pMapping)
+void TestCanvas::paint(CZORBaseApp_Edit& app, const std::function<void(CZORDrawing&)>& fnPaint, CZORMapping* pMapping,
+                       int nUnits)
 {
     const bool bWas = app.m_IsProcessingActions();
     app.m_SetProcessingActions(true);
     {
-        CZORDrawCairo drawing(m_pContext, pMapping ? pMapping : &m_mapping, app.m_GetPNGStore(), 14);
+        CZORDrawCairo drawing(m_pContext, pMapping ? pMapping : &m_mapping, app.m_GetPNGStore(), nUnits);
         fnPaint(drawing);
     }
     app.m_SetProcessingActions(bWas);

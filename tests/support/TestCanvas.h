@@ -30,10 +30,11 @@ public:
     TestCanvas(const TestCanvas&) = delete;
     TestCanvas& operator=(const TestCanvas&) = delete;
 
-    // Draws through the drawing (on the mapping given, or the canvas's own)
-    // with the application's action guard held.
+    // Draws through the drawing (on the mapping given, or the canvas's own,
+    // in the units given: 14 metres, 15 feet) with the application's action
+    // guard held.
     void paint(CZORBaseApp_Edit& app, const std::function<void(CZORDrawing&)>& fnPaint,
-               CZORMapping* pMapping = nullptr);
+               CZORMapping* pMapping = nullptr, int nUnits = 14);
     // The pixel as a drawing colour, 0x00BBGGRR.
     int pixel(int x, int y) const;
     // Saves the render under the current test's name (and the suffix).

@@ -25,7 +25,8 @@ void TestUser::layoutPaintRebuild()
     const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_app.m_CreateTextMeasurer();
     m_ifc.m_PrepareToDraw(pMeasurer.get());
     m_pCanvas->paint(
-        m_app, [&](CZORDrawing& drawing) { m_ifc.m_DrawPlanView(drawing, pMeasurer.get()); }, m_ifc.m_GetMapping());
+        m_app, [&](CZORDrawing& drawing) { m_ifc.m_DrawPlanView(drawing, pMeasurer.get()); }, m_ifc.m_GetMapping(),
+        m_ifc.m_GetDrawingUnits());
     m_ifc.m_RebuildClickItems(pMeasurer.get());
 }
 

@@ -1,4 +1,5 @@
 #include "drawing/FixedMeasurer.h"
+#include "drawing/RecordingDrawing.h"
 #include "model/PerimeterPlan.h"
 #include "model/StubInterface.h"
 
@@ -109,6 +110,27 @@ TEST(HeatLossEnergyView, LabelTextAndStyleByTypePartAndShownExtension)
         const CRect rc = pSection->m_LayoutLabel(&e.plan.m_Mapping, c.nUnits, &measurer, c.nShown,
                                                  CRect(0, 0, 1024, 768));
         EXPECT_EQ(rc.IsRectNull(), c.text.empty()) << c.nPart << " " << c.nType << " " << c.nShown;
+    }
+}
+
+TEST(HeatLossEnergyView, TheLabelsPrintTheLengthInThePlansUnits)
+{
+    // The drawing carries the plan's unit setting: the labels are laid out
+    // and printed in the same units, a 6 m wall as 6.00m in a metric plan
+    // and as 19'8" in feet (236.2 inches).
+    const struct {
+        int nUnits;
+        const char* pszText;
+    } cases[] = {{14, "6.00m"}, {15, "19'8\""}};
+    for (const auto& c : cases) {
+        EnergyFloor e;
+        FixedMeasurer measurer;
+        e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, c.nUnits == 14 ? 1 : 0, &measurer, 4,
+                                             CRect(0, 0, 1024, 768));
+        RecordingDrawing drawing(&e.plan.m_Mapping, nullptr, c.nUnits);
+        e.Wall(0)->m_DrawHeatLossLabels(drawing, &measurer, 4);
+        ASSERT_FALSE(drawing.texts.empty()) << c.nUnits;
+        EXPECT_EQ(drawing.texts.front(), c.pszText) << c.nUnits;
     }
 }
 

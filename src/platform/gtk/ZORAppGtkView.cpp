@@ -94,7 +94,8 @@ void CZORAppGtk::m_Draw(cairo_t* pContext)
 void CZORAppGtk::m_PaintDocument(cairo_t* pContext)
 {
     CZORInterface* pInterface = m_GetInterface();
-    CZORDrawCairo drawing(pContext, pInterface->m_GetMapping(), m_GetPNGStore(), 0, &m_ScreenPicture);
+    CZORDrawCairo drawing(pContext, pInterface->m_GetMapping(), m_GetPNGStore(), pInterface->m_GetDrawingUnits(),
+                          &m_ScreenPicture);
     const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
     if (!m_bFirstPaintDone) {
         // The pages are laid out and the click list built before anything
