@@ -164,6 +164,12 @@ CRoom* CZORInterface::m_CreateRoomFromWall(CWall* pWall, int nOffset)
     CRoom* pRoom = m_pData->m_CreateRoomBehindWall(m_pMapping.get(), pWall, nOffset);
     if (!pRoom)
         return nullptr;
+    // As a room from the creator: the new room's walls join the perimeter
+    // (and its heat-loss sections) before the step is kept.
+    if (CFloor* pFloor = pRoom->m_GetFloor()) {
+        pFloor->m_RebuildPerimeter(m_pMapping.get(), 1);
+        pFloor->m_UpdateTitleItem(m_pMapping.get(), 1);
+    }
     m_SetChanged(CString(L"Create room"));
     m_InvalidateAll(true);
     return pRoom;

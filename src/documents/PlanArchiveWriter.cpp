@@ -114,5 +114,9 @@ bool CZORData_Edit::m_SavePlan(CArchive& ar, bool /*bStreamMode*/)
     ar << static_cast<unsigned int>(names.size());
     for (const CString& name : names)
         ar << name;
+    // Past every section older readers know, which stop before it: the
+    // keys of the floors' perimeter records.
+    for (int i = 0; i < nFloors; ++i)
+        m_GetFloor(i)->m_GetFloorEdit()->m_SavePerimeterKeys(ar);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
+#include "model/Perimeter.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
@@ -426,6 +427,18 @@ void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kep
     CheckCount(ar, nNames);
     for (unsigned int i = 0; i < nNames; ++i)
         m_CustomAreaNames.push_back(ReadText(ar));
+    // The perimeter records' keys, one block per floor written; a plan
+    // without them, or with damaged ones, takes its heat-loss sections over
+    // wall by wall.
+    if (!BytesRemain(ar))
+        return;
+    size_t nFloor = 0;
+    for (const bool bKept : kept) {
+        CFloor* pFloor = bKept && nFloor < m_Floors.size() ? m_Floors[nFloor++].get() : nullptr;
+        const bool bRead = pFloor != nullptr ? pFloor->m_LoadPerimeterKeys(ar) : CPerimeter::m_LoadKeys(ar, nullptr);
+        if (!bRead)
+            return;
+    }
 }
 
 void CZORData::m_CheckFloorsAfterLoad(bool bExtensionShown, bool& bFailed, std::vector<bool>& kept)
@@ -648,7 +661,6 @@ void CZORData::m_RecalculateForLoad()
         pFloor->m_ClearExtent();
         markAll(*pFloor);
         pFloor->m_RecalculateAllRooms(pCalculator.get(), true, &mapping);
-        pFloor->m_UpdatePerimeter();
         markAll(*pFloor);
         pFloor->m_RecalculateAllRooms(pCalculator.get(), false, &mapping);
     }
@@ -673,6 +685,12 @@ void CZORData::m_RecalculateAfterLoad()
     const CString strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
     if (!strMessage.IsEmpty())
         m_AddLoadIssue(LoadResult(strMessage, -1));
+    // The perimeter is walked last, along the wall sections the rooms end
+    // up with: walked between the passes, it would follow sections that the
+    // last pass cuts differently, and the plan read back would not be the
+    // plan that was saved.
+    for (const auto& pFloor : m_Floors)
+        pFloor->m_UpdatePerimeter();
 }
 
 CString CZORData::m_PlanNameFromPath(const CString& strPath)

@@ -784,6 +784,11 @@ void CFloor::m_LoadTitleSizes(CArchive& ar)
         pRoom->m_LoadTitleTextSizes(ar);
 }
 
+bool CFloor::m_LoadPerimeterKeys(CArchive& ar)
+{
+    return CPerimeter::m_LoadKeys(ar, m_pPerimeter.get());
+}
+
 // ---- the editing floor ----
 
 CFloor_Edit::CFloor_Edit(CZORData* pData, bool bMainFloor, int32_t nFloorNumber)
@@ -896,6 +901,16 @@ void CFloor_Edit::m_DrawRoomItemGhosts(Quorin::IPlanInterface* pInterface, CZORM
         if (pRoom != pExcept)
             pRoom->m_DrawItemGhosts(pInterface, pMapping, pDrawing);
     }
+}
+
+void CFloor_Edit::m_SavePerimeterKeys(CArchive& ar)
+{
+    // As m_Save decided: the record is written while the perimeter holds
+    // the surveyor's data.
+    if (m_pPerimeter && m_pPerimeter->m_bHasHeatLossData != 0)
+        m_pPerimeter->m_SaveKeys(ar);
+    else
+        ar << int32_t{0};
 }
 
 void CFloor_Edit::m_SaveTitleSizes(CArchive& ar)

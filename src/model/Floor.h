@@ -318,6 +318,9 @@ public:
     LoadResult m_Load(CArchive& ar, CZORData* pData, int nVersion);
     bool m_CheckAfterLoad(CZORData* pData, bool bCountedOnly);
     void m_LoadTitleSizes(CArchive& ar);
+    // The keys of the perimeter record's walls (see CPerimeter::m_SaveKeys);
+    // false for a damaged count.
+    bool m_LoadPerimeterKeys(CArchive& ar);
 
 protected:
     CZORData* m_pData;
@@ -380,6 +383,9 @@ public:
 
     bool m_Save(CArchive& ar);
     void m_SaveTitleSizes(CArchive& ar);
+    // The keys of the walls of the perimeter record m_Save wrote; a count
+    // of 0 when it wrote none.
+    void m_SavePerimeterKeys(CArchive& ar);
 
     // Every room moves by the vector (a zero vector moves none), or turns a
     // quarter in the direction.

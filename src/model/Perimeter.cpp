@@ -196,37 +196,54 @@ void CPerimeter::m_TakeOver(const CPerimeter& old, int nThickness)
     if (old.m_bHasHeatLossData == 0)
         return;
     m_bHasHeatLossData = 0;
-    if (m_Walls.size() == old.m_Walls.size()) {
+    std::vector<bool> taken(old.m_Walls.size(), false);
+    std::vector<bool> filled(m_Walls.size(), false);
+    const auto copy = [&](size_t nNew, size_t nOld) {
+        if (m_Walls[nNew]->m_CopyFrom(*old.m_Walls[nOld], nThickness))
+            m_bHasHeatLossData = 1;
+        taken[nOld] = true;
+        filled[nNew] = true;
+    };
+    // Each new wall takes the sections of the old wall that started on the
+    // same wall section, or failing that on the same room wall (its sections
+    // were cut anew); a wall's place in the perimeter says nothing about
+    // which room wall it runs along once the walk changed.
+    const auto match = [&](auto same) {
         for (size_t i = 0; i < m_Walls.size(); ++i) {
-            if (m_Walls[i]->m_CopyFrom(*old.m_Walls[i], nThickness))
-                m_bHasHeatLossData = 1;
+            const std::optional<PerimeterWallKey> key = m_Walls[i]->m_GetKey();
+            if (filled[i] || !key)
+                continue;
+            for (size_t j = 0; j < old.m_Walls.size(); ++j) {
+                const std::optional<PerimeterWallKey> oldKey = old.m_Walls[j]->m_GetKey();
+                if (!taken[j] && oldKey && same(*key, *oldKey)) {
+                    copy(i, j);
+                    break;
+                }
+            }
         }
-        return;
+    };
+    const bool bKeyed = std::any_of(old.m_Walls.begin(), old.m_Walls.end(),
+                                    [](const auto& pWall) { return pWall->m_GetKey().has_value(); });
+    if (bKeyed) {
+        match([](const PerimeterWallKey& a, const PerimeterWallKey& b) { return a == b; });
+        match([](const PerimeterWallKey& a, const PerimeterWallKey& b) {
+            return a.nRoomId == b.nRoomId && a.nWallId == b.nWallId;
+        });
+    } else if (m_Walls.size() == old.m_Walls.size()) {
+        // An older plan's record names its walls by their place alone.
+        for (size_t i = 0; i < m_Walls.size(); ++i)
+            copy(i, i);
     }
 
-    // The runs changed. Each old wall left its sections with its first room
-    // wall; a new wall that starts on that room wall takes them from there.
-    // A start point is no key: a perimeter read from the file has none.
-    std::vector<const CWall*> taken;
-    for (const auto& pWall : m_Walls) {
-        const CWall* pRoomWall = pWall->m_GetFirstRoomWall();
-        const CNormalWall* pChain = pRoomWall != nullptr ? pRoomWall->m_GetNormalWall() : nullptr;
-        if (pChain == nullptr || pChain->m_GetHeatLossInfos().empty())
-            continue;
-        if (pWall->m_RebuildHeatLossSections(nThickness))
-            m_bHasHeatLossData = 1;
-        taken.push_back(pRoomWall);
-    }
+    // What was read from the file and no run can take is reported, never
+    // handed to another wall.
     CZORData* pData = m_pFloor != nullptr ? m_pFloor->m_GetData() : nullptr;
-    for (int i = 0; i < old.m_GetWallCount(); ++i) {
-        const CPerimeterWall* pOld = old.m_Walls[static_cast<size_t>(i)].get();
-        if (!pOld->m_HasUserSections())
-            continue;
-        const CWall* pRoomWall = pOld->m_GetFirstRoomWall();
-        if (pRoomWall != nullptr && std::find(taken.begin(), taken.end(), pRoomWall) != taken.end())
-            continue;
-        if (pData != nullptr)
-            pData->m_AddLoadIssue(LoadResult(CString(L"KnownLoadIssue-HeatLossSectionsDropped"), i));
+    if (pData == nullptr || !old.m_IsDetached())
+        return;
+    for (size_t j = 0; j < old.m_Walls.size(); ++j) {
+        if (!taken[j] && old.m_Walls[j]->m_HasUserSections())
+            pData->m_AddLoadIssue(
+                LoadResult(CString(L"KnownLoadIssue-HeatLossSectionsDropped"), static_cast<int32_t>(j)));
     }
 }
 
@@ -366,6 +383,35 @@ bool CPerimeter::m_Save(CArchive& ar) const
     for (const auto& pWall : m_Walls) {
         if (!pWall->m_SaveSections(ar))
             return false;
+    }
+    return true;
+}
+
+void CPerimeter::m_SaveKeys(CArchive& ar) const
+{
+    ar << static_cast<int32_t>(m_Walls.size());
+    for (const auto& pWall : m_Walls) {
+        const PerimeterWallKey key = pWall->m_GetKey().value_or(PerimeterWallKey{});
+        ar << key.nRoomId << key.nWallId << key.nSection;
+    }
+}
+
+bool CPerimeter::m_LoadKeys(CArchive& ar, CPerimeter* pPerimeter)
+{
+    int32_t nWalls = 0;
+    ar >> nWalls;
+    if (nWalls < 0 || nWalls > kMaxLoadedWalls || int64_t{nWalls} * 12 > ar.GetBytesAvailable())
+        return false;
+    std::vector<PerimeterWallKey> keys(static_cast<size_t>(nWalls));
+    for (PerimeterWallKey& key : keys)
+        ar >> key.nRoomId >> key.nWallId >> key.nSection;
+    // The keys name the walls of the record read with the floor; keys that
+    // do not fit it leave its walls known by their place alone.
+    if (pPerimeter == nullptr || !pPerimeter->m_IsDetached() || pPerimeter->m_GetWallCount() != nWalls)
+        return true;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].nRoomId != 0)
+            pPerimeter->m_Walls[i]->m_SetLoadedKey(keys[i]);
     }
     return true;
 }

@@ -97,10 +97,11 @@ public:
     // loop (the last the first) and lays out its heat-loss sections.
     void m_ApplyThickness(int nThickness);
     // Takes over the surveyor's sections from the perimeter this one
-    // replaces: wall by wall when both have as many walls, else each wall
-    // from its first room wall's copy. Sections of an old wall that no new
-    // wall can take are reported as a load issue of the plan, never handed
-    // to another wall.
+    // replaces: each wall from the old wall that started on the same wall
+    // section (or room wall); an older plan's record, which has no keys,
+    // wall by wall when both have as many walls. Sections read from the file
+    // that no new wall can take are reported as a load issue of the plan,
+    // never handed to another wall.
     void m_TakeOver(const CPerimeter& old, int nThickness);
 
     // ---- outlines ----
@@ -135,6 +136,14 @@ public:
     // ---- the perimeter record: the walls' heat-loss sections ----
     bool m_Save(CArchive& ar) const;
     bool m_LoadRecord(CArchive& ar);
+    // The keys of the walls, written apart from the record (after the
+    // plan's other records) so that the record itself stays as older
+    // readers know it: a count, then each wall's room id, wall id and wall
+    // section index (all 0 for a wall without a key).
+    void m_SaveKeys(CArchive& ar) const;
+    // Reads the keys and gives them to the perimeter read from the floor's
+    // record (it may be null) when they fit it. False for a damaged count.
+    static bool m_LoadKeys(CArchive& ar, CPerimeter* pPerimeter);
 
     // The owning floor (not owned).
     CFloor* m_pFloor;

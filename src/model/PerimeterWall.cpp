@@ -310,6 +310,18 @@ CMPoint CPerimeterWall::m_GetEnd() const
     return m_Sections.empty() ? CMPoint() : m_Sections.back()->m_GetEnd();
 }
 
+std::optional<PerimeterWallKey> CPerimeterWall::m_GetKey() const
+{
+    if (m_Sections.empty())
+        return m_LoadedKey;
+    const CPerimeterSection& first = *m_Sections.front();
+    const CWall* pRoomWall = first.m_GetRoomWall();
+    const CRoom* pRoom = pRoomWall != nullptr ? pRoomWall->m_GetRoom() : nullptr;
+    if (pRoom == nullptr)
+        return std::nullopt;
+    return PerimeterWallKey{pRoom->m_GetId(), pRoomWall->m_GetId(), first.m_GetIndex()};
+}
+
 bool CPerimeterWall::m_HoldsSection(const CWall* pRoomWall, int32_t nIndex) const
 {
     for (const auto& pSection : m_Sections) {

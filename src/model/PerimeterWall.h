@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,17 @@ class CPerimeterSection_Edit : public CPerimeterSection {
 public:
     using CPerimeterSection::CPerimeterSection;
     CPerimeterSection_Edit* m_GetEditSection() override { return this; }
+};
+
+// The wall section a perimeter wall starts on, named as the plan file names
+// it: the room's id, the room wall's id and the wall section's index. The
+// surveyor's heat-loss sections belong to the run that starts there, so
+// they follow this key, not the perimeter wall's place in the perimeter.
+struct PerimeterWallKey {
+    int32_t nRoomId = 0;
+    int32_t nWallId = 0;
+    int32_t nSection = 0;
+    bool operator==(const PerimeterWallKey&) const = default;
 };
 
 class CPerimeterWall : public CZORObject {
@@ -145,6 +157,10 @@ public:
     // (0, 0) without sections.
     CMPoint m_GetStart() const;
     CMPoint m_GetEnd() const;
+    // The key of the wall section the run starts on; a wall read from the
+    // file has the key read with it, and none when the file had none.
+    std::optional<PerimeterWallKey> m_GetKey() const;
+    void m_SetLoadedKey(const PerimeterWallKey& key) { m_LoadedKey = key; }
     bool m_HoldsSection(const CWall* pRoomWall, int32_t nIndex) const;
     bool m_HoldsSectionOn(const CWall* pRoomWall) const;
     // The first heat-loss section when a perimeter section follows the room
@@ -198,6 +214,9 @@ protected:
 private:
     // Deletes the heat-loss sections, the last first.
     void m_ClearHeatLossSections();
+
+    // The key read with a wall that has no perimeter sections yet.
+    std::optional<PerimeterWallKey> m_LoadedKey;
 };
 
 // The perimeter wall the plan makes: its sections are editing sections, and

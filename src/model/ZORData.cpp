@@ -447,6 +447,16 @@ void CZORData::m_SetExternalWallThickness(int nThickness)
     std::unique_ptr<Factory> pFactory = m_CreateFactory();
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
     for (const auto& floor : m_Floors) {
+        // No room changed its shape, but which walls face each other across
+        // a gap depends on the thickness: every room cuts its walls into
+        // sections again, from thicknesses worked out anew, as a reading of
+        // the plan cuts them.
+        const std::vector<CRoom*> rooms = floor->m_GetRooms().m_GetRooms();
+        for (CRoom* pRoom : rooms) {
+            pRoom->m_MarkShapeChanged();
+            for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+                pWall->m_ResetThicknessCache();
+        }
         floor->m_RecalculateRooms(pCalculator.get(), pMapping, false);
         floor->m_RecalculateRoomsIfChanged(pMapping, nullptr);
         floor->m_UpdateItems(true);
