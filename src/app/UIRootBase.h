@@ -55,6 +55,8 @@ public:
     virtual bool m_IsExtraToolbarHidden() const { return true; }
     // The extra toolbar's pages get the screen rectangle.
     virtual void m_ResetExtraPagesRect() {}
+    // Every group's pages get the rectangle (the window's size changed).
+    virtual void m_SetAllPagesRect(const CRect& /*rc*/) {}
     // The element of that name in the extra toolbar's pages; none without.
     virtual CUIEltObject* m_FindExtraToolbarElement(const CString& /*strName*/) const { return nullptr; }
     // The screen rectangle of that element of the extra toolbar's pages,

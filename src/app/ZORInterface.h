@@ -423,7 +423,8 @@ public:
     virtual void m_HideExtraToolbar() {}
     virtual void m_ShowToolbars();
     virtual void m_RefreshAllPages() {}
-    virtual void m_SetAllPagesRect(const CRect& /*rect*/) {}
+    // Every page of the UI root's groups gets the rectangle.
+    void m_SetAllPagesRect(const CRect& rect);
     // Whether the dialogs group holds a page, and its front page's
     // rectangle (empty with none).
     virtual bool m_HasDialogPage();

@@ -6,6 +6,7 @@
 #include "app/EditorViews.h"
 #include "app/NumberPadBase.h"
 #include "app/RoomCreatorBase.h"
+#include "app/UIRootBase.h"
 #include "app/ZORBaseAppEdit.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
@@ -164,6 +165,12 @@ void CZORInterface::m_RelayoutDialogs()
         return;
     if (m_GetFrontDialogRect() != m_rcScreen)
         m_SetDialogPagesRect(m_rcScreen);
+}
+
+void CZORInterface::m_SetAllPagesRect(const CRect& rect)
+{
+    if (m_pUIRoot)
+        m_pUIRoot->m_SetAllPagesRect(rect);
 }
 
 void CZORInterface::m_ResetView()

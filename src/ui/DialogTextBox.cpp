@@ -1,5 +1,6 @@
 #include "ui/DialogTextBox.h"
 
+#include "app/ZORInterface.h"
 #include "ui/UICppDialog.h"
 #include "ui/UIEltTextBoxBase.h"
 
@@ -20,14 +21,16 @@ void DialogTextBox::m_DrawElement(IDrawing& drawing, CZORObject*, CZORInterface*
         m_pTextBox->m_DrawSelf(drawing, pDialog, nullptr, pInterface);
 }
 
-void DialogTextBox::m_Place(CZORInterface*, const CPoint& ptOrigin)
+void DialogTextBox::m_Place(CZORInterface* pInterface, const CPoint& ptOrigin)
 {
     if (!m_pTextBox)
         return;
     m_pTextBox->m_Arrange(nullptr, m_rc + ptOrigin, true, false, nullptr, 96);
-    // The native field is made for the interface's application; none until
-    // the interface is at hand.
-    m_pTextBox->m_CreateNative(nullptr, 0);
+    // The native field is made once, for the interface's application: the
+    // dialog is placed again at every layout, and a field made anew would
+    // lose what has been typed.
+    if (!m_bNativeMade && pInterface != nullptr)
+        m_bNativeMade = m_pTextBox->m_CreateNative(pInterface->m_GetBaseApp(), 0);
 }
 
 CString DialogTextBox::m_GetName() const

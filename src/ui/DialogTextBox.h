@@ -28,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<CUIEltTextBoxBase> m_pTextBox;
+    bool m_bNativeMade = false;
 };
 
 } // namespace Quorin

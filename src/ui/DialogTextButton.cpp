@@ -26,6 +26,16 @@ int DialogTextButton::m_Darken(int nColour, double dFactor)
     return result;
 }
 
+namespace {
+
+// The hover test takes the rectangle's edges in.
+bool IsOver(const CRect& rc, const CPoint& pt)
+{
+    return pt.x >= rc.left && pt.x <= rc.right && pt.y >= rc.top && pt.y <= rc.bottom;
+}
+
+} // namespace
+
 void DialogTextButton::m_DrawElement(IDrawing& drawing, CZORObject*, CZORInterface* pInterface,
                                      UICppDialog* pDialog, const CPoint& ptOrigin)
 {
@@ -37,7 +47,7 @@ void DialogTextButton::m_DrawElement(IDrawing& drawing, CZORObject*, CZORInterfa
     if (!m_IsEnabled()) {
         frame = m_Darken(frame, 0.5);
         text = m_Darken(text, 0.5);
-    } else if (pDialog && rc.PtInRect(pDialog->m_GetPointerPoint(pInterface))) {
+    } else if (pDialog && IsOver(rc, pDialog->m_GetPointerPoint(pInterface))) {
         frame = m_Lighten(frame, 1.5);
         fill = m_Darken(fill, 0.5);
         width = 2;

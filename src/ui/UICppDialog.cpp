@@ -1,5 +1,7 @@
 #include "ui/UICppDialog.h"
 
+#include "app/MouseTarget.h"
+#include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
 #include "ui/DialogText.h"
 #include "ui/DialogTextButton.h"
@@ -24,8 +26,12 @@ UICppDialog::~UICppDialog()
     m_ClearElements();
 }
 
-CPoint UICppDialog::m_GetPointerPoint(CZORInterface*) const
+CPoint UICppDialog::m_GetPointerPoint(CZORInterface* pInterface) const
 {
+    // The pointer router's last point; far off while there is none, so no
+    // button shows the hover.
+    if (CMouseTarget* pPointer = pInterface ? pInterface->m_GetPointerEvents() : nullptr)
+        return pPointer->m_GetLastPoint();
     return CPoint(INT_MIN, INT_MIN);
 }
 

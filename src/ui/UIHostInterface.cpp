@@ -297,6 +297,12 @@ bool UIHostInterface::m_GetExtraToolbarElementRect(const CString& strName, CRect
     return true;
 }
 
+void UIHostInterface::m_SetAllPagesRect(const CRect& rc)
+{
+    if (m_pRoot)
+        m_pRoot->m_SetAllPagesRect(rc);
+}
+
 void UIHostInterface::m_ResetExtraPagesRect()
 {
     if (CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar())

@@ -42,6 +42,7 @@ public:
     void m_SetExtraToolbarHidden(bool bHidden) override;
     bool m_IsExtraToolbarHidden() const override;
     void m_ResetExtraPagesRect() override;
+    void m_SetAllPagesRect(const CRect& rc) override;
     CUIEltObject* m_FindExtraToolbarElement(const CString& strName) const override;
     bool m_GetExtraToolbarElementRect(const CString& strName, CRect* pRect) const override;
 

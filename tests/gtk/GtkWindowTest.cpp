@@ -4,7 +4,11 @@
 
 #include "gtk/GtkWindowFixture.h"
 
+#include "app/NumberPadBase.h"
+#include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
+#include "foundation/KeyboardState.h"
+#include "foundation/Text.h"
 #include "platform/gtk/UIEltTextBoxGtk.h"
 #include "documents/ZORDataEdit.h"
 #include "editing/PointerEvents.h"
@@ -69,6 +73,19 @@ gboolean AnswerAlert(void* pData)
         gtk_dialog_response(GTK_DIALOG(pDialog), pAnswer->nResponse);
     return G_SOURCE_REMOVE;
 }
+
+// A number pad that takes every key and notes its name, as the interface's
+// keyboard interpreter read it.
+class KeyNamesPad : public CNumberPadBase {
+public:
+    explicit KeyNamesPad(std::vector<std::string>* pKeys) : pKeys(pKeys) {}
+    bool m_OnKeyboard(CZORInterface*, const KeyboardState& key) override
+    {
+        pKeys->push_back(Text::m_ToUtf8(key.m_GetKeyName()));
+        return true;
+    }
+    std::vector<std::string>* pKeys;
+};
 
 // A text box placed by hand where a page's layout would put it.
 class PlacedTextBox : public CUIEltTextBoxGtk {
@@ -161,6 +178,38 @@ TEST_F(GtkWindowTest, PressesDragsWheelAndKeysReachTheEntryPointsInViewPixels)
     m_Type(GDK_KEY_Delete);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"key 55", "key 65", "key 292", "key 373"}));
     m_Screenshot("input");
+}
+
+TEST_F(GtkWindowTest, CtrlZUndoesWhicheverKeyComesUpFirst)
+{
+    ASSERT_TRUE(m_OpenDefaultPlan());
+    std::vector<std::string> keys;
+    m_App().m_GetInterface()->m_SetNumberPad(std::make_unique<KeyNamesPad>(&keys));
+    gtk_widget_grab_focus(m_pWindow->m_GetDrawingArea());
+
+    // Ctrl lifted before Z, as fingers often do.
+    m_Key(GDK_KEY_PRESS, GDK_KEY_Control_L);
+    m_Key(GDK_KEY_PRESS, GDK_KEY_z, GDK_CONTROL_MASK);
+    m_Key(GDK_KEY_RELEASE, GDK_KEY_Control_L, GDK_CONTROL_MASK);
+    keys.clear(); // what Ctrl's own release reads does not matter here
+    m_Key(GDK_KEY_RELEASE, GDK_KEY_z, 0);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Undo"}));
+
+    // Z lifted first.
+    keys.clear();
+    m_Key(GDK_KEY_PRESS, GDK_KEY_Control_L);
+    m_Key(GDK_KEY_PRESS, GDK_KEY_z, GDK_CONTROL_MASK);
+    m_Key(GDK_KEY_RELEASE, GDK_KEY_z, GDK_CONTROL_MASK);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Undo"}));
+    m_Key(GDK_KEY_RELEASE, GDK_KEY_Control_L, GDK_CONTROL_MASK);
+
+    // Ctrl pressed only after Z went down is not Ctrl+Z.
+    keys.clear();
+    m_Key(GDK_KEY_PRESS, GDK_KEY_z);
+    m_Key(GDK_KEY_PRESS, GDK_KEY_Control_L);
+    m_Key(GDK_KEY_RELEASE, GDK_KEY_z, GDK_CONTROL_MASK);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Z"}));
+    m_Key(GDK_KEY_RELEASE, GDK_KEY_Control_L, GDK_CONTROL_MASK);
 }
 
 TEST_F(GtkWindowTest, ATextBoxIsTypedIntoAndCommittedWithReturn)

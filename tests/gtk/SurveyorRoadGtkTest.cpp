@@ -8,6 +8,7 @@
 #include "gtk/GtkWindowFixture.h"
 
 #include "app/ZORInterface.h"
+#include "drawing/Drawing.h"
 #include "drawing/HyperItem.h"
 #include "drawing/HyperList.h"
 #include "foundation/Text.h"
@@ -25,11 +26,50 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
+#include <string>
 
 
 namespace {
 
 using namespace gtktest;
+
+// The drawing area's pixels as the X server shows them.
+class AreaPixels {
+public:
+    explicit AreaPixels(GtkWidget* pArea)
+    {
+        GdkWindow* pGdkWindow = gtk_widget_get_window(pArea);
+        if (pGdkWindow != nullptr)
+            m_pPixbuf = gdk_pixbuf_get_from_window(pGdkWindow, 0, 0, gdk_window_get_width(pGdkWindow),
+                                                   gdk_window_get_height(pGdkWindow));
+    }
+    ~AreaPixels()
+    {
+        if (m_pPixbuf)
+            g_object_unref(m_pPixbuf);
+    }
+    AreaPixels(const AreaPixels&) = delete;
+    AreaPixels& operator=(const AreaPixels&) = delete;
+
+    bool valid() const { return m_pPixbuf != nullptr; }
+    int width() const { return gdk_pixbuf_get_width(m_pPixbuf); }
+    int height() const { return gdk_pixbuf_get_height(m_pPixbuf); }
+    // 0xRRGGBB.
+    int at(int x, int y) const
+    {
+        const guchar* p = gdk_pixbuf_get_pixels(m_pPixbuf) + y * gdk_pixbuf_get_rowstride(m_pPixbuf) +
+                          x * gdk_pixbuf_get_n_channels(m_pPixbuf);
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    }
+    bool dark(int x, int y) const
+    {
+        const int c = at(x, y);
+        return ((c >> 16) & 0xFF) < 0x40 && ((c >> 8) & 0xFF) < 0x40 && (c & 0xFF) < 0x40;
+    }
+
+private:
+    GdkPixbuf* m_pPixbuf = nullptr;
+};
 
 class SurveyorRoadGtk : public GtkWindowTest {
 protected:
@@ -185,5 +225,53 @@ TEST_F(SurveyorRoadGtk, TheBuildingPartsTotalsListIsPainted)
         }
         g_object_unref(pPixbuf);
         EXPECT_GT(nDark, 10) << Text::m_ToUtf8(pList->m_GetItem(i)->m_GetText());
+}
+
+TEST_F(SurveyorRoadGtk, AtEverySizeTheToolbarsKeepToTheEdgesAndANewPlanStaysFittedBetweenThem)
+{
+    GtkWindow* pWindow = GTK_WINDOW(m_pWindow->m_GetWindow());
+    // The whole window on the X server's screen, so that every pixel can
+    // be read back.
+    gtk_window_move(pWindow, 0, 0);
+    redraw();
+    CUIMain* pStart = root()->m_GetDialogs()->m_GetFrontPage();
+    ASSERT_NE(pStart, nullptr);
+    CUIEltObject* pNew = pStart->m_FindElement(CString(L"New"));
+    ASSERT_NE(pNew, nullptr);
+    click(pNew->m_GetRect().CenterPoint());
+    ASSERT_TRUE(m_PumpUntil([&] { return creator() != nullptr; }));
+    redraw();
+
+    const auto bluish = [](int c) { return (c & 0xFF) > ((c >> 16) & 0xFF) + 15; };
+    GtkWidget* pArea = m_pWindow->m_GetDrawingArea();
+    for (const CSize size : {CSize(1920, 1080), CSize(1280, 800), CSize(1025, 685)}) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        gtk_window_resize(pWindow, size.cx, size.cy);
+        ASSERT_TRUE(m_PumpUntil([&] { return GetScreenRect() == CRect(0, 0, size.cx, size.cy); }));
+        redraw();
+        m_Screenshot("resized-" + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        AreaPixels pixels(pArea);
+        ASSERT_TRUE(pixels.valid());
+        ASSERT_EQ(pixels.width(), size.cx);
+        // The bottom toolbar runs along the bottom to both edges.
+        EXPECT_TRUE(bluish(pixels.at(3, size.cy - 22))) << std::hex << pixels.at(3, size.cy - 22);
+        EXPECT_TRUE(bluish(pixels.at(size.cx - 3, size.cy - 22))) << std::hex << pixels.at(size.cx - 3, size.cy - 22);
+
+        // The new plan stays fitted to the window as it is now: its title,
+        // the one text drawn in pure black, stands about the middle.
+        CRect rcDark(size.cx, size.cy, 0, 0);
+        for (int y = 50; y < size.cy - 50; ++y) {
+            for (int x = 0; x < size.cx; ++x) {
+                if (pixels.at(x, y) == 0x000000) {
+                    rcDark.left = std::min<int>(rcDark.left, x);
+                    rcDark.right = std::max<int>(rcDark.right, x);
+                    rcDark.top = std::min<int>(rcDark.top, y);
+                    rcDark.bottom = std::max<int>(rcDark.bottom, y);
+                }
+            }
+        }
+        ASSERT_LT(rcDark.left, rcDark.right) << "the title is drawn";
+        EXPECT_NEAR(rcDark.CenterPoint().x, size.cx / 2, size.cx / 10);
+        EXPECT_NEAR(rcDark.CenterPoint().y, size.cy / 2, size.cy / 5);
     }
 }

@@ -175,8 +175,8 @@ TEST_F(GtkAppTest, TheAdapterHandsOnViewPixelsDoublePressesAndZoomFactors)
     view.m_PinchBegin();
     view.m_Pinch(7, 8, 1.5);
     view.m_Pinch(7, 8, 3.0);
-    view.m_KeyRelease(GDK_KEY_7, 0);
-    view.m_KeyRelease(GDK_KEY_Return, 0);
+    view.m_KeyRelease(GDK_KEY_7, 16, 0);
+    view.m_KeyRelease(GDK_KEY_Return, 36, 0);
     const std::vector<std::string> expectedZoom = {"zoom 5,6", "zoom 5,6", "zoom 7,8", "zoom 7,8", "key 55", "key 292"};
     EXPECT_EQ(view.calls, expectedZoom);
     ASSERT_EQ(view.zooms.size(), 4u);
@@ -291,8 +291,22 @@ TEST_F(GtkAppTest, AReleasedKeyReachesTheKeyRoutingReadByTheWindowsInterpreter)
     pInterface->m_GetDataEdit()->m_NewDocument(false);
     std::vector<std::string> keys;
     pInterface->m_SetNumberPad(std::make_unique<NamingPad>(&keys));
-    view.m_KeyRelease(GDK_KEY_7, 0);
-    view.m_KeyRelease(GDK_KEY_Return, 0);
-    view.m_KeyRelease(GDK_KEY_z, GDK_CONTROL_MASK);
+    view.m_KeyRelease(GDK_KEY_7, 16, 0);
+    view.m_KeyRelease(GDK_KEY_Return, 36, 0);
+    view.m_KeyRelease(GDK_KEY_z, 52, GDK_CONTROL_MASK);
     EXPECT_EQ(keys, (std::vector<std::string>{"7", "Enter", "Undo"}));
+
+    // Keys act on release with the modifiers held when they went down: Ctrl
+    // lifted before Z still undoes, Ctrl pressed only after Z went down does
+    // not, and one press makes one call however often it repeats.
+    keys.clear();
+    const unsigned int kZ = 52;
+    view.m_KeyPress(kZ, GDK_CONTROL_MASK);
+    view.m_KeyRelease(GDK_KEY_z, kZ, 0);
+    view.m_KeyPress(kZ, 0);
+    view.m_KeyPress(kZ, GDK_CONTROL_MASK); // auto-repeat after Ctrl came down
+    view.m_KeyRelease(GDK_KEY_z, kZ, GDK_CONTROL_MASK);
+    view.m_KeyPress(kZ, GDK_CONTROL_MASK);
+    view.m_KeyRelease(GDK_KEY_z, kZ, GDK_CONTROL_MASK);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Undo", "Z", "Undo"}));
 }

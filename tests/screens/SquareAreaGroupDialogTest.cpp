@@ -16,6 +16,8 @@
 #include "ui/DialogTextButton.h"
 #include "ui/UIEltTextBoxBase.h"
 
+#include "support/TestTextBox.h"
+
 using namespace screenstest;
 using Quorin::UIDlgSquareAreaGroupNames;
 
@@ -124,6 +126,41 @@ TEST_F(SquareAreaGroupDialogTest, ARoomGoneMeanwhileClosesTheDialogUnchanged)
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(m_Data().m_GetCustomAreaNames().empty());
     EXPECT_EQ(steps().size(), nSteps);
+}
+
+TEST_F(SquareAreaGroupDialogTest, TheNameFieldIsMadeOnceForTheApplicationAndKeepsWhatIsTyped)
+{
+    openFor(rooms[0]);
+    auto* pField = dynamic_cast<testsupport::TestTextBox*>(dialog()->m_GetNameBox()->m_GetTextBox());
+    ASSERT_NE(pField, nullptr);
+    EXPECT_EQ(pField->nNativeMade, 1);
+    EXPECT_EQ(pField->pNativeApp, m_Interface().m_GetBaseApp());
+    // Typing still under way when the view is laid out and painted again.
+    pField->field = CString(L"Shed");
+    user().layoutPaintRebuild();
+    user().layoutPaintRebuild();
+    EXPECT_EQ(pField->nNativeMade, 1);
+    EXPECT_EQ(pField->field, CString(L"Shed"));
+}
+
+TEST_F(SquareAreaGroupDialogTest, AButtonUnderThePointerIsLit)
+{
+    openFor(rooms[0]);
+    const CRect rc = button(L"Cancel")->m_GetPlacedRect();
+    const CPoint ptFill(rc.left + 4, rc.top + 4);
+    user().move(rc.left - 40, rc.top - 40, false);
+    user().layoutPaintRebuild();
+    const int nPlain = user().canvas().pixel(ptFill.x, ptFill.y);
+    user().move(rc.CenterPoint().x, rc.CenterPoint().y, false);
+    user().layoutPaintRebuild();
+    user().canvas().write();
+    const int nLit = user().canvas().pixel(ptFill.x, ptFill.y);
+    // Under the pointer the fill is darkened to half.
+    for (int shift : {0, 8, 16}) {
+        const int nPlainChannel = (nPlain >> shift) & 0xFF;
+        ASSERT_GT(nPlainChannel, 20) << "the fill must be light enough to see it darken";
+        EXPECT_NEAR((nLit >> shift) & 0xFF, nPlainChannel / 2, 2) << "channel at bit " << shift;
+    }
 }
 
 TEST_F(SquareAreaGroupDialogTest, WithDockedMenusTheDialogStandsInTheUpperHalf)

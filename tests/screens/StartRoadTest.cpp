@@ -149,13 +149,31 @@ TEST_F(StartRoadTest, TheStartScreenTheOfflinePlansAndTheGroupDialogAreDrawn)
     startProgram();
     testsupport::TestCanvas startCanvas(kWidth, kHeight);
     render(startCanvas, "start");
-    // The page stands centred: 1024 x 748 from y 10.
-    const int top = 10;
-    EXPECT_TRUE(Near(startCanvas.pixel(200, top + 20), 0x46B6DB, 2)) << "yellow band";
-    EXPECT_TRUE(Near(startCanvas.pixel(100, top + 300), 0x6DAD8A, 2)) << "green half";
-    EXPECT_EQ(startCanvas.pixel(kWidth / 2, top + 300), 0x000000) << "the black column";
-    EXPECT_TRUE(Near(startCanvas.pixel(kWidth - 100, top + 300), 0x7070B5, 2)) << "red half";
-    EXPECT_TRUE(Near(startCanvas.pixel(20, top + 748 - 10), 0xDBA28A, 2)) << "blue status bar";
+    // The page fills the screen: the yellow band along the top, the halves
+    // between, the status bar along the bottom.
+    const auto expectFilled = [](const testsupport::TestCanvas& canvas, int nWidth, int nHeight) {
+        EXPECT_TRUE(Near(canvas.pixel(200, 20), 0x46B6DB, 2)) << "yellow band";
+        EXPECT_TRUE(Near(canvas.pixel(100, nHeight / 2), 0x6DAD8A, 2)) << "green half";
+        EXPECT_EQ(canvas.pixel(nWidth / 2, nHeight / 2 + 80), 0x000000) << "the black column";
+        EXPECT_TRUE(Near(canvas.pixel(nWidth - 100, nHeight / 2), 0x7070B5, 2)) << "red half";
+        EXPECT_TRUE(Near(canvas.pixel(20, nHeight - 10), 0xDBA28A, 2)) << "blue status bar";
+        EXPECT_TRUE(Near(canvas.pixel(nWidth - 20, nHeight - 10), 0xDBA28A, 2)) << "blue status bar";
+    };
+    expectFilled(startCanvas, kWidth, kHeight);
+    // And again at the window's least size, laid out anew as the window
+    // changes size.
+    {
+        const CRect rcWas = GetScreenRect();
+        SetScreenRect(CRect(0, 0, 1025, 685));
+        m_Ifc().rcScreen = GetScreenRect();
+        m_Interface().m_SetAllPagesRect(GetScreenRect());
+        testsupport::TestCanvas smallCanvas(1025, 685);
+        render(smallCanvas, "start-1025x685");
+        expectFilled(smallCanvas, 1025, 685);
+        SetScreenRect(rcWas);
+        m_Ifc().rcScreen = rcWas;
+        m_Interface().m_SetAllPagesRect(rcWas);
+    }
 
     for (int i = 0; i < 3; ++i)
         offlineFile(L"Survey--" + std::to_wstring(i + 1) + L" Church Lane$P" + std::to_wstring(i) + L".zorxml", i);

@@ -19,8 +19,19 @@ public:
     void m_SetEditText(const CString& text) override { field = text; }
     void m_EndEdit() override { m_bEditing = false; }
     void m_ShowEdit() override { m_bEditing = true; }
+    // A native field made anew starts from the element's text, as the
+    // window's does: what was typed into the old one is gone.
+    bool m_CreateNative(CZORBaseApp* pApp, int) override
+    {
+        ++nNativeMade;
+        pNativeApp = pApp;
+        field = m_GetAttribute(CString(L"Text"));
+        return pApp != nullptr;
+    }
 
     CString field;
+    int nNativeMade = 0;
+    CZORBaseApp* pNativeApp = nullptr;
 };
 
 } // namespace testsupport

@@ -95,8 +95,18 @@ void CDrawingViewAdapter::m_Zoom(double x, double y, double dFactor)
     m_Update();
 }
 
-void CDrawingViewAdapter::m_KeyRelease(unsigned int nKeyval, unsigned int nMask)
+void CDrawingViewAdapter::m_KeyPress(unsigned int nHardwareCode, unsigned int nMask)
 {
+    // An auto-repeated press keeps the first press's modifiers.
+    m_PressedKeyMasks.try_emplace(nHardwareCode, nMask);
+}
+
+void CDrawingViewAdapter::m_KeyRelease(unsigned int nKeyval, unsigned int nHardwareCode, unsigned int nMask)
+{
+    if (const auto it = m_PressedKeyMasks.find(nHardwareCode); it != m_PressedKeyMasks.end()) {
+        nMask = it->second;
+        m_PressedKeyMasks.erase(it);
+    }
     m_OnKeyDown(KeyboardInterpreterGtk::m_KeyCode(nKeyval) & 0xFFFF, nKeyval, nMask & 0xFFFF);
     m_Update();
 }

@@ -12,6 +12,8 @@
 
 #include <cairo.h>
 
+#include <map>
+
 class CZORAppGtk;
 
 class CDrawingViewAdapter {
@@ -36,8 +38,15 @@ public:
     // the one before.
     void m_PinchBegin();
     void m_Pinch(double x, double y, double dScale);
-    // A key released, as GDK's key value and modifier mask.
-    void m_KeyRelease(unsigned int nKeyval, unsigned int nMask);
+    // A key pressed: only the modifiers held then are kept, by the key's
+    // hardware code, for its release.
+    void m_KeyPress(unsigned int nHardwareCode, unsigned int nMask);
+    // A key released, as GDK's key value, hardware code and modifier mask.
+    // The key acts now, once, with the modifiers that were held when it went
+    // down: fingers often lift Ctrl before Z, and Ctrl+Z must still undo. A
+    // release without a press seen (focus came with the key held) keeps the
+    // release's own modifiers.
+    void m_KeyRelease(unsigned int nKeyval, unsigned int nHardwareCode, unsigned int nMask);
     void m_Paint(cairo_t* pContext);
 
     static double m_WheelFactor(double dDeltaY);
@@ -63,4 +72,7 @@ private:
     CZORAppGtk* m_pApp;
     DoubleClickFilter m_DoubleClick;
     double m_dPinchScale = 1.0;
+    // The modifiers held at each key's press, by hardware code, until its
+    // release.
+    std::map<unsigned int, unsigned int> m_PressedKeyMasks;
 };

@@ -69,9 +69,16 @@ gboolean OnScroll(GtkWidget*, GdkEventScroll* pEvent, void* pData)
     return TRUE;
 }
 
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* pEvent, void* pData)
+{
+    // Keys act on release; the press only notes the modifiers held.
+    Adapter(pData)->m_KeyPress(pEvent->hardware_keycode, pEvent->state);
+    return FALSE;
+}
+
 gboolean OnKeyRelease(GtkWidget*, GdkEventKey* pEvent, void* pData)
 {
-    Adapter(pData)->m_KeyRelease(pEvent->keyval, pEvent->state);
+    Adapter(pData)->m_KeyRelease(pEvent->keyval, pEvent->hardware_keycode, pEvent->state);
     return TRUE;
 }
 
@@ -159,6 +166,7 @@ void CQuorinWindowGtk::m_Connect()
     g_signal_connect(m_pDrawingArea, "button-release-event", G_CALLBACK(OnButtonRelease), pApp);
     g_signal_connect(m_pDrawingArea, "motion-notify-event", G_CALLBACK(OnMotion), pApp);
     g_signal_connect(m_pDrawingArea, "scroll-event", G_CALLBACK(OnScroll), pApp);
+    g_signal_connect(m_pDrawingArea, "key-press-event", G_CALLBACK(OnKeyPress), pApp);
     g_signal_connect(m_pDrawingArea, "key-release-event", G_CALLBACK(OnKeyRelease), pApp);
     GtkGesture* pZoom = gtk_gesture_zoom_new(m_pDrawingArea);
     m_pZoomGesture = pZoom;
