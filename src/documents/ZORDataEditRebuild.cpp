@@ -15,22 +15,6 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
-void RotateFloor(CFloor& floor, int nDirection)
-{
-    for (int i = 0; i < floor.m_GetRoomCount(); ++i) {
-        CRoom* pRoom = floor.m_GetRoom(i);
-        for (int w = 0; w < pRoom->m_GetWallCount(); ++w) {
-            CWall* pWall = pRoom->m_GetWall(w);
-            const CMPoint pt = pWall->m_GetStart();
-            pWall->m_SetStart(nDirection == 0 ? CMPoint(pt.y, -pt.x) : CMPoint(-pt.y, pt.x));
-        }
-    }
-}
-
-} // namespace
-
 std::vector<unsigned char> CZORData_Edit::m_WritePlanBytes()
 {
     // Written in stream mode, the bytes a document's container holds.
@@ -94,11 +78,16 @@ void CZORData_Edit::m_RebuildFromArchive(const std::vector<unsigned char>& befor
 void CZORData_Edit::m_RotatePlan(int nDirection, bool bAllFloors)
 {
     auto pBefore = std::make_shared<const std::vector<unsigned char>>(m_WritePlanBytes());
+    // Direction 0 turns (x, y) to (y, -x), 1 the other way; everything on
+    // a floor turns with its rooms.
+    const int nQuarter = nDirection == 0 ? 1 : 0;
     if (bAllFloors) {
         for (CFloor* pFloor : m_GetFloors())
-            RotateFloor(*pFloor, nDirection);
+            if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
+                pEdit->m_RotateQuarter(nQuarter);
     } else if (CFloor* pFloor = m_GetCurrentFloor()) {
-        RotateFloor(*pFloor, nDirection);
+        if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
+            pEdit->m_RotateQuarter(nQuarter);
     }
     if (m_pInterface == nullptr)
         return;

@@ -440,12 +440,11 @@ void RoomItemStairsNormalEditor::m_DragTo(CRoomItem& item, CZORInterface* pInter
     item.m_BuildMetaDraw(pData, pMapping);
 }
 
-void RoomItemStairsNormalEditor::m_RotateQuarter(CRoomItem& item, bool bClockwise)
+void RoomItemStairsNormalEditor::m_RotateQuarter(CRoomItem& item, bool /*bClockwise*/)
 {
-    if (CRoomItemStairsNormal* pStairs = item.m_GetStairs() ? item.m_GetStairs()->m_GetStairsNormal() : nullptr) {
-        pStairs->m_RotateQuarter(bClockwise);
-        item.m_InvalidateDrawing();
-    }
+    // The stairs turned their flights with their own points; the drawing
+    // follows them.
+    item.m_InvalidateDrawing();
 }
 
 void RoomItemStairsNormalEditor::m_OptionChanged(CRoomItem& item, CZORInterface* pInterface,

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 
 namespace {
 
@@ -255,6 +256,25 @@ int32_t CRoomItem::m_Flip(bool bAxis)
 {
     m_MirrorPos(bAxis);
     return m_nHinge;
+}
+
+void CRoomItem::m_TurnQuarter(bool bClockwise)
+{
+    m_ptPos.m_RotateQuarter(bClockwise);
+    // An item on a wall is turned relative to the wall, which turns itself.
+    if (m_pWall != nullptr)
+        return;
+    // Quarter turns are kept exact, so that four turns give the same angle
+    // back; any other angle turns by a quarter and is brought into range.
+    constexpr double kQuarter = std::numbers::pi / 2;
+    const double dTurn = bClockwise ? -kQuarter : kQuarter;
+    for (int i = 0; i < 4; ++i) {
+        if (m_dRotation == i * kQuarter) {
+            m_dRotation = ((i + (bClockwise ? 3 : 1)) % 4) * kQuarter;
+            return;
+        }
+    }
+    m_dRotation = NormaliseAngle(m_dRotation + dTurn);
 }
 
 void CRoomItem::m_DetachItemWalls(CZORMapping* pMapping, Quorin::RoomCalculator* pCalculator, bool bNoRecalc)

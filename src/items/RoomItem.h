@@ -353,6 +353,9 @@ public:
     virtual int32_t m_GetMinGap() const { return -1; }
     virtual bool m_FitsToWalls() const { return false; }
     virtual int32_t m_Flip(bool bAxis);
+    // The plan's quarter turn about the origin (set: (x, y) to (y, -x)):
+    // the item's own points turn, and a free item's rotation with them.
+    virtual void m_TurnQuarter(bool bClockwise);
     virtual bool m_CreateItemWalls(Factory* pFactory, CRoomItem* pItem) { (void)pFactory; (void)pItem; return false; }
     virtual void m_PlaceAt(int32_t nPos, int32_t nWidth) { (void)nPos; (void)nWidth; }
     virtual int32_t m_GetInnerWidth(int32_t nSpan, int32_t nWallThickness, int32_t nFrameAllowance) const;

@@ -225,8 +225,9 @@ CMPoint CRoomItemStairsNormal::m_GetPointAfterSegment(int n) const
     return pt;
 }
 
-void CRoomItemStairsNormal::m_RotateQuarter(bool bClockwise)
+void CRoomItemStairsNormal::m_TurnQuarter(bool bClockwise)
 {
+    // The flights carry the stairs' direction: the angle stays.
     m_ptPos.m_RotateQuarter(bClockwise);
     for (CMVector& v : m_Path) {
         if (bClockwise)

@@ -142,7 +142,7 @@ public:
     CMPoint m_GetPointAfterSegment(int n) const;
     // Turns the free position about the origin and every segment a quarter:
     // (x, y) to (y, -x) with the flag, else to (-y, x).
-    void m_RotateQuarter(bool bClockwise);
+    void m_TurnQuarter(bool bClockwise) override;
     // The width the drag gives, kept between 431 and 1999 and snapped to
     // 860 within 3 screen pixels.
     int32_t m_WidthFromDrag(const CMPoint& ptStart, const CMVector& vDir, const CMPoint& pt,

@@ -37,7 +37,10 @@ int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMa
                                    int /*nInternalThickness*/)
 {
     CNormalWall* pWall = m_FindWall();
-    const int nLength = m_GetValue();
+    if (pWall == nullptr)
+        return 0;
+    const int nTyped = m_GetValue();
+    const int nLength = nTyped > 0 ? nTyped : pWall->m_GetEffectiveLength();
     if (pInterface == nullptr || pWall == nullptr || nLength <= 0)
         return 0;
     CRoom* pRoom = pWall->m_GetRoom();

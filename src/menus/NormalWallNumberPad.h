@@ -21,6 +21,8 @@ public:
     // nothing); a wall merged away by the recalculation closes the pad
     // afterwards. Answers 0.
     int m_OnEnter(CZORInterface* pInterface, CZORMapping* pMapping, int nFlag, int nInternalThickness) override;
+    // An empty or zero entry makes the wall's shown length its size.
+    bool m_ConfirmsCurrentValueOnEmptyEnter() const override { return true; }
     // The room's side list again, and the pad lets go.
     void m_OnCancel(CZORInterface* pInterface) override;
     // The wall's entered length, else its drawn length.

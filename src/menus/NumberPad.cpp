@@ -138,6 +138,22 @@ int CNumberPad::m_GetValue() const
     return m_IsFeet() ? ReadFeet(m_strEntry) : ReadMetres(m_strEntry);
 }
 
+bool CNumberPad::m_IsEmptyOrZeroEntry() const
+{
+    int nPoints = 0;
+    int nFeetMarks = 0;
+    for (int i = 0; i < m_strEntry.GetLength(); ++i) {
+        const wchar_t c = m_strEntry[static_cast<size_t>(i)];
+        if (c == L'.')
+            ++nPoints;
+        else if (c == L'\'')
+            ++nFeetMarks;
+        else if (c != L'0')
+            return false;
+    }
+    return nPoints <= 1 && nFeetMarks <= 1;
+}
+
 // ---- keys ----
 
 void CNumberPad::m_OnKey(const CString& strName)
@@ -157,7 +173,8 @@ void CNumberPad::m_OnKey(const CString& strName)
         m_OnCancel(pInterface);
     } else if (strName == L"Enter") {
         // An entry the pad cannot read changes nothing: it closes as Esc.
-        if (m_GetValue() > 0) {
+        // A pad may take an empty or zero entry as confirming its value.
+        if (m_GetValue() > 0 || (m_ConfirmsCurrentValueOnEmptyEnter() && m_IsEmptyOrZeroEntry())) {
             CZORData* pData = pInterface->m_GetData();
             nAfter = m_OnEnter(pInterface, pInterface->m_GetMapping(), 0,
                                pData ? pData->m_GetInternalWallThickness() : 0);

@@ -29,6 +29,9 @@ public:
     // Applies the typed value; the answer is what the interface does after
     // the pad closes (1 also reopens the current room's menu).
     virtual int m_OnEnter(CZORInterface* pInterface, CZORMapping* pMapping, int nFlag, int nInternalThickness) = 0;
+    // Whether Enter on an empty or zero entry confirms the current value
+    // (it reaches m_OnEnter with a value of 0) rather than closing as Esc.
+    virtual bool m_ConfirmsCurrentValueOnEmptyEnter() const { return false; }
     void m_OnCancel(CZORInterface* pInterface) override;
     // The current value in millimetres, shown while nothing is typed when
     // the pad is asked to show it.
@@ -56,6 +59,9 @@ public:
     // The typed text in millimetres; 0 when it is empty, unreadable or
     // outside 1 to 100,000 mm.
     int m_GetValue() const;
+    // Nothing typed, or only zeros with at most one decimal point and one
+    // feet mark.
+    bool m_IsEmptyOrZeroEntry() const;
     // The key grid's left middle and the size box, read once from the laid
     // out key page; reset when the view is reset.
     void m_LayoutFromRects(const CRect& rcGrid, const CRect& rcSizeBox);

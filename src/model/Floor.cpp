@@ -618,6 +618,12 @@ void CFloor::m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCa
 {
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         (pRoom->*pMirror)();
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
+        CMPoint pt = pTitle->m_GetPos();
+        pt.m_Mirror(pMirror == &CRoom::m_MirrorY);
+        pTitle->m_SetPos(pt);
+        pTitle->m_InvalidateDrawing();
+    }
     m_RecalculateRooms(pCalculator, pMapping, false);
     m_RecalculateRoomsIfChanged(pMapping, nullptr);
 }
@@ -883,6 +889,13 @@ void CFloor_Edit::m_RotateQuarter(int nDirection)
 {
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         pRoom->m_RotateQuarter(nDirection);
+    // A title the user placed stays where it stood on the plan.
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
+        CMPoint pt = pTitle->m_GetPos();
+        pt.m_RotateQuarter(nDirection != 0);
+        pTitle->m_SetPos(pt);
+        pTitle->m_InvalidateDrawing();
+    }
 }
 
 void CFloor_Edit::m_CalcWallLabelPositions(CZORData* /*pData*/, CZORMapping* pMapping, const CRoom* pExcept,

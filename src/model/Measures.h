@@ -15,6 +15,7 @@
 #include "model/ZORObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CArchive;
@@ -54,6 +55,12 @@ public:
     void m_SetFixed(bool b) { m_bFixed = b ? 1 : 0; }
     // Kind and positions stay when the point loses its wall.
     void m_ForgetWall(const CWall* pWall);
+    // Both positions moved by the function (the plan turned or mirrored).
+    void m_TransformPoints(const std::function<void(CMPoint&)>& fnMove)
+    {
+        fnMove(m_ptPos);
+        fnMove(m_ptDraw);
+    }
     // Within the given screen pixels of the drawn position.
     bool m_HitTest(const CZORMapping* pMapping, const CMPoint& pt, int nPixels) const;
     CRect m_GetHitRect(const CZORMapping* pMapping, int nPixels) const;
@@ -197,6 +204,14 @@ public:
     bool m_ValidateAnchors() { return m_pPair->m_ValidateAnchors(); }
     void m_Move(const CMVector& v) { m_pPair->m_Move(v); }
     void m_ForgetWall(const CWall* pWall) { m_pPair->m_ForgetWall(pWall); }
+    // Every point of both lines moved by the function.
+    void m_TransformPoints(const std::function<void(CMPoint&)>& fnMove)
+    {
+        for (CMeasureLine* pLine : {m_pPair->m_GetWidthLine(), m_pPair->m_GetHeightLine()}) {
+            pLine->m_GetStart()->m_TransformPoints(fnMove);
+            pLine->m_GetEnd()->m_TransformPoints(fnMove);
+        }
+    }
     void m_ResetStarts() { m_pPair->m_ResetStarts(); }
     void m_AnchorToWalls(CWall* a, CWall* b, CWall* c, CWall* d) { m_pPair->m_AnchorToWalls(a, b, c, d); }
     void m_PlaceAroundRect(const CZORMapping* pMapping, const CMRect& rc, bool bOffset, double dAngle)

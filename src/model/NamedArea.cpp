@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -653,4 +654,44 @@ bool CNamedArea::m_CheckItems()
         m_pTitleItem->m_Relayout(&mapping);
     }
     return true;
+}
+
+// ---- the plan turned or mirrored ----
+
+void CNamedArea::m_TurnQuarter(bool bClockwise)
+{
+    // Titles and labels keep reading upright: only their places turn.
+    for (CRoomItem* pItem : m_GetPlacedItems()) {
+        CMPoint pt = pItem->m_GetPos();
+        pt.m_RotateQuarter(bClockwise);
+        pItem->m_SetPos(pt);
+    }
+    for (Quorin::Measures* pMeasures : {m_pMeasures.get(), m_pMeasures2.get()})
+        pMeasures->m_TransformPoints([bClockwise](CMPoint& pt) { pt.m_RotateQuarter(bClockwise); });
+    m_InvalidateTitle();
+}
+
+void CNamedArea::m_Mirror(bool bY)
+{
+    for (CRoomItem* pItem : m_GetPlacedItems()) {
+        CMPoint pt = pItem->m_GetPos();
+        pt.m_Mirror(bY);
+        pItem->m_SetPos(pt);
+    }
+    for (Quorin::Measures* pMeasures : {m_pMeasures.get(), m_pMeasures2.get()})
+        pMeasures->m_TransformPoints([bY](CMPoint& pt) { pt.m_Mirror(bY); });
+    m_InvalidateTitle();
+}
+
+std::vector<CRoomItem*> CNamedArea::m_GetPlacedItems() const
+{
+    std::vector<CRoomItem*> items;
+    for (const auto& pItem : m_Items)
+        items.push_back(pItem.get());
+    items.push_back(m_pTitleItem.get());
+    for (CRoomItem* pLabel : {static_cast<CRoomItem*>(m_GetWidthSizeItem()), static_cast<CRoomItem*>(m_GetHeightSizeItem()),
+                              static_cast<CRoomItem*>(m_GetWidthSizeItem2()),
+                              static_cast<CRoomItem*>(m_GetHeightSizeItem2())})
+        items.push_back(pLabel);
+    return items;
 }

@@ -108,6 +108,11 @@ public:
     void m_ForgetWall(const CWall* pWall);
     // The line lengths of the first set, then of the second.
     void m_RecalculateMeasures();
+    // The plan's quarter turn about the origin, and its mirror in an axis
+    // (y when set): the title, the size labels and the measure lines move
+    // with the walls.
+    void m_TurnQuarter(bool bClockwise);
+    void m_Mirror(bool bY);
     // "Check sizes now": the room shows its measures for checking (view mode
     // 1, no automatic measures), recalculated with them, and is selected.
     void m_CheckSizesNow(Quorin::IPlanInterface* pInterface);
@@ -214,6 +219,8 @@ public:
 private:
     // Fills in whatever the factory did not make.
     void m_CompleteParts();
+    // The area's description items, its title and its four size labels.
+    std::vector<CRoomItem*> m_GetPlacedItems() const;
     // The title's rectangle, from a freshly built drawing when none is
     // cached.
     CMRect m_GetTitleRectForMeasures(CZORMapping* pMapping);

@@ -43,6 +43,12 @@ public:
     bool m_IsSizeEntered() const { return m_bSizeEntered != 0; }
     // Entered length and size-entered = (length > 0).
     void m_SetEnteredLengthValue(int32_t nLength);
+    // A length the user typed: entered length, not worked out.
+    void m_SetTypedLengthValue(int32_t nLength)
+    {
+        m_nEnteredLength = nLength;
+        m_bSizeEntered = 0;
+    }
     bool m_HasEnteredLength() const { return m_nEnteredLength > 0 || m_bSizeEntered != 0; }
     bool m_AreNeighboursFree() const;
     int32_t m_GetEffectiveLength() const;

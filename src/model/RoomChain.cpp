@@ -3,6 +3,9 @@
 
 #include "model/Room.h"
 
+#include "model/NamedArea.h"
+
+#include "geometry/Curves.h"
 #include "geometry/MPolygon.h"
 #include "items/RoomItem.h"
 #include "model/ExtraWall.h"
@@ -11,6 +14,7 @@
 #include "model/ZORData.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -46,8 +50,28 @@ void MirrorExtraWall(CExtraWall& wall, bool bY)
     wall.m_DropDisplayList();
 }
 
+// A handle's turn seen in the mirror runs the other way (a zero turn stays
+// a plain zero).
+CHandleTransform Mirrored(const CHandleTransform& transform)
+{
+    return CHandleTransform(transform.m_dAngle == 0.0 ? 0.0 : -transform.m_dAngle, transform.m_dScale);
+}
+
+struct KeptCurve {
+    CNormalWall* pWall;
+    CHandleTransform start;
+    CHandleTransform end;
+    bool bOwner;
+};
+
 void MirrorRoom(CRoom& room, bool bY)
 {
+    // A curve turns over with its wall: after the mirror its start handle is
+    // the old end handle, each turned the other way.
+    std::vector<KeptCurve> curves;
+    for (CNormalWall* pWall : room.m_GetChainWalls())
+        if (pWall->m_IsCurved())
+            curves.push_back({pWall, pWall->m_GetStartHandle(), pWall->m_GetEndHandle(), pWall->m_GetCurveOwnerFlag()});
     room.m_DeleteCurves();
     room.m_ReverseWalls();
     for (CNormalWall* pWall : room.m_GetChainWalls()) {
@@ -68,6 +92,14 @@ void MirrorRoom(CRoom& room, bool bY)
         pItem->m_Flip(bY);
         if (const CWall* pWall = pItem->m_GetWall())
             pItem->m_SetWallPos(pWall->m_GetLength() - pItem->m_GetWallPos());
+    }
+    for (int i = 0; i < room.m_GetNamedAreaCount(); ++i)
+        room.m_GetNamedArea(i)->m_Mirror(bY);
+    for (const KeptCurve& curve : curves) {
+        curve.pWall->m_SetCurve(Mirrored(curve.end), Mirrored(curve.start), curve.pWall->m_GetInternalThickness(),
+                                curve.pWall->m_GetExternalThickness());
+        if (curve.bOwner && curve.pWall->m_GetCurves() != nullptr)
+            curve.pWall->m_GetCurves()->m_SetOwnerFlag(true);
     }
 }
 

@@ -124,8 +124,12 @@ void CRoom::m_RotateQuarter(int nDirection)
         pExtra->m_DropDisplayList();
     }
     for (const auto& pItem : m_Items) {
+        pItem->m_TurnQuarter(bClockwise);
         pItem->m_RotateQuarterByEditor(bClockwise);
+        pItem->m_InvalidateDrawing();
     }
+    for (int i = 0; i < m_GetNamedAreaCount(); ++i)
+        m_GetNamedArea(i)->m_TurnQuarter(bClockwise);
 }
 
 void CRoom::m_SquareUpWalls(CZORData* pData, CZORMapping* pMapping)

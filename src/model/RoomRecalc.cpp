@@ -241,10 +241,16 @@ bool CRoom::m_MergeNextWall(CZORData* pData, CZORMapping* pMapping, CNormalWall*
         }
     }
     // The typed length of one piece no longer measures the joined wall:
-    // two typed pieces add up, otherwise the wall is left to be measured.
+    // two typed pieces add up and stay typed, a length worked out from the
+    // other walls is worked out again; otherwise the wall is left to be
+    // measured.
     if (pNext->m_GetLength() > 0 && pWall->m_GetEnteredLength() > 0) {
-        const bool bBothTyped = pNext->m_GetEnteredLength() > 0;
-        pWall->m_SetEnteredLengthValue(bBothTyped ? pWall->m_GetEnteredLength() + pNext->m_GetEnteredLength() : 0);
+        if (pNext->m_GetEnteredLength() <= 0)
+            pWall->m_SetEnteredLengthValue(0);
+        else if (pWall->m_IsSizeEntered() || pNext->m_IsSizeEntered())
+            pWall->m_SetEnteredLengthValue(pWall->m_GetEnteredLength() + pNext->m_GetEnteredLength());
+        else
+            pWall->m_SetTypedLengthValue(pWall->m_GetEnteredLength() + pNext->m_GetEnteredLength());
     }
     pWall->m_AppendNextWallSections();
     m_RemoveWall(pData, pNext, pMapping);

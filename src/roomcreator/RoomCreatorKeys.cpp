@@ -110,7 +110,8 @@ bool CRoomCreator_Edit::m_StepLength(int nStep, bool bMetric)
         return false;
     CRCChosenCorner& c0 = list.m_GetAt(n0);
     CRCChosenCorner& c1 = list.m_GetAt(n1);
-    const int nOld = c0.m_nUserSize;
+    // A wall nobody typed steps from the length it shows, not from nothing.
+    const int nOld = c0.m_nUserSize > 0 ? c0.m_nUserSize : c0.m_nShownLength;
     int nNew = 0;
     if (bMetric) {
         nNew = Text::m_RoundMM10(nOld) + kMetricStep * nStep;

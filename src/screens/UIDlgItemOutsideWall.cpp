@@ -2,31 +2,15 @@
 
 #include "app/ZORInterface.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
 #include "model/Room.h"
 #include "screens/DialogSupport.h"
 
-#include <utility>
-
-namespace {
-
-CUIDlgItemOutsideWall::WithinWallTest& WithinWall()
+bool CUIDlgItemOutsideWall::m_IsWithinWall(CRoomItem* pItem)
 {
-    static CUIDlgItemOutsideWall::WithinWallTest s_fnTest;
-    return s_fnTest;
-}
-
-} // namespace
-
-void CUIDlgItemOutsideWall::m_SetWithinWallTest(WithinWallTest fnTest)
-{
-    WithinWall() = std::move(fnTest);
-}
-
-bool CUIDlgItemOutsideWall::m_IsWithinWall(CZORInterface* pInterface, CRoomItem* pItem)
-{
-    if (WithinWall())
-        return WithinWall()(pInterface, pItem);
-    return pInterface->m_CheckItemsInsideWalls(pItem->m_GetRoom());
+    // Each item answers for itself: some on a shrunken wall may still fit.
+    const Quorin::IRoomItemEditor* pEditor = pItem != nullptr ? pItem->m_GetEditor() : nullptr;
+    return pEditor == nullptr || pEditor->m_IsWithinWall(*pItem);
 }
 
 bool CUIDlgItemOutsideWall::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
@@ -39,8 +23,7 @@ bool CUIDlgItemOutsideWall::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit
                 pInterface->m_RefreshClickItemsAndRedraw();
                 return;
             }
-            pRoom->m_DeleteItemsOutsideWalls(
-                pInterface, [pInterface](CRoomItem* pItem) { return m_IsWithinWall(pInterface, pItem); });
+            pRoom->m_DeleteItemsOutsideWalls(pInterface, [](CRoomItem* pItem) { return m_IsWithinWall(pItem); });
         });
         return true;
     }

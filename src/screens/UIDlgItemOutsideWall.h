@@ -6,10 +6,7 @@
 
 #include "ui/UIMain.h"
 
-#include <functional>
-
 class CRoomItem;
-class CZORInterface;
 
 class CUIDlgItemOutsideWall : public CUIDialog {
 public:
@@ -20,10 +17,7 @@ public:
 
     bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp) override;
 
-    // Whether the item lies within its wall: the item's editor answers it.
-    // Until the editors do, the interface's answer for the item's room
-    // stands for every item in it.
-    using WithinWallTest = std::function<bool(CZORInterface*, CRoomItem*)>;
-    static void m_SetWithinWallTest(WithinWallTest fnTest);
-    static bool m_IsWithinWall(CZORInterface* pInterface, CRoomItem* pItem);
+    // Whether the item lies within its wall: the item's editor answers it
+    // (an item without an editor is left alone).
+    static bool m_IsWithinWall(CRoomItem* pItem);
 };

@@ -117,6 +117,17 @@ bool CUITTFloorViewEnergy::m_OnMouseUp(CUIEltObject*, CZORBaseApp_Edit* pApp)
     return true;
 }
 
+bool CUITTEmptyFloor::m_CanDeleteFloor(CZORInterface* pInterface)
+{
+    const CZORData* pData = pInterface != nullptr ? pInterface->m_GetData() : nullptr;
+    return pData != nullptr && pData->m_GetFloorCount() > 1;
+}
+
+bool CUITTEmptyFloor::m_IsDisabled(const CString& strName, CZORInterface* pInterface) const
+{
+    return strName == L"DeleteFloor" && !m_CanDeleteFloor(pInterface);
+}
+
 bool CUITTEmptyFloor::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
 {
     const CString strHandler = HandlerOf(pElement);
@@ -126,7 +137,10 @@ bool CUITTEmptyFloor::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp
     }
     if (strHandler == L"DeleteFloor_MouseUp") {
         PostForInterface(this, pApp, [](CZORInterface* p) {
-            if (CZORData_Edit* pData = p->m_GetDataEdit()) {
+            // Checked again when the action runs: the floors may have
+            // changed since the press.
+            CZORData_Edit* pData = p->m_GetDataEdit();
+            if (pData != nullptr && m_CanDeleteFloor(p)) {
                 pData->m_DeleteCurrentFloor();
                 p->m_UpdateToolbars();
                 p->m_RedrawAll();

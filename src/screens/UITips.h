@@ -68,6 +68,10 @@ public:
     {
     }
     bool m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp) override;
+    // "DeleteFloor" while the floor is the plan's only one.
+    bool m_IsDisabled(const CString& strName, CZORInterface* pInterface) const override;
+    // The plan keeps at least one floor.
+    static bool m_CanDeleteFloor(CZORInterface* pInterface);
 };
 
 class CUIHintAddRoom : public CUIMain {

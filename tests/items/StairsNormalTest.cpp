@@ -451,7 +451,7 @@ TEST(StairsEditing, StartDragRotationAndQuarterTurns)
     EXPECT_EQ(stairs.m_GetPos(), CMPoint(1500, 1000));
     EXPECT_EQ(stairs.m_GetPointAfterSegment(0), CMPoint(4000, 1000));
 
-    stairs.m_RotateQuarter(true);
+    stairs.m_TurnQuarter(true);
     EXPECT_EQ(stairs.m_GetPos(), CMPoint(1000, -1500));
     EXPECT_EQ(stairs.m_GetSegment(0), CMVector(0, -2500));
     stairs.m_Flip(true);

@@ -17,6 +17,7 @@
 #include "editing/ActionItemEditors.h"
 #include "editing/RoomCalculatorEditor.h"
 #include "editing/WallMenus.h"
+#include "foundation/TestKeyboardInterpreter.h"
 #include "menus/Menu.h"
 #include "menus/NormalWallMenu.h"
 #include "menus/NormalWallNumberPad.h"
@@ -169,6 +170,48 @@ TEST_F(WallMenus, TheSizePadEntersTheTypedLengthAsOneUndoableStep)
     m_ExpectOneStep(L"Change wall size");
 }
 
+// Enter on the pad with nothing typed, or only zeros, makes the drawn
+// length the wall's size; an unreadable entry still closes as Esc.
+TEST_F(WallMenus, AnEmptyOrZeroEnterOnTheSizePadKeepsTheDrawnLength)
+{
+    struct Case {
+        const char* pszKeys;
+        int nEntered;
+    };
+    m_Open();
+    // A wall whose label the room shows.
+    const int i = [this] {
+        for (int n = 0; n < m_Room()->m_GetWallCount(); ++n)
+            if (m_Room()->m_IsWallInList(m_Room()->m_GetWall(n)))
+                return n;
+        return -1;
+    }();
+    ASSERT_GE(i, 0);
+    for (const Case& c : {Case{"", 2000}, Case{"0", 2000}, Case{"0.00", 2000}, Case{"0.0.", 0}}) {
+        SCOPED_TRACE(c.pszKeys);
+        m_Wall(i)->m_SetEnteredLengthValue(0);
+        m_TakeBaseStep();
+        m_Refresh();
+        const CMRect& rc = m_Wall(i)->m_GetSizeLabelRect();
+        const CPoint pt = m_Screen(CMPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+        pUser->click(pt.x, pt.y);
+        m_Advance(0);
+        ASSERT_NE(dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+        for (const char* p = c.pszKeys; *p != 0; ++p)
+            pUser->key(static_cast<char16_t>(*p));
+        pUser->keyCode(TestKeys::kReturn);
+        m_Advance(0);
+        EXPECT_EQ(m_Interface().m_GetMenu(), nullptr);
+        EXPECT_EQ(m_Wall(i)->m_GetEnteredLength(), c.nEntered);
+        EXPECT_EQ(m_Wall(i)->m_GetLength(), 2000);
+        EXPECT_FALSE(m_Wall(i)->m_IsSizeEntered()) << "typed, not worked out";
+        if (c.nEntered != 0)
+            m_ExpectOneStep(L"Change wall size");
+        else
+            EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+    }
+}
+
 TEST_F(WallMenus, AMeasuredWallsLabelRemeasuresItAsOneStep)
 {
     m_Open();
@@ -291,6 +334,34 @@ TEST_F(SplitWalls, DeleteSplitsMergesEveryCornerBetweenWallsOfOneDirection)
     EXPECT_EQ(m_Room()->m_GetWallCount(), 4);
     EXPECT_EQ(m_Menu(), nullptr);
     m_ExpectOneStep(L"Delete splits");
+}
+
+// Two typed pieces join to one wall whose typed length is their sum, and
+// the room's next recalculation keeps it as typed.
+TEST_F(SplitWalls, TwoTypedPiecesJoinToATypedSumThatSurvivesRecalculation)
+{
+    m_Open([this] {
+        m_SplitTwoWalls();
+        for (const CMPoint& pt : {CMPoint(-500, 0), CMPoint(-1500, 0)})
+            m_Room()->m_FindWallAt(pt)->m_GetNormalWall()->m_SetEnteredLength(CMPoint(), 1000, 100, false, false);
+    });
+    CNormalWall* pSplit = m_Room()->m_FindWallAt(CMPoint(-1500, 0))->m_GetNormalWall();
+    const CPoint pt = m_Screen(pSplit->m_GetCornerPoint());
+    pUser->click(pt.x, pt.y);
+    m_Advance(0);
+    m_TapRow(L"Delete splits");
+    ASSERT_EQ(m_Room()->m_GetWallCount(), 4);
+    const auto expectTyped = [this](const char* pszWhen) {
+        CNormalWall* pJoined = m_Room()->m_FindWallAt(CMPoint(-1000, 0))->m_GetNormalWall();
+        EXPECT_EQ(pJoined->m_GetLength(), 2000) << pszWhen;
+        EXPECT_EQ(pJoined->m_GetEnteredLength(), 2000) << pszWhen;
+        EXPECT_FALSE(pJoined->m_IsSizeEntered()) << pszWhen << ": typed, not worked out";
+    };
+    expectTyped("joined");
+    m_Room()->m_Recalculate(&m_Data(), m_Interface().m_GetMapping());
+    Quorin::RoomCalculatorEditor calculator;
+    m_Data().m_GetCurrentFloor()->m_RecalculateRooms(&calculator, m_Interface().m_GetMapping(), false);
+    expectTyped("recalculated");
 }
 
 TEST_F(SplitWalls, AMenuWhoseWallWasMergedAwayPointsAtNothingAndItsRowsDoNothing)

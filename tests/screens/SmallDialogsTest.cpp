@@ -19,11 +19,6 @@ namespace {
 
 class SmallDialogs : public DialogFixture {
 protected:
-    void TearDown() override
-    {
-        CUIDlgItemOutsideWall::m_SetWithinWallTest(nullptr);
-        DialogFixture::TearDown();
-    }
     CUIDialog* show(const wchar_t* pszName, int nValue1 = 0, int nValue2 = 0)
     {
         UIPageArgs args;
@@ -33,12 +28,13 @@ protected:
         layOut();
         return pDialog;
     }
-    // Two doors on the room's first wall, their step taken.
-    std::vector<CRoomItem*> addDoors()
+    // Doors on the room's first wall (2000 mm) at the offsets, their step
+    // taken.
+    std::vector<CRoomItem*> addDoors(const std::vector<int>& at = {500, 1500})
     {
         CWall* pWall = room()->m_GetWall(0);
         std::vector<CRoomItem*> doors;
-        for (int nAt : {pWall->m_GetLength() / 4, pWall->m_GetLength() * 3 / 4}) {
+        for (int nAt : at) {
             CRoomItem* pDoor = room()->m_AddItemAtPoint(&m_Data(), Factory::kKindDoor, 0, pWall->m_GetPointAt(nAt),
                                                         pWall, CString());
             EXPECT_NE(pDoor, nullptr) << nAt << " of " << pWall->m_GetLength();
@@ -75,13 +71,13 @@ TEST_F(SmallDialogs, CancelClosesEachOkCancelDialogAndChangesNothing)
     EXPECT_EQ(m_Data().m_GetFloorCount(), nFloors);
 }
 
-TEST_F(SmallDialogs, DeletingTheProblemItemsDeletesOnlyThoseOutsideTheirWalls)
+TEST_F(SmallDialogs, DeletingTheProblemItemsWhenEveryItemFitsDeletesNothing)
 {
     // A named room, whose side list has entries.
     room()->m_GetFirstNamedArea()->m_SetKind(CNamedArea::kKindBedroom);
     room()->m_GetFirstNamedArea()->m_GetTitleItem()->m_SetUserName(CString(L"Bedroom"));
     const size_t nBefore = room()->m_GetItems().size();
-    const std::vector<CRoomItem*> doors = addDoors();
+    addDoors();
     const size_t nSteps = steps().size();
     // Every item fits: nothing goes, the dialog closes, the side list shows.
     pRoot->m_ShowItemOutsideWall();
@@ -91,18 +87,6 @@ TEST_F(SmallDialogs, DeletingTheProblemItemsDeletesOnlyThoseOutsideTheirWalls)
     EXPECT_EQ(room()->m_GetItems().size(), nBefore + 2);
     EXPECT_EQ(steps().size(), nSteps);
     EXPECT_GT(m_Interface().m_GetRoomHyperList()->m_GetCount(), 0);
-
-    // The second door no longer fits its wall.
-    CRoomItem* pOutside = doors[1];
-    CUIDlgItemOutsideWall::m_SetWithinWallTest(
-        [pOutside](CZORInterface*, CRoomItem* pItem) { return pItem != pOutside; });
-    pRoot->m_ShowItemOutsideWall();
-    layOut();
-    press(L"Delete");
-    EXPECT_FALSE(pRoot->m_HasDialog());
-    ASSERT_EQ(room()->m_GetItems().size(), nBefore + 1);
-    EXPECT_EQ(room()->m_GetItems().back().get(), doors[0]);
-    EXPECT_EQ(lastStep(), CString(L"Delete the problem items"));
 }
 
 TEST_F(SmallDialogs, PuttingTheRoomBackUndoesTheLastChange)

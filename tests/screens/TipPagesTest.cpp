@@ -134,6 +134,57 @@ TEST_F(TipPagesTest, AnEmptyFloorOffersARoomOrItsDeletion)
     EXPECT_EQ(m_TopName(), L"tt_main");
 }
 
+// The plan keeps its last floor: on the only floor "Delete this floor" is
+// drawn greyed where a second floor shows it blue, and a press on it
+// deletes nothing and records nothing.
+TEST_F(TipPagesTest, TheOnlyFloorsDeleteLinkIsGreyedAndInert)
+{
+    // The link's pixels drawn in the link blue and in the disabled grey.
+    const auto inks = [this](const char* pszName) {
+        m_Top()->m_ShowPageByName(CString(L"tt_emptyfloor"));
+        m_Top()->m_SetPagesRect(GetScreenRect());
+        testsupport::TestCanvas canvas(kWidth, kHeight);
+        m_Paint(canvas);
+        canvas.write(pszName);
+        const CUIEltObject* pLink = m_TopPage()->m_FindElement(CString(L"DeleteFloor"));
+        EXPECT_NE(pLink, nullptr);
+        std::pair<int, int> counts{0, 0};
+        if (pLink == nullptr)
+            return counts;
+        const CRect rc = pLink->m_GetRect();
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) {
+                const int c = canvas.pixel(x, y);
+                const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF; // 0x00BBGGRR
+                counts.first += b > 150 && r < 90 && g < 90 ? 1 : 0;
+                counts.second += r > 150 && r < 230 && r == g && g == b ? 1 : 0;
+            }
+        return counts;
+    };
+    m_OpenUpperFloor(1);
+    const auto twoFloors = inks("tt_emptyfloor_two_floors");
+    EXPECT_GT(twoFloors.first, 10) << "blue on a plan of two floors";
+
+    // A new plan: its one floor is empty.
+    m_OpenAddressedPlan(0);
+    m_Interface().m_UpdateToolbars();
+    ASSERT_EQ(m_Data().m_GetFloorCount(), 1);
+    EXPECT_EQ(m_TopName(), L"tt_emptyfloor");
+    const auto oneFloor = inks("tt_emptyfloor_only_floor");
+    EXPECT_EQ(oneFloor.first, 0) << "no blue on the only floor";
+    EXPECT_GT(oneFloor.second, 10) << "greyed";
+    EXPECT_TRUE(m_TopPage()->m_IsDisabled(CString(L"DeleteFloor"), &m_Interface()));
+    EXPECT_FALSE(m_TopPage()->m_IsDisabled(CString(L"AddRoom"), &m_Interface()));
+
+    const std::string strStep = m_LastStep();
+    const size_t nSteps = m_Interface().m_GetUndoData()->m_GetStepNames().size();
+    m_PressTop(L"DeleteFloor");
+    EXPECT_EQ(m_Data().m_GetFloorCount(), 1);
+    EXPECT_NE(m_Data().m_GetCurrentFloor(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().size(), nSteps);
+    EXPECT_EQ(m_LastStep(), strStep);
+}
+
 TEST_F(TipPagesTest, CompassAndEnergyViewTipsEndTheirModes)
 {
     m_OpenAddressedPlan(1);

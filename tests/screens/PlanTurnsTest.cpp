@@ -1,0 +1,168 @@
+// Turning and flipping the plan from the bottom bar's sub-bars, pressed as a
+// user presses them: everything on the floor turns with the rooms, and four
+// quarter turns, or two flips, give the plan's bytes back exactly.
+
+#include "screens/PlanCommandsFixture.h"
+
+#include "editing/RoomCalculatorEditor.h"
+#include "geometry/Curves.h"
+#include "items/ItemKinds.h"
+#include "items/RoomItem.h"
+#include "model/ExtraWall.h"
+#include "model/Factory.h"
+#include "model/NamedArea.h"
+#include "model/NormalWall.h"
+#include "model/WallSection.h"
+#include "ui/UIGroupKinds.h"
+
+using namespace screenstest;
+
+namespace {
+
+class PlanTurnsTest : public PlanCommandsFixture {
+protected:
+    // A room for each item kind and sub-type the plan's factory makes, the
+    // wall items in the middle of the room's top wall and the others in
+    // the room; the first room has an extra wall, a second named area and
+    // an outside section of its own thickness. The plan is read back once,
+    // as every later state is.
+    void m_OpenFullPlan()
+    {
+        CFloor* pFloor = m_OpenPlan(0);
+        std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
+        int nRoom = 0;
+        // The kinds the palettes place.
+        for (const int32_t nKind :
+             {ItemKind::kWindow, ItemKind::kFireplace, ItemKind::kRadiator, ItemKind::kStairsNormal,
+              ItemKind::kCupboardNormal, ItemKind::kDoor, ItemKind::kGarageDoor, ItemKind::kBath, ItemKind::kBasin,
+              ItemKind::kToilet, ItemKind::kShower, ItemKind::kSink, ItemKind::kHob, ItemKind::kWorktop,
+              ItemKind::kWallItem, ItemKind::kSpace, ItemKind::kCustom, ItemKind::kWorktop2, ItemKind::kStairsSpiral,
+              ItemKind::kStairsCurved}) {
+            const int32_t nLast = nKind == ItemKind::kDoor ? kDoorKindCount - 1
+                                  : nKind == ItemKind::kWindow ? 4
+                                                               : 0;
+            for (int32_t nSubType = 0; nSubType <= nLast; ++nSubType) {
+                const CMPoint corner(1000 + (nRoom % 6) * 4000, 2000 + (nRoom / 6) * 4000);
+                ++nRoom;
+                CRoom* pRoom = pFloor->m_AddNewRoom();
+                pRoom->m_MakeSquare(&m_Data(), m_Interface().m_GetMapping(), corner, CMVector(3000, 0));
+                CWall* pWall = pRoom->m_GetWall(0);
+                const CMPoint ptAt = pWall->m_GetPointAt(pWall->m_GetLength() / 2);
+                std::unique_ptr<CRoomItem> pItem = pFactory->m_CreateItem(nKind, nSubType, CString(), pWall, ptAt);
+                if (!pItem)
+                    continue;
+                pItem->m_SetRoom(pRoom);
+                if (pItem->m_IsWallItem()) {
+                    pItem->m_SetWall(pWall);
+                    pItem->m_SetWallPos(pWall->m_GetLength() / 2);
+                    pItem->m_SetWidth(800);
+                } else {
+                    pItem->m_SetPos(corner + CMVector(700, 900));
+                }
+                if (nKind == ItemKind::kStairsNormal)
+                    pStairs = pItem.get();
+                pRoom->m_AppendItem(std::move(pItem));
+            }
+        }
+        CRoom* pFirst = pFloor->m_GetRoom(0);
+        CExtraWall* pExtra = pFirst->m_AddExtraWall(pFactory.get());
+        const CMPoint a = pFirst->m_GetWall(0)->m_GetStart() + CMVector(500, 0);
+        pExtra->m_SetStart(a);
+        pExtra->m_SetEnd(a + CMVector(0, 1200));
+        pExtra->m_UpdateDirectionFromEnd();
+        pFirst->m_AddNamedArea(pFactory.get(), 14, CString(L"Store"));
+        CNormalWall* pCurved = pFloor->m_GetRoom(1)->m_GetWall(2)->m_GetNormalWall();
+        pCurved->m_MakeCurved(m_Data().m_GetInternalWallThickness(), m_Data().m_GetExternalWallThickness());
+        pCurved->m_SetStartHandle(CHandleTransform(0.3, 1.2));
+        Quorin::RoomCalculatorEditor calculator;
+        pFloor->m_RecalculateAllRooms(&calculator, false, m_Interface().m_GetMapping());
+        CWallSection* pSection = pFirst->m_GetWall(1)->m_GetNormalWall()->m_GetSectionAt(500);
+        ASSERT_NE(pSection, nullptr);
+        pSection->m_SetThickness(300);
+        ASSERT_FALSE(m_Data().m_WritePlanBytes().empty()) << Text::m_ToUtf8(m_Data().m_GetErrorPath());
+        m_Interface().m_SetChanged(CString(L"Plan"));
+        m_App().m_Update();
+        m_Interface().m_RestoreLastStep();
+        m_Run();
+        ShowMainBottomToolbar(pRoot);
+    }
+    // The first room's extra wall and the straight stairs, as they are now.
+    CExtraWall* m_Extra() { return m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetExtraWalls().front()->m_GetExtraWall(); }
+    CRoomItem* m_Stairs()
+    {
+        for (CRoom* pRoom : m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms())
+            for (const auto& pItem : pRoom->m_GetItems())
+                if (pItem->m_GetItemKind() == ItemKind::kStairsNormal)
+                    return pItem.get();
+        return nullptr;
+    }
+    // The sub-bar's button pressed: the command and its rebuild run.
+    void m_PressSub(const wchar_t* pszButton, const wchar_t* pszElement)
+    {
+        m_PressBottom(pszButton);
+        CUIEltObject* pButton = m_Bottom()->m_FindElement(CString(pszButton));
+        CUIGroup* pGroup = pButton ? pButton->m_GetAttachedGroup() : nullptr;
+        CUIMain* pSub = pGroup ? pGroup->m_GetFrontPage() : nullptr;
+        ASSERT_NE(pSub, nullptr) << Text::m_ToUtf8(CString(pszButton));
+        testsupport::TestCanvas canvas(kWidth, kHeight);
+        m_Paint(canvas);
+        m_Tap(m_CentreOf(pSub, pszElement));
+        m_Run();
+        m_App().m_Update();
+    }
+    int m_CurvedWalls()
+    {
+        int n = 0;
+        for (CRoom* pRoom : m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms())
+            for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+                n += pWall->m_IsCurved() ? 1 : 0;
+        return n;
+    }
+    CRoomItem* pStairs = nullptr;
+};
+
+} // namespace
+
+TEST_F(PlanTurnsTest, OneQuarterTurnTurnsTheExtraWallAndTheStairs)
+{
+    m_OpenFullPlan();
+    const CMPoint ptStart = m_Extra()->m_GetStart(), ptEnd = m_Extra()->m_GetEnd();
+    ASSERT_NE(m_Stairs(), nullptr);
+    const CMPoint ptStairs = m_Stairs()->m_GetPos();
+    m_PressSub(L"Rotate", L"RotateCurrentFloorClockwise");
+    EXPECT_EQ(m_LastStep(), "Rotate plan");
+    // Clockwise: (x, y) becomes (y, -x).
+    EXPECT_EQ(m_Extra()->m_GetStart(), CMPoint(ptStart.y, -ptStart.x));
+    EXPECT_EQ(m_Extra()->m_GetEnd(), CMPoint(ptEnd.y, -ptEnd.x));
+    ASSERT_NE(m_Stairs(), nullptr);
+    EXPECT_EQ(m_Stairs()->m_GetPos(), CMPoint(ptStairs.y, -ptStairs.x));
+}
+
+TEST_F(PlanTurnsTest, FourQuarterTurnsOrTwoFlipsGiveThePlanBack)
+{
+    m_OpenFullPlan();
+    const std::vector<unsigned char> before = m_Data().m_WritePlanBytes();
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(m_CurvedWalls(), 1);
+    const struct {
+        const wchar_t* button;
+        const wchar_t* element;
+        int nTimes;
+    } cases[] = {
+        {L"Rotate", L"RotateCurrentFloorClockwise", 4},
+        {L"Rotate", L"RotateAllFloorsAnti", 4},
+        {L"FlipHorizontal", L"FlipHorizontalCurrentFloors", 2},
+        {L"FlipVertical", L"FlipVerticalAllFloors", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Text::m_ToUtf8(CString(c.element)));
+        for (int i = 0; i < c.nTimes; ++i) {
+            m_PressSub(c.button, c.element);
+            EXPECT_EQ(m_CurvedWalls(), 1) << "the curve turns with its wall";
+            if (i + 1 < c.nTimes) {
+                EXPECT_NE(m_Data().m_WritePlanBytes(), before) << "turned " << i + 1;
+            }
+        }
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
+    }
+}
