@@ -24,8 +24,4 @@ REL_DIR=${REL_BUILD_DIR:-build/test-rel}
 REL_TESTS=(app editing menus roomcreator screens ui)
 cmake -S . -B "$REL_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORIN_SANITIZE=OFF -DQUORIN_BUILD_BENCH=OFF
 cmake --build "$REL_DIR" -j "$JOBS" --target "${REL_TESTS[@]/%/_tests}"
-# Two tests still fail here because a command posted for a room creator
-# runs on the creator that took its address; they leave the filter when
-# posted actions check serials.
-GTEST_FILTER=${REL_GTEST_FILTER-"-CreatorLifecycle.APostedCommandDoesNothingForACreatorThatWasReplaced:RoomCreatorPagesTest.TheSidePagesCompleteOrStartCopyingForTheOpenCreatorOnly"} \
-  ctest --test-dir "$REL_DIR" --output-on-failure -j "$JOBS" -R "^($(IFS='|'; echo "${REL_TESTS[*]}"))_tests\$"
+ctest --test-dir "$REL_DIR" --output-on-failure -j "$JOBS" -R "^($(IFS='|'; echo "${REL_TESTS[*]}"))_tests\$"
