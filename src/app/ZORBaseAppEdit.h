@@ -245,6 +245,9 @@ public:
     // not "0".
     void m_OpenPlan(const CString& strText, const CString& strWebId, bool bEPC, bool bOpenAsCopy, bool bIdFlag);
     void m_OpenRecovered(const CString& strName, const CString& strText);
+    // An undo step reached the plan's autosave file (the path): a left-over
+    // being recovered is safe in it and leaves the offer.
+    void m_OnAutoSaveWritten(const CString& strPath);
     // Archives the autosave files and clears the interface; redraws unless
     // a calling application waits for its reply.
     void m_EndPlanSession();
@@ -280,6 +283,10 @@ private:
     void m_RunNewRequest();
     void m_RunUploadRequest();
     void m_RunOpenRequest();
+    // ---- recovery ----
+    // The left-over autosave file being recovered leaves the offer; its
+    // bytes stay under its recovered name.
+    void m_RetireRecovered();
 
     std::unique_ptr<CZORInstanceData_Edit> m_pInstanceData;
     std::unique_ptr<CActionQueue> m_pActionQueue;
@@ -298,4 +305,10 @@ private:
     std::map<CString, CString> m_mapStoredValues;
     bool m_bSettingsLoaded = false;
     std::unique_ptr<CGeneratedDataBase> m_pGeneratedData;
+    // The left-over autosave file a start recovers and the name its bytes
+    // are kept under, until the recovered plan's own autosave is written;
+    // armed by the action just before the posted open.
+    CString m_strRecovering;
+    CString m_strRecoveredCopy;
+    bool m_bRecoveryArmed = false;
 };
