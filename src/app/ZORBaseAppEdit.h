@@ -191,6 +191,10 @@ public:
     // address that may become the current request (a platform keeps it
     // until its window shows), empty after a refusal.
     CString m_TakeCallingAppAddress(const std::string& strAddress);
+    // While a caller waits for its reply no other request replaces it: the
+    // new request's caller is answered "Failed-AnotherPlanIsOpen" and true
+    // answered.
+    bool m_RefuseWhileACallerWaits(const Quorin::CallingApp& request);
     // Parses the request into the current one; for "new" and "open" also
     // decides energy-survey mode and hands the body to the document.
     void m_ParseCallingAppRequest(const CString& strRequest);
