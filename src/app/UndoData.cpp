@@ -59,8 +59,12 @@ CString CUndoData::m_CopyToAutoSave(CZORInterface* pInterface, CXMemFile& snapsh
     if (Quorin::CallingApp* pCaller = pApp ? pApp->m_GetCallingApp() : nullptr;
         pCaller && !pCaller->m_GetAppName().IsEmpty())
         strRequest = pCaller->m_GetRequestText();
-    return AutoSaveFiles::m_WriteAutoSave(pData->m_GetAutoSaveName(), m_ReadBytes(snapshot), strRequest,
-                                          pData->m_MakeTitle());
+    const CString strPath = pData->m_GetAutoSaveName();
+    const CString strError =
+        AutoSaveFiles::m_WriteAutoSave(strPath, m_ReadBytes(snapshot), strRequest, pData->m_TitleOfAddress());
+    if (strError.IsEmpty() && pApp != nullptr)
+        pApp->m_OnAutoSaveWritten(strPath);
+    return strError;
 }
 
 CString CUndoData::m_SaveUndo(CZORInterface* pInterface, const CString& strName)

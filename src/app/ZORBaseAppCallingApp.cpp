@@ -67,14 +67,21 @@ CString CZORBaseApp_Edit::m_TakeCallingAppAddress(const std::string& strAddress)
         LogRefused(CString(L"refused a request without a verb: ") + OneLine(strRequest));
         return CString();
     }
-    if (!m_pCallingApp->m_GetVerb().IsEmpty()) {
-        // Another caller still waits for its reply: that request stays.
-        m_SendToCallingApp(
-            request.m_GetAppName(), request.m_GetCallingScheme(), strKey,
-            Quorin::CallingApp::m_MakeReply(request.m_GetPropertyID(), L"Failed-AnotherPlanIsOpen", L"", L""));
+    if (m_RefuseWhileACallerWaits(request))
         return CString();
-    }
     return strRequest;
+}
+
+bool CZORBaseApp_Edit::m_RefuseWhileACallerWaits(const Quorin::CallingApp& request)
+{
+    if (m_pCallingApp->m_GetVerb().IsEmpty())
+        return false;
+    // Another caller still waits for its reply: that request stays, and
+    // the new one's caller hears why it is not served.
+    m_SendToCallingApp(
+        request.m_GetAppName(), request.m_GetCallingScheme(), request.m_GetVerb() + L"-result",
+        Quorin::CallingApp::m_MakeReply(request.m_GetPropertyID(), L"Failed-AnotherPlanIsOpen", L"", L""));
+    return true;
 }
 
 bool CZORBaseApp_Edit::m_ReceiveCallingAppAddress(const std::string& strAddress)

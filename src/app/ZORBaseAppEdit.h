@@ -191,6 +191,10 @@ public:
     // address that may become the current request (a platform keeps it
     // until its window shows), empty after a refusal.
     CString m_TakeCallingAppAddress(const std::string& strAddress);
+    // While a caller waits for its reply no other request replaces it: the
+    // new request's caller is answered "Failed-AnotherPlanIsOpen" and true
+    // answered.
+    bool m_RefuseWhileACallerWaits(const Quorin::CallingApp& request);
     // Parses the request into the current one; for "new" and "open" also
     // decides energy-survey mode and hands the body to the document.
     void m_ParseCallingAppRequest(const CString& strRequest);
@@ -245,6 +249,9 @@ public:
     // not "0".
     void m_OpenPlan(const CString& strText, const CString& strWebId, bool bEPC, bool bOpenAsCopy, bool bIdFlag);
     void m_OpenRecovered(const CString& strName, const CString& strText);
+    // An undo step reached the plan's autosave file (the path): a left-over
+    // being recovered is safe in it and leaves the offer.
+    void m_OnAutoSaveWritten(const CString& strPath);
     // Archives the autosave files and clears the interface; redraws unless
     // a calling application waits for its reply.
     void m_EndPlanSession();
@@ -280,6 +287,10 @@ private:
     void m_RunNewRequest();
     void m_RunUploadRequest();
     void m_RunOpenRequest();
+    // ---- recovery ----
+    // The left-over autosave file being recovered leaves the offer; its
+    // bytes stay under its recovered name.
+    void m_RetireRecovered();
 
     std::unique_ptr<CZORInstanceData_Edit> m_pInstanceData;
     std::unique_ptr<CActionQueue> m_pActionQueue;
@@ -298,4 +309,10 @@ private:
     std::map<CString, CString> m_mapStoredValues;
     bool m_bSettingsLoaded = false;
     std::unique_ptr<CGeneratedDataBase> m_pGeneratedData;
+    // The left-over autosave file a start recovers and the name its bytes
+    // are kept under, until the recovered plan's own autosave is written;
+    // armed by the action just before the posted open.
+    CString m_strRecovering;
+    CString m_strRecoveredCopy;
+    bool m_bRecoveryArmed = false;
 };

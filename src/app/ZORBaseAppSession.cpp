@@ -39,14 +39,54 @@ void CZORBaseApp_Edit::m_StartPlanSession(const CString& strText, const CString&
         m_EndPlanSession();
     const CString strFolder = m_GetDataFolder();
     const std::time_t now = std::time(nullptr);
+    // Writes a crash cut short, in every folder the plan view writes to.
     AutoSaveFiles::m_RemoveStaleTemporaries(strFolder);
+    AutoSaveFiles::m_RemoveStaleTemporaries(m_GetOfflineFolder());
     AutoSaveFiles::m_PruneOldBackups(strFolder, now);
     const auto [strName, strPlan] =
-        AutoSaveFiles::m_FindAutoSaveToRecover(strFolder, now, m_GetCallingApp(), m_GetData());
-    if (!strPlan.IsEmpty())
-        m_OpenRecovered(strName, strPlan);
-    else
+        AutoSaveFiles::m_TakeAutoSaveToRecover(strFolder, m_GetCallingApp(), m_GetData());
+    if (strPlan.IsEmpty()) {
         m_OpenPlan(strText, strWebId, bEPC, bOpenAsCopy, bIdFlag);
+        return;
+    }
+    // The left-over stays offered until the recovered plan is open and has
+    // written its own autosave file: a crash before that finds it again at
+    // the next start. Its bytes are kept under the recovered name at once.
+    m_strRecovering = strName;
+    m_strRecoveredCopy = AutoSaveFiles::m_RecoveredName(strFolder, strName);
+    m_bRecoveryArmed = false;
+    AutoSaveFiles::m_KeepRecoveredCopy(strFolder, strName, m_strRecoveredCopy);
+    // Armed just before the posted open, so that the first autosave written
+    // afterwards is the recovered plan's.
+    m_PostAction([this] { m_bRecoveryArmed = !m_strRecovering.IsEmpty(); });
+    m_OpenRecovered(strName, strPlan);
+    m_PostAction([this] {
+        // A file that does not open as a plan is not offered again.
+        if (m_bRecoveryArmed && !IsPlanOpen(m_GetData()))
+            m_RetireRecovered();
+    });
+}
+
+void CZORBaseApp_Edit::m_OnAutoSaveWritten(const CString& strPath)
+{
+    if (!m_bRecoveryArmed)
+        return;
+    const int nSlash = strPath.ReverseFind(L'/');
+    if (strPath.Mid(nSlash + 1) == m_strRecovering) {
+        // The plan's own file took the left-over's place.
+        m_strRecovering.Empty();
+        m_bRecoveryArmed = false;
+    } else {
+        m_RetireRecovered();
+    }
+}
+
+void CZORBaseApp_Edit::m_RetireRecovered()
+{
+    if (!m_strRecovering.IsEmpty())
+        AutoSaveFiles::m_RetireRecovered(m_GetDataFolder(), m_strRecovering, m_strRecoveredCopy);
+    m_strRecovering.Empty();
+    m_bRecoveryArmed = false;
 }
 
 void CZORBaseApp_Edit::m_OpenRecovered(const CString& strName, const CString& strText)
@@ -87,6 +127,10 @@ void CZORBaseApp_Edit::m_OpenPlan(const CString& strText, const CString& strWebI
 
 void CZORBaseApp_Edit::m_EndPlanSession()
 {
+    // A left-over still being recovered stays offered (or, when it is this
+    // plan's, becomes a backup with its files below).
+    m_strRecovering.Empty();
+    m_bRecoveryArmed = false;
     m_ArchiveAutoSaves();
     CZORInterface* pInterface = m_GetInterface();
     if (pInterface && IsPlanOpen(m_GetData()))

@@ -210,8 +210,8 @@ private:
     void m_ReplyUpload(const CString& strId, const CString& strQuorinId, const CString& strRequestId,
                        const CString& strStatus);
     CString m_UploadMarkerPath(const CString& strId);
-    // Whether the relative name is one the listing gives now (a plain
-    // file, not a link).
+    // Whether the relative name is a plan or backup file the listing gives
+    // now (a plain file, not a link).
     bool m_IsListedDataFile(const CString& strName);
     // Reads the listed file through the reader, else "" and a log entry.
     CString m_ReadListedFile(const CString& strName, const wchar_t* pCommand, bool bBytes);

@@ -196,6 +196,13 @@ void CZORBrowserBase::m_OnCalledByExternalApp(const CString& strRequest)
         CZORBaseApp::m_LogError(CString(L"Web page:\r\nrefused a calling application's request that is not plain."));
         return;
     }
+    // A caller still waiting keeps its request: replaced silently, it would
+    // never hear a reply.
+    if (pApp->m_RefuseWhileACallerWaits(request)) {
+        CZORBaseApp::m_LogError(
+            CString(L"Web page:\r\nrefused a calling application's request while another caller waits."));
+        return;
+    }
     pApp->m_ParseCallingAppRequest(strRequest);
     pApp->m_EnsureInstance();
     m_ShowEditorView();

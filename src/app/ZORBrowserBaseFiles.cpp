@@ -1,8 +1,10 @@
 // The bridge, part: the page's commands that read the program's data
-// files for its support log. The page may name only a file the listing
-// gives (a bare name of the data folder, or "offline/" and a bare name of
-// the offline folder); links are not followed, so nothing else of the
-// user's files can be read through them.
+// files for its support log. The page may read only a plan or backup file
+// the listing gives (an autosave file or backup of the data folder, or
+// "offline/" and a plan of the offline folder); links are not followed, so
+// nothing else of the user's files can be read through them. The data
+// folder's other files stay closed to it: "settings.txt" holds the login
+// hash, which is as good as the password.
 
 #include "app/ZORBrowserBase.h"
 
@@ -36,6 +38,19 @@ bool IsBareFileName(const CString& strName)
 {
     return !strName.IsEmpty() && strName.Find(L'/') < 0 && strName.Find(L'\\') < 0 &&
            strName.Find(CString(L"..")) < 0;
+}
+
+// The plan files the page may read: autosave files and their backups
+// (recovered ones included) in the data folder, the saved plans of the
+// offline folder (never a hidden temporary file of a save cut short).
+bool IsPlanOrBackupFile(const CString& strName, bool bOffline)
+{
+    if (Text::m_StartsWith(strName, CString(L".")))
+        return false;
+    if (bOffline)
+        return true;
+    const CString strExtension = FileSystem::m_GetExtension(strName);
+    return strExtension == L"autosave" || strExtension == L"autosave-backup";
 }
 
 } // namespace
@@ -81,11 +96,12 @@ bool CZORBrowserBase::m_IsListedDataFile(const CString& strName)
         return false;
     CString strFolder = pApp->m_GetDataFolder();
     CString strBare = strName;
-    if (Text::m_StartsWith(strName, CString(kOfflinePrefix))) {
+    const bool bOffline = Text::m_StartsWith(strName, CString(kOfflinePrefix));
+    if (bOffline) {
         strFolder = pApp->m_GetOfflineFolder();
         strBare = strName.Mid(CString(kOfflinePrefix).GetLength());
     }
-    if (!IsBareFileName(strBare) || FileSystem::m_GetExtension(strBare) == L"address-backup")
+    if (!IsBareFileName(strBare) || !IsPlanOrBackupFile(strBare, bOffline))
         return false;
     const std::vector<CString> names = PlainFiles(strFolder);
     return std::find(names.begin(), names.end(), strBare) != names.end();
@@ -97,7 +113,7 @@ CString CZORBrowserBase::m_ReadListedFile(const CString& strName, const wchar_t*
     if (pApp == nullptr)
         return CString();
     if (!m_IsListedDataFile(strName)) {
-        CZORBaseApp::m_LogError(CString(L"Web page:\r\n") + pCommand + L" refused a name the listing does not give.");
+        CZORBaseApp::m_LogError(CString(L"Web page:\r\n") + pCommand + L" refused a name that is not a listed plan or backup file.");
         return CString();
     }
     const CString strPath = FileSystem::m_JoinPath(pApp->m_GetDataFolder(), strName);

@@ -7,6 +7,7 @@
 #include "foundation/Text.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -218,22 +219,24 @@ void AutoSaveFiles::m_MarkAutoOpened(const CString& strFolder, const std::vector
 
 void AutoSaveFiles::m_RemoveStaleTemporaries(const CString& strFolder)
 {
-    // ".<name>.autosave.XXXXXX" and the like: what a write cut short leaves.
+    const auto fnIsRandomEnd = [](const std::wstring& end) {
+        return std::all_of(end.begin(), end.end(), [](wchar_t c) { return c < 0x80 && std::iswalnum(c); });
+    };
     for (const CString& name : ListFiles(strFolder, L"*.*")) {
-        if (!Text::m_StartsWith(name, CString(L".")))
-            continue;
-        for (const wchar_t* ext : {kAutoSave, kAutoInfo, kAddress}) {
-            const std::wstring mark = std::wstring(ext) + L".";
-            const size_t at = name.imp.rfind(mark);
-            if (at != std::wstring::npos && name.imp.size() == at + mark.size() + 6) {
-                FileSystem::m_DeleteFile(Join(strFolder, name));
-                break;
-            }
-        }
+        const std::wstring& s = name.imp;
+        // ".<name>.XXXXXX": the replacing write of <name> (which has an
+        // extension) cut short before its rename.
+        bool bStale = s.size() > 8 && s[0] == L'.' && s[s.size() - 7] == L'.' &&
+                      fnIsRandomEnd(s.substr(s.size() - 6)) && s.find(L'.', 2) < s.size() - 7;
+        // "zorXXXXXXXXXX": the file a calling application's request is
+        // served under, left when the open was cut short.
+        bStale = bStale || (s.size() == 13 && s.compare(0, 3, L"zor") == 0 && fnIsRandomEnd(s.substr(3)));
+        if (bStale)
+            FileSystem::m_DeleteFile(Join(strFolder, name));
     }
 }
 
-std::pair<CString, CString> AutoSaveFiles::m_FindAutoSaveToRecover(const CString& strFolder, std::time_t now,
+std::pair<CString, CString> AutoSaveFiles::m_TakeAutoSaveToRecover(const CString& strFolder,
                                                                    Quorin::CallingApp* pCaller,
                                                                    CZORData_Edit* pData)
 {
@@ -266,8 +269,52 @@ std::pair<CString, CString> AutoSaveFiles::m_FindAutoSaveToRecover(const CString
             pData->m_SetPendingText(CString());
         }
     }
-    m_MarkAutoOpened(strFolder, {strName}, now);
-    if (FileSystem::m_FileExists(strPath))
-        return {};
     return {strName, strText};
+}
+
+std::pair<CString, CString> AutoSaveFiles::m_FindAutoSaveToRecover(const CString& strFolder, std::time_t now,
+                                                                   Quorin::CallingApp* pCaller,
+                                                                   CZORData_Edit* pData)
+{
+    const auto found = m_TakeAutoSaveToRecover(strFolder, pCaller, pData);
+    if (found.first.IsEmpty())
+        return {};
+    m_MarkAutoOpened(strFolder, {found.first}, now);
+    if (FileSystem::m_FileExists(Join(strFolder, found.first)))
+        return {};
+    return found;
+}
+
+CString AutoSaveFiles::m_RecoveredName(const CString& strFolder, const CString& strName)
+{
+    const int64_t nModified = ModifiedTime(Join(strFolder, strName));
+    if (nModified == 0)
+        return CString();
+    return CString(L"autoopened-") + m_Stamp(static_cast<std::time_t>(nModified / 1000000000)) + L"-" + strName +
+           L"-backup";
+}
+
+void AutoSaveFiles::m_KeepRecoveredCopy(const CString& strFolder, const CString& strName, const CString& strCopy)
+{
+    if (strCopy.IsEmpty())
+        return;
+    // Fails harmlessly when the copy is there already (a start repeated)
+    // or the file system has no links; the retirement then moves the file.
+    ::link(Native(Join(strFolder, strName)).c_str(), Native(Join(strFolder, strCopy)).c_str());
+}
+
+void AutoSaveFiles::m_RetireRecovered(const CString& strFolder, const CString& strName, const CString& strCopy)
+{
+    const CString strPath = Join(strFolder, strName);
+    struct stat file {};
+    if (strCopy.IsEmpty() || ::lstat(Native(strPath).c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+        return;
+    struct stat copy {};
+    // A rename between two links of one file does nothing: the second link
+    // goes instead.
+    if (::lstat(Native(Join(strFolder, strCopy)).c_str(), &copy) == 0 && copy.st_ino == file.st_ino &&
+        copy.st_dev == file.st_dev)
+        FileSystem::m_DeleteFile(strPath);
+    else
+        MoveFile(strPath, Join(strFolder, strCopy));
 }

@@ -7,8 +7,10 @@
 // served) and ".address" (the plan's title). When the plan view ends they
 // become "<stamp>-<name>.autosave-backup" and ".address-backup", one
 // generation a plan, pruned after 14 days. At the next start a left-over
-// autosave file is taken for recovery: moved to
-// "autoopened-<stamp>-<name>-backup" and its plan opened.
+// autosave file is taken for recovery and its plan opened; it is kept as
+// "autoopened-<stamp>-<name>-backup", and stays offered until the recovered
+// plan has written its own autosave file, so that a start cut short loses
+// nothing.
 //
 // Every file is written to a hidden temporary file in the same folder,
 // flushed and renamed into place, so a crash leaves either the old or the
@@ -70,15 +72,32 @@ public:
     static void m_PruneBackups(const CString& strFolder, const CString& strExtension, int nDays, std::time_t now);
     static void m_PruneOldBackups(const CString& strFolder, std::time_t now);
     static void m_MarkAutoOpened(const CString& strFolder, const std::vector<CString>& names, std::time_t now);
-    // Removes the temporary files a write cut short left behind.
+    // Removes the temporary files writes cut short left behind in the
+    // folder: ".<name>.<six letters or digits>" of any file with an
+    // extension, and the "zor<ten letters or digits>" of a request served.
     static void m_RemoveStaleTemporaries(const CString& strFolder);
-    // The newest autosave file (by modification time, then by name) is moved
-    // to its recovered name and answered with its plan as a compressed tag
-    // buffer; its request, when it kept one, becomes the calling
-    // application's again. Without autosave files the companions left over
-    // are deleted and (empty, empty) answered; so it is when the file cannot
-    // be read or moved.
+    // The newest autosave file (by modification time, then by name) and its
+    // plan as a compressed tag buffer; its request, when it kept one,
+    // becomes the calling application's again. The file stays where it is.
+    // Without autosave files the companions left over are deleted and
+    // (empty, empty) answered; so it is when the file cannot be read.
+    static std::pair<CString, CString> m_TakeAutoSaveToRecover(const CString& strFolder,
+                                                               Quorin::CallingApp* pCaller,
+                                                               CZORData_Edit* pData);
+    // As m_TakeAutoSaveToRecover, and the file is moved to its recovered
+    // name at once: for a start that opens another plan. (empty, empty)
+    // when it could not be moved.
     static std::pair<CString, CString> m_FindAutoSaveToRecover(const CString& strFolder, std::time_t now,
                                                                Quorin::CallingApp* pCaller,
                                                                CZORData_Edit* pData);
+    // The recovered name of a left-over autosave file, stamped with the
+    // file's own modification time: a start repeated after a crash names
+    // the same copy. Empty when the file is not there.
+    static CString m_RecoveredName(const CString& strFolder, const CString& strName);
+    // The recovered name becomes a second link to the left-over file: its
+    // bytes are kept without a write, and the file stays offered.
+    static void m_KeepRecoveredCopy(const CString& strFolder, const CString& strName, const CString& strCopy);
+    // The recovered plan is safe in its own autosave file: the left-over
+    // leaves the offer, its bytes under the recovered name.
+    static void m_RetireRecovered(const CString& strFolder, const CString& strName, const CString& strCopy);
 };

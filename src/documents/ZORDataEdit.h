@@ -98,6 +98,9 @@ public:
     // stored so), empty for no address or "(Untitled)", else the address
     // made a file name.
     CString m_MakeTitle();
+    // The same title, the address left as it is: for copies of the plan
+    // (the autosave's companion), which must not change the plan they copy.
+    CString m_TitleOfAddress() const;
     void m_ApplyAddressAsTitle();
 
     // ---- commands bound to pages and menus ----

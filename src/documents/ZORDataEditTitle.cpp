@@ -8,8 +8,13 @@
 
 CString CZORData_Edit::m_MakeTitle()
 {
+    m_SetAddress(Text::m_TidyLineBreaks(m_GetAddress()));
+    return m_TitleOfAddress();
+}
+
+CString CZORData_Edit::m_TitleOfAddress() const
+{
     const CString address = Text::m_TidyLineBreaks(m_GetAddress());
-    m_SetAddress(address);
     if (address.IsEmpty() || address == L"(Untitled)")
         return CString();
     return FileSystem::m_MakeValidFileName(address);

@@ -201,6 +201,24 @@ TEST_F(UndoFixture, EachStepIsCopiedToTheAutoSaveFiles)
         EXPECT_FALSE(name.Find(L".autosave.") >= 0 || name.Find(L".address.") >= 0) << name.imp.size();
 }
 
+TEST_F(UndoFixture, CopyingAStepToTheAutoSaveLeavesThePlanAsItWas)
+{
+    // An address as a caller's request may bring it: blank lines around it.
+    // Its copy's title is tidied; the plan in memory and the step must still
+    // hold the address as given, or the next Undo reads back other bytes.
+    m_Plan();
+    const CString strUntidy = L"\r\n12 Mill Lane\r\n\r\nPreston\r\n";
+    m_Change(L"Edit address", [&] { m_Data().m_SetAddress(strUntidy); });
+    EXPECT_EQ(m_Data().m_GetAddress(), strUntidy);
+    EXPECT_EQ(FileSystem::m_ReadTextFile(AutoSaveFiles::m_CompanionPath(m_AutoSave(), L".address")),
+              CString(L"12 Mill Lane Preston"));
+    const std::vector<unsigned char> before = m_Bytes();
+    m_Change(L"Move corner", [&] { m_Data().m_SetExternalWallThickness(250); });
+    m_Interface().m_Undo();
+    EXPECT_EQ(m_Bytes(), before);
+    EXPECT_EQ(m_Data().m_GetAddress(), strUntidy);
+}
+
 TEST_F(UndoFixture, AFailingAutoSaveCopyKeepsTheStepAndIsLoggedAndShownOnce)
 {
     m_Plan();

@@ -1,11 +1,13 @@
 // The page's file commands: the listing of the data files and the reading
-// of a listed file, and every other name refused.
+// of a listed plan or backup file, and every other name refused.
 
 #include "WebBridgeFixture.h"
 
 using namespace webbridgetest;
 
 namespace {
+
+const wchar_t* const kGUID = L"11111111-2222-3333-4444-555555555555";
 
 class WebBridgeFilesTest : public WebBridgeFixture {
 protected:
@@ -19,6 +21,11 @@ protected:
         m_Write(m_DataPath(L"c.autosave-backup"), "C");
         m_Write(m_DataPath(L"c.address-backup"), "");
         m_Write(m_DataPath(L"notes.txt"), "line one\nline two");
+        m_Write(m_DataPath(L"settings.txt"), "Settings/LoginHash=5f4dcc3b5aa765d61d8327deb882cf99\r\n");
+        m_Write(m_DataPath(CString(L"0-0-0-0-0-") + kGUID + L".autosave"), "plan");
+        m_Write(m_DataPath(CString(L"autoopened-20261214120000-0-0-0-0-0-") + kGUID + L".autosave-backup"),
+                "old plan");
+        m_Write(m_Offline(L".X $ 1-2-3-4.zorxml.Ab3dEf"), "<x");
         std::filesystem::create_directories(m_DataPath(L"sub"));
         m_Write(m_Offline(L"X $ 1-2-3-4.zorxml"), "<x/>");
         std::filesystem::create_symlink(m_DataPath(L"notes.txt"), m_DataPath(L"link.txt"));
@@ -55,27 +62,36 @@ TEST_F(WebBridgeFilesTest, ListingNamesDataFilesThenOfflineFiles)
     EXPECT_EQ(strListing.Find(CString(L"link.txt")), -1) << "nor links";
 }
 
-TEST_F(WebBridgeFilesTest, OnlyListedFilesAreRead)
+TEST_F(WebBridgeFilesTest, OnlyListedPlanAndBackupFilesAreRead)
 {
-    m_Browser().m_OnPageCommand(L"getTextFile?notes.txt");
-    EXPECT_EQ(m_LastContent(), L"line one\r\nline two");
-    EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(1), L"notes.txt");
     m_Browser().m_OnPageCommand(L"getTextFile?offline/X $ 1-2-3-4.zorxml");
     EXPECT_EQ(m_LastContent(), L"<x/>");
+    EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(1), L"offline/X $ 1-2-3-4.zorxml");
+    m_Browser().m_OnPageCommand(CString(L"getTextFile?0-0-0-0-0-") + kGUID + L".autosave");
+    EXPECT_EQ(m_LastContent(), L"plan");
+    m_Browser().m_OnPageCommand(CString(L"getTextFile?autoopened-20261214120000-0-0-0-0-0-") + kGUID +
+                                L".autosave-backup");
+    EXPECT_EQ(m_LastContent(), L"old plan");
     m_Browser().m_OnPageCommand(L"getOtherFile?a.autosave-backup");
     EXPECT_FALSE(m_LastContent().IsEmpty());
     EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(0), L"getOtherFile");
 
     const CString strAbsolute = Text::m_FromUtf8(m_DataPath(L"notes.txt"));
-    for (const CString& strBad : {CString(L"../settings.txt"), strAbsolute, CString(L"offline/../notes.txt"),
-                                  CString(L"a\\b"), CString(L"nothere.txt"), CString(L"link.txt"),
-                                  CString(L"a.address-backup"), CString(L"sub"), CString(L"offline/")}) {
+    // The listing names the data folder's other files, but the page reads
+    // none of them: "settings.txt" holds the login hash.
+    for (const CString& strBad : {CString(L"settings.txt"), CString(L"notes.txt"), CString(L"../settings.txt"),
+                                  strAbsolute, CString(L"offline/../notes.txt"), CString(L"a\\b"),
+                                  CString(L"nothere.txt"), CString(L"link.txt"), CString(L"a.address-backup"),
+                                  CString(L"sub"), CString(L"offline/"),
+                                  CString(L"offline/.X $ 1-2-3-4.zorxml.Ab3dEf")}) {
         m_Browser().m_OnPageCommand(CString(L"getTextFile?") + strBad);
         EXPECT_EQ(m_LastContent(), L"") << Narrow(strBad);
         m_Browser().m_OnPageCommand(CString(L"getOtherFile?") + strBad);
         EXPECT_EQ(m_LastContent(), L"") << Narrow(strBad);
     }
-    EXPECT_NE(m_ErrorLog().Find(CString(L"getTextFile refused a name the listing does not give")), -1);
+    EXPECT_NE(m_ErrorLog().Find(CString(L"getTextFile refused a name that is not a listed plan or backup file")),
+              -1);
+    EXPECT_EQ(m_ErrorLog().Find(CString(L"5f4dcc3b")), -1);
 }
 
 TEST_F(WebBridgeFilesTest, ClearErrorLogRemovesTheLog)

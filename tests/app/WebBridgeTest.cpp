@@ -303,6 +303,27 @@ TEST_F(WebBridgeTest, CalledByExternalAppTakesOnlyPlainRequests)
     EXPECT_EQ(m_App().m_GetCallingApp()->m_GetVerb(), L"new");
 }
 
+TEST_F(WebBridgeTest, APagesCallerRequestLeavesADesktopCallerWaitingForItsReplyServed)
+{
+    // A desktop caller's "new" is served and waits for its reply.
+    ASSERT_TRUE(m_App().m_ReceiveCallingAppAddress("quorin:new?<appname>etech</appname><propertyid>P1</propertyid>"));
+    m_App().sentAddresses.clear();
+    // The page's request does not replace it: its own caller is told why.
+    m_Browser().m_OnPageCommand(
+        L"calledByExternalApp?open?<appname>appraisal</appname><propertyid>P9</propertyid>");
+    EXPECT_EQ(m_App().m_GetCallingApp()->m_GetAppName(), L"etech");
+    EXPECT_EQ(m_App().m_GetCallingApp()->m_GetPropertyID(), L"P1");
+    ASSERT_EQ(m_App().sentAddresses.size(), 1u);
+    EXPECT_TRUE(Text::m_StartsWith(m_App().sentAddresses[0], CString(L"appraisal://quorin?open-result=")));
+    EXPECT_NE(m_App().sentAddresses[0].Find(CString(L"Failed-AnotherPlanIsOpen")), -1);
+    EXPECT_NE(m_ErrorLog().Find(L"while another caller waits"), -1);
+    // The waiting caller still gets its one reply (here: the window closes).
+    m_App().m_SendCancelled();
+    ASSERT_EQ(m_App().sentAddresses.size(), 2u);
+    EXPECT_TRUE(Text::m_StartsWith(m_App().sentAddresses[1], CString(L"etech://quorin?new-result=")));
+    EXPECT_NE(m_App().sentAddresses[1].Find(CString(L"Cancelled")), -1);
+}
+
 TEST_F(WebBridgeTest, StartEditorStartsThePlanView)
 {
     m_Browser().m_StartEditor(CString(), CString(), true, 0, 0);

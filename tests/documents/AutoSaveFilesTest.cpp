@@ -208,3 +208,51 @@ TEST_F(AutoSaveFolder, TheNewestAutoSaveIsRecoveredAndTheOlderWaitsForTheNextSta
     EXPECT_EQ(next.first, strOld);
     EXPECT_FALSE(m_Has(strOld));
 }
+
+TEST_F(AutoSaveFolder, TheStartRemovesOnlyTheTemporariesOfItsOwnWrites)
+{
+    const struct {
+        const wchar_t* name;
+        bool bRemoved;
+    } cases[] = {
+        {L".0-0-0-0-0-x.autosave.Ab3dEf", true},
+        {L".0-0-0-0-0-x.address.zzzzzz", true},
+        {L".12 High St $ -x.zorxml.Q1w2E3", true}, // an offline save cut short
+        {L".P1 -- 1 High St.etech.000000", true},  // a caller's offline save
+        {L".settings.txt.a1B2c3", true},
+        {L"zorAbCdEf1234", true}, // the name a request is served under
+        {L".autosave.Ab3dEf", false}, // no name before the extension
+        {L".x.autosave.Ab3dE", false},
+        {L".x.autosave.Ab3d-f", false},
+        {L".hidden", false},
+        {L"0-0-0-0-0-x.autosave", false},
+        {L"zorAbCdEf123", false},
+        {L"zor.AbCdEf1234", false},
+        {L"notes.txt.Ab3dEf", false},
+    };
+    for (const auto& c : cases)
+        m_Write(c.name);
+    AutoSaveFiles::m_RemoveStaleTemporaries(m_strFolder);
+    for (const auto& c : cases)
+        EXPECT_EQ(m_Has(c.name), !c.bRemoved) << Text::m_ToUtf8(c.name);
+}
+
+TEST_F(AutoSaveFolder, ARecoveredFileIsKeptByALinkAndLeavesTheOfferOnlyWhenRetired)
+{
+    const CString strName = L"0-0-0-0-0-" + kGUID + L".autosave";
+    m_Write(strName, "plan");
+    m_SetTime(strName, Noon() - 60);
+    const CString strCopy = AutoSaveFiles::m_RecoveredName(m_strFolder, strName);
+    EXPECT_EQ(strCopy, L"autoopened-20261214115900-" + strName + L"-backup");
+    AutoSaveFiles::m_KeepRecoveredCopy(m_strFolder, strName, strCopy);
+    AutoSaveFiles::m_KeepRecoveredCopy(m_strFolder, strName, strCopy); // a start repeated
+    EXPECT_EQ(m_Names(), (std::vector<CString>{strName, strCopy})) << "still offered";
+    AutoSaveFiles::m_RetireRecovered(m_strFolder, strName, strCopy);
+    EXPECT_EQ(m_Names(), std::vector<CString>{strCopy});
+
+    // Without the link (a file system that has none) the file is moved.
+    m_Write(strName, "plan");
+    std::filesystem::remove(m_path / Text::m_ToUtf8(strCopy.imp));
+    AutoSaveFiles::m_RetireRecovered(m_strFolder, strName, strCopy);
+    EXPECT_EQ(m_Names(), std::vector<CString>{strCopy});
+}
