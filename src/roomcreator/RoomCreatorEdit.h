@@ -396,6 +396,9 @@ public:
     // page are shown again instead.
     void m_PlacePagesForMenu(CZORInterface* pInterface, bool bQuickRoom) override;
     void m_ShowNumberPadIfAllowed();
+    // The side page the corners ask for, with the open pad's page when the
+    // pad sizes a wall.
+    void m_LayoutExtraToolbar();
     // The size typed on the pad for the last wall; values outside 1 to
     // 100,000 mm and a creator with no wall to size change nothing.
     void m_OnNumberPadSize(CZORInterface* pInterface, int nValue, CZORMapping* pMapping, int nThickness);

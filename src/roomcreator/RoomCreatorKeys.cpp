@@ -318,6 +318,7 @@ void CRoomCreator_Edit::m_UndoCorner()
     } else {
         m_RemoveLastCorner();
     }
+    m_LayoutExtraToolbar();
     m_Redraw();
 }
 

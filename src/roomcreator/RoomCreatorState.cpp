@@ -485,8 +485,14 @@ void CRoomCreator_Edit::m_OnCornersChanged()
         return;
     if (m_pFloor != nullptr || m_pInterface != nullptr)
         m_pCompletion->m_Complete(*this, m_GetMapping(), m_pFloor, nThickness);
-    if (m_pInterface && m_pInterface->m_GetMenu() && list.m_CountReal() < 2)
-        m_pInterface->m_CloseAllMenus();
+    // An open pad follows the corners: it sizes the new last wall, with the
+    // side page the corners now ask for; with no wall to size it closes.
+    if (m_pInterface && m_pInterface->m_GetMenu()) {
+        if (m_CountCornersFromMainWall() >= 2)
+            m_ShowNumberPadIfAllowed();
+        else
+            m_pInterface->m_CloseAllMenus();
+    }
 }
 
 void CRoomCreator_Edit::m_UpdateTrialLines()

@@ -12,13 +12,19 @@
 #include "foundation/TestKeyboardInterpreter.h"
 #include "menus/Menu.h"
 #include "menus/TestMenuContent.h"
+#include "roomcreator/RCChosenNumberPad.h"
+#include "app/UIRootBase.h"
 #include "model/NormalWall.h"
 #include "model/WallSection.h"
+#include "support/TestCanvas.h"
 #include "support/TestUser.h"
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 using rcapp::CreatorAppFixture;
@@ -106,11 +112,11 @@ protected:
         ASSERT_TRUE(m_Creator()->m_HasStartWall());
     }
     // A handle dragged so that the corner it moves lands on the plan point:
-    // the pointer runs 60 pixels (600 mm) on beyond it, as the corner
+    // the pointer runs 60 pixels on beyond it, as the corner
     // trails the pointer from the last corner by that much.
     void m_DragCornerTo(const CPoint& ptHandle, const CMPoint& ptFrom, const CMPoint& ptCorner)
     {
-        const CMPoint ptPointer = ptCorner + CMVector(ptCorner - ptFrom, 600);
+        const CMPoint ptPointer = ptCorner + CMVector(ptCorner - ptFrom, m_Mapping().m_ScreenToWorldLength(60));
         m_Drag(ptHandle, m_View(ptPointer));
     }
     void m_Type(const std::u16string& text)
@@ -236,4 +242,190 @@ TEST_F(RoomAgainstWall, FromASpanEndOrMidWallInBothDirectionsByPointerOrTypedThe
             }
         }
     }
+}
+
+// The pad and the side page follow the corners when keys change them, and
+// Undo lays the side page out again for the corners left.
+TEST_F(RoomAgainstWall, ThePadFollowsTheCornersAndUndoLaysTheSidePageOutAgain)
+{
+    m_Open(200);
+    m_CreateRoomOnWall(500);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Click(m_OnWall(500));
+    m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), CMPoint(100, -1500), CMPoint(100, -400));
+    CRoomCreator_Edit& c = *m_Creator();
+    const auto pageSet = [this] { return rcapp::Narrow(m_Interface().m_GetUIRoot()->m_GetExtraPageSet()); };
+    const auto padCorner = [this, &c]() -> const CRCChosenCorner* {
+        auto* pPad = dynamic_cast<Quorin::RCChosenNumberPad*>(m_Interface().m_GetMenu());
+        return pPad != nullptr ? c.m_GetNumberPadCorner() : nullptr;
+    };
+    // The first wall runs along the main wall: its pad is open, the side
+    // page offers the quick room.
+    ASSERT_EQ(m_Corners(), Strings{At(100, -400)});
+    ASSERT_EQ(padCorner(), &c.m_ChosenCorners.m_GetFirst());
+    EXPECT_NE(pageSet().find("roomcreator_quickroom"), std::string::npos) << pageSet();
+
+    // A key adds the next wall: the pad sizes it, the page previews.
+    user->keyCode(TestKeys::kRight);
+    m_Settle();
+    m_Look();
+    ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), 2);
+    const CRCChosenCorner* pSecond = &c.m_ChosenCorners.m_GetAt(c.m_ChosenCorners.m_GetPreviousIndex(
+        c.m_ChosenCorners.m_GetLastRealIndex()));
+    EXPECT_EQ(padCorner(), pSecond);
+    EXPECT_NE(pageSet().find("roomcreator_preview"), std::string::npos) << pageSet();
+
+    // Undo takes it back: the page offers the quick room again, the pad
+    // sizes the first wall.
+    user->key(u'z', TestKeys::kControlMask);
+    m_Settle();
+    m_Look();
+    ASSERT_EQ(m_Corners(), Strings{At(100, -400)});
+    EXPECT_EQ(padCorner(), &c.m_ChosenCorners.m_GetFirst());
+    EXPECT_NE(pageSet().find("roomcreator_quickroom"), std::string::npos) << pageSet();
+
+    // Delete does the same through the corners' change.
+    user->keyCode(TestKeys::kRight);
+    m_Settle();
+    ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), 2);
+    user->keyCode(TestKeys::kDelete);
+    m_Settle();
+    m_Look();
+    ASSERT_EQ(m_Corners(), Strings{At(100, -400)});
+    EXPECT_EQ(padCorner(), &c.m_ChosenCorners.m_GetFirst()) << "the pad is shown again, not closed";
+}
+
+// A wall dragged to a length just off a whole metre is pulled onto it while
+// 100 mm take fewer than 20 pixels; zoomed in further it keeps its length.
+TEST_F(RoomAgainstWall, ADragJustPastAWholeMetreSnapsOntoItUnlessZoomedIn)
+{
+    const struct {
+        double dZoom;
+        int nLength;
+    } cases[] = {{1.0, 3000}, {2.0, 3010}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.dZoom);
+        TearDown();
+        SetUp();
+        m_Open(100);
+        m_CreateRoomOnWall(700);
+        ASSERT_FALSE(HasFatalFailure());
+        user->key(u'T');
+        m_Settle();
+        // 10 and 20 pixels to 100 mm, the room in the view.
+        m_Mapping().m_SetZoom(k.dZoom);
+        m_Mapping().m_SetOrigin(CMPoint(1500, -1000));
+        m_Look();
+        ASSERT_EQ(m_Mapping().m_WorldToScreenLength(100), static_cast<int>(10 * k.dZoom));
+        // The first wall's inner face from (100, -2000): 3010 long when its
+        // corner lands at x = 3160.
+        m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(50, -2050), CMPoint(3160, -2050));
+        const CRCChosenCornerList& list = m_Creator()->m_ChosenCorners;
+        ASSERT_EQ(list.m_CountReal(), 2);
+        const CRCChosenCorner& first = list.m_GetAt(list.m_GetFirstRealIndex());
+        EXPECT_EQ(Text(first.m_ptInner), At(100, -2000));
+        EXPECT_EQ(first.m_nShownLength, k.nLength);
+        EXPECT_EQ(Text(list.m_GetLastReal()->m_ptInner), At(100 + k.nLength, -2000));
+    }
+}
+
+// The side page's "Auto-Complete" preview shows the room "Complete" would
+// make: the drawn walls and the walls still to come over the room's fill,
+// on white, the floor in dark grey.
+TEST_F(RoomAgainstWall, ThePreviewPanelShowsTheRoomCompleteWouldMake)
+{
+    m_Open(200);
+    m_CreateRoomOnWall(700);
+    ASSERT_FALSE(HasFatalFailure());
+    user->key(u'T');
+    m_Settle();
+    m_Look();
+    m_Type(u"2");
+    m_Click(m_Creator()->m_rcMainGrabber.CenterPoint());
+    m_Type(u"1.5");
+    ASSERT_EQ(m_Creator()->m_GetPageName(), L"roomcreator_preview");
+    // The preview fades in on the animation timer: by a second it is whole.
+    for (int i = 0; i < 40; ++i) {
+        m_Advance(30);
+        m_App().m_Update();
+    }
+    ASSERT_GE(m_Creator()->m_dPreviewAlpha, 1.0);
+    m_Look();
+    CRect rc;
+    ASSERT_TRUE(m_Interface().m_HasExtraToolbarElement(CString(L"rectRCPreview"), &rc));
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "preview_from_wall.png").c_str());
+    ASSERT_GT(rc.Width(), 100);
+    const testsupport::TestCanvas& canvas = user->canvas();
+    // The page may run off the view's bottom: only what is painted counts.
+    const int nBottom = std::min<int>(rc.bottom, 685);
+    ASSERT_GT(nBottom - rc.top, 100);
+    // White inside the rectangle's top corners.
+    EXPECT_EQ(canvas.pixel(rc.left + 2, rc.top + 2), 0xFFFFFF);
+    EXPECT_EQ(canvas.pixel(rc.right - 3, rc.top + 2), 0xFFFFFF);
+    // The room fitted in the middle: the new room's floor lies about the
+    // centre of what the preview fits (the drawn corners, the walls to come
+    // and the main wall's face).
+    EXPECT_EQ(canvas.pixel(rc.CenterPoint().x, rc.CenterPoint().y), 0x64C8C8);
+    // Walls in their colour and the floor in dark grey somewhere in it.
+    int nWall = 0, nFloor = 0;
+    for (int y = rc.top; y < nBottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) {
+            nWall += canvas.pixel(x, y) == 0x882222;
+            nFloor += canvas.pixel(x, y) == 0x404040;
+        }
+    EXPECT_GT(nWall, 50);
+    EXPECT_GT(nFloor, 50);
+}
+
+// The completion decides from the lines the creator itself made on the
+// plan: the span, the trial line along the main wall and the corners' face
+// points.
+TEST_F(RoomAgainstWall, TheCompletionWorksFromTheCreatorsOwnLines)
+{
+    const auto completion = [this](std::string& added) {
+        CString message;
+        const bool bSuccess = m_Creator()->m_WorkOutCompletion(&message);
+        added.clear();
+        for (const CMPoint& pt : m_Creator()->m_GetCompletion().m_GetAddedCorners())
+            added += (added.empty() ? "" : " ") + Text(pt);
+        return std::string(bSuccess ? "" : "failed: ") + rcapp::Narrow(message);
+    };
+    std::string added;
+
+    // From the top end, one wall of 2 m: the room takes the whole wall.
+    m_Open(200);
+    m_CreateRoomOnWall(700);
+    ASSERT_FALSE(HasFatalFailure());
+    user->key(u'T');
+    m_Settle();
+    m_Look();
+    m_Type(u"2");
+    EXPECT_EQ(completion(added), "Using the whole main wall. Two corners, create two more");
+    EXPECT_EQ(added, "2200,0 200,0");
+    // The trial line runs down the main wall's face from the bottom end,
+    // where the room comes back, to the first corner's inner point.
+    EXPECT_EQ(Text(m_Creator()->m_lineTrialInner.m_ptStart), "200,0");
+    EXPECT_EQ(Text(m_Creator()->m_lineTrialInner.m_GetEndPoint()), "200,-2000");
+
+    // A second wall of 1.5 m: one corner back on the main wall.
+    m_Click(m_Creator()->m_rcMainGrabber.CenterPoint());
+    m_Type(u"1.5");
+    EXPECT_EQ(completion(added), "Using the whole main wall. Add one new corner");
+    EXPECT_EQ(added, "200,-500");
+
+    // Started mid-wall and drawn along it: the first corner marks the start
+    // of the part of the wall used, the room squares off back to it.
+    TearDown();
+    SetUp();
+    m_Open(200);
+    m_CreateRoomOnWall(500);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Click(m_OnWall(500));
+    m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), CMPoint(100, -1500), CMPoint(100, -400));
+    EXPECT_EQ(completion(added), "failed: Not enough real corners");
+    m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), m_LastCorner(), CMPoint(2750, -400));
+    EXPECT_EQ(completion(added), "User defined start of main wall. Only two points, need one corner");
+    EXPECT_EQ(added, "2700,-1450");
 }
