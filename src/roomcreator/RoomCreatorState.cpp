@@ -427,7 +427,8 @@ void CRoomCreator_Edit::m_TakeMainWallThickness()
     // the main wall's face.
     for (int i = 0; i + 1 < list.m_GetSize(); ++i) {
         CRCChosenCorner& c = list.m_GetAt(i);
-        if (!c.m_bPot && onCentre(c) && onCentre(list.m_GetAt(i + 1)) && c.m_GetPoint() != list.m_GetAt(i + 1).m_GetPoint())
+        const CRCChosenCorner& next = list.m_GetAt(i + 1);
+        if (!c.m_bPot && onCentre(c) && onCentre(next) && c.m_GetPoint() != next.m_GetPoint())
             c.m_nThickness = nMain;
     }
 }
