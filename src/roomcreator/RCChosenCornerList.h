@@ -31,6 +31,13 @@ struct RCClosingInputs {
     int nSpanEndNear = -1;
     // The plan's internal wall thickness: the distance limit of the rules.
     int nTolerance = 100;
+    // The main wall's centre line: a corner placed on it stands where the
+    // user put it on the main wall, and its face points follow from it.
+    CLine lineMainCentre;
+
+    // The corner keeps its point and its face points are derived from it:
+    // its direction is fixed, or it lies on the main wall's centre line.
+    bool m_KeepsPoint(const CRCChosenCorner& corner) const;
 };
 
 class CRCChosenCornerList {

@@ -20,6 +20,13 @@ CMVector WithoutSmallComponents(const CMVector& v)
 
 } // namespace
 
+bool RCClosingInputs::m_KeepsPoint(const CRCChosenCorner& corner) const
+{
+    if (corner.m_HasFixedDirection())
+        return true;
+    return bMainWall && !lineMainCentre.m_vDir.m_IsZero() && lineMainCentre.m_GetDistanceTo(corner.m_GetPoint()) < 1;
+}
+
 void CRCChosenCornerList::m_UpdateVectorsToNext()
 {
     for (int i = 0; i < m_GetSize(); ++i)
@@ -37,7 +44,7 @@ void CRCChosenCornerList::m_UpdateFacePoints(const RCClosingInputs& inputs)
             i == nLast ? m_GetClosingDirection(inputs) : m_GetNext(i).m_GetPoint() - m_GetAt(i).m_GetPoint());
         const CRCChosenCorner prev = m_GetPrevious(i);
         CRCChosenCorner& c = m_GetAt(i);
-        const bool bFromCorner = i == nFirstReal || c.m_HasFixedDirection();
+        const bool bFromCorner = i == nFirstReal || inputs.m_KeepsPoint(c);
         c.m_DeriveFacePoint(prev, d, inputs.bPositiveTurn,
                             bFromCorner ? CRCChosenCorner::kInnerFromCorner : CRCChosenCorner::kCornerFromInner);
     }

@@ -79,5 +79,6 @@ RCClosingInputs CRoomCreator_Edit::m_GetClosingInputs(int nThickness) const
     inputs.lineTrialInner = m_lineTrialInner;
     inputs.nSpanEndNear = m_GetSpanEndNear(nThickness);
     inputs.nTolerance = nThickness;
+    inputs.lineMainCentre = m_lineMainCentre;
     return inputs;
 }

@@ -224,12 +224,20 @@ public:
     // The span corners at the ends of the main-wall section; with bTrim and
     // two corners the span is cut to the part between them.
     void m_SetSpanCorners(bool bTrim);
+    // The thickness of the main-wall section the creator was started on
+    // (the plan's internal thickness without a main wall).
+    int m_GetMainSectionThickness() const;
+    // The real corners, and a first corner that marks the start of the part
+    // of the main wall the room uses.
+    int m_CountCornersFromMainWall() const;
 
     // ---- recompute after every change ----
     void m_Update(bool bForce) override { m_Recompute(bForce); }
     void m_Recompute(bool bForce);
     void m_UpdateAfterMove();
     void m_AppendProposedCorner();
+    // Walls drawn along the main wall take the thickness of its section.
+    void m_TakeMainWallThickness();
     void m_OnCornersChanged();
     void m_UpdateTrialLines();
     bool m_TakeBackCornerAt(const CMPoint& pt);
@@ -388,6 +396,9 @@ public:
     // page are shown again instead.
     void m_PlacePagesForMenu(CZORInterface* pInterface, bool bQuickRoom) override;
     void m_ShowNumberPadIfAllowed();
+    // The side page the corners ask for, with the open pad's page when the
+    // pad sizes a wall.
+    void m_LayoutExtraToolbar();
     // The size typed on the pad for the last wall; values outside 1 to
     // 100,000 mm and a creator with no wall to size change nothing.
     void m_OnNumberPadSize(CZORInterface* pInterface, int nValue, CZORMapping* pMapping, int nThickness);

@@ -319,6 +319,7 @@ void CRoomCreator_Edit::m_UndoCorner()
     } else {
         m_RemoveLastCorner();
     }
+    m_LayoutExtraToolbar();
     m_Redraw();
 }
 

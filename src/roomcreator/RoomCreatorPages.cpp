@@ -80,6 +80,16 @@ void CRoomCreator_Edit::m_ShowNumberPadIfAllowed()
     m_pInterface->m_ShowExtraPages(strPage);
 }
 
+void CRoomCreator_Edit::m_LayoutExtraToolbar()
+{
+    if (!m_pInterface)
+        return;
+    if (m_pInterface->m_GetMenu() != nullptr && m_GetNumberPadCorner() != nullptr)
+        m_ShowNumberPadIfAllowed();
+    else
+        m_pInterface->m_ShowExtraPage(m_GetPageName());
+}
+
 void CRoomCreator_Edit::m_OnNumberPadSize(CZORInterface* pInterface, int nValue, CZORMapping* /*pMapping*/,
                                           int /*nThickness*/)
 {

@@ -241,9 +241,16 @@ void CRoomCreator_Edit::m_SetMainWallBand(bool bForce, const CLine& lineFace, co
     m_Recompute(bForce);
 }
 
+int CRoomCreator_Edit::m_CountCornersFromMainWall() const
+{
+    const CRCChosenCornerList& list = m_ChosenCorners;
+    const bool bMarked = list.m_GetSize() > 1 && list.m_GetFirst().m_bOnMainWall;
+    return list.m_CountReal() + (bMarked ? 1 : 0);
+}
+
 void CRoomCreator_Edit::m_SetSpanCorners(bool bTrim)
 {
-    if (m_ChosenCorners.m_CountReal() > 2)
+    if (m_CountCornersFromMainWall() > 2)
         return;
     const int nThickness = m_GetThickness();
     CNormalWall* pNormal = m_pMainWall ? m_pMainWall->m_GetNormalWall() : nullptr;
@@ -261,9 +268,11 @@ void CRoomCreator_Edit::m_SetSpanCorners(bool bTrim)
     }
     if (!m_ChosenCorners.m_IsEmpty() && m_ChosenCorners.m_GetLast().m_bOnMainWall)
         m_ChosenCorners.m_GetLast().m_bOnMainWall = false;
-    if (!bTrim || m_ChosenCorners.m_CountReal() != 2)
+    if (!bTrim || m_CountCornersFromMainWall() != 2)
         return;
-    const int nFirst = m_ChosenCorners.m_GetFirstRealIndex();
+    // The first corner may already mark the start of the part of the main
+    // wall the room uses (a size typed for the first wall moves the second).
+    const int nFirst = m_ChosenCorners.m_GetFirstIndex();
     const int nSecond = m_ChosenCorners.m_GetNextRealIndex(nFirst);
     const CLine& line = m_lineMainFace;
     const int nStart = line.m_GetDistanceAlong(m_SpanStart.m_GetPoint());
@@ -294,6 +303,22 @@ void CRoomCreator_Edit::m_SetSpanCorners(bool bTrim)
     const bool bFirstNearStart = std::abs(aFeet[0] - nStart) <= std::abs(aFeet[0] - nEnd);
     moveEnd(bFirstNearStart ? m_SpanStart : m_SpanEnd, aFeet[0]);
     moveEnd(bFirstNearStart ? m_SpanEnd : m_SpanStart, aFeet[1]);
+    // The first two corners, both on the main wall, are the part of it the
+    // room uses, as when the second lies beyond a span end: the room keeps
+    // the turning sense its first wall was dragged with and is squared off
+    // back to the first corner.
+    m_ChosenCorners.m_GetAt(nFirst).m_bOnMainWall = true;
+}
+
+int CRoomCreator_Edit::m_GetMainSectionThickness() const
+{
+    const int nThickness = m_GetThickness();
+    const CNormalWall* pNormal = m_pMainWall ? m_pMainWall->m_GetNormalWall() : nullptr;
+    const CWallSection* pSection = pNormal ? pNormal->m_GetSectionAt(m_nMainWallOffset) : nullptr;
+    if (pSection == nullptr)
+        return nThickness;
+    const CZORData_Edit* pData = m_pInterface ? m_pInterface->m_GetDataEdit() : nullptr;
+    return pSection->m_GetThickness(nThickness, pData ? pData->m_GetExternalWallThickness() : nThickness);
 }
 
 // ---- recompute ----
@@ -354,12 +379,18 @@ void CRoomCreator_Edit::m_UpdateAfterMove()
         const bool bSecondOnCentre = list.m_CountReal() > 2 &&
                                      m_lineMainCentre.m_GetDistanceTo(list.m_GetAt(nSecond).m_GetPoint()) < 99;
         CRCChosenCorner& lead = list.m_GetAt(0);
-        if (nSpan < 0 || first.m_bOnMainWall || bSecondOnCentre)
+        if (nSpan < 0 || first.m_bOnMainWall || bSecondOnCentre) {
             lead.m_ptCorner = first.m_GetPoint() + Perpendicular(m_lineMainFace.m_vDir, nThickness + kProposalBeyond);
-        else
+            lead.m_nThickness = nThickness;
+        } else {
+            // The wall from the other span end to the first corner is the
+            // main wall: the first corner's face lies on the main wall's face.
             lead.m_ptCorner = nSpan == 0 ? m_SpanEnd.m_GetPoint() : m_SpanStart.m_GetPoint();
+            lead.m_nThickness = m_GetMainSectionThickness();
+        }
         lead.m_ptInner = lead.m_ptCorner;
     }
+    m_TakeMainWallThickness();
     list.m_UpdateFacePoints(m_GetClosingInputs(nThickness));
     m_AppendProposedCorner();
     list.m_UpdateVectorsToNext();
@@ -380,6 +411,25 @@ void CRoomCreator_Edit::m_UpdateAfterMove()
         const int n = list.m_GetSize() - 2;
         CRCChosenCorner& c = list.m_GetAt(n);
         c.m_lineMitre = c.m_GetMitreLine(nThickness, list.m_GetAt(n - 1), list.m_GetAt(n + 1));
+    }
+}
+
+void CRoomCreator_Edit::m_TakeMainWallThickness()
+{
+    if (m_pMainWall == nullptr || m_lineMainCentre.m_vDir.m_IsZero())
+        return;
+    CRCChosenCornerList& list = m_ChosenCorners;
+    const int nMain = m_GetMainSectionThickness();
+    const auto onCentre = [this](const CRCChosenCorner& c) {
+        return m_lineMainCentre.m_GetDistanceTo(c.m_GetPoint()) < 1;
+    };
+    // A wall drawn along the main wall is the main wall: its face lies on
+    // the main wall's face.
+    for (int i = 0; i + 1 < list.m_GetSize(); ++i) {
+        CRCChosenCorner& c = list.m_GetAt(i);
+        const CRCChosenCorner& next = list.m_GetAt(i + 1);
+        if (!c.m_bPot && onCentre(c) && onCentre(next) && c.m_GetPoint() != next.m_GetPoint())
+            c.m_nThickness = nMain;
     }
 }
 
@@ -404,7 +454,7 @@ void CRoomCreator_Edit::m_AppendProposedCorner()
     proposal.m_bPot = true;
     list.m_Append(proposal);
     CRCChosenCorner& c = list.m_GetAt(nFrom);
-    const bool bFixed = nFrom == list.m_GetFirstRealIndex() || c.m_HasFixedDirection();
+    const bool bFixed = nFrom == list.m_GetFirstRealIndex() || m_GetClosingInputs(nThickness).m_KeepsPoint(c);
     c.m_DeriveFacePoint(list.m_GetPrevious(nFrom), v, m_bPositiveTurn,
                         bFixed ? CRCChosenCorner::kInnerFromCorner : CRCChosenCorner::kCornerFromInner);
     c.m_SetVectorToNext(list.m_GetLast());
@@ -419,8 +469,8 @@ void CRoomCreator_Edit::m_OnCornersChanged()
 {
     const int nThickness = m_GetThickness();
     CRCChosenCornerList& list = m_ChosenCorners;
-    if (m_pMainWall != nullptr && list.m_CountReal() >= 2) {
-        const int nSecond = list.m_GetNextRealIndex(list.m_GetFirstRealIndex());
+    if (m_pMainWall != nullptr && m_CountCornersFromMainWall() >= 2) {
+        const int nSecond = list.m_GetNextRealIndex(list.m_GetFirstIndex());
         if (m_lineMainCentre.m_GetDistanceTo(list.m_GetAt(nSecond).m_GetPoint()) < nThickness) {
             m_SetSpanCorners(true);
             m_CollectAvailableCorners(m_ptPointer);
@@ -436,8 +486,14 @@ void CRoomCreator_Edit::m_OnCornersChanged()
         return;
     if (m_pFloor != nullptr || m_pInterface != nullptr)
         m_pCompletion->m_Complete(*this, m_GetMapping(), m_pFloor, nThickness);
-    if (m_pInterface && m_pInterface->m_GetMenu() && list.m_CountReal() < 2)
-        m_pInterface->m_CloseAllMenus();
+    // An open pad follows the corners: it sizes the new last wall, with the
+    // side page the corners now ask for; with no wall to size it closes.
+    if (m_pInterface && m_pInterface->m_GetMenu()) {
+        if (m_CountCornersFromMainWall() >= 2)
+            m_ShowNumberPadIfAllowed();
+        else
+            m_pInterface->m_CloseAllMenus();
+    }
 }
 
 void CRoomCreator_Edit::m_UpdateTrialLines()
@@ -448,6 +504,32 @@ void CRoomCreator_Edit::m_UpdateTrialLines()
     if (nReal == 0)
         return;
     const int nFirst = list.m_GetFirstRealIndex();
+    const int nHalf = (m_pMainWall != nullptr ? m_GetMainSectionThickness() : nThickness) / 2;
+    if (nReal > 1 && m_pMainWall != nullptr && !list.m_GetFirst().m_bOnMainWall && m_GetSpanEnd() >= 0) {
+        // The room comes back to the main wall at the span end the first
+        // corner does not lie at and closes along it to the first corner.
+        // The completion builds the room's last corners on the inner line:
+        // it lies on the main wall's face on the room's side, and it ends
+        // on the first wall's inner face, where the room's first corner is.
+        const bool bFirstAtEnd = m_GetSpanEnd() == 1;
+        m_lineTrial = bFirstAtEnd ? CLine(m_SpanStart.m_GetPoint(), m_SpanEnd.m_GetPoint())
+                                  : CLine(m_SpanEnd.m_GetPoint(), m_SpanStart.m_GetPoint());
+        // The wall that brings the room back stands on the span end: the
+        // lines start at its face, half the thickness on.
+        const CMVector vRoom = Perpendicular(m_lineMainFace.m_vDir, nHalf);
+        const CMVector vBack(m_lineTrial.m_vDir, nThickness / 2);
+        m_lineTrialInner = CLine(m_lineTrial.m_ptStart + vRoom + vBack, m_lineTrial.m_GetEndPoint() + vRoom);
+        m_lineTrialOuter = CLine(m_lineTrial.m_ptStart - vRoom + vBack, m_lineTrial.m_GetEndPoint() - vRoom);
+        const CRCChosenCorner& first = list.m_GetAt(nFirst);
+        const auto extend = [&first](CLine& line, const CLine& face) {
+            if (face.m_vDir.m_IsZero() || line.m_IsParallel(face))
+                return;
+            line = CLine(line.m_ptStart, line.m_Intersection(face));
+        };
+        extend(m_lineTrialInner, first.m_lineInner);
+        extend(m_lineTrialOuter, first.m_lineOuter);
+        return;
+    }
     if (nReal == 1) {
         m_lineTrial = CLine(m_SpanStart.m_GetPoint(), m_SpanEnd.m_GetPoint());
     } else if (m_pMainWall != nullptr) {
@@ -457,7 +539,6 @@ void CRoomCreator_Edit::m_UpdateTrialLines()
     } else {
         m_lineTrial = CLine(list.m_GetPrevious(nFirst).m_GetPoint(), list.m_GetAt(nFirst).m_GetPoint());
     }
-    const int nHalf = nThickness / 2;
     const CMVector vSide = Perpendicular(m_lineTrial.m_vDir, m_bPositiveTurn ? nHalf : -nHalf);
     m_lineTrialInner = m_lineTrial + vSide;
     m_lineTrialOuter = m_lineTrial - vSide;
@@ -479,7 +560,10 @@ bool CRoomCreator_Edit::m_GetTurnSense() const
     const CRCChosenCornerList& list = m_ChosenCorners;
     if (list.m_CountReal() == 0 || m_pMainWall == nullptr)
         return m_bPositiveTurn;
-    const int nFirst = list.m_GetFirstRealIndex();
+    // A first corner that marks the start of the main wall's used part is
+    // not real, but it is the first corner of the room.
+    const bool bMarked = list.m_GetSize() > 1 && list.m_GetFirst().m_bOnMainWall;
+    const int nFirst = bMarked ? list.m_GetFirstIndex() : list.m_GetFirstRealIndex();
     const CRCChosenCorner& first = list.m_GetAt(nFirst);
     const CRCChosenCorner& after = list.m_GetNext(nFirst);
     const bool bOneMoving = list.m_CountReal() == 1 && list.m_GetTemporaryIndex() >= 0 &&

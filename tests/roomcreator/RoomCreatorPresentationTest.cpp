@@ -295,8 +295,17 @@ TEST_F(CreatorPresentation, FromAWallOneCornerShowsTheQuickRoomPageAndTwoThePrev
     ASSERT_EQ(m_Creator()->m_ChosenCorners.m_CountReal(), 1);
     EXPECT_EQ(shown(), "quick");
 
-    // The grabber drawn on along the wall: the second corner.
+    // The grabber drawn on along the wall: the two corners mark the part of
+    // the wall the room uses, which is no room to preview yet.
     m_DragTo(m_Creator()->m_ChosenCorners.m_GetLastReal()->m_GetPoint() + CMVector(pWall->m_GetDirection(), 800));
+    m_Settle();
+    user->layoutPaintRebuild();
+    ASSERT_EQ(m_Creator()->m_ChosenCorners.m_CountReal(), 1);
+    ASSERT_TRUE(m_Creator()->m_ChosenCorners.m_GetFirst().m_bOnMainWall);
+    EXPECT_EQ(shown(), "quick");
+
+    // The next wall away from it: two corners of the room drawn.
+    m_DragTo(m_Creator()->m_ChosenCorners.m_GetLastReal()->m_GetPoint() + pWall->m_GetNormal(1500));
     m_Settle();
     user->layoutPaintRebuild();
     ASSERT_EQ(m_Creator()->m_ChosenCorners.m_CountReal(), 2);

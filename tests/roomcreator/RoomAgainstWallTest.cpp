@@ -1,0 +1,431 @@
+// Rooms drawn against an existing wall, as a surveyor draws them: the wall's
+// menu "Create room", then the start at an end of the wall (T or B) or a tap
+// in the middle of it, the walls dragged out in view pixels or typed on the
+// pad, and Enter. The first room is the plan's 2 m square from (0, 0) to
+// (-2000, -2000); the main wall is its right-hand wall, whose inner face
+// runs along x = 0, so the new room's face lies on x = the wall's thickness.
+
+#include "CreatorAppFixture.h"
+
+#include "app/UndoData.h"
+#include "editing/RoomCalculatorEditor.h"
+#include "foundation/TestKeyboardInterpreter.h"
+#include "menus/Menu.h"
+#include "menus/TestMenuContent.h"
+#include "roomcreator/RCChosenNumberPad.h"
+#include "app/UIRootBase.h"
+#include "model/NormalWall.h"
+#include "model/WallSection.h"
+#include "support/TestCanvas.h"
+#include "support/TestUser.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+using rcapp::CreatorAppFixture;
+using rcapp::Text;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class RoomAgainstWall : public CreatorAppFixture {
+protected:
+    void TearDown() override
+    {
+        user.reset();
+        CreatorAppFixture::TearDown();
+    }
+    // The plan's first room, its right-hand wall's section nThickness
+    // thick, shown at 10 mm a pixel.
+    void m_Open(int nThickness)
+    {
+        m_NewPlan();
+        m_Creator()->m_Complete();
+        m_Settle();
+        ASSERT_EQ(m_Floor()->m_GetRoomCount(), 1);
+        ASSERT_EQ(m_Creator(), nullptr);
+        pWall = m_WallAtX(0);
+        ASSERT_NE(pWall, nullptr);
+        for (int i = 0; i < pWall->m_GetSectionCount(); ++i)
+            pWall->m_GetSection(i)->m_SetThickness(nThickness);
+        Quorin::RoomCalculatorEditor calculator;
+        m_Floor()->m_RecalculateAllRooms(&calculator, false, &m_Mapping());
+        m_Interface().m_SaveUndo();
+        m_Mapping().m_SetBaseScale(0.1);
+        m_Mapping().m_SetZoom(1.0);
+        m_Mapping().m_SetOrigin(CMPoint(500, -1000));
+        m_Mapping().m_SetOffset(CPoint(512, 340));
+        user = std::make_unique<testsupport::TestUser>(m_App(), m_Interface());
+        m_Look();
+    }
+    CNormalWall* m_WallAtX(int x)
+    {
+        for (const auto& p : m_Floor()->m_GetRoom(0)->m_GetWalls())
+            if (p->m_GetStart().x == x && p->m_GetEnd().x == x)
+                return p->m_GetNormalWall();
+        return nullptr;
+    }
+    void m_Look() { user->layoutPaintRebuild(); }
+    void m_Click(const CPoint& pt)
+    {
+        m_Look();
+        user->click(pt.x, pt.y);
+        m_Settle();
+        m_Look();
+    }
+    void m_Drag(const CPoint& from, const CPoint& to)
+    {
+        m_Look();
+        user->press(from.x, from.y);
+        m_Advance(20);
+        user->move((from.x + to.x) / 2, (from.y + to.y) / 2, true);
+        m_Advance(20);
+        user->move(to.x, to.y, true);
+        m_Advance(20);
+        user->release(to.x, to.y);
+        m_Settle();
+        m_Look();
+    }
+    // The wall's band at the offset along it (from its start at (0, -2000)).
+    CPoint m_OnWall(int nOffset)
+    {
+        return m_View(pWall->m_GetPointAt(nOffset) + pWall->m_GetNormal(pWall->m_GetMaxThickness() / 2));
+    }
+    Quorin::Menu* m_Menu() { return dynamic_cast<Quorin::Menu*>(m_Data().m_GetMenu()); }
+    // The wall's menu, its "Create room".
+    void m_CreateRoomOnWall(int nOffset)
+    {
+        m_Click(m_OnWall(nOffset));
+        Quorin::Menu* pMenu = m_Menu();
+        ASSERT_NE(pMenu, nullptr);
+        const std::vector<std::wstring> rows = RowTexts(*pMenu->m_GetContent());
+        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows.front(), L"Create room");
+        m_Look();
+        m_Click(pMenu->m_GetRowRect(&m_Mapping(), 0).CenterPoint());
+        ASSERT_NE(m_Creator(), nullptr);
+        ASSERT_TRUE(m_Creator()->m_HasStartWall());
+    }
+    // A handle dragged so that the corner it moves lands on the plan point:
+    // the pointer runs 60 pixels on beyond it, as the corner
+    // trails the pointer from the last corner by that much.
+    void m_DragCornerTo(const CPoint& ptHandle, const CMPoint& ptFrom, const CMPoint& ptCorner)
+    {
+        const CMPoint ptPointer = ptCorner + CMVector(ptCorner - ptFrom, m_Mapping().m_ScreenToWorldLength(60));
+        m_Drag(ptHandle, m_View(ptPointer));
+    }
+    void m_Type(const std::u16string& text)
+    {
+        for (const char16_t c : text)
+            user->key(c);
+        user->keyCode(TestKeys::kReturn);
+        m_Settle();
+        m_Look();
+    }
+    CMPoint m_LastCorner() { return m_Creator()->m_ChosenCorners.m_GetLastReal()->m_GetPoint(); }
+    // The new room's inner corners, sorted.
+    Strings m_NewRoomCorners()
+    {
+        if (m_Floor()->m_GetRoomCount() != 2)
+            return {};
+        Strings corners = InnerCorners(*m_Floor()->m_GetRoom(1));
+        std::sort(corners.begin(), corners.end());
+        return corners;
+    }
+    static Strings Sorted(Strings s)
+    {
+        std::sort(s.begin(), s.end());
+        return s;
+    }
+    static std::string At(int x, int y) { return Text(CMPoint(x, y)); }
+
+    CNormalWall* pWall = nullptr;
+    std::unique_ptr<testsupport::TestUser> user;
+};
+
+} // namespace
+
+TEST_F(RoomAgainstWall, FromASpanEndOrMidWallInBothDirectionsByPointerOrTypedTheFaceLiesOnTheWallsFace)
+{
+    enum Start { kTop, kBottom, kMidForward, kMidBackward };
+    const char* const names[] = {"T at the top end", "B at the bottom end", "mid-wall, on along the wall",
+                                 "mid-wall, back along the wall"};
+    for (const int t : {100, 200, 300}) {
+        for (const Start start : {kTop, kBottom, kMidForward, kMidBackward}) {
+            for (const bool bTyped : {false, true}) {
+                SCOPED_TRACE(testing::Message() << t << " mm, " << names[start] << (bTyped ? ", typed" : ", pointer"));
+                TearDown();
+                SetUp();
+                m_Open(t);
+                const int nOffset = start == kMidForward ? 500 : start == kMidBackward ? 1500 : 700;
+                m_CreateRoomOnWall(nOffset);
+                ASSERT_FALSE(HasFatalFailure());
+                // The main wall's centre runs along x = t / 2; the new walls
+                // are 100 thick.
+                const int c = t / 2;
+                // The room's corners, worked out by hand: the face on x = t.
+                Strings expected;
+                int64_t nArea = 0;
+                if (start == kTop) {
+                    // Right 2000 along the top wall's line, down 1500.
+                    user->key(u'T');
+                    m_Settle();
+                    m_Look();
+                    ASSERT_EQ(Text(m_Creator()->m_ChosenCorners.m_GetFirstReal()->m_GetPoint()), At(c, -2050));
+                    if (bTyped) {
+                        m_Type(u"2");
+                        m_Click(m_Creator()->m_rcMainGrabber.CenterPoint());
+                        m_Type(u"1.5");
+                    } else {
+                        m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(c, -2050),
+                                       CMPoint(t + 2050, -2050));
+                        m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), m_LastCorner(),
+                                       CMPoint(t + 2050, -450));
+                    }
+                    expected = {At(t, -2000), At(t + 2000, -2000), At(t + 2000, -500), At(t, -500)};
+                    nArea = 2000LL * 1500;
+                } else if (start == kBottom) {
+                    user->key(u'B');
+                    m_Settle();
+                    m_Look();
+                    ASSERT_EQ(Text(m_Creator()->m_ChosenCorners.m_GetFirstReal()->m_GetPoint()), At(c, 50));
+                    if (bTyped) {
+                        m_Type(u"2");
+                        m_Click(m_Creator()->m_rcMainGrabber.CenterPoint());
+                        m_Type(u"1.5");
+                    } else {
+                        m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(c, 50),
+                                       CMPoint(t + 2050, 50));
+                        m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), m_LastCorner(),
+                                       CMPoint(t + 2050, -1550));
+                    }
+                    expected = {At(t, 0), At(t + 2000, 0), At(t + 2000, -1500), At(t, -1500)};
+                    nArea = 2000LL * 1500;
+                } else {
+                    // A tap on the wall, its grabber dragged 1000 along it,
+                    // then 2500 into the room.
+                    const bool bForward = start == kMidForward;
+                    const int y0 = nOffset - 2000;
+                    const int s = bForward ? 1 : -1;
+                    m_Click(m_OnWall(nOffset));
+                    ASSERT_EQ(m_Corners(), Strings{At(c, y0)});
+                    const CRect rcGrabber = bForward ? m_Creator()->m_rcMainGrabber : m_Creator()->m_rcReverseGrabber;
+                    ASSERT_FALSE(rcGrabber.IsRectNull());
+                    const CMPoint ptSecond(c, y0 + s * 1100);
+                    m_DragCornerTo(rcGrabber.CenterPoint(), CMPoint(c, y0), bTyped ? ptSecond + CMVector(0, s * 130) : ptSecond);
+                    if (bTyped) {
+                        // Dragged 130 mm too far, then typed.
+                        m_Type(u"1");
+                        m_Click(m_Creator()->m_rcMainGrabber.CenterPoint());
+                        m_Type(u"2.5");
+                    } else {
+                        m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), m_LastCorner(),
+                                       CMPoint(t + 2550, ptSecond.y));
+                    }
+                    const int yNear = y0 + s * 50;
+                    const int yFar = y0 + s * 1050;
+                    expected = {At(t, yNear), At(t, yFar), At(t + 2500, yFar), At(t + 2500, yNear)};
+                    nArea = 2500LL * 1000;
+                }
+                user->keyCode(TestKeys::kReturn);
+                m_Settle();
+                ASSERT_EQ(m_Floor()->m_GetRoomCount(), 2);
+                EXPECT_EQ(m_Creator(), nullptr);
+                EXPECT_EQ(m_NewRoomCorners(), Sorted(expected));
+                EXPECT_EQ(m_Floor()->m_GetRoom(1)->m_GetArea(1), nArea);
+                EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), CString(L"Create room"));
+            }
+        }
+    }
+}
+
+// The pad and the side page follow the corners when keys change them, and
+// Undo lays the side page out again for the corners left.
+TEST_F(RoomAgainstWall, ThePadFollowsTheCornersAndUndoLaysTheSidePageOutAgain)
+{
+    m_Open(200);
+    m_CreateRoomOnWall(500);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Click(m_OnWall(500));
+    m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), CMPoint(100, -1500), CMPoint(100, -400));
+    CRoomCreator_Edit& c = *m_Creator();
+    const auto pageSet = [this] { return rcapp::Narrow(m_Interface().m_GetUIRoot()->m_GetExtraPageSet()); };
+    const auto padCorner = [this, &c]() -> const CRCChosenCorner* {
+        auto* pPad = dynamic_cast<Quorin::RCChosenNumberPad*>(m_Interface().m_GetMenu());
+        return pPad != nullptr ? c.m_GetNumberPadCorner() : nullptr;
+    };
+    // The first wall runs along the main wall: its pad is open, the side
+    // page offers the quick room.
+    ASSERT_EQ(m_Corners(), Strings{At(100, -400)});
+    ASSERT_EQ(padCorner(), &c.m_ChosenCorners.m_GetFirst());
+    EXPECT_NE(pageSet().find("roomcreator_quickroom"), std::string::npos) << pageSet();
+
+    // A key adds the next wall: the pad sizes it, the page previews.
+    user->keyCode(TestKeys::kRight);
+    m_Settle();
+    m_Look();
+    ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), 2);
+    const CRCChosenCorner* pSecond = &c.m_ChosenCorners.m_GetAt(c.m_ChosenCorners.m_GetPreviousIndex(
+        c.m_ChosenCorners.m_GetLastRealIndex()));
+    EXPECT_EQ(padCorner(), pSecond);
+    EXPECT_NE(pageSet().find("roomcreator_preview"), std::string::npos) << pageSet();
+
+    // Undo takes it back: the page offers the quick room again, the pad
+    // sizes the first wall.
+    user->key(u'z', TestKeys::kControlMask);
+    m_Settle();
+    m_Look();
+    ASSERT_EQ(m_Corners(), Strings{At(100, -400)});
+    EXPECT_EQ(padCorner(), &c.m_ChosenCorners.m_GetFirst());
+    EXPECT_NE(pageSet().find("roomcreator_quickroom"), std::string::npos) << pageSet();
+
+    // Delete does the same through the corners' change.
+    user->keyCode(TestKeys::kRight);
+    m_Settle();
+    ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), 2);
+    user->keyCode(TestKeys::kDelete);
+    m_Settle();
+    m_Look();
+    ASSERT_EQ(m_Corners(), Strings{At(100, -400)});
+    EXPECT_EQ(padCorner(), &c.m_ChosenCorners.m_GetFirst()) << "the pad is shown again, not closed";
+}
+
+// A wall dragged to a length just off a whole metre is pulled onto it while
+// 100 mm take fewer than 20 pixels; zoomed in further it keeps its length.
+TEST_F(RoomAgainstWall, ADragJustPastAWholeMetreSnapsOntoItUnlessZoomedIn)
+{
+    const struct {
+        double dZoom;
+        int nLength;
+    } cases[] = {{1.0, 3000}, {2.0, 3010}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.dZoom);
+        TearDown();
+        SetUp();
+        m_Open(100);
+        m_CreateRoomOnWall(700);
+        ASSERT_FALSE(HasFatalFailure());
+        user->key(u'T');
+        m_Settle();
+        // 10 and 20 pixels to 100 mm, the room in the view.
+        m_Mapping().m_SetZoom(k.dZoom);
+        m_Mapping().m_SetOrigin(CMPoint(1500, -1000));
+        m_Look();
+        ASSERT_EQ(m_Mapping().m_WorldToScreenLength(100), static_cast<int>(10 * k.dZoom));
+        // The first wall's inner face from (100, -2000): 3010 long when its
+        // corner lands at x = 3160.
+        m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(50, -2050), CMPoint(3160, -2050));
+        const CRCChosenCornerList& list = m_Creator()->m_ChosenCorners;
+        ASSERT_EQ(list.m_CountReal(), 2);
+        const CRCChosenCorner& first = list.m_GetAt(list.m_GetFirstRealIndex());
+        EXPECT_EQ(Text(first.m_ptInner), At(100, -2000));
+        EXPECT_EQ(first.m_nShownLength, k.nLength);
+        EXPECT_EQ(Text(list.m_GetLastReal()->m_ptInner), At(100 + k.nLength, -2000));
+    }
+}
+
+// The side page's "Auto-Complete" preview shows the room "Complete" would
+// make: the drawn walls and the walls still to come over the room's fill,
+// on white, the floor in dark grey.
+TEST_F(RoomAgainstWall, ThePreviewPanelShowsTheRoomCompleteWouldMake)
+{
+    m_Open(200);
+    m_CreateRoomOnWall(700);
+    ASSERT_FALSE(HasFatalFailure());
+    user->key(u'T');
+    m_Settle();
+    m_Look();
+    m_Type(u"2");
+    m_Click(m_Creator()->m_rcMainGrabber.CenterPoint());
+    m_Type(u"1.5");
+    ASSERT_EQ(m_Creator()->m_GetPageName(), L"roomcreator_preview");
+    // The preview fades in on the animation timer: by a second it is whole.
+    for (int i = 0; i < 40; ++i) {
+        m_Advance(30);
+        m_App().m_Update();
+    }
+    ASSERT_GE(m_Creator()->m_dPreviewAlpha, 1.0);
+    m_Look();
+    CRect rc;
+    ASSERT_TRUE(m_Interface().m_HasExtraToolbarElement(CString(L"rectRCPreview"), &rc));
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "preview_from_wall.png").c_str());
+    ASSERT_GT(rc.Width(), 100);
+    const testsupport::TestCanvas& canvas = user->canvas();
+    // The page may run off the view's bottom: only what is painted counts.
+    const int nBottom = std::min<int>(rc.bottom, 685);
+    ASSERT_GT(nBottom - rc.top, 100);
+    // White inside the rectangle's top corners.
+    EXPECT_EQ(canvas.pixel(rc.left + 2, rc.top + 2), 0xFFFFFF);
+    EXPECT_EQ(canvas.pixel(rc.right - 3, rc.top + 2), 0xFFFFFF);
+    // The room fitted in the middle: the new room's floor lies about the
+    // centre of what the preview fits (the drawn corners, the walls to come
+    // and the main wall's face).
+    EXPECT_EQ(canvas.pixel(rc.CenterPoint().x, rc.CenterPoint().y), 0x64C8C8);
+    // Walls in their colour and the floor in dark grey somewhere in it.
+    int nWall = 0, nFloor = 0;
+    for (int y = rc.top; y < nBottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) {
+            nWall += canvas.pixel(x, y) == 0x882222;
+            nFloor += canvas.pixel(x, y) == 0x404040;
+        }
+    EXPECT_GT(nWall, 50);
+    EXPECT_GT(nFloor, 50);
+}
+
+// The completion decides from the lines the creator itself made on the
+// plan: the span, the trial line along the main wall and the corners' face
+// points.
+TEST_F(RoomAgainstWall, TheCompletionWorksFromTheCreatorsOwnLines)
+{
+    const auto completion = [this](std::string& added) {
+        CString message;
+        const bool bSuccess = m_Creator()->m_WorkOutCompletion(&message);
+        added.clear();
+        for (const CMPoint& pt : m_Creator()->m_GetCompletion().m_GetAddedCorners())
+            added += (added.empty() ? "" : " ") + Text(pt);
+        return std::string(bSuccess ? "" : "failed: ") + rcapp::Narrow(message);
+    };
+    std::string added;
+
+    // From the top end, one wall of 2 m: the room takes the whole wall.
+    m_Open(200);
+    m_CreateRoomOnWall(700);
+    ASSERT_FALSE(HasFatalFailure());
+    user->key(u'T');
+    m_Settle();
+    m_Look();
+    m_Type(u"2");
+    EXPECT_EQ(completion(added), "Using the whole main wall. Two corners, create two more");
+    EXPECT_EQ(added, "2200,0 200,0");
+    // The trial line runs down the main wall's face from the bottom end,
+    // where the room comes back, to the first corner's inner point.
+    EXPECT_EQ(Text(m_Creator()->m_lineTrialInner.m_ptStart), "200,0");
+    EXPECT_EQ(Text(m_Creator()->m_lineTrialInner.m_GetEndPoint()), "200,-2000");
+
+    // A second wall of 1.5 m: one corner back on the main wall.
+    m_Click(m_Creator()->m_rcMainGrabber.CenterPoint());
+    m_Type(u"1.5");
+    EXPECT_EQ(completion(added), "Using the whole main wall. Add one new corner");
+    EXPECT_EQ(added, "200,-500");
+
+    // Started mid-wall and drawn along it: the first corner marks the start
+    // of the part of the wall used, the room squares off back to it.
+    TearDown();
+    SetUp();
+    m_Open(200);
+    m_CreateRoomOnWall(500);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Click(m_OnWall(500));
+    m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), CMPoint(100, -1500), CMPoint(100, -400));
+    EXPECT_EQ(completion(added), "failed: Not enough real corners");
+    m_DragCornerTo(m_Creator()->m_rcMainGrabber.CenterPoint(), m_LastCorner(), CMPoint(2750, -400));
+    EXPECT_EQ(completion(added), "User defined start of main wall. Only two points, need one corner");
+    EXPECT_EQ(added, "2700,-1450");
+}
