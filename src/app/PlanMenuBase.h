@@ -6,6 +6,8 @@
 
 #include "documents/DocumentMenu.h"
 
+#include <cstdint>
+
 class CClickList;
 class CRect;
 class CZORDrawTextMeasurer;
@@ -26,8 +28,9 @@ public:
     virtual bool m_OwnsClickItem(const ClickItem* pClickItem) const = 0;
     virtual bool m_IsSubjectClickItem(const ClickItem* pClickItem) const = 0;
     virtual void m_Layout(CZORInterface* pInterface, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer) = 0;
-    // The hot row is the object of the click item being pressed.
-    virtual void m_Draw(CZORDrawing& drawing, const CZORObject* pHotRow, const CRect* pViewRect,
+    // The hot row is the row of the serial (the object of the click item
+    // being pressed; 0 for none).
+    virtual void m_Draw(CZORDrawing& drawing, std::uint64_t nHotRow, const CRect* pViewRect,
                         bool bSkipSubject) = 0;
     virtual void m_AddClickItems(CClickList& clickList, CZORMapping* pMapping) = 0;
     // Whether the key was used.

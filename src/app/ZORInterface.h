@@ -11,6 +11,7 @@
 #include "geometry/MPoint.h"
 #include "geometry/UITypes.h"
 
+#include "drawing/ClickList.h"
 #include "drawing/ClickListHost.h"
 #include "drawing/Forward.h"
 #include "foundation/KeyboardState.h"
@@ -357,7 +358,14 @@ public:
     // dialog when it keeps the selection to itself.
     void m_SelectClickItem(ClickItem* pClickItem, CRoomItem* pItem, int nHandle);
     bool m_CanSelectInPlan();
-    ClickItem* m_GetSelectedClickItem() const { return m_pSelectedClickItem; }
+    // The selection is kept as the click item's key, so a rebuild of the
+    // list cannot leave it naming a deleted item: the item the key names in
+    // the list in use, or null once nothing there stands for it.
+    ClickItem* m_GetSelectedClickItem();
+    const ClickItemKey& m_GetSelectedClickKey() const { return m_SelectedClickKey; }
+    // The serial of the object the selected click item stands for (0 for
+    // none), to recognise the pressed row or element while drawing.
+    std::uint64_t m_GetSelectedClickObject() const { return m_SelectedClickKey.nObject; }
     CRect m_GetSelectionRect() const { return m_rcSelection; }
     bool m_IsWallClickable(const CWall* pWall);
     bool m_IsItemClickable(const CRoomItem* pItem);
@@ -516,7 +524,7 @@ private:
     bool m_bStopAfterStep = false;
     std::unique_ptr<RedrawRequest> m_pRedrawRequest;
     // The plan view's selection besides the item, handle and wall.
-    ClickItem* m_pSelectedClickItem = nullptr;
+    ClickItemKey m_SelectedClickKey;
     CRect m_rcSelection;
 
 public:

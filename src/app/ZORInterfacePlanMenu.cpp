@@ -22,9 +22,9 @@ void CZORInterface::m_DrawPlanMenu(CZORDrawing& drawing)
     CPlanMenuBase* pMenu = m_GetPlanMenu();
     if (pMenu == nullptr || pMenu->m_GetRowCount() == 0)
         return;
-    // The pressed row is the one the click selection stands for.
-    const CZORObject* pHot = m_pSelectedClickItem ? m_pSelectedClickItem->m_GetObject() : nullptr;
-    pMenu->m_Draw(drawing, pHot, &m_rcView, m_IsExtensionView());
+    // The pressed row is the one the click selection stands for, known by
+    // its serial: the selected item may have been rebuilt since.
+    pMenu->m_Draw(drawing, m_GetSelectedClickObject(), &m_rcView, m_IsExtensionView());
 }
 
 void CZORInterface::m_AddPlanMenuClickItems(CClickList& clickList)

@@ -31,7 +31,12 @@ constexpr int kMaxPixelsPerMetre = 501;
 void CZORInterface::m_SelectClickItem(ClickItem* pClickItem, CRoomItem* pItem, int nHandle)
 {
     const CRect rect = pClickItem ? pClickItem->m_GetRect(*m_pMapping) : CRect();
-    const bool bChanged = pItem != m_pSelectedItem || pClickItem != m_pSelectedClickItem ||
+    ClickItemKey key;
+    if (pClickItem != nullptr) {
+        CClickList* pList = m_GetClickList();
+        key = pList ? pList->m_KeyOf(*pClickItem) : CClickList::m_FirstKeyOf(*pClickItem);
+    }
+    const bool bChanged = pItem != m_pSelectedItem || !(key == m_SelectedClickKey) ||
                           nHandle != m_nSelectedHandle || rect != m_rcSelection;
     if (bChanged) {
         if (m_CanSelectInPlan()) {
@@ -46,10 +51,16 @@ void CZORInterface::m_SelectClickItem(ClickItem* pClickItem, CRoomItem* pItem, i
         }
     }
     m_pSelectedWall = pClickItem ? pClickItem->m_GetWall() : nullptr;
-    m_pSelectedClickItem = pClickItem;
+    m_SelectedClickKey = key;
     m_pSelectedItem = pItem;
     m_nSelectedHandle = nHandle;
     m_rcSelection = rect;
+}
+
+ClickItem* CZORInterface::m_GetSelectedClickItem()
+{
+    CClickList* pList = m_GetClickList();
+    return pList ? pList->m_Find(m_SelectedClickKey) : nullptr;
 }
 
 bool CZORInterface::m_CanSelectInPlan()
@@ -60,7 +71,7 @@ bool CZORInterface::m_CanSelectInPlan()
 void CZORInterface::m_ResetSelection()
 {
     m_pSelectedItem = nullptr;
-    m_pSelectedClickItem = nullptr;
+    m_SelectedClickKey = ClickItemKey();
     m_pSelectedWall = nullptr;
     m_nSelectedHandle = -1;
     m_rcSelection = CRect();

@@ -105,3 +105,51 @@ ClickItem* CClickList::m_FindForItem(const CRoomItem* pItem) const
     }
     return nullptr;
 }
+
+namespace {
+
+bool IsAlike(const ClickItem& item, std::uint64_t nObject, int nKind, const std::type_index& type)
+{
+    return item.m_GetObjectSerial() == nObject && item.m_GetKind() == nKind && std::type_index(typeid(item)) == type;
+}
+
+} // namespace
+
+ClickItemKey CClickList::m_FirstKeyOf(const ClickItem& item)
+{
+    ClickItemKey key;
+    key.nObject = item.m_GetObjectSerial();
+    key.nKind = item.m_GetKind();
+    key.type = typeid(item);
+    return key;
+}
+
+ClickItemKey CClickList::m_KeyOf(const ClickItem& item) const
+{
+    ClickItemKey key = m_FirstKeyOf(item);
+    // The place among the items alike, counted up to the item itself; the
+    // walk stops there by the item's own identity, which holds while it is
+    // alive, and it is alive while the caller holds it.
+    int nOrdinal = 0;
+    for (const auto& p : m_Items) {
+        if (p.get() == &item) {
+            key.nOrdinal = nOrdinal;
+            return key;
+        }
+        if (IsAlike(*p, key.nObject, key.nKind, key.type))
+            ++nOrdinal;
+    }
+    return key;
+}
+
+ClickItem* CClickList::m_Find(const ClickItemKey& key) const
+{
+    if (key.m_IsEmpty())
+        return nullptr;
+    int nOrdinal = 0;
+    for (const auto& p : m_Items) {
+        if (IsAlike(*p, key.nObject, key.nKind, key.type) && nOrdinal++ == key.nOrdinal)
+            return p.get();
+    }
+    return nullptr;
+}

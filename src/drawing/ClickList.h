@@ -8,8 +8,11 @@
 #include "foundation/CString.h"
 #include "geometry/MRect.h"
 #include "geometry/UITypes.h"
+#include "model/ZORObject.h"
 
+#include <cstdint>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 class CHeatLossSection;
@@ -21,7 +24,6 @@ class IClickListHost;
 class CZORDrawTextMeasurer;
 class CWall;
 class CZORMapping;
-class CZORObject;
 
 namespace Quorin {
 class IPlanInterface;
@@ -34,7 +36,10 @@ public:
     // object, 10 a wall's size box, 12 a wall's start corner, 9 a wall's
     // line-up handle, 54 to 56 the controls of a curved wall, 30 and 31 the
     // handles of a room title, otherwise an item's handle number.
-    ClickItem(CZORObject* pObject, int nKind) : m_pObject(pObject), m_nKind(nKind) {}
+    ClickItem(CZORObject* pObject, int nKind)
+        : m_pObject(pObject), m_nObjectSerial(pObject ? pObject->m_GetSerial() : 0), m_nKind(nKind)
+    {
+    }
     virtual ~ClickItem() = default;
 
     ClickItem(const ClickItem&) = delete;
@@ -77,11 +82,35 @@ public:
     virtual bool m_IsForItemMenu(const CItemMenu* /*pMenu*/) const { return false; }
 
     CZORObject* m_GetObject() const { return m_pObject; }
+    // The serial of the object the item stands for (0 for none), read when
+    // the item was made: it names the object without reaching it.
+    std::uint64_t m_GetObjectSerial() const { return m_nObjectSerial; }
+    bool m_StandsFor(const CZORObject* pObject) const
+    {
+        return pObject != nullptr && pObject->m_GetSerial() == m_nObjectSerial;
+    }
     int m_GetKind() const { return m_nKind; }
 
 private:
     CZORObject* m_pObject;
+    std::uint64_t m_nObjectSerial;
     int m_nKind;
+};
+
+// What names a click item across rebuilds of the list, which delete every
+// item: the serial of the object it stands for, its kind, its class, and
+// which of the list's items alike in those three it is (in list order).
+// Looked up in the list in use it finds the item made again for the same
+// thing, or nothing once that thing has no item; an empty key finds
+// nothing.
+struct ClickItemKey {
+    std::uint64_t nObject = 0;
+    int nKind = 0;
+    std::type_index type = typeid(void);
+    int nOrdinal = 0;
+
+    bool m_IsEmpty() const { return type == typeid(void); }
+    bool operator==(const ClickItemKey& other) const = default;
 };
 
 // An item over a rectangle of view pixels (right and bottom edges included).
@@ -158,6 +187,12 @@ public:
     // The first item, from the front, standing for the wall or the item.
     ClickItem* m_FindFor(const CWall* pWall) const;
     ClickItem* m_FindForItem(const CRoomItem* pItem) const;
+    // The key of an item (its place among the items alike counted in this
+    // list; an item not in it is the first of them), and the item of this
+    // list a key names, or null.
+    ClickItemKey m_KeyOf(const ClickItem& item) const;
+    static ClickItemKey m_FirstKeyOf(const ClickItem& item);
+    ClickItem* m_Find(const ClickItemKey& key) const;
 
     Quorin::IPlanInterface* m_GetInterface() const { return m_pInterface; }
 

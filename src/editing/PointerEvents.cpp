@@ -1,12 +1,14 @@
 #include "editing/PointerEvents.h"
 
 #include "app/NumberPadBase.h"
+#include "app/PlanMenuBase.h"
 #include "app/RoomCreatorBase.h"
 #include "app/RoomTracker.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/ClickList.h"
+#include "drawing/DrawingTypes.h"
 #include "editing/CornerTracker.h"
 #include "editing/ItemTracker.h"
 #include "editing/WallTracker.h"
@@ -130,11 +132,23 @@ void PointerEvents::m_OnPress(const CPoint& pt)
             return;
         }
     }
+    // A press on an item of the plan lets an open pop-up go too, as a press
+    // on nothing does; the pages' own items keep it.
+    if (pHit && pHit->m_ClosesPopup())
+        pHit = m_ReleasePopupFor(*pHit, pt);
     if (pHit) {
         // A press elsewhere closes an open number pad; its own keys do not.
         if (m_pInterface->m_GetMenu() && !m_pInterface->m_HasDialogPage())
             pHit->m_DismissMenu(m_pInterface);
+        // And an open item menu, once the item had its press, unless the
+        // press is on the menu, its subject or a page. Asked before the
+        // press, which may rebuild the list with the item in it.
+        const std::uint64_t nMenuToClose = m_ItemMenuClosedBy(*pHit, pt);
         pHit->m_OnMouseDown(m_pInterface, *m_pInterface->m_GetMapping(), pt);
+        if (nMenuToClose != 0 && m_OpenItemMenuSerial() == nMenuToClose) {
+            m_pInterface->m_ClosePlanMenu();
+            m_pInterface->m_UpdateToolbars();
+        }
     } else if (m_pCurveEdit != nullptr) {
         m_pCurveEdit->m_SetHandle(Quorin::WallCurveEdit::kNone);
     } else if (m_pInterface->m_GetDataEdit() && m_pInterface->m_GetDataEdit()->m_GetMenu()) {
@@ -266,12 +280,13 @@ void PointerEvents::m_RefreshHover()
 void PointerEvents::m_HoverItem(ClickItem* pItem, const CPoint& pt)
 {
     auto* pRoomItem = dynamic_cast<CRoomItem*>(pItem->m_GetObject());
+    const ClickItemKey key = m_KeyOf(*pItem);
     if (!pRoomItem || pRoomItem != m_pInterface->m_GetSelectedRoomItem())
         pItem->m_OnHover(m_pInterface, pt);
-    // The hover may have rebuilt the list: only an item still in it is
-    // selected.
-    if (m_IsInClickList(pItem))
-        m_pInterface->m_SelectClickItem(pItem, pRoomItem, pItem->m_GetKind());
+    // The hover may have rebuilt the list: the item made again for the same
+    // thing is selected, or nothing when there is none.
+    if (ClickItem* pNow = m_FindItem(key))
+        m_pInterface->m_SelectClickItem(pNow, pRoomItem, pNow->m_GetKind());
 }
 
 // ---- release ----
@@ -372,11 +387,13 @@ bool PointerEvents::m_ClickAt(const CPoint& pt)
         }
         return false;
     }
+    const ClickItemKey key = m_KeyOf(*pHit);
     pHit->m_OnMouseUp(m_pInterface, pt);
     // The release may have closed a pop-up and emptied the list with the
-    // item in it.
-    if (m_IsInClickList(pHit))
-        pHit->m_OnClick(m_pInterface, *m_pInterface->m_GetMapping(), pt);
+    // item in it: the click goes to the item made again for the same thing,
+    // if there is one.
+    if (ClickItem* pNow = m_FindItem(key))
+        pNow->m_OnClick(m_pInterface, *m_pInterface->m_GetMapping(), pt);
     return true;
 }
 
@@ -522,15 +539,43 @@ bool PointerEvents::m_IsPageHit(const ClickItem* pHit, const CPoint& pt) const
     return pHit == nullptr && pPage->m_OnPressAt(m_pInterface, pt);
 }
 
-bool PointerEvents::m_IsInClickList(const ClickItem* pItem) const
+ClickItemKey PointerEvents::m_KeyOf(const ClickItem& item) const
 {
     CClickList* pList = m_pInterface->m_GetClickList();
-    if (!pList)
-        return false;
-    for (size_t i = 0; i < pList->m_GetCount(); ++i)
-        if (pList->m_GetAt(i) == pItem)
-            return true;
-    return false;
+    return pList ? pList->m_KeyOf(item) : CClickList::m_FirstKeyOf(item);
+}
+
+ClickItem* PointerEvents::m_FindItem(const ClickItemKey& key) const
+{
+    CClickList* pList = m_pInterface->m_GetClickList();
+    return pList ? pList->m_Find(key) : nullptr;
+}
+
+ClickItem* PointerEvents::m_ReleasePopupFor(const ClickItem& hit, const CPoint& pt)
+{
+    const ClickItemKey key = m_KeyOf(hit);
+    m_pInterface->m_RefreshAddItemHelp(pt);
+    if (ClickItem* pNow = m_FindItem(key))
+        return pNow;
+    // Letting the pop-up go emptied the list: the press goes to the item
+    // made again for what was hit.
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_pInterface->m_GetApp()->m_CreateTextMeasurer();
+    m_pInterface->m_RebuildClickItems(pMeasurer.get());
+    return m_FindItem(key);
+}
+
+std::uint64_t PointerEvents::m_OpenItemMenuSerial() const
+{
+    const auto* pMenu = dynamic_cast<const CZORObject*>(m_pInterface->m_GetPlanMenu());
+    return pMenu != nullptr ? pMenu->m_GetSerial() : 0;
+}
+
+std::uint64_t PointerEvents::m_ItemMenuClosedBy(const ClickItem& hit, const CPoint& pt) const
+{
+    const CPlanMenuBase* pMenu = m_pInterface->m_GetPlanMenu();
+    if (pMenu == nullptr || m_IsPageHit(&hit, pt) || pMenu->m_OwnsClickItem(&hit) || pMenu->m_IsSubjectClickItem(&hit))
+        return 0;
+    return m_OpenItemMenuSerial();
 }
 
 void RegisterPointerEvents()

@@ -8,11 +8,11 @@
 // for hover work.
 
 #include "app/MouseTarget.h"
+#include "drawing/ClickList.h"
 #include "editing/AddItemMode.h"
 #include "editing/PointerSpeed.h"
 #include "geometry/MPoint.h"
 
-class ClickItem;
 class CItemTracker;
 class CMeasureLine;
 class CMeasurePoint;
@@ -128,7 +128,17 @@ private:
     CUIMain* m_PageAt(const CPoint& pt) const;
     // A page lies under the point: the hit is a page's, or a page covers it.
     bool m_IsPageHit(const ClickItem* pHit, const CPoint& pt) const;
-    bool m_IsInClickList(const ClickItem* pItem) const;
+    // The item's key in the list in use, and the item a key names there.
+    ClickItemKey m_KeyOf(const ClickItem& item) const;
+    ClickItem* m_FindItem(const ClickItemKey& key) const;
+    // The serial of the open item menu (0: none), and of the one a press on
+    // the hit closes: none for a press on the menu, its rows or its subject,
+    // or on a page.
+    std::uint64_t m_OpenItemMenuSerial() const;
+    // An open pop-up let go at a press on the hit; the hit as the list holds
+    // it afterwards (made again when letting go emptied the list), or null.
+    ClickItem* m_ReleasePopupFor(const ClickItem& hit, const CPoint& pt);
+    std::uint64_t m_ItemMenuClosedBy(const ClickItem& hit, const CPoint& pt) const;
     void m_OnPressedMove(const CPoint& pt, const CMPoint& p);
     // Nothing hit: a selected item is deselected.
     void m_HoverOutside();

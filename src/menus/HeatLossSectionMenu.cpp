@@ -65,9 +65,15 @@ CHeatLossSection_Edit* HeatLossSectionRef::m_Find() const
 
 HeatLossSectionMenu::~HeatLossSectionMenu() = default;
 
+HeatLossSectionMenu::HeatLossSectionMenu(CHeatLossSection_Edit* pSection) : m_pSection(pSection), m_ref(pSection)
+{
+    m_SetSubject(pSection);
+}
+
 bool HeatLossSectionMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) const
 {
-    return pClickItem != nullptr && pClickItem->m_IsForHeatLossSection(m_pSection);
+    return pClickItem != nullptr && m_StandsForSubject(*pClickItem) &&
+           pClickItem->m_IsForHeatLossSection(m_pSection);
 }
 
 CRect HeatLossSectionMenu::m_GetSubjectRect(CZORMapping* /*pMapping*/, Menu* /*pMenu*/, int /*nInternal*/,

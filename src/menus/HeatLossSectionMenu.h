@@ -33,7 +33,7 @@ private:
 
 class HeatLossSectionMenu : public CItemMenu {
 public:
-    explicit HeatLossSectionMenu(CHeatLossSection_Edit* pSection) : m_pSection(pSection), m_ref(pSection) {}
+    explicit HeatLossSectionMenu(CHeatLossSection_Edit* pSection);
     ~HeatLossSectionMenu() override;
 
     // A tap on the section's own label is a tap on the subject.

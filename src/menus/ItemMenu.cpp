@@ -16,12 +16,14 @@ CItemMenu::~CItemMenu()
 
 bool CItemMenu::m_OwnsClickItem(const ClickItem* pClickItem) const
 {
+    // By the owner's serial: the item may be older than a row now at its
+    // owner's address.
     if (pClickItem == nullptr)
         return false;
-    const CZORObject* pOwner = pClickItem->m_GetObject();
-    if (pOwner == this)
+    if (pClickItem->m_StandsFor(this))
         return true;
-    return std::any_of(m_Rows.begin(), m_Rows.end(), [pOwner](const auto& pRow) { return pRow.get() == pOwner; });
+    return std::any_of(m_Rows.begin(), m_Rows.end(),
+                       [pClickItem](const auto& pRow) { return pClickItem->m_StandsFor(pRow.get()); });
 }
 
 // ---- row builders ----
@@ -206,14 +208,14 @@ int CItemMenu::m_GetTextOffset(int nTickWidth) const
 
 // ---- drawing and click items ----
 
-void CItemMenu::m_DrawRows(CZORDrawing& drawing, const CZORObject* pHotRow, int nCentreHeight, int nTextHeight,
+void CItemMenu::m_DrawRows(CZORDrawing& drawing, std::uint64_t nHotRow, int nCentreHeight, int nTextHeight,
                            int nTextOffset, const CRect& rcMenu, int nFontSize)
 {
     drawing.m_SetPenColour(0);
     drawing.m_SetBrushColour(0xFAFAFA);
     for (const auto& pRow : m_Rows) {
         if (drawing.m_IsVisible(pRow->m_GetScreenRect()))
-            pRow->m_Draw(drawing, pRow.get() == pHotRow, nCentreHeight, nTextHeight, nTextOffset, rcMenu, nFontSize);
+            pRow->m_Draw(drawing, nHotRow != 0 && pRow->m_GetSerial() == nHotRow, nCentreHeight, nTextHeight, nTextOffset, rcMenu, nFontSize);
     }
 }
 

@@ -6,11 +6,13 @@
 // builds its rows, lays them out for the menu, draws them and makes their
 // click items.
 
+#include "drawing/ClickList.h"
 #include "foundation/Action.h"
 #include "foundation/CString.h"
 #include "geometry/UITypes.h"
 #include "model/ZORObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,6 @@ class CZORDrawTextMeasurer;
 class CZORDrawing;
 class CZORInterface;
 class CZORMapping;
-class ClickItem;
 class IActionQueueHost;
 
 namespace Quorin {
@@ -86,6 +87,15 @@ public:
     // Runs the first "Delete" row; false when there is none.
     bool m_RunDeleteRow(IActionQueueHost* pApp);
 
+    // ---- the subject, known by its serial ----
+    // Whether the click item stands for the subject given last (never when
+    // none was): a click item made for another object at the subject's old
+    // address does not count.
+    bool m_StandsForSubject(const ClickItem& item) const
+    {
+        return m_nSubjectSerial != 0 && item.m_GetObjectSerial() == m_nSubjectSerial;
+    }
+
     // ---- layout (the menu object and its layouts call these) ----
     void m_RemoveTrailingSeparator();
     // The row height: the height of "A", at least the minimum, and smaller
@@ -101,14 +111,18 @@ public:
     int m_GetTextOffset(int nTickWidth) const;
 
     // ---- drawing and click items ----
-    void m_DrawRows(CZORDrawing& drawing, const CZORObject* pHotRow, int nCentreHeight, int nTextHeight,
+    void m_DrawRows(CZORDrawing& drawing, std::uint64_t nHotRow, int nCentreHeight, int nTextHeight,
                     int nTextOffset, const CRect& rcMenu, int nFontSize);
     // The menu's own click item, its rows' and its subject's.
     void m_AddClickItems(CClickList& clickList, CZORMapping* pMapping, const CRect& rcMenu);
+
+protected:
+    void m_SetSubject(const CZORObject* pSubject) { m_nSubjectSerial = pSubject ? pSubject->m_GetSerial() : 0; }
 
 private:
     void m_AddRow(std::unique_ptr<CItemMenuBar> pRow);
 
     std::vector<std::unique_ptr<CItemMenuBar>> m_Rows;
     CRect m_rcMenu;
+    std::uint64_t m_nSubjectSerial = 0;
 };

@@ -115,7 +115,7 @@ void Menu::m_Layout(CZORInterface* pInterface, CZORMapping* pMapping, CZORDrawTe
     content.m_SetMenuRect(rcMenu);
 }
 
-void Menu::m_Draw(CZORDrawing& drawing, const CZORObject* pHotRow, const CRect* pViewRect, bool bSkipSubject)
+void Menu::m_Draw(CZORDrawing& drawing, std::uint64_t nHotRow, const CRect* pViewRect, bool bSkipSubject)
 {
     CItemMenu& content = *m_pContent;
     const int nFontSize = m_pLayout->m_GetFontSize();
@@ -136,7 +136,7 @@ void Menu::m_Draw(CZORDrawing& drawing, const CZORObject* pHotRow, const CRect* 
         drawing.m_PolygonPoints(outline.data(), static_cast<int>(outline.size()), true);
     }
     content.m_DrawExtra(drawing, drawing.m_GetMapping());
-    content.m_DrawRows(drawing, pHotRow, nCentreHeight, nTextHeight, nTextOffset, rcMenu, nFontSize);
+    content.m_DrawRows(drawing, nHotRow, nCentreHeight, nTextHeight, nTextOffset, rcMenu, nFontSize);
     if (!bSkipSubject)
         content.m_DrawSubject(drawing, &content, pViewRect);
 }

@@ -54,7 +54,7 @@ public:
     // Before a paint: the rows measured and stacked, the menu placed.
     void m_Layout(CZORInterface* pInterface, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer) override;
     // The pressed row (the interface's current click selection) drawn hot.
-    void m_Draw(CZORDrawing& drawing, const CZORObject* pHotRow, const CRect* pViewRect,
+    void m_Draw(CZORDrawing& drawing, std::uint64_t nHotRow, const CRect* pViewRect,
                 bool bSkipSubject) override;
     void m_AddClickItems(CClickList& clickList, CZORMapping* pMapping) override;
     // Enter, Esc, Delete or Backspace, Left and Right; whether the key was

@@ -86,6 +86,7 @@ NormalWallMenu::NormalWallMenu(CNormalWall* pWall, CZORMapping* pMapping, int nO
     , m_nOffset(nOffset)
     , m_ref(pWall != nullptr ? RefOf(*pWall) : WallRef())
 {
+    m_SetSubject(pWall);
     if (pWall != nullptr && pMapping != nullptr)
         m_SetMenuRect(pWall->m_GetScreenRect(pMapping, -1));
 }
@@ -94,7 +95,7 @@ NormalWallMenu::~NormalWallMenu() = default;
 
 bool NormalWallMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) const
 {
-    return pClickItem != nullptr && pClickItem->m_IsForWall(m_pWall);
+    return pClickItem != nullptr && m_StandsForSubject(*pClickItem) && pClickItem->m_IsForWall(m_pWall);
 }
 
 CNormalWall* NormalWallMenu::m_GetLiveWall() const
@@ -107,6 +108,7 @@ CNormalWall* NormalWallMenu::m_GetLiveWall() const
 void NormalWallMenu::m_SetWall(CNormalWall* pWall, int nOffset)
 {
     m_pWall = pWall;
+    m_SetSubject(pWall);
     m_nOffset = nOffset;
     m_ref = pWall != nullptr ? RefOf(*pWall) : WallRef();
 }

@@ -18,9 +18,14 @@
 
 namespace Quorin {
 
+RoomItemMenu::RoomItemMenu(CRoomItem* pItem) : m_pItem(pItem)
+{
+    m_SetSubject(pItem);
+}
+
 bool RoomItemMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) const
 {
-    return pClickItem && pClickItem->m_IsForItem(m_pItem);
+    return pClickItem && m_StandsForSubject(*pClickItem) && pClickItem->m_IsForItem(m_pItem);
 }
 
 CRect RoomItemMenu::m_GetSubjectRect(CZORMapping* pMapping, Quorin::Menu* /*pMenu*/, int /*nInternal*/,

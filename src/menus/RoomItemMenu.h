@@ -16,7 +16,7 @@ namespace Quorin {
 class RoomItemMenu : public CItemMenu {
 public:
     // The item is not owned: the menu is closed before the item goes.
-    explicit RoomItemMenu(CRoomItem* pItem) : m_pItem(pItem) {}
+    explicit RoomItemMenu(CRoomItem* pItem);
 
     bool m_IsSubjectClickItem(const ClickItem* pClickItem) const override;
     CRect m_GetSubjectRect(CZORMapping* pMapping, Quorin::Menu* pMenu, int nInternal, int nExternal) override;

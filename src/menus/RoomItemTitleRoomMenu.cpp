@@ -67,8 +67,8 @@ bool RoomItemTitleRoomMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) co
     if (pClickItem == nullptr)
         return false;
     if (m_pTitle == nullptr)
-        return pClickItem->m_GetObject() == nullptr;
-    return pClickItem->m_IsForItem(m_pTitle);
+        return pClickItem->m_GetObjectSerial() == 0;
+    return m_StandsForSubject(*pClickItem) && pClickItem->m_IsForItem(m_pTitle);
 }
 
 CRect RoomItemTitleRoomMenu::m_GetSubjectRect(CZORMapping* pMapping, Quorin::Menu* /*pMenu*/, int /*nInternal*/,

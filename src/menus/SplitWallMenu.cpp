@@ -16,13 +16,16 @@
 
 namespace Quorin {
 
-SplitWallMenu::SplitWallMenu(CNormalWall* pWall) : m_pWall(pWall), m_ref(pWall != nullptr ? RefOf(*pWall) : WallRef()) {}
+SplitWallMenu::SplitWallMenu(CNormalWall* pWall) : m_pWall(pWall), m_ref(pWall != nullptr ? RefOf(*pWall) : WallRef())
+{
+    m_SetSubject(pWall);
+}
 
 SplitWallMenu::~SplitWallMenu() = default;
 
 bool SplitWallMenu::m_IsSubjectClickItem(const ClickItem* pClickItem) const
 {
-    return pClickItem != nullptr && pClickItem->m_IsForWall(m_pWall);
+    return pClickItem != nullptr && m_StandsForSubject(*pClickItem) && pClickItem->m_IsForWall(m_pWall);
 }
 
 CRect SplitWallMenu::m_GetSubjectRect(CZORMapping* pMapping, Menu* /*pMenu*/, int /*nInternal*/, int /*nExternal*/)

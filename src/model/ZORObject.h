@@ -1,8 +1,14 @@
 #pragma once
 
 // Common base of plan and user-interface objects: floors, rooms, walls,
-// room items (as a virtual base), menus and UI containers. It carries no
-// data; the one query lets a generic object be recognised as a UI element.
+// room items (as a virtual base), menus and UI containers. Its one datum is
+// a serial number given at construction and never given again in the
+// process: what must recognise an object across events (the click item
+// under the pointer, a menu's subject) keeps the serial, since a freed
+// object's address can be handed to the next one. The one query lets a
+// generic object be recognised as a UI element.
+
+#include <cstdint>
 
 // The user-interface elements derive from this base; the plan model only
 // names them.
@@ -10,6 +16,22 @@ class CUIEltObject;
 
 class CZORObject {
 public:
+    CZORObject() : m_nSerial(m_NextSerial()) {}
+    // A copy is another object: it takes a serial of its own.
+    CZORObject(const CZORObject&) : m_nSerial(m_NextSerial()) {}
+    CZORObject& operator=(const CZORObject&) { return *this; }
     virtual ~CZORObject() = default;
     virtual CUIEltObject* m_GetUIEltObject() { return nullptr; }
+
+    // Never 0, never shared with another object made in this process.
+    std::uint64_t m_GetSerial() const { return m_nSerial; }
+
+private:
+    static std::uint64_t m_NextSerial()
+    {
+        static std::uint64_t s_nLast = 0;
+        return ++s_nLast;
+    }
+
+    std::uint64_t m_nSerial;
 };

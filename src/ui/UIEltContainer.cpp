@@ -367,6 +367,14 @@ UIEltContainer* UIEltContainer::m_FindByName(const CString& strName)
     return nullptr;
 }
 
+CUIEltObject* UIEltContainer::m_FindBySerial(std::uint64_t nSerial)
+{
+    for (const auto& pChild : m_Children)
+        if (CUIEltObject* pFound = pChild->m_FindBySerial(nSerial))
+            return pFound;
+    return nullptr;
+}
+
 UIEltContainer* UIEltContainer::m_FindParentOf(const CUIEltObject* pElement)
 {
     for (const auto& pChild : m_Children)

@@ -11,6 +11,7 @@
 #include "geometry/UITypes.h"
 #include "model/ZORObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,9 @@ public:
     // By name, depth first, without searching attached pop-ups.
     UIEltContainer* m_FindByName(const CString& strName);
     UIEltContainer* m_FindParentOf(const CUIEltObject* pElement);
+    // The element of the serial in this tree, attached pop-ups included;
+    // null when none has it (it was deleted, or was never an element).
+    virtual CUIEltObject* m_FindBySerial(std::uint64_t nSerial);
 
     // A pixel number of a page text, kept within +-kMaxPixels.
     static int m_ReadPixels(const CString& strValue);

@@ -206,6 +206,15 @@ CUIEltObject* CUIEltObject::m_Contains(const CUIEltObject* pElement)
     return m_pAttachedGroup ? m_pAttachedGroup->m_Contains(pElement) : nullptr;
 }
 
+CUIEltObject* CUIEltObject::m_FindBySerial(std::uint64_t nSerial)
+{
+    if (m_GetSerial() == nSerial)
+        return this;
+    if (CUIEltObject* pFound = UIEltContainer::m_FindBySerial(nSerial))
+        return pFound;
+    return m_pAttachedGroup ? m_pAttachedGroup->m_FindBySerial(nSerial) : nullptr;
+}
+
 CUIEltObject* CUIEltObject::m_FindByText(const CString& text)
 {
     if (m_GetDisplayText() == text)

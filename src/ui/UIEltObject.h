@@ -60,6 +60,7 @@ public:
     virtual bool m_KeepsAttachedOpen() const { return m_nKeepAttachedOpen != 0; }
     virtual CString m_GetStretchMode() const;
     virtual CUIEltObject* m_Contains(const CUIEltObject* pElement);
+    CUIEltObject* m_FindBySerial(std::uint64_t nSerial) override;
     virtual CUIEltObject* m_FindByText(const CString& text);
     virtual void m_DrawSelf(Quorin::IDrawing& drawing, CUIMain* pPage, UIEltContainer* pParent,
                             CZORInterface* pInterface);

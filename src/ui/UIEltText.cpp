@@ -5,18 +5,30 @@
 #include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
 #include "foundation/Text.h"
+#include "ui/UIHostInterface.h"
+#include "ui/UIRoot.h"
 
 #include <algorithm>
 
 namespace {
 
-// The element the pointer is on or pressing: the owner of the interface's
-// current click item, when that is a page element.
-CUIEltObject* SelectedElement(CZORInterface* pInterface)
+// Whether the element is the one the pointer is on or pressing (the owner
+// of the interface's current click item, when that is a page element) or
+// lies inside it. The selection names its element by serial; it is looked
+// for in the page drawn, then in every page there is now, so one closed
+// since is never reached.
+bool IsInSelectedElement(CZORInterface* pInterface, const CUIMain* pPage, const CUIEltObject& element)
 {
-    ClickItem* pItem = pInterface ? pInterface->m_GetSelectedClickItem() : nullptr;
-    CZORObject* pOwner = pItem ? pItem->m_GetObject() : nullptr;
-    return pOwner ? pOwner->m_GetUIEltObject() : nullptr;
+    const std::uint64_t nSelected = pInterface != nullptr ? pInterface->m_GetSelectedClickObject() : 0;
+    if (nSelected == 0)
+        return false;
+    if (nSelected == element.m_GetSerial())
+        return true;
+    CUIEltObject* pSelected = pPage != nullptr ? pPage->m_FindBySerial(nSelected) : nullptr;
+    if (pSelected == nullptr)
+        if (CUIRoot* pRoot = UIHostInterface::m_RootOf(pInterface))
+            pSelected = pRoot->m_FindBySerial(nSelected);
+    return pSelected != nullptr && pSelected->m_Contains(&element) != nullptr;
 }
 
 } // namespace
@@ -122,10 +134,7 @@ int CUIEltText::m_GetTextColour(CZORInterface*, CUIMain*, int) const
 
 bool CUIEltText::m_IsPressedSelection(CZORInterface* pInterface, CUIMain* pPage) const
 {
-    CUIEltObject* pSelected = SelectedElement(pInterface);
-    if (!pSelected)
-        return false;
-    return (pSelected == this || pSelected->m_Contains(this) != nullptr) && m_IsEnabled(pInterface, pPage);
+    return IsInSelectedElement(pInterface, pPage, *this) && m_IsEnabled(pInterface, pPage);
 }
 
 CRect CUIEltText::m_NarrowedRect() const

@@ -241,6 +241,14 @@ CUIEltObject* CUIGroup::m_FindElement(const CString& strName, CUIMain** ppPage) 
     return nullptr;
 }
 
+CUIEltObject* CUIGroup::m_FindBySerial(std::uint64_t nSerial) const
+{
+    for (const auto& pPage : m_Pages)
+        if (CUIEltObject* pFound = pPage->m_FindBySerial(nSerial))
+            return pFound;
+    return nullptr;
+}
+
 CUIEltObject* CUIGroup::m_Contains(const CUIEltObject* pElement) const
 {
     for (const auto& pPage : m_Pages)

@@ -11,6 +11,7 @@
 #include "foundation/CString.h"
 #include "geometry/UITypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,7 @@ public:
     // The first element of that name in the pages' trees, with its page.
     CUIEltObject* m_FindElement(const CString& strName, CUIMain** ppPage = nullptr) const;
     CUIEltObject* m_Contains(const CUIEltObject* pElement) const;
+    CUIEltObject* m_FindBySerial(std::uint64_t nSerial) const;
     // The first laid-out page whose bounds hold the point; none when hidden.
     CUIMain* m_PageAtPoint(const CPoint& pt) const;
     bool m_KeepsOpenAt(const CPoint& pt) const;

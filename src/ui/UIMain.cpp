@@ -93,6 +93,11 @@ CUIEltObject* CUIMain::m_FindElement(const CString& strName) const
     return m_pLayout ? m_pLayout->m_FindElement(strName) : nullptr;
 }
 
+CUIEltObject* CUIMain::m_FindBySerial(std::uint64_t nSerial) const
+{
+    return m_pLayout ? m_pLayout->m_FindBySerial(nSerial) : nullptr;
+}
+
 CUIEltObject* CUIMain::m_Contains(const CUIEltObject* pElement) const
 {
     return m_pLayout ? m_pLayout->m_ContainsElement(pElement) : nullptr;

@@ -156,6 +156,7 @@ public:
     // The tree's element of that name; none without a tree.
     CUIEltObject* m_FindElement(const CString& strName) const;
     CUIEltObject* m_Contains(const CUIEltObject* pElement) const;
+    CUIEltObject* m_FindBySerial(std::uint64_t nSerial) const;
     bool m_KeepsOpenAt(const CPoint& pt) const;
     void m_ClearAttachedFlags();
     void m_CloseAttached();

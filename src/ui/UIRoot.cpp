@@ -214,6 +214,14 @@ CUIMain* CUIRoot::m_PageAtPoint(const CPoint& pt) const
     return nullptr;
 }
 
+CUIEltObject* CUIRoot::m_FindBySerial(std::uint64_t nSerial) const
+{
+    for (const auto& entry : m_Groups)
+        if (CUIEltObject* pFound = entry.second->m_FindBySerial(nSerial))
+            return pFound;
+    return nullptr;
+}
+
 bool CUIRoot::m_IsPageInactive(const CUIMain* pPage, CZORInterface* pInterface) const
 {
     if (m_pDialogsGroup && m_pDialogsGroup->m_GetPageCount() == 1 && m_pDialogsGroup->m_GetFrontPage() != pPage)

@@ -12,6 +12,7 @@
 #include "ui/UIFactory.h"
 #include "ui/UIMain.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -94,6 +95,8 @@ public:
     // the toolbars), then the groups in name order (bottom toolbar first,
     // top toolbar last); pop-ups are not searched.
     CUIMain* m_PageAtPoint(const CPoint& pt) const;
+    // The element of the serial in any group's pages, or null.
+    CUIEltObject* m_FindBySerial(std::uint64_t nSerial) const;
     // One open dialog makes every other page inactive; otherwise the
     // page's own answer.
     bool m_IsPageInactive(const CUIMain* pPage, CZORInterface* pInterface) const;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+
 using ViewFixture = planview::PlanViewFixture;
 
 namespace {
@@ -14,7 +17,10 @@ namespace {
 // A click item over a fixed screen rectangle.
 class BoxItem : public ClickItem {
 public:
-    explicit BoxItem(const CRect& rc) : ClickItem(nullptr, -1), rect(rc) {}
+    explicit BoxItem(const CRect& rc, CZORObject* pObject = nullptr, int nKind = -1)
+        : ClickItem(pObject, nKind), rect(rc)
+    {
+    }
     bool m_IsInRect(const CZORMapping&, const CPoint& pt, const CMPoint&) const override { return rect.PtInRect(pt); }
     CRect m_GetRect(const CZORMapping&) const override { return rect; }
     bool m_IsHit(const CZORMapping&, const CPoint& pt) const override { return rect.PtInRect(pt); }
@@ -25,7 +31,9 @@ public:
 
 TEST_F(ViewFixture, SelectingAgainRedrawsNothingAndADialogKeepingTheSelectionIsTold)
 {
-    BoxItem item(CRect(10, 10, 20, 20));
+    auto pItem = std::make_unique<BoxItem>(CRect(10, 10, 20, 20));
+    BoxItem& item = *pItem;
+    pIfc->m_GetClickList()->m_Add(std::move(pItem));
     pIfc->m_SelectClickItem(&item, nullptr, 3);
     EXPECT_TRUE(pIfc->m_HasRedrawRequest());
     EXPECT_TRUE(m_Main()->m_GetTrackerLayer().m_NeedsRedraw());
@@ -124,4 +132,54 @@ TEST_F(ViewFixture, ResettingTheViewFitsThePlanUntilItWasFitted)
     pIfc->m_ResetView();
     EXPECT_EQ(pMapping->m_GetScale(), dZoomed) << "not fitted again";
     EXPECT_TRUE(pIfc->m_GetViewRect() == CRect(0, 41, 1025, 685));
+}
+
+// The selection is the key of what the item stands for: after the list is
+// made again it is the new item for the same object (the second of two
+// alike stays the second), and nothing once no item stands for it, even
+// when an item for a new object stands where the old one did.
+TEST_F(ViewFixture, TheSelectionOutlivesARebuildOfTheListAndEndsWithItsObject)
+{
+    CClickList& list = *pIfc->m_GetClickList();
+    auto pWall = std::make_unique<CZORObject>();
+    CZORObject row;
+    const auto add = [&](CZORObject* pObject, int nKind) {
+        auto pItem = std::make_unique<BoxItem>(CRect(0, 0, 10, 10), pObject, nKind);
+        BoxItem* p = pItem.get();
+        list.m_Add(std::move(pItem));
+        return p;
+    };
+    add(pWall.get(), 10);
+    BoxItem* pSecond = add(pWall.get(), 10);
+    add(&row, 10);
+    pIfc->m_SelectClickItem(pSecond, nullptr, 10);
+    EXPECT_EQ(pIfc->m_GetSelectedClickItem(), pSecond);
+    EXPECT_EQ(pIfc->m_GetSelectedClickObject(), pWall->m_GetSerial());
+
+    // Rebuilt in another order: the second item of the wall's kind again.
+    list.m_RemoveAll();
+    add(&row, 10);
+    add(pWall.get(), 10);
+    add(pWall.get(), 12);
+    BoxItem* pAgain = add(pWall.get(), 10);
+    EXPECT_EQ(pIfc->m_GetSelectedClickItem(), pAgain);
+    pIfc->m_TakeRedrawRequest();
+    pIfc->m_SelectClickItem(pAgain, nullptr, 10);
+    EXPECT_FALSE(pIfc->m_HasRedrawRequest()) << "the same selection, made again";
+
+    // Only one item of the wall's kind left: the second is gone.
+    list.m_RemoveAll();
+    add(pWall.get(), 10);
+    EXPECT_EQ(pIfc->m_GetSelectedClickItem(), nullptr);
+
+    // The wall replaced by another object: never the old one's selection.
+    const std::uint64_t nOld = pWall->m_GetSerial();
+    pWall.reset();
+    pWall = std::make_unique<CZORObject>();
+    EXPECT_NE(pWall->m_GetSerial(), nOld);
+    list.m_RemoveAll();
+    add(pWall.get(), 10);
+    add(pWall.get(), 10);
+    EXPECT_EQ(pIfc->m_GetSelectedClickItem(), nullptr);
+    list.m_RemoveAll();
 }

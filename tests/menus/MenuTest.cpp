@@ -149,7 +149,7 @@ TEST_F(MenuTest, DrawingTextsTicksSeparatorAndTheOutlineWithItsArrow)
     CPNGStore store(std::make_unique<TickPictures>());
     MenuDrawing drawing(&store);
     // The pointer presses "Delete": it is drawn hot.
-    m_Menu()->m_Draw(drawing, pContent_->m_GetRow(4), nullptr, false);
+    m_Menu()->m_Draw(drawing, pContent_->m_GetRow(4)->m_GetSerial(), nullptr, false);
     // Texts start in the tick column (28); the drawing measures 12 high, so
     // they sit ceil((23 - 12) / 2) = 6 below their row's top.
     EXPECT_EQ(drawing.texts, (std::vector<std::string>{
@@ -312,7 +312,7 @@ TEST_F(MenuTest, ADockedMenuIsAtLeast150WideAndAsTallAsTheFreeArea)
     EXPECT_TRUE(m_Menu()->m_IsDocked());
     // Filled as a rectangle with a line down its left edge, no outline.
     RecordingDrawing drawing;
-    m_Menu()->m_Draw(drawing, nullptr, nullptr, false);
+    m_Menu()->m_Draw(drawing, 0, nullptr, false);
     EXPECT_EQ(drawing.count("poly"), 0);
     EXPECT_EQ(drawing.count("line 875,40 875,685"), 1);
 }
