@@ -36,7 +36,7 @@ public:
     // This creator's own number: work posted for it, and its pads, find it
     // again by this (`CZORInterface::m_FindRoomCreator`), since the creator
     // that replaces it may be given its address.
-    uint64_t m_GetSerial() const { return m_Serial.m_Get(); }
+    uint64_t m_GetCreatorSerial() const { return m_Serial.m_Get(); }
 
     // Whether the creator may be closed now: a room added to a floor that
     // has rooms, or a move to such a floor, closes it only then (not while

@@ -74,7 +74,7 @@ void CZORInterface::m_DropRoomCreator()
 
 CRoomCreatorBase* CZORInterface::m_FindRoomCreator(uint64_t nSerial) const
 {
-    return m_pRoomCreator && m_pRoomCreator->m_GetSerial() == nSerial ? m_pRoomCreator.get() : nullptr;
+    return m_pRoomCreator && m_pRoomCreator->m_GetCreatorSerial() == nSerial ? m_pRoomCreator.get() : nullptr;
 }
 
 void CZORInterface::m_PostCreatorCommand(CRoomCreatorBase* pCreator,
@@ -85,7 +85,7 @@ void CZORInterface::m_PostCreatorCommand(CRoomCreatorBase* pCreator,
     // The creator it was meant for may have been closed or replaced
     // meanwhile, and its successor may live at its address: the serial
     // tells them apart.
-    m_pApp->m_PostAction([this, nSerial = pCreator->m_GetSerial(), pCommand] {
+    m_pApp->m_PostAction([this, nSerial = pCreator->m_GetCreatorSerial(), pCommand] {
         if (CRoomCreatorBase* pOpen = m_FindRoomCreator(nSerial))
             (this->*pCommand)(pOpen);
     });
@@ -95,7 +95,7 @@ void CZORInterface::m_PostCancelRoomCreator(CRoomCreatorBase* pCreator)
 {
     if (!m_pApp || !pCreator)
         return;
-    m_pApp->m_PostAction([this, nSerial = pCreator->m_GetSerial()] {
+    m_pApp->m_PostAction([this, nSerial = pCreator->m_GetCreatorSerial()] {
         if (m_FindRoomCreator(nSerial))
             m_CancelRoomCreator();
     });

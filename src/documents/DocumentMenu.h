@@ -25,7 +25,7 @@ public:
 
     // This menu's own number: work posted for it checks that the open menu
     // is still this one (a menu opened in its place may have its address).
-    uint64_t m_GetSerial() const { return m_Serial.m_Get(); }
+    uint64_t m_GetMenuSerial() const { return m_Serial.m_Get(); }
 
     // ---- what the plan view's key routing and click list ask; nothing by
     // default ----

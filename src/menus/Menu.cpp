@@ -159,9 +159,9 @@ bool Menu::m_OnKey(CZORInterface* pInterface, const KeyboardState& key)
         // Closing deletes this menu: it happens after the key was handled,
         // and only while this menu is the one open.
         if (pApp)
-            pApp->m_PostAction([pInterface, nSerial = m_GetSerial()] {
+            pApp->m_PostAction([pInterface, nSerial = m_GetMenuSerial()] {
                 CZORData_Edit* pData = pInterface->m_GetDataEdit();
-                if (pData && pData->m_GetMenu() && pData->m_GetMenu()->m_GetSerial() == nSerial)
+                if (pData && pData->m_GetMenu() && pData->m_GetMenu()->m_GetMenuSerial() == nSerial)
                     pInterface->m_ClosePlanMenu();
             });
         return true;

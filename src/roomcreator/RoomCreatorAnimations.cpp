@@ -40,7 +40,7 @@ bool Take(const std::pair<bool, double>& step, double& dMember)
 } // namespace
 
 CreatorAnimation::CreatorAnimation(CRoomCreator_Edit* pCreator, uint64_t nStart)
-    : CZORAnimation(pCreator, nStart), m_nCreatorSerial(pCreator->m_GetSerial())
+    : CZORAnimation(pCreator, nStart), m_nCreatorSerial(pCreator->m_GetCreatorSerial())
 {
 }
 

@@ -75,7 +75,7 @@ void CRoomCreator_Edit::m_ShowNumberPadIfAllowed()
     }
     // An open pad of this creator keeps what is typed on it.
     auto* pOpen = dynamic_cast<Quorin::RCChosenNumberPad*>(m_pInterface->m_GetMenu());
-    if (pOpen == nullptr || pOpen->m_GetCreatorSerial() != m_GetSerial())
+    if (pOpen == nullptr || pOpen->m_GetCreatorSerial() != m_GetCreatorSerial())
         m_pInterface->m_SetNumberPad(std::make_unique<Quorin::RCChosenNumberPad>(m_pInterface, this));
     m_pInterface->m_ShowExtraPages(strPage);
 }
@@ -136,7 +136,7 @@ void CRoomCreator_Edit::m_SetTypedSize(int nValue)
 namespace Quorin {
 
 RCChosenNumberPad::RCChosenNumberPad(CZORInterface* pInterface, CRoomCreator_Edit* pCreator)
-    : CNumberPad(pInterface), m_nCreatorSerial(pCreator ? pCreator->m_GetSerial() : 0)
+    : CNumberPad(pInterface), m_nCreatorSerial(pCreator ? pCreator->m_GetCreatorSerial() : 0)
 {
 }
 

@@ -20,7 +20,7 @@ bool PostForCreator(const CUIMain* pPage, CZORBaseApp_Edit* pApp,
     CRoomCreatorBase* pOpen = pInterface ? pInterface->m_GetRoomCreator() : nullptr;
     if (pOpen == nullptr)
         return true;
-    PostForInterface(pPage, pApp, [nSerial = pOpen->m_GetSerial(), fnWork = std::move(fnWork)](CZORInterface* p) {
+    PostForInterface(pPage, pApp, [nSerial = pOpen->m_GetCreatorSerial(), fnWork = std::move(fnWork)](CZORInterface* p) {
         if (CRoomCreatorBase* pNow = p->m_FindRoomCreator(nSerial))
             fnWork(p, dynamic_cast<CRoomCreator_Edit*>(pNow));
     });

@@ -225,6 +225,7 @@ TEST_F(SurveyorRoadGtk, TheBuildingPartsTotalsListIsPainted)
         }
         g_object_unref(pPixbuf);
         EXPECT_GT(nDark, 10) << Text::m_ToUtf8(pList->m_GetItem(i)->m_GetText());
+    }
 }
 
 TEST_F(SurveyorRoadGtk, AtEverySizeTheToolbarsKeepToTheEdgesAndANewPlanStaysFittedBetweenThem)

@@ -116,17 +116,17 @@ TEST_F(CreatorLifecycle, EnterCreatesTheRoomAsOneStepThatUndoTakesBack)
 TEST_F(CreatorLifecycle, APostedCommandDoesNothingForACreatorThatWasReplaced)
 {
     m_NewPlan();
-    const uint64_t nFirst = m_Creator()->m_GetSerial();
+    const uint64_t nFirst = m_Creator()->m_GetCreatorSerial();
     m_DrawSecondWall();
     EXPECT_TRUE(m_Key(KeyboardState::kEnter));
     m_Interface().m_StartRoomCreator();
     ASSERT_NE(m_Creator(), nullptr);
-    const uint64_t nNext = m_Creator()->m_GetSerial();
+    const uint64_t nNext = m_Creator()->m_GetCreatorSerial();
     EXPECT_NE(nNext, nFirst);
     m_Settle();
     EXPECT_EQ(m_Floor()->m_GetRoomCount(), 0);
     ASSERT_NE(m_Creator(), nullptr);
-    EXPECT_EQ(m_Creator()->m_GetSerial(), nNext);
+    EXPECT_EQ(m_Creator()->m_GetCreatorSerial(), nNext);
 }
 
 TEST_F(CreatorLifecycle, APostedCommandDoesNothingForTheCreatorThatTookTheOldOnesAddress)
@@ -138,12 +138,12 @@ TEST_F(CreatorLifecycle, APostedCommandDoesNothingForTheCreatorThatTookTheOldOne
     m_NewPlan();
     CRoomCreatorBase* pFirst = m_Interface().m_GetRoomCreator();
     ASSERT_NE(pFirst, nullptr);
-    const uint64_t nFirst = pFirst->m_GetSerial();
+    const uint64_t nFirst = pFirst->m_GetCreatorSerial();
     m_DrawSecondWall();
     EXPECT_TRUE(m_Key(KeyboardState::kEnter));
     m_Interface().m_StartRoomCreator();
     ASSERT_EQ(static_cast<void*>(m_Interface().m_GetRoomCreator()), static_cast<void*>(pFirst));
-    const uint64_t nNext = m_Creator()->m_GetSerial();
+    const uint64_t nNext = m_Creator()->m_GetCreatorSerial();
     EXPECT_NE(nNext, nFirst);
     // The new creator has the old one's three corners drawn again: a
     // complete posted for the old one would make a room of them.
@@ -151,7 +151,7 @@ TEST_F(CreatorLifecycle, APostedCommandDoesNothingForTheCreatorThatTookTheOldOne
     m_Settle();
     EXPECT_EQ(m_Floor()->m_GetRoomCount(), 0);
     ASSERT_NE(m_Creator(), nullptr);
-    EXPECT_EQ(m_Creator()->m_GetSerial(), nNext);
+    EXPECT_EQ(m_Creator()->m_GetCreatorSerial(), nNext);
 
     // Its own Enter still completes it.
     EXPECT_TRUE(m_Key(KeyboardState::kEnter));

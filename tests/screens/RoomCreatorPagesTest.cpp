@@ -185,16 +185,16 @@ TEST_F(RoomCreatorPagesTest, TheSidePagesCompleteOrStartCopyingForTheOpenCreator
     testsupport::TestCanvas canvas(kWidth, kHeight);
     m_Paint(canvas);
     CUIEltObject* pFrame = m_Side()->m_FindElement(CString(L"rcComplete"));
-    const uint64_t nFirst = pCreator->m_GetSerial();
+    const uint64_t nFirst = pCreator->m_GetCreatorSerial();
     ASSERT_TRUE(m_Side()->m_OnMouseUp(pFrame, &m_App()));
     m_Interface().m_StartRoomCreator();
     ASSERT_NE(m_Creator(), nullptr);
-    const uint64_t nNext = m_Creator()->m_GetSerial();
+    const uint64_t nNext = m_Creator()->m_GetCreatorSerial();
     ASSERT_NE(nNext, nFirst);
     const int nRooms = m_Data().m_GetCurrentFloor()->m_GetRoomCount();
     m_Run();
     ASSERT_NE(m_Creator(), nullptr);
-    EXPECT_EQ(m_Creator()->m_GetSerial(), nNext);
+    EXPECT_EQ(m_Creator()->m_GetCreatorSerial(), nNext);
     EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), nRooms);
 }
 
