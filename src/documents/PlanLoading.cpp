@@ -372,21 +372,6 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
     for (const auto& pFloor : m_Floors)
         pFloor->m_RefreshStairwells();
     m_RecalculateAfterLoad();
-    // Showing a floor while it was read laid its items out from the rooms
-    // as read, which a damaged file may leave other than the rooms the
-    // checks above keep: a title placed automatically would take another
-    // place at the next load. The items are laid out again from the rooms
-    // kept.
-    CZORMapping fallback;
-    CZORMapping* pLayout = m_GetMapping() != nullptr ? m_GetMapping() : &fallback;
-    for (const auto& pFloor : m_Floors) {
-        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-            pRoom->m_UpdateItems(true);
-            pRoom->m_ClearExtent();
-            pRoom->m_GetExtent(pLayout, m_nExternalWallThickness);
-        }
-        pFloor->m_ClearExtent();
-    }
     return true;
 }
 
