@@ -188,9 +188,13 @@ void CZORInterface::m_ResetView()
 {
     ClearUIMetrics();
     m_UpdateToolbars();
+    const CRect rcBefore = m_rcScreen;
     m_rcScreen = GetScreenRect();
     SetScreenRect(m_rcScreen);
-    m_SetAllPagesRect(m_rcScreen);
+    // The pages follow a window that changed size; laid out anew only then,
+    // as new pages take the screen's rectangle anyway.
+    if (!rcBefore.IsRectNull() && rcBefore != m_rcScreen)
+        m_SetAllPagesRect(m_rcScreen);
     m_SetViewRect(CRect());
     if (m_pData && m_pData->m_IsDocumentOpen()) {
         if (m_bViewFitted == 0) {
