@@ -104,12 +104,15 @@ TEST_F(NewPlanView, TheEmptyFloorsTitleIsReadableAndInsideTheView)
     EXPECT_GT(title.Height(), 40) << "the name and its area line";
     EXPECT_LT(title.Height(), 100);
 
-    // A smaller window fits the empty floor again.
-    SetScreenRect(CRect(0, 0, 600, 400));
-    static_cast<testsupport::TestInterface&>(m_Interface()).rcScreen = CRect(0, 0, 600, 400);
+    // A larger window fits the empty floor again, its pages laid out along
+    // the new edges (the window never goes below its least size, so the
+    // other way the pages would cover the plan).
+    SetScreenRect(CRect(0, 0, 1600, 1000));
+    static_cast<testsupport::TestInterface&>(m_Interface()).rcScreen = CRect(0, 0, 1600, 1000);
     m_Interface().m_ResetView();
-    const CRect small = m_PaintAndFindTitle(600, 400, "-small");
-    EXPECT_GT(small.left, 0);
-    EXPECT_LT(small.right, 599);
-    EXPECT_LT(small.Height(), title.Height()) << "the scale follows the window";
+    const CRect large = m_PaintAndFindTitle(1600, 1000, "-large");
+    EXPECT_GT(large.left, 0);
+    EXPECT_LT(large.right, 1599);
+    EXPECT_NEAR((large.left + large.right) / 2, 800, 15) << "centred across the view";
+    EXPECT_GT(large.Height(), title.Height()) << "the scale follows the window";
 }
