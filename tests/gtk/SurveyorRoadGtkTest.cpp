@@ -203,27 +203,20 @@ TEST_F(SurveyorRoadGtk, TheBuildingPartsTotalsListIsPainted)
     m_Screenshot("road-building-part");
 
     // Letters in every row's box: the list is drawn over the plan.
-    GdkWindow* pGdkWindow = gtk_widget_get_window(m_pWindow->m_GetDrawingArea());
-    ASSERT_NE(pGdkWindow, nullptr);
+    AreaPixels pixels(m_pWindow->m_GetDrawingArea());
+    ASSERT_TRUE(pixels.valid());
     for (int i = 0; i < pList->m_GetCount(); ++i) {
         const CRect rc = pList->m_GetItem(i)->m_GetScreenRect(pInterface->m_GetMapping(), 0);
         ASSERT_FALSE(rc.IsRectNull()) << i;
-        ASSERT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= gdk_window_get_width(pGdkWindow) &&
-                    rc.bottom <= gdk_window_get_height(pGdkWindow))
+        ASSERT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= pixels.width() && rc.bottom <= pixels.height())
             << i << ": " << rc.left << " " << rc.top << " " << rc.right << " " << rc.bottom;
-        GdkPixbuf* pPixbuf = gdk_pixbuf_get_from_window(pGdkWindow, rc.left, rc.top, rc.Width(), rc.Height());
-        ASSERT_NE(pPixbuf, nullptr) << i << ": " << rc.left << " " << rc.top << " " << rc.right << " " << rc.bottom;
-        const int nChannels = gdk_pixbuf_get_n_channels(pPixbuf);
-        const int nStride = gdk_pixbuf_get_rowstride(pPixbuf);
-        const guchar* pPixels = gdk_pixbuf_get_pixels(pPixbuf);
         int nDark = 0;
-        for (int y = 0; y < gdk_pixbuf_get_height(pPixbuf); ++y) {
-            for (int x = 0; x < gdk_pixbuf_get_width(pPixbuf); ++x) {
-                const guchar* p = pPixels + y * nStride + x * nChannels;
-                nDark += (p[0] + p[1] + p[2] < 3 * 0x60) ? 1 : 0;
+        for (int y = rc.top; y < rc.bottom; ++y) {
+            for (int x = rc.left; x < rc.right; ++x) {
+                const int c = pixels.at(x, y);
+                nDark += (((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 3 * 0x60) ? 1 : 0;
             }
         }
-        g_object_unref(pPixbuf);
         EXPECT_GT(nDark, 10) << Text::m_ToUtf8(pList->m_GetItem(i)->m_GetText());
     }
 }
