@@ -946,6 +946,10 @@ public:
     void m_ShowSaveError();
     // Leaves the plan, asking first when it has unsaved changes.
     void m_Abandon();
+    // The question asked before a changed plan is left: shorter when the plan
+    // was saved before (to the web service or offline), so nothing is lost
+    // beyond the changes.
+    CString m_AbandonQuestion() const;
     enum class AboveOrBelow { Above = 0, Below = 1 };
     // Moves to the floor on that side, adding it when there is none.
     void m_AddFloor(AboveOrBelow eSide);

@@ -203,10 +203,15 @@ void CZORInterface::m_Abandon()
         m_pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
         return;
     }
+    m_pApp->m_MessageBox(m_AbandonQuestion(), 4, nullptr, std::make_unique<CAction>([pApp] { pApp->m_AbandonEdit(); }));
+}
+
+CString CZORInterface::m_AbandonQuestion() const
+{
     // Saved before: to the web service (it holds an id) or offline.
-    const bool bSavedBefore = !m_pData->m_GetWebServiceId().IsEmpty() || !m_pData->m_GetOfflinePath().IsEmpty();
-    const CString strText = bSavedBefore ? CString(L"Abandon your changes?") : CString(kLongAbandonQuestion);
-    m_pApp->m_MessageBox(strText, 4, nullptr, std::make_unique<CAction>([pApp] { pApp->m_AbandonEdit(); }));
+    const bool bSavedBefore =
+        m_pData && (!m_pData->m_GetWebServiceId().IsEmpty() || !m_pData->m_GetOfflinePath().IsEmpty());
+    return bSavedBefore ? CString(L"Abandon your changes?") : CString(kLongAbandonQuestion);
 }
 
 void CZORInterface::m_ShowFloor(CFloor* pFloor)

@@ -155,6 +155,38 @@ void GtkWindowTest::m_Button(GdkEventType type, double x, double y, unsigned int
     Send(pEvent, false);
 }
 
+GtkWidget* FindMessageDialog()
+{
+    GtkWidget* pFound = nullptr;
+    GList* pWindows = gtk_window_list_toplevels();
+    for (GList* p = pWindows; p != nullptr; p = p->next) {
+        if (GTK_IS_MESSAGE_DIALOG(p->data) && gtk_widget_get_visible(GTK_WIDGET(p->data)))
+            pFound = GTK_WIDGET(p->data);
+    }
+    g_list_free(pWindows);
+    return pFound;
+}
+
+gboolean AnswerAlert(void* pData)
+{
+    auto* pAnswer = static_cast<AlertAnswer*>(pData);
+    GtkWidget* pDialog = FindMessageDialog();
+    if (pDialog == nullptr)
+        return G_SOURCE_CONTINUE;
+    pAnswer->bSeen = true;
+    gchar* pText = nullptr;
+    g_object_get(pDialog, "text", &pText, nullptr);
+    pAnswer->strText = pText ? pText : "";
+    g_free(pText);
+    if (pAnswer->fnWhileOpen)
+        pAnswer->fnWhileOpen();
+    if (pAnswer->bEscape)
+        g_signal_emit_by_name(pDialog, "close");
+    else
+        gtk_dialog_response(GTK_DIALOG(pDialog), pAnswer->nResponse);
+    return G_SOURCE_REMOVE;
+}
+
 bool GtkWindowTest::m_OpenDefaultPlan()
 {
     CZORData_Edit* pData = m_App().m_GetData();

@@ -47,6 +47,22 @@ protected:
     std::unique_ptr<CQuorinWindowGtk> m_pWindow;
 };
 
+// The visible message dialog, if any.
+GtkWidget* FindMessageDialog();
+
+// Answers the next alert from inside its loop, noting what the application
+// looked like meanwhile: g_timeout_add(20, &AnswerAlert, &answer) before
+// the call that shows it.
+struct AlertAnswer {
+    int nResponse = GTK_RESPONSE_YES;
+    bool bEscape = false;
+    bool bSeen = false;
+    bool bModal = false;
+    std::string strText;
+    std::function<void()> fnWhileOpen;
+};
+gboolean AnswerAlert(void* pData);
+
 // The GtkApplication every test window belongs to.
 GtkApplication* TestApplication();
 

@@ -31,49 +31,6 @@ int CountDrawingAreas(GtkWidget* pWidget)
     return nCount;
 }
 
-GtkWidget* FindMessageDialog()
-{
-    GtkWidget* pFound = nullptr;
-    GList* pWindows = gtk_window_list_toplevels();
-    for (GList* p = pWindows; p != nullptr; p = p->next) {
-        if (GTK_IS_MESSAGE_DIALOG(p->data) && gtk_widget_get_visible(GTK_WIDGET(p->data)))
-            pFound = GTK_WIDGET(p->data);
-    }
-    g_list_free(pWindows);
-    return pFound;
-}
-
-// Answers the next alert from inside its loop, noting what the application
-// looked like meanwhile.
-struct AlertAnswer {
-    int nResponse = GTK_RESPONSE_YES;
-    bool bEscape = false;
-    bool bSeen = false;
-    bool bModal = false;
-    std::string strText;
-    std::function<void()> fnWhileOpen;
-};
-
-gboolean AnswerAlert(void* pData)
-{
-    auto* pAnswer = static_cast<AlertAnswer*>(pData);
-    GtkWidget* pDialog = FindMessageDialog();
-    if (pDialog == nullptr)
-        return G_SOURCE_CONTINUE;
-    pAnswer->bSeen = true;
-    gchar* pText = nullptr;
-    g_object_get(pDialog, "text", &pText, nullptr);
-    pAnswer->strText = pText ? pText : "";
-    g_free(pText);
-    if (pAnswer->fnWhileOpen)
-        pAnswer->fnWhileOpen();
-    if (pAnswer->bEscape)
-        g_signal_emit_by_name(pDialog, "close");
-    else
-        gtk_dialog_response(GTK_DIALOG(pDialog), pAnswer->nResponse);
-    return G_SOURCE_REMOVE;
-}
-
 // A number pad that takes every key and notes its name, as the interface's
 // keyboard interpreter read it.
 class KeyNamesPad : public CNumberPadBase {

@@ -11,6 +11,9 @@
 #include "drawing/Drawing.h"
 #include "drawing/HyperItem.h"
 #include "drawing/HyperList.h"
+#include "drawing/MappingEdit.h"
+#include "documents/ZORDataEdit.h"
+#include "foundation/FileSystem.h"
 #include "foundation/Text.h"
 #include "model/Floor.h"
 #include "model/Room.h"
@@ -26,6 +29,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 
@@ -268,4 +272,55 @@ TEST_F(SurveyorRoadGtk, AtEverySizeTheToolbarsKeepToTheEdgesAndANewPlanStaysFitt
         EXPECT_NEAR(rcDark.CenterPoint().x, size.cx / 2, size.cx / 10);
         EXPECT_NEAR(rcDark.CenterPoint().y, size.cy / 2, size.cy / 5);
     }
+}
+
+// A plan saved offline earlier, opened from the offline list and changed by
+// a drag: closing the window asks about the changes only, and once the
+// surveyor answers Yes the plan's autosave is a backup, so the next start
+// does not offer the abandoned plan as lost work.
+TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnlyABackup)
+{
+    ifc()->m_CloseDialogPages();
+    ASSERT_TRUE(m_OpenDefaultPlan());
+    const CString strOffline = FileSystem::m_GetOfflineFolder();
+    ASSERT_TRUE(FileSystem::m_FolderExists(strOffline, true));
+    ASSERT_EQ(m_App().m_GetData()->m_LocalSave(strOffline, false, false), L"");
+    const std::vector<CString> names = FileSystem::m_ListFiles(strOffline, L"*.zorxml");
+    ASSERT_EQ(names.size(), 1u);
+    m_App().m_GetData()->m_OpenOfflinePlan(names[0]);
+    m_App().m_Update();
+    redraw();
+    ASSERT_FALSE(m_App().m_GetData()->m_IsModified());
+    m_Screenshot("close-offline-opened");
+
+    // The room's top wall (the door is in the bottom one) dragged up by
+    // its middle.
+    CFloor* pFloor = ifc()->m_GetData()->m_GetCurrentFloor();
+    ASSERT_EQ(pFloor->m_GetRoomCount(), 1);
+    const auto& walls = pFloor->m_GetRoom(0)->m_GetWalls();
+    CPoint ptMiddle(0, INT_MAX);
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const CMPoint a = walls[i]->m_GetStart();
+        const CMPoint b = walls[(i + 1) % walls.size()]->m_GetStart();
+        const CPoint pt = ifc()->m_GetMapping()->m_WorldToScreen(CMPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
+        if (pt.y < ptMiddle.y)
+            ptMiddle = pt;
+    }
+    drag(ptMiddle, CPoint(ptMiddle.x, ptMiddle.y - 40));
+    m_App().m_Update();
+    m_Screenshot("close-offline-changed");
+    ASSERT_TRUE(m_App().m_GetData()->m_IsModified()) << "the drag changed the plan";
+    const CString strData = m_App().m_GetDataFolder();
+    ASSERT_FALSE(FileSystem::m_ListFiles(strData, L"*.autosave").empty()) << "the change is autosaved";
+
+    AlertAnswer yes;
+    yes.nResponse = GTK_RESPONSE_YES;
+    g_timeout_add(20, &AnswerAlert, &yes);
+    gtk_window_close(GTK_WINDOW(m_pWindow->m_GetWindow()));
+    m_PumpFor(150);
+    ASSERT_TRUE(yes.bSeen);
+    EXPECT_EQ(yes.strText, "Abandon your changes?");
+    EXPECT_EQ(m_App().m_GetWindow(), nullptr);
+    EXPECT_TRUE(FileSystem::m_ListFiles(strData, L"*.autosave").empty()) << "nothing left to recover";
+    EXPECT_EQ(FileSystem::m_ListFiles(strData, L"*.autosave-backup").size(), 1u);
 }

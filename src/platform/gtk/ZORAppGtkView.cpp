@@ -151,21 +151,23 @@ void CZORAppGtk::m_OnFirstMap()
 bool CZORAppGtk::m_ConfirmClose()
 {
     const bool bClose = m_AskClose();
-    if (bClose)
-        m_CancelCallingAppRequest();
-    return bClose;
+    if (!bClose)
+        return false;
+    m_CancelCallingAppRequest();
+    // The plan is left on purpose: its autosave becomes a backup, so the
+    // next start does not offer it as work lost in a crash.
+    if (CZORData_Edit* pData = m_GetData(); pData != nullptr && pData->m_IsDocumentOpen())
+        m_ArchiveAutoSaves();
+    return true;
 }
 
 bool CZORAppGtk::m_AskClose()
 {
     CZORData_Edit* pData = m_GetData();
-    if (pData == nullptr || !pData->m_IsDocumentOpen() || pData->m_GetChangeMarker() == 0)
+    CZORInterface* pInterface = m_GetInterface();
+    if (pData == nullptr || !pData->m_IsDocumentOpen() || !pData->m_IsModified() || pInterface == nullptr)
         return true;
-    const CString strQuestion = pData->m_GetWebServiceId().IsEmpty()
-                                    ? CString(L"Completely abandon this plan?\r\n\r\nThis plan has not been saved "
-                                              L"at all,\r\nso all work on it will be lost.")
-                                    : CString(L"Abandon your changes?");
     bool bClose = false;
-    m_MessageBox(strQuestion, 4, nullptr, std::make_unique<CAction>([&bClose] { bClose = true; }));
+    m_MessageBox(pInterface->m_AbandonQuestion(), 4, nullptr, std::make_unique<CAction>([&bClose] { bClose = true; }));
     return bClose;
 }
