@@ -4,8 +4,9 @@
 // interface's menu); the number pads derive from it.
 
 #include "foundation/CString.h"
+#include "foundation/ObjectSerial.h"
 
-#include "foundation/CString.h"
+#include <cstdint>
 
 class CZORDrawing;
 class CZORDrawTextMeasurer;
@@ -44,4 +45,11 @@ public:
     virtual void m_OnKey(const CString& /*strKey*/) {}
     // Nothing typed while the room creator is open.
     virtual bool m_IsEmptyInRoomCreator() const { return false; }
+
+    // This pad's own number: work posted for it runs only while the open
+    // pad is still this one (a pad opened in its place may have its address).
+    uint64_t m_GetPadSerial() const { return m_Serial.m_Get(); }
+
+private:
+    ObjectSerial m_Serial;
 };

@@ -16,6 +16,13 @@
 
 namespace {
 
+// The plan open in the interface, as a posted key's work finds it.
+CString PlanIdentifier(CZORInterface* pInterface)
+{
+    const CZORData* pData = pInterface->m_GetData();
+    return pData != nullptr ? pData->m_GetDocumentIdentifier() : CString();
+}
+
 // The connector's colour and how far its ends leave their points.
 constexpr int kConnectorColour = 0x857066;
 constexpr double kConnectorReach = 100.0;
@@ -187,13 +194,22 @@ void CNumberPad::m_OnKey(const CString& strName)
         if (m_IsFeet() == (strName == L"m")) {
             CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
             if (pApp)
-                pApp->m_PostAction([pInterface] { pInterface->m_ToggleUnits(); });
+                // Only on the plan the key was typed for.
+                pApp->m_PostAction([pInterface, strPlan = PlanIdentifier(pInterface)] {
+                    if (PlanIdentifier(pInterface) == strPlan)
+                        pInterface->m_ToggleUnits();
+                });
         }
     }
     pInterface->m_RedrawAll();
     if (!m_bActive) {
         if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
-            pApp->m_PostAction([pInterface, nAfter] { pInterface->m_CloseMenuAfterNumPad(nAfter); });
+            // Closes this pad only: one opened in its place meanwhile stays.
+            pApp->m_PostAction([pInterface, nAfter, nSerial = m_GetPadSerial()] {
+                const CNumberPadBase* pOpen = pInterface->m_GetMenu();
+                if (pOpen == nullptr || pOpen->m_GetPadSerial() == nSerial)
+                    pInterface->m_CloseMenuAfterNumPad(nAfter);
+            });
     }
 }
 

@@ -272,10 +272,11 @@ void RoomSettingsMenu::m_ChooseCeilingHeight(CRoom* pRoom, CZORInterface* pInter
     CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
     if (pApp == nullptr)
         return;
-    // The plan's current room, as it is when the action runs.
-    pApp->m_PostAction([pInterface] {
+    // The menu comes back for this room only, if it is still the current
+    // one when the action runs.
+    pApp->m_PostAction([pInterface, nRoomId = pRoom->m_GetId()] {
         CZORData_Edit* pData = pInterface->m_GetDataEdit();
-        if (pData != nullptr && pData->m_HasCurrentRoom())
+        if (pData != nullptr && pData->m_HasCurrentRoom() && pData->m_GetCurrentRoom()->m_GetId() == nRoomId)
             m_ShowCeilingHeightMenu(pData->m_GetCurrentRoom(), pInterface);
     });
 }

@@ -200,6 +200,34 @@ TEST_F(NumberPadTest, TheCeilingHeightPadSetsTheRoomAndCopiesTheHeightToRoomsWit
     EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
 }
 
+// A pad's closing runs after the key was handled; a pad opened in its
+// place before that (the allocator may give it the closed pad's address)
+// stays open. The unit key's switch, posted the same way, changes only the
+// plan it was typed for.
+TEST_F(NumberPadTest, APadsPostedWorkLeavesWhatReplacedItAlone)
+{
+    RecordingPad* pRefused = m_OpenPad();
+    m_Type("1.2.3");
+    pRefused->m_OnKey(CString(L"Enter"));
+    ASSERT_FALSE(pRefused->m_IsActive());
+    RecordingPad* pNext = m_OpenPad();
+    m_Advance(0);
+    ASSERT_EQ(m_Interface().m_GetMenu(), pNext) << "the new pad stays open";
+    EXPECT_TRUE(pNext->m_IsActive());
+
+    ASSERT_TRUE(m_Data().m_IsMetric());
+    pNext->m_OnKey(CString(L"f"));
+    m_Advance(0);
+    EXPECT_FALSE(m_Data().m_IsMetric()) << "the key's own plan switches";
+    m_Interface().m_CloseMenu();
+    m_OpenPad()->m_OnKey(CString(L"m"));
+    m_Interface().m_CloseMenu();
+    m_Data().m_NewDocument(false);
+    const bool bMetric = m_Data().m_IsMetric();
+    m_Advance(0);
+    EXPECT_EQ(m_Data().m_IsMetric(), bMetric) << "another plan opened meanwhile keeps its units";
+}
+
 namespace {
 
 int CountInked(const testsupport::TestCanvas& canvas, const CRect& rc)
