@@ -485,8 +485,8 @@ TEST_F(PicturePack, NoTwoPicturesOfOnePaletteAreAlike)
     ASSERT_GE(palettes.size(), 18u);
 
     // Palettes whose pictures are still to be redrawn.
-    const std::set<std::string> toRedraw = {"tt_sub_epcmenu", "tt_sub_more", "tt_sub_hob", "tt_sub_stairs",
-                                            "tt_sub_stairs_1"};
+    const std::set<std::string> toRedraw = {"tt_sub_more"
+};
     for (const auto& [palette, tiles] : palettes) {
         SCOPED_TRACE(palette);
         EXPECT_GE(tiles.size(), 2u);
