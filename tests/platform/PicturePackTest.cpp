@@ -484,14 +484,9 @@ TEST_F(PicturePack, NoTwoPicturesOfOnePaletteAreAlike)
     }
     ASSERT_GE(palettes.size(), 18u);
 
-    // Palettes whose pictures are still to be redrawn.
-    const std::set<std::string> toRedraw = {"tt_sub_more"
-};
     for (const auto& [palette, tiles] : palettes) {
         SCOPED_TRACE(palette);
         EXPECT_GE(tiles.size(), 2u);
-        if (toRedraw.count(palette))
-            continue;
         for (size_t i = 0; i < tiles.size(); ++i)
             for (size_t j = i + 1; j < tiles.size(); ++j) {
                 if (tiles[i].name == tiles[j].name)
