@@ -115,6 +115,25 @@ uint32_t BigEndian(const std::vector<unsigned char>& data, size_t at)
     return (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) | (uint32_t(data[at + 2]) << 8) | data[at + 3];
 }
 
+// The picture of a pack entry as an image surface (the caller destroys it).
+cairo_surface_t* DecodePng(const PackEntry& entry)
+{
+    struct Reader {
+        const std::vector<unsigned char>* pData;
+        size_t at;
+    } reader{&entry.data, 0};
+    return cairo_image_surface_create_from_png_stream(
+        [](void* pClosure, unsigned char* pOut, unsigned int nLength) {
+            auto* r = static_cast<Reader*>(pClosure);
+            if (r->pData->size() - r->at < nLength)
+                return CAIRO_STATUS_READ_ERROR;
+            std::copy_n(r->pData->data() + r->at, nLength, pOut);
+            r->at += nLength;
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+}
+
 class PicturePack : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -342,20 +361,7 @@ TEST_F(PicturePack, ContactSheet)
     std::vector<Placed> placed;
     int x = kGap, y = kGap, nRowHeight = 0;
     for (const PackEntry& entry : *s_entries) {
-        struct Reader {
-            const std::vector<unsigned char>* pData;
-            size_t at;
-        } reader{&entry.data, 0};
-        cairo_surface_t* pSurface = cairo_image_surface_create_from_png_stream(
-            [](void* pClosure, unsigned char* pOut, unsigned int nLength) {
-                auto* r = static_cast<Reader*>(pClosure);
-                if (r->pData->size() - r->at < nLength)
-                    return CAIRO_STATUS_READ_ERROR;
-                std::copy_n(r->pData->data() + r->at, nLength, pOut);
-                r->at += nLength;
-                return CAIRO_STATUS_SUCCESS;
-            },
-            &reader);
+        cairo_surface_t* pSurface = DecodePng(entry);
         ASSERT_EQ(cairo_surface_status(pSurface), CAIRO_STATUS_SUCCESS) << Narrow(entry.name);
         const int w = std::max(kCell, cairo_image_surface_get_width(pSurface));
         if (x + w > kSheetWidth) {
@@ -392,6 +398,143 @@ TEST_F(PicturePack, ContactSheet)
     std::filesystem::create_directories(QUORIN_RENDER_DIR);
     EXPECT_EQ(cairo_surface_write_to_png(pSheet, QUORIN_RENDER_DIR "/picture-contact-sheet.png"),
               CAIRO_STATUS_SUCCESS);
+    cairo_destroy(pContext);
+    cairo_surface_destroy(pSheet);
+}
+
+namespace {
+
+// A palette picture as the palette shows it: drawn 48 high over the
+// palette's white ground, as 0xRRGGBB per pixel, row by row.
+std::vector<uint32_t> AtPaletteSize(cairo_surface_t* pPicture, int& nWidth)
+{
+    const int w = cairo_image_surface_get_width(pPicture), h = cairo_image_surface_get_height(pPicture);
+    nWidth = std::max(1, (w * 48 + h / 2) / h);
+    cairo_surface_t* pTile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, nWidth, 48);
+    cairo_t* pContext = cairo_create(pTile);
+    cairo_set_source_rgb(pContext, 1, 1, 1);
+    cairo_paint(pContext);
+    cairo_scale(pContext, double(nWidth) / w, 48.0 / h);
+    cairo_set_source_surface(pContext, pPicture, 0, 0);
+    cairo_paint(pContext);
+    cairo_destroy(pContext);
+    cairo_surface_flush(pTile);
+    std::vector<uint32_t> pixels;
+    const unsigned char* pData = cairo_image_surface_get_data(pTile);
+    const int nStride = cairo_image_surface_get_stride(pTile);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < nWidth; ++x)
+            pixels.push_back(reinterpret_cast<const uint32_t*>(pData + y * nStride)[x] & 0xFFFFFF);
+    cairo_surface_destroy(pTile);
+    return pixels;
+}
+
+// The share of pixels where two tiles of one size differ visibly (a
+// channel by more than 48 of 255).
+double DifferingShare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    size_t nDiffering = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) > 48) {
+                ++nDiffering;
+                break;
+            }
+    return double(nDiffering) / double(a.size());
+}
+
+} // namespace
+
+// The buttons of one palette are told apart at a glance: drawn as the
+// palette shows them, any two differ in at least a tenth of their pixels.
+// Every palette's pictures are also drawn row by row, palette by palette,
+// into renders/palette-contact-sheet.png.
+TEST_F(PicturePack, NoTwoPicturesOfOnePaletteAreAlike)
+{
+    ASSERT_TRUE(s_bDecoded);
+    std::map<std::string, const PackEntry*> byName;
+    for (const PackEntry& entry : *s_entries)
+        byName[Lower(Narrow(entry.name))] = &entry;
+    std::map<CString, CString> pages;
+    InsertEmbeddedPages(pages, kEmbeddedPages, kEmbeddedPagesCount);
+
+    struct Tile {
+        std::string name;
+        int width;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<std::pair<std::string, std::vector<Tile>>> palettes;
+    const std::regex source("<Image [^>]*Source=\"[^\"]*/([^\"/]+\\.png)\"", std::regex::icase);
+    for (const auto& [name, text] : pages) {
+        if (name.Left(7) != L"tt_sub_")
+            continue;
+        std::vector<Tile> tiles;
+        const std::string markup = Narrow(text);
+        for (auto it = std::sregex_iterator(markup.begin(), markup.end(), source); it != std::sregex_iterator(); ++it) {
+            const auto found = byName.find(Lower((*it)[1].str()));
+            ASSERT_NE(found, byName.end()) << (*it)[1].str();
+            cairo_surface_t* pPicture = DecodePng(*found->second);
+            ASSERT_EQ(cairo_surface_status(pPicture), CAIRO_STATUS_SUCCESS) << (*it)[1].str();
+            Tile tile{(*it)[1].str(), 0, {}};
+            tile.pixels = AtPaletteSize(pPicture, tile.width);
+            cairo_surface_destroy(pPicture);
+            tiles.push_back(std::move(tile));
+        }
+        palettes.emplace_back(Narrow(name), std::move(tiles));
+    }
+    ASSERT_GE(palettes.size(), 18u);
+
+    for (const auto& [palette, tiles] : palettes) {
+        SCOPED_TRACE(palette);
+        EXPECT_GE(tiles.size(), 2u);
+        for (size_t i = 0; i < tiles.size(); ++i)
+            for (size_t j = i + 1; j < tiles.size(); ++j) {
+                if (tiles[i].name == tiles[j].name)
+                    continue; // two buttons the palette gives one picture on purpose
+                // Tiles of different widths differ at least in their extra columns.
+                if (tiles[i].width != tiles[j].width)
+                    continue;
+                const double share = DifferingShare(tiles[i].pixels, tiles[j].pixels);
+                EXPECT_GE(share, 0.10) << tiles[i].name << " and " << tiles[j].name << " differ in only "
+                                       << int(share * 100) << " % of their pixels";
+            }
+    }
+
+    // The contact sheet: one row per palette, its name in front.
+    constexpr int kLabelWidth = 130, kGap = 4, kRow = 48 + 2 * kGap;
+    int nSheetWidth = 0;
+    for (const auto& [palette, tiles] : palettes) {
+        int w = kLabelWidth;
+        for (const Tile& tile : tiles)
+            w += tile.width + kGap;
+        nSheetWidth = std::max(nSheetWidth, w + kGap);
+    }
+    const int nSheetHeight = int(palettes.size()) * kRow;
+    cairo_surface_t* pSheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, nSheetWidth, nSheetHeight);
+    cairo_t* pContext = cairo_create(pSheet);
+    cairo_set_source_rgb(pContext, 0.85, 0.85, 0.85);
+    cairo_paint(pContext);
+    cairo_select_font_face(pContext, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(pContext, 11);
+    int y = 0;
+    for (const auto& [palette, tiles] : palettes) {
+        cairo_set_source_rgb(pContext, 0, 0, 0);
+        cairo_move_to(pContext, kGap, y + kRow / 2 + 4);
+        cairo_show_text(pContext, palette.c_str());
+        int x = kLabelWidth;
+        for (const Tile& tile : tiles) {
+            cairo_surface_t* pTile = cairo_image_surface_create_for_data(
+                const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(tile.pixels.data())),
+                CAIRO_FORMAT_RGB24, tile.width, 48, tile.width * 4);
+            cairo_set_source_surface(pContext, pTile, x, y + kGap);
+            cairo_paint(pContext);
+            cairo_surface_destroy(pTile);
+            x += tile.width + kGap;
+        }
+        y += kRow;
+    }
+    std::filesystem::create_directories(QUORIN_RENDER_DIR);
+    EXPECT_EQ(cairo_surface_write_to_png(pSheet, QUORIN_RENDER_DIR "/palette-contact-sheet.png"), CAIRO_STATUS_SUCCESS);
     cairo_destroy(pContext);
     cairo_surface_destroy(pSheet);
 }

@@ -12,7 +12,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 
 using namespace screenstest;
@@ -160,7 +162,17 @@ TEST_F(BottomPagesRenderTest, TheSaveNoticesSayDoneAndSaving)
         CollectTexts(*pNotice->m_GetLayout(), texts);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0], CString(page) == L"save_done" ? L"Done." : L"Saving...");
-        // The picture lies behind the white text.
-        EXPECT_FALSE(Near(canvas.pixel(rc.left + 4, rc.top + 4), 0xFFFFFF, 4));
+        // The white text reads against the picture behind it: the ground of
+        // the text's own box, its commonest pixel, is dark enough.
+        const CRect rcText = m_RectOf(pNotice, L"txtNotice");
+        std::map<int, int> counts;
+        for (int y = rcText.top; y < rcText.bottom; ++y)
+            for (int x = rcText.left; x < rcText.right; ++x)
+                ++counts[canvas.pixel(x, y)];
+        ASSERT_FALSE(counts.empty());
+        const int nGround = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        EXPECT_GE(Contrast(0xFFFFFF, nGround), 4.5) << std::hex << nGround;
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-// What the page render tests share: the texts of a laid-out tree and a
-// colour compared within a tolerance.
+// What the page render tests share: the texts of a laid-out tree, a
+// colour compared within a tolerance, and the contrast of two colours.
 
 #include "ui/UIEltContainer.h"
 #include "ui/UIEltObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -30,6 +32,25 @@ inline bool Near(int nColour, int nExpected, int nTolerance = 24)
         if (std::abs(((nColour >> shift) & 0xFF) - ((nExpected >> shift) & 0xFF)) > nTolerance)
             return false;
     return true;
+}
+
+// Relative luminance of a drawing colour (0x00BBGGRR), as the web's
+// accessibility guidelines define it.
+inline double Luminance(int nColour)
+{
+    auto channel = [](int n) {
+        const double c = n / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(nColour & 0xFF) + 0.7152 * channel((nColour >> 8) & 0xFF) +
+           0.0722 * channel((nColour >> 16) & 0xFF);
+}
+
+// The contrast ratio of two drawing colours, 1 to 21.
+inline double Contrast(int nA, int nB)
+{
+    const double a = Luminance(nA), b = Luminance(nB);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 } // namespace screenstest

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 extern const EmbeddedPage kTestPages[];
 extern const size_t kTestPagesCount;
@@ -96,6 +98,31 @@ TEST(EmbeddedPages, ProgramPagesAreAskedForNamesWithARootPage)
         ASSERT_EQ(table.size(), 1u) << "not UTF-8";
         EXPECT_EQ(RootName(table.begin()->second), L"Page");
     }
+}
+
+TEST(EmbeddedPages, EveryNameIsCarriedButTheFiveNothingAsksFor)
+{
+    // The five the README names as not carried, with why: nothing asks
+    // for them by name. Any other missing page would show as an empty page.
+    const std::set<CString> notCarried = {L"dialogs/offline_template", L"dialogs/offline_template2",
+                                          L"dialogs/squareareagroupnames", L"roomcreator_numpad",
+                                          L"tt_main_navigate"};
+    std::set<CString> carried;
+    for (size_t i = 0; i < kEmbeddedPagesCount; ++i)
+        carried.insert(kEmbeddedPages[i].m_pszName);
+    std::set<CString> expected;
+    for (const CString& name : PageNames())
+        if (!notCarried.count(name))
+            expected.insert(name);
+    EXPECT_EQ(carried, expected);
+    EXPECT_EQ(carried.size(), 75u);
+
+    std::ifstream in(QUORIN_SOURCE_DIR "/../README.md");
+    std::stringstream readme;
+    readme << in.rdbuf();
+    for (const CString& name : notCarried)
+        EXPECT_NE(readme.str().find("\"" + Text::m_ToUtf8(name) + "\""), std::string::npos)
+            << Text::m_ToUtf8(name) << " is not named in the README";
 }
 
 TEST(EmbeddedPages, BytesThatAreNotUtf8LeaveThePageOut)
