@@ -52,10 +52,40 @@ const std::vector<unsigned char>& ArchiveBytes()
     return bytes;
 }
 
+// A plan read back and saved must read back to the very same bytes: a load
+// made quicker by leaving work out must not change the plan. (The plan as
+// built is not a loaded plan, so the first round trip sets the reference.)
+std::vector<unsigned char> RoundTrip(Document& loaded, const std::vector<unsigned char>& bytes)
+{
+    CXMemFile in;
+    in.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    {
+        CArchive ar(&in, 1);
+        if (!loaded.m_LoadPlan(ar, CString(), true, true).IsEmpty())
+            return {};
+    }
+    CXMemFile out;
+    {
+        CArchive ar(&out, 0);
+        loaded.m_SavePlan(ar, false);
+    }
+    return Contents(out);
+}
+
+bool LoadsBackUnchanged(Document& loaded)
+{
+    const std::vector<unsigned char> once = RoundTrip(loaded, ArchiveBytes());
+    return !once.empty() && RoundTrip(loaded, once) == once;
+}
+
 void SaveAndLoad(benchmark::State& state)
 {
     Document& plan = Plan();
     Document loaded;
+    if (!LoadsBackUnchanged(loaded)) {
+        state.SkipWithError("the plan read back saves to other bytes");
+        return;
+    }
     for (auto _ : state) {
         CXMemFile file;
         {
