@@ -1,8 +1,9 @@
 // A plan of three floors of 100 rooms each, every room with a door, a
-// window and a radiator, saved as the plan archive and
-// loaded back through memory; and that archive encoded as a compressed tag
-// buffer beside zlib's own compress2 and base64 of the same bytes. Targets:
-// save plus load within 10 ms; the tag buffer within 1.2 times the other.
+// window and a radiator, saved as the plan archive and loaded back through
+// memory (and the load alone at other sizes); and that archive encoded as a
+// compressed tag buffer beside zlib's own compress2 and base64 of the same
+// bytes. Targets: save plus load within 6 ms; the tag buffer within 1.2
+// times the other.
 
 #include "ThreeFloorPlan.h"
 
@@ -133,6 +134,36 @@ void LoadOnly(benchmark::State& state)
     }
 }
 BENCHMARK(LoadOnly)->Unit(benchmark::kMillisecond);
+
+// The load at other sizes: floors, and rooms a side of each floor's square.
+void LoadSized(benchmark::State& state)
+{
+    const int nFloors = static_cast<int>(state.range(0));
+    const int nSide = static_cast<int>(state.range(1));
+    std::vector<unsigned char> bytes;
+    {
+        Document plan;
+        threefloor::BuildPlan(plan, nFloors, nSide);
+        CXMemFile file;
+        {
+            CArchive ar(&file, 0);
+            plan.m_SavePlan(ar, false);
+        }
+        bytes = Contents(file);
+    }
+    Document loaded;
+    for (auto _ : state) {
+        CXMemFile file;
+        file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        CArchive ar(&file, 1);
+        if (!loaded.m_LoadPlan(ar, CString(), true, true).IsEmpty()) {
+            state.SkipWithError("the saved plan did not load");
+            break;
+        }
+    }
+    state.counters["rooms"] = static_cast<double>(nFloors * nSide * nSide);
+}
+BENCHMARK(LoadSized)->Args({1, 10})->Args({3, 10})->Args({6, 10})->Args({3, 20})->Unit(benchmark::kMillisecond);
 
 void EncodeTagBuffer(benchmark::State& state)
 {
