@@ -40,16 +40,19 @@ Document& Plan()
     return plan;
 }
 
+std::vector<unsigned char> SavedBytes(Document& plan)
+{
+    CXMemFile file;
+    {
+        CArchive ar(&file, 0);
+        plan.m_SavePlan(ar, false);
+    }
+    return Contents(file);
+}
+
 const std::vector<unsigned char>& ArchiveBytes()
 {
-    static const std::vector<unsigned char> bytes = [] {
-        CXMemFile file;
-        {
-            CArchive ar(&file, 0);
-            Plan().m_SavePlan(ar, false);
-        }
-        return Contents(file);
-    }();
+    static const std::vector<unsigned char> bytes = SavedBytes(Plan());
     return bytes;
 }
 
@@ -65,12 +68,7 @@ std::vector<unsigned char> RoundTrip(Document& loaded, const std::vector<unsigne
         if (!loaded.m_LoadPlan(ar, CString(), true, true).IsEmpty())
             return {};
     }
-    CXMemFile out;
-    {
-        CArchive ar(&out, 0);
-        loaded.m_SavePlan(ar, false);
-    }
-    return Contents(out);
+    return SavedBytes(loaded);
 }
 
 bool LoadsBackUnchanged(Document& loaded)
@@ -119,9 +117,9 @@ void SaveOnly(benchmark::State& state)
 }
 BENCHMARK(SaveOnly)->Unit(benchmark::kMillisecond);
 
-void LoadOnly(benchmark::State& state)
+// Reads the bytes into one document, again and again.
+void LoadRepeatedly(benchmark::State& state, const std::vector<unsigned char>& bytes)
 {
-    const std::vector<unsigned char>& bytes = ArchiveBytes();
     Document loaded;
     for (auto _ : state) {
         CXMemFile file;
@@ -132,6 +130,11 @@ void LoadOnly(benchmark::State& state)
             break;
         }
     }
+}
+
+void LoadOnly(benchmark::State& state)
+{
+    LoadRepeatedly(state, ArchiveBytes());
 }
 BENCHMARK(LoadOnly)->Unit(benchmark::kMillisecond);
 
@@ -144,23 +147,9 @@ void LoadSized(benchmark::State& state)
     {
         Document plan;
         threefloor::BuildPlan(plan, nFloors, nSide);
-        CXMemFile file;
-        {
-            CArchive ar(&file, 0);
-            plan.m_SavePlan(ar, false);
-        }
-        bytes = Contents(file);
+        bytes = SavedBytes(plan);
     }
-    Document loaded;
-    for (auto _ : state) {
-        CXMemFile file;
-        file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        CArchive ar(&file, 1);
-        if (!loaded.m_LoadPlan(ar, CString(), true, true).IsEmpty()) {
-            state.SkipWithError("the saved plan did not load");
-            break;
-        }
-    }
+    LoadRepeatedly(state, bytes);
     state.counters["rooms"] = static_cast<double>(nFloors * nSide * nSide);
 }
 BENCHMARK(LoadSized)->Args({1, 10})->Args({3, 10})->Args({6, 10})->Args({3, 20})->Unit(benchmark::kMillisecond);
