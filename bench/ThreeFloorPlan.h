@@ -30,15 +30,16 @@ inline void AddItem(Factory& factory, CRoom* pRoom, int nWall, int32_t nKind, co
     pRoom->m_AppendItem(std::move(pItem));
 }
 
-// Each floor a square of adjoining rectangular rooms, recalculated.
-inline void BuildPlan(Document& plan)
+// Each floor a square of adjoining rectangular rooms, recalculated; other
+// sizes than the three floors of 10 x 10 show how a figure grows.
+inline void BuildPlan(Document& plan, int nFloors = kFloors, int nSide = kSide)
 {
     std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
-    for (int f = 0; f < kFloors; ++f) {
+    for (int f = 0; f < nFloors; ++f) {
         CFloor* pFloor = plan.m_AddFloor();
         const int step = kRoomSize + kWall;
-        for (int row = 0; row < kSide; ++row)
-            for (int col = 0; col < kSide; ++col) {
+        for (int row = 0; row < nSide; ++row)
+            for (int col = 0; col < nSide; ++col) {
                 const int l = col * step;
                 const int t = row * step;
                 // The factory's walls carry the item creator that makes

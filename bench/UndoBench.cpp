@@ -39,11 +39,12 @@ void UndoSnapshot(benchmark::State& state)
     Bench& b = Shared();
     CUndoData undo;
     for (auto _ : state) {
-        auto pSnapshot = std::make_unique<CXMemFile>();
+        std::unique_ptr<CXMemFile> pSnapshot = undo.m_NewSnapshotFile();
         if (b.pData->m_SaveVarious(false, pSnapshot.get(), true) == 0) {
             state.SkipWithError("no snapshot");
             break;
         }
+        CUndoData::m_TrimSnapshotFile(*pSnapshot);
         undo.m_Push(std::move(pSnapshot), CString(L"Bench"));
     }
     state.counters["snapshot_bytes"] = static_cast<double>(undo.m_GetSnapshot(0)->m_GetLength());

@@ -38,8 +38,26 @@ bool ReadPlan(CZORData_Edit& data, CXFile& file)
 
 } // namespace
 
+struct CUndoData::PendingAutoSave {
+    CString m_strPath;
+    CString m_strRequest;
+    CString m_strTitle;
+    // Names the step in the log when the copy fails.
+    CString m_strPrefix;
+    std::vector<unsigned char> m_Bytes;
+    bool m_bReport = false;
+    bool m_bWritten = false;
+};
+
 CUndoData::CUndoData() = default;
-CUndoData::~CUndoData() = default;
+
+CUndoData::~CUndoData()
+{
+    // The plan goes, and with it whoever would hear of the copy; the copy
+    // itself is still written, as it would have been inside the gesture.
+    if (m_pPendingAutoSave)
+        m_WriteAutoSave(*m_pPendingAutoSave, nullptr);
+}
 
 std::vector<unsigned char> CUndoData::m_ReadBytes(CXMemFile& snapshot)
 {
@@ -51,20 +69,60 @@ std::vector<unsigned char> CUndoData::m_ReadBytes(CXMemFile& snapshot)
     return bytes;
 }
 
-CString CUndoData::m_CopyToAutoSave(CZORInterface* pInterface, CXMemFile& snapshot)
+void CUndoData::m_PostAutoSave(CZORInterface* pInterface, CXMemFile& snapshot, const CString& strPrefix,
+                               bool bReport)
 {
     CZORData_Edit* pData = pInterface->m_GetDataEdit();
     CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
-    CString strRequest;
-    if (Quorin::CallingApp* pCaller = pApp ? pApp->m_GetCallingApp() : nullptr;
-        pCaller && !pCaller->m_GetAppName().IsEmpty())
-        strRequest = pCaller->m_GetRequestText();
-    const CString strPath = pData->m_GetAutoSaveName();
+    if (pData == nullptr || pApp == nullptr)
+        return;
+    // A copy still waiting takes the newer step: its action is posted.
+    const bool bWaiting = m_pPendingAutoSave && !m_pPendingAutoSave->m_bWritten;
+    if (!bWaiting)
+        m_pPendingAutoSave = std::make_shared<PendingAutoSave>();
+    PendingAutoSave& pending = *m_pPendingAutoSave;
+    pending.m_strRequest.Empty();
+    if (Quorin::CallingApp* pCaller = pApp->m_GetCallingApp(); pCaller && !pCaller->m_GetAppName().IsEmpty())
+        pending.m_strRequest = pCaller->m_GetRequestText();
+    pending.m_strPath = pData->m_GetAutoSaveName();
+    pending.m_strTitle = pData->m_TitleOfAddress();
+    pending.m_strPrefix = strPrefix;
+    pending.m_Bytes = m_ReadBytes(snapshot);
+    pending.m_bReport = bReport;
+    if (bWaiting)
+        return;
+    // The action holds the copy, not the undo data, which may be gone when
+    // it runs; the application outlives its queue.
+    pApp->m_PostAction([pApp, pPending = m_pPendingAutoSave] { m_WriteAutoSave(*pPending, pApp); });
+}
+
+void CUndoData::m_WriteAutoSave(PendingAutoSave& pending, CZORBaseApp_Edit* pApp)
+{
+    if (pending.m_bWritten)
+        return;
+    pending.m_bWritten = true;
     const CString strError =
-        AutoSaveFiles::m_WriteAutoSave(strPath, m_ReadBytes(snapshot), strRequest, pData->m_TitleOfAddress());
-    if (strError.IsEmpty() && pApp != nullptr)
-        pApp->m_OnAutoSaveWritten(strPath);
-    return strError;
+        AutoSaveFiles::m_WriteAutoSave(pending.m_strPath, pending.m_Bytes, pending.m_strRequest, pending.m_strTitle);
+    pending.m_Bytes = std::vector<unsigned char>();
+    if (pApp == nullptr)
+        return;
+    if (strError.IsEmpty())
+        pApp->m_OnAutoSaveWritten(pending.m_strPath);
+    if (pending.m_bReport) {
+        if (CZORInterface* pInterface = pApp->m_GetInterface())
+            pInterface->m_ReportStepSaved(strError.IsEmpty() ? CString() : pending.m_strPrefix + strError);
+    }
+}
+
+bool CUndoData::m_IsAutoSavePending() const
+{
+    return m_pPendingAutoSave && !m_pPendingAutoSave->m_bWritten;
+}
+
+void CUndoData::m_FlushAutoSave(CZORBaseApp_Edit* pApp)
+{
+    if (m_pPendingAutoSave)
+        m_WriteAutoSave(*m_pPendingAutoSave, pApp);
 }
 
 CString CUndoData::m_SaveUndo(CZORInterface* pInterface, const CString& strName)
@@ -73,36 +131,49 @@ CString CUndoData::m_SaveUndo(CZORInterface* pInterface, const CString& strName)
     if (pData == nullptr)
         return CString();
     const CString strPrefix = CString(L"CUndoData::m_SaveUndo('") + strName + L"', ''):\r\n";
-    auto pSnapshot = std::make_unique<CXMemFile>();
     // Fifty steps are kept: each holds its plan's bytes and little more.
-    // The file reserves the last step's size and a margin (the plan seldom
-    // grows more between steps), and a plan that outgrew it gives back the
-    // room its growth left spare.
-    const size_t nLast = m_Records.empty() ? 0 : static_cast<size_t>(m_Records.back().m_pSnapshot->m_GetLength());
-    if (nLast > 0)
-        pSnapshot->m_Reserve(nLast + nLast / 16 + kReserveMargin);
+    std::unique_ptr<CXMemFile> pSnapshot = m_NewSnapshotFile();
     if (pData->m_SaveVarious(false, pSnapshot.get(), true) == 0)
         return strPrefix + L"rData.m_SaveVarious failed";
-    const size_t nLength = static_cast<size_t>(pSnapshot->m_GetLength());
-    if (pSnapshot->m_GetCapacity() > nLength + nLength / 8 + kReserveMargin)
-        pSnapshot->m_ShrinkToFit();
+    m_TrimSnapshotFile(*pSnapshot);
     // A plan whose saving is suspended writes nothing: there is no state to
     // keep, and an empty snapshot could never be read back.
     if (pSnapshot->m_GetLength() == 0)
         return CString();
     CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
-    CString strError;
-    if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave())
-        strError = m_CopyToAutoSave(pInterface, *pSnapshot);
+    if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave()) {
+        m_PostAutoSave(pInterface, *pSnapshot, strPrefix, true);
+    }
     m_Push(std::move(pSnapshot), strName);
-    return strError.IsEmpty() ? CString() : strPrefix + strError;
+    return CString();
+}
+
+std::unique_ptr<CXMemFile> CUndoData::m_NewSnapshotFile()
+{
+    std::unique_ptr<CXMemFile> pFile = std::move(m_pSpare);
+    if (!pFile)
+        pFile = std::make_unique<CXMemFile>();
+    const size_t nLast = m_Records.empty() ? 0 : static_cast<size_t>(m_Records.back().m_pSnapshot->m_GetLength());
+    if (nLast > 0)
+        pFile->m_Reserve(nLast + nLast / 16 + kReserveMargin);
+    return pFile;
+}
+
+void CUndoData::m_TrimSnapshotFile(CXMemFile& snapshot)
+{
+    const size_t nLength = static_cast<size_t>(snapshot.m_GetLength());
+    if (snapshot.m_GetCapacity() > nLength + nLength / 8 + kReserveMargin)
+        snapshot.m_ShrinkToFit();
 }
 
 void CUndoData::m_Push(std::unique_ptr<CXMemFile> pSnapshot, const CString& strName)
 {
     m_Records.push_back(Record{strName, std::move(pSnapshot)});
-    if (m_Records.size() > kMaxSnapshots)
+    if (m_Records.size() > kMaxSnapshots) {
+        m_pSpare = std::move(m_Records.front().m_pSnapshot);
+        m_pSpare->m_Empty();
         m_Records.erase(m_Records.begin());
+    }
 }
 
 void CUndoData::m_DropLast()
@@ -159,8 +230,9 @@ void CUndoData::m_Undo(CZORInterface* pInterface)
         pData->m_GetMainFloor()->m_GetRoomCount() == 0)
         pData->m_StartRoomCreator();
     CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
-    if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave())
-        m_CopyToAutoSave(pInterface, snapshot);
+    if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave()) {
+        m_PostAutoSave(pInterface, snapshot, CString(), false);
+    }
     pData->m_SetModified(true);
 }
 

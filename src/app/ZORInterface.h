@@ -239,11 +239,16 @@ public:
     // Takes an undo step holding the whole plan under the last action's
     // name ("Initial load" for the first of a plan), in the undo data made
     // by the first one; nothing while undo is suspended, the application
-    // refuses or the plan is being read or written. A failing autosave
-    // copy keeps the step: it is logged, and shown once until a copy
-    // succeeds again.
+    // refuses or the plan is being read or written. The step's autosave
+    // copy is written once the gesture has returned (a posted action). A
+    // failing copy keeps the step: it is logged, and shown once until a
+    // copy succeeds again.
     void m_SaveUndo() override;
     void m_SaveUndoAndSetModified();
+    // What became of a step's snapshot and its autosave copy, which is
+    // written after the gesture: a failure is logged and shown once until a
+    // step is kept again; empty clears that.
+    void m_ReportStepSaved(const CString& strError);
     // The room creator's own undo while it is open; otherwise one step back.
     void m_Undo();
     void m_UndoAndRedraw();

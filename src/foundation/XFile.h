@@ -107,6 +107,14 @@ public:
     // ahead or gives the spare room back.
     size_t m_GetCapacity() const { return m_Bytes.capacity(); }
     void m_Reserve(size_t count) { m_Bytes.reserve(count); }
+    // Drops the bytes and keeps their room, for the file to be written
+    // afresh without asking the heap again.
+    void m_Empty()
+    {
+        m_Bytes.clear();
+        m_SeekToBegin();
+        m_bTerminated = 0;
+    }
     void m_ShrinkToFit() { m_Bytes.shrink_to_fit(); }
 
 protected:

@@ -4,6 +4,7 @@
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
 #include "items/RoomItemTitle.h"
+#include "model/ChainWalls.h"
 #include "model/Factory.h"
 #include "model/Perimeter.h"
 #include "model/PlanIds.h"
@@ -502,15 +503,15 @@ void CFloor::m_RelinkOutsideChains()
     // the chains are walked once more, now that every room's walls are cut.
     const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
     for (CRoom* pRoom : rooms)
-        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+        ForEachChainWall(*pRoom, [](CNormalWall* pWall) {
             for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
                 CWallSection* pSection = pWall->m_GetSection(i);
                 pSection->m_ClearLinks();
                 pSection->m_SetPerimeterFlag(true);
             }
+        });
     for (CRoom* pRoom : rooms)
-        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
-            pWall->m_LinkPerimeterSections();
+        ForEachChainWall(*pRoom, [](CNormalWall* pWall) { pWall->m_LinkPerimeterSections(); });
 }
 
 void CFloor::m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pExcept)

@@ -8,6 +8,7 @@
 #include "geometry/Curves.h"
 #include "geometry/MPolygon.h"
 #include "items/RoomItem.h"
+#include "model/ChainWalls.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
 #include "model/NormalWall.h"
@@ -202,8 +203,7 @@ CExtraWall* CRoom::m_AddExtraWall(Factory* pFactory)
 
 void CRoom::m_CalcCorners(int nInternal, int nExternal)
 {
-    for (CNormalWall* pWall : m_GetChainWalls())
-        pWall->m_CalcOuterCorner(nInternal, nExternal);
+    ForEachChainWall(*this, [&](CNormalWall* pWall) { pWall->m_CalcOuterCorner(nInternal, nExternal); });
 }
 
 void CRoom::m_MergeWallSections()

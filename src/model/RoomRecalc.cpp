@@ -5,6 +5,7 @@
 
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
+#include "model/ChainWalls.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
@@ -87,8 +88,7 @@ std::vector<CNormalWall*> CRoom::m_GetChainWalls() const
 
 void CRoom::m_UpdateWallVectors()
 {
-    for (CNormalWall* pWall : m_GetChainWalls())
-        pWall->m_SetDirectionToNext();
+    ForEachChainWall(*this, [](CNormalWall* pWall) { pWall->m_SetDirectionToNext(); });
 }
 
 void CRoom::m_DeriveLengths()

@@ -37,20 +37,32 @@ protected:
         m_Data().m_AddDefaultRoom(false);
         m_Advance(0);
         m_App().m_Update();
+        m_Advance(0);
         ASSERT_EQ(m_Interface().m_GetUndoStepCount(), 1);
         // Read back once, as every later state is: a plan made here has no
         // serial until it is read.
         m_Interface().m_RestoreLastStep();
     }
-    // One named change and the update that takes its step.
+    // One named change and the update that takes its step, then the loop's
+    // turn that writes the step's autosave copy.
     void m_Change(const CString& strName, const std::function<void()>& fnChange)
     {
         fnChange();
         m_Interface().m_SetChanged(strName);
         m_Advance(0);
         m_App().m_Update();
+        m_Advance(0);
     }
     std::vector<unsigned char> m_Bytes() { return m_Data().m_WritePlanBytes(); }
+    std::vector<unsigned char> m_AutoSaveBytes(const CString& strPath = CString())
+    {
+        CXFile file;
+        file.m_Open(strPath.IsEmpty() ? m_AutoSave() : strPath, 0);
+        std::vector<unsigned char> bytes(static_cast<size_t>(file.m_GetLength()));
+        file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        file.m_Close();
+        return bytes;
+    }
     CUndoData& m_Undo() { return *m_Interface().m_GetUndoData(); }
     CString m_AutoSave() { return m_Data().m_GetAutoSaveName(); }
 };
@@ -167,21 +179,15 @@ TEST_F(UndoFixture, EachStepIsCopiedToTheAutoSaveFiles)
     EXPECT_EQ(FileSystem::m_ReadTextFile(strAddress), m_Data().m_MakeTitle());
     EXPECT_FALSE(FileSystem::m_FileExists(strInfo)) << "no request, no info file";
 
-    // The file holds the newest step's bytes, also after an undo.
-    auto fileBytes = [&] {
-        CXFile file;
-        file.m_Open(strPath, 0);
-        std::vector<unsigned char> bytes(static_cast<size_t>(file.m_GetLength()));
-        file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        file.m_Close();
-        return bytes;
-    };
+    // The file holds the newest step's bytes, also after an undo (once the
+    // loop has turned).
     const std::vector<unsigned char> first = CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(0));
-    EXPECT_EQ(fileBytes(), first);
+    EXPECT_EQ(m_AutoSaveBytes(), first);
     m_Change(L"Move corner", [&] { m_Data().m_SetExternalWallThickness(250); });
-    EXPECT_EQ(fileBytes(), CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(1)));
+    EXPECT_EQ(m_AutoSaveBytes(), CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(1)));
     m_Interface().m_Undo();
-    EXPECT_EQ(fileBytes(), first);
+    m_Advance(0);
+    EXPECT_EQ(m_AutoSaveBytes(), first);
 
     // With a calling application's request the request is kept beside it.
     m_App().m_GetCallingApp()->m_ParseRequest(L"open?<appname>etech</appname><propertyid>P1</propertyid>");
@@ -199,6 +205,41 @@ TEST_F(UndoFixture, EachStepIsCopiedToTheAutoSaveFiles)
     // No temporary file is left beside them.
     for (const CString& name : FileSystem::m_ListFiles(m_DataFolder(), L"*.*"))
         EXPECT_FALSE(name.Find(L".autosave.") >= 0 || name.Find(L".address.") >= 0) << name.imp.size();
+}
+
+TEST_F(UndoFixture, TheAutoSaveCopyIsWrittenAfterTheGestureWithTheNewestStep)
+{
+    m_Plan();
+    const CString strPath = m_AutoSave();
+    const std::vector<unsigned char> first = m_AutoSaveBytes();
+    // The gesture returns with the file still at the step before it.
+    m_Data().m_SetExternalWallThickness(250);
+    m_Interface().m_SetChanged(L"Move corner");
+    m_App().m_Update();
+    EXPECT_TRUE(m_Undo().m_IsAutoSavePending());
+    EXPECT_EQ(m_AutoSaveBytes(), first);
+    // A second step before the loop turns takes the waiting copy's place:
+    // one write, of the newest.
+    m_Data().m_SetExternalWallThickness(260);
+    m_Interface().m_SetActionName(L"Delete item");
+    m_Interface().m_SaveUndo();
+    m_Interface().m_SetActionName(CString());
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), 3);
+    EXPECT_EQ(m_AutoSaveBytes(), first);
+    m_Advance(0);
+    EXPECT_FALSE(m_Undo().m_IsAutoSavePending());
+    EXPECT_EQ(m_AutoSaveBytes(), CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(2)));
+
+    // A copy still waiting when the plan's undo steps go is written then.
+    m_Data().m_SetExternalWallThickness(270);
+    m_Interface().m_SetChanged(L"Move corner");
+    m_App().m_Update();
+    ASSERT_EQ(m_Interface().m_GetUndoStepCount(), 4);
+    const std::vector<unsigned char> newest = CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(3));
+    m_Interface().m_ClearForDocument();
+    EXPECT_EQ(m_AutoSaveBytes(strPath), newest);
+    m_Advance(0);
+    EXPECT_EQ(m_AutoSaveBytes(strPath), newest) << "the posted write finds nothing left to do";
 }
 
 TEST_F(UndoFixture, CopyingAStepToTheAutoSaveLeavesThePlanAsItWas)
