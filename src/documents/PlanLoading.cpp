@@ -371,7 +371,28 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
 
     for (const auto& pFloor : m_Floors)
         pFloor->m_RefreshStairwells();
+    // Showing a floor while it was read laid its items out from the rooms
+    // as read. When the checks repair a room of a damaged file, a title
+    // placed automatically keeps the place the broken room gave it and would
+    // take another at the next load: such rooms lay their items out again.
+    // A sound plan (an undo step among them) keeps its layout untouched.
+    std::vector<std::pair<CRoom*, CMRect>> asRead;
+    for (const auto& pFloor : m_Floors) {
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+            asRead.emplace_back(pRoom, pRoom->m_GetWallBounds());
+    }
     m_RecalculateAfterLoad();
+    CZORMapping fallback;
+    CZORMapping* pLayout = m_GetMapping() != nullptr ? m_GetMapping() : &fallback;
+    for (const auto& [pRoom, rcRead] : asRead) {
+        if (pRoom->m_GetWallBounds() == rcRead)
+            continue;
+        pRoom->m_UpdateItems(true);
+        pRoom->m_ClearExtent();
+        pRoom->m_GetExtent(pLayout, m_nExternalWallThickness);
+        if (CFloor* pFloor = pRoom->m_GetFloor())
+            pFloor->m_ClearExtent();
+    }
     return true;
 }
 
