@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <ios>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -376,22 +377,25 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
     // placed automatically keeps the place the broken room gave it and would
     // take another at the next load: such rooms lay their items out again.
     // A sound plan (an undo step among them) keeps its layout untouched.
-    std::vector<std::pair<CRoom*, CMRect>> asRead;
-    for (const auto& pFloor : m_Floors) {
-        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
-            asRead.emplace_back(pRoom, pRoom->m_GetWallBounds());
+    // Known by floor and id: the checks may remove a broken room.
+    std::map<std::pair<size_t, int32_t>, CMRect> asRead;
+    for (size_t nFloor = 0; nFloor < m_Floors.size(); ++nFloor) {
+        for (CRoom* pRoom : m_Floors[nFloor]->m_GetRooms().m_GetRooms())
+            asRead.emplace(std::make_pair(nFloor, pRoom->m_GetId()), pRoom->m_GetWallBounds());
     }
     m_RecalculateAfterLoad();
     CZORMapping fallback;
     CZORMapping* pLayout = m_GetMapping() != nullptr ? m_GetMapping() : &fallback;
-    for (const auto& [pRoom, rcRead] : asRead) {
-        if (pRoom->m_GetWallBounds() == rcRead)
-            continue;
-        pRoom->m_UpdateItems(true);
-        pRoom->m_ClearExtent();
-        pRoom->m_GetExtent(pLayout, m_nExternalWallThickness);
-        if (CFloor* pFloor = pRoom->m_GetFloor())
-            pFloor->m_ClearExtent();
+    for (size_t nFloor = 0; nFloor < m_Floors.size(); ++nFloor) {
+        for (CRoom* pRoom : m_Floors[nFloor]->m_GetRooms().m_GetRooms()) {
+            const auto it = asRead.find(std::make_pair(nFloor, pRoom->m_GetId()));
+            if (it != asRead.end() && pRoom->m_GetWallBounds() == it->second)
+                continue;
+            pRoom->m_UpdateItems(true);
+            pRoom->m_ClearExtent();
+            pRoom->m_GetExtent(pLayout, m_nExternalWallThickness);
+            m_Floors[nFloor]->m_ClearExtent();
+        }
     }
     return true;
 }
