@@ -13,7 +13,7 @@ CZORTimer::CZORTimer(CZORBaseApp* pApp)
 
 CZORTimer::~CZORTimer()
 {
-    if (m_nID != 0 && m_pApp != nullptr)
+    if (m_bStarted && m_nID != 0 && m_pApp != nullptr)
         m_pApp->m_StopTimer(this);
     m_pApp = nullptr;
 }
@@ -24,6 +24,7 @@ void CZORTimer::m_SetRepeating(int32_t nID, int32_t nInterval)
     m_nInterval = nInterval;
     m_pAction.reset();
     m_bRepeating = 1;
+    m_bStarted = true;
 }
 
 void CZORTimer::m_SetOneShot(int32_t nID, int32_t nInterval, std::unique_ptr<CAction> pAction)
@@ -32,6 +33,7 @@ void CZORTimer::m_SetOneShot(int32_t nID, int32_t nInterval, std::unique_ptr<CAc
     m_nInterval = nInterval;
     m_pAction = std::move(pAction);
     m_bRepeating = 0;
+    m_bStarted = true;
 }
 
 void CZORTimer::m_OnTimer(uint64_t /*nNow*/)

@@ -37,6 +37,11 @@ protected:
 
 private:
     CZORBaseApp* m_pApp;
+    // Set when the map takes the timer and hands it to the platform. A
+    // timer offered under an id already running never reached the
+    // platform, and the platform knows its calls by id: stopping it would
+    // stop the running one.
+    bool m_bStarted = false;
     int32_t m_nID = 1;
     int32_t m_nInterval = 0;
     std::unique_ptr<CAction> m_pAction;

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <ios>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -371,7 +372,31 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
 
     for (const auto& pFloor : m_Floors)
         pFloor->m_RefreshStairwells();
+    // Showing a floor while it was read laid its items out from the rooms
+    // as read. When the checks repair a room of a damaged file, a title
+    // placed automatically keeps the place the broken room gave it and would
+    // take another at the next load: such rooms lay their items out again.
+    // A sound plan (an undo step among them) keeps its layout untouched.
+    // Known by floor and id: the checks may remove a broken room.
+    std::map<std::pair<size_t, int32_t>, CMRect> asRead;
+    for (size_t nFloor = 0; nFloor < m_Floors.size(); ++nFloor) {
+        for (CRoom* pRoom : m_Floors[nFloor]->m_GetRooms().m_GetRooms())
+            asRead.emplace(std::make_pair(nFloor, pRoom->m_GetId()), pRoom->m_GetWallBounds());
+    }
     m_RecalculateAfterLoad();
+    CZORMapping fallback;
+    CZORMapping* pLayout = m_GetMapping() != nullptr ? m_GetMapping() : &fallback;
+    for (size_t nFloor = 0; nFloor < m_Floors.size(); ++nFloor) {
+        for (CRoom* pRoom : m_Floors[nFloor]->m_GetRooms().m_GetRooms()) {
+            const auto it = asRead.find(std::make_pair(nFloor, pRoom->m_GetId()));
+            if (it != asRead.end() && pRoom->m_GetWallBounds() == it->second)
+                continue;
+            pRoom->m_UpdateItems(true);
+            pRoom->m_ClearExtent();
+            pRoom->m_GetExtent(pLayout, m_nExternalWallThickness);
+            m_Floors[nFloor]->m_ClearExtent();
+        }
+    }
     return true;
 }
 

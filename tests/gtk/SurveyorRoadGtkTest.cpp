@@ -324,3 +324,56 @@ TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnl
     EXPECT_TRUE(FileSystem::m_ListFiles(strData, L"*.autosave").empty()) << "nothing left to recover";
     EXPECT_EQ(FileSystem::m_ListFiles(strData, L"*.autosave-backup").size(), 1u);
 }
+
+// Three corners of a 4 x 3 m room show the "Auto-Complete" page: its panel
+// shows the room on white once the fade-in has run on the window's own
+// timers, at the window's smallest size.
+TEST_F(SurveyorRoadGtk, TheAutoCompletePanelShowsTheRoomInTheWindow)
+{
+    GtkWindow* pWindow = GTK_WINDOW(m_pWindow->m_GetWindow());
+    gtk_window_move(pWindow, 0, 0);
+    gtk_window_resize(pWindow, 1025, 685);
+    ASSERT_TRUE(m_PumpUntil([&] { return GetScreenRect() == CRect(0, 0, 1025, 685); }));
+    redraw();
+    CUIEltObject* pNew = root()->m_GetDialogs()->m_GetFrontPage()->m_FindElement(CString(L"New"));
+    ASSERT_NE(pNew, nullptr);
+    click(pNew->m_GetRect().CenterPoint());
+    ASSERT_TRUE(m_PumpUntil([&] { return creator() != nullptr; }));
+    redraw();
+    const CPoint ptDragger = creator()->m_rcDraggerHandle.CenterPoint();
+    drag(ptDragger, CPoint(ptDragger.x - 100, ptDragger.y));
+    type(GDK_KEY_4);
+    type(GDK_KEY_Return);
+    click(creator()->m_rcMainGrabber.CenterPoint());
+    type(GDK_KEY_3);
+    type(GDK_KEY_Return);
+    ASSERT_EQ(creator()->m_GetCornerCount(), 3);
+    ASSERT_EQ(creator()->m_GetPageName(), L"roomcreator_preview");
+    // The fade-in takes three quarters of a second on the loop's timers.
+    m_PumpFor(1500);
+    redraw();
+    m_Screenshot("preview-panel");
+    EXPECT_EQ(creator()->m_dPreviewAlpha, 1.0) << "the fade-in has run";
+    CRect rc;
+    ASSERT_TRUE(ifc()->m_HasExtraToolbarElement(CString(L"rectRCPreview"), &rc));
+    AreaPixels pixels(m_pWindow->m_GetDrawingArea());
+    ASSERT_TRUE(pixels.valid());
+    // The program's colours are 0xBBGGRR, the screen's pixels 0xRRGGBB.
+    const auto colour = [&](int x, int y) {
+        const int c = pixels.at(x, y);
+        return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    };
+    const int nBottom = std::min<int>(rc.bottom, pixels.height());
+    ASSERT_GT(rc.Width(), 100);
+    ASSERT_GT(nBottom - rc.top, 100);
+    // White in the panel's top corners, the room's fill in its middle.
+    EXPECT_EQ(colour(rc.left + 2, rc.top + 2), 0xFFFFFF);
+    EXPECT_EQ(colour(rc.right - 3, rc.top + 2), 0xFFFFFF);
+    EXPECT_EQ(colour(rc.CenterPoint().x, rc.CenterPoint().y), 0x64C8C8)
+        << std::hex << colour(rc.CenterPoint().x, rc.CenterPoint().y);
+    int nWall = 0;
+    for (int y = rc.top; y < nBottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            nWall += colour(x, y) == 0x882222;
+    EXPECT_GT(nWall, 50) << "the walls to come";
+}

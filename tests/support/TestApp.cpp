@@ -59,10 +59,15 @@ TestApp::TestApp(std::unique_ptr<CGeneratedDataBase> pGeneratedData)
 // The instance's timers go while the clock still takes their stops.
 TestApp::~TestApp() = default;
 
+// Timers are known by id, as the window's loop knows them: a start
+// replaces the id's pending call and a stop cancels whatever call the id
+// has, whichever timer object asks.
 void TestApp::m_StartTimer(CZORTimer* pTimer)
 {
     const int32_t nID = pTimer->m_GetID();
-    clock.scheduleKeyed(pTimer, static_cast<uint64_t>(pTimer->m_GetInterval()), [this, nID] {
+    m_StopTimer(pTimer);
+    m_TimerTickets[nID] = clock.schedule(static_cast<uint64_t>(pTimer->m_GetInterval()), [this, nID] {
+        m_TimerTickets.erase(nID);
         if (CZORInterface* pInterface = m_GetInterface())
             pInterface->m_OnTimerFired(nID, clock.now());
     });
@@ -70,7 +75,11 @@ void TestApp::m_StartTimer(CZORTimer* pTimer)
 
 void TestApp::m_StopTimer(CZORTimer* pTimer)
 {
-    clock.cancelKey(pTimer);
+    const auto it = m_TimerTickets.find(pTimer->m_GetID());
+    if (it == m_TimerTickets.end())
+        return;
+    clock.cancel(it->second);
+    m_TimerTickets.erase(it);
 }
 
 void TestApp::m_ScheduleActionQueue()

@@ -124,6 +124,8 @@ public:
 private:
     std::unique_ptr<CPageCache> m_pPageCache;
     int m_nGUIDs = 0;
+    // As the window's loop keeps them: one pending call per timer id.
+    std::map<int32_t, uint64_t> m_TimerTickets;
 };
 
 } // namespace testsupport
