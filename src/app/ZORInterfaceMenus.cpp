@@ -143,6 +143,10 @@ void CZORInterface::m_CloseMenuAfterNumPad(int nAfter)
         // The room's settings menu, from which the pad was opened.
         if (nAfter == 1)
             m_ShowRoomSettingsMenu(pRoom);
+        // The room's list closed the wall size problem shown while the pad
+        // was open: it is asked again now the pad has gone.
+        if (nAfter == 2)
+            m_CheckItemsInsideWalls(pRoom);
     }
     m_RedrawAll();
 }

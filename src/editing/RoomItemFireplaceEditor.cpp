@@ -94,6 +94,21 @@ void RoomItemFireplaceEditor::m_ApplyPlacementRules(CRoomItem& item, CZORMapping
     item.m_SetWidth(pFireplace->m_HasHearth() ? t : std::max(kNarrowest, nBreast - 2 * E));
 }
 
+void RoomItemFireplaceEditor::m_PlaceAtPoint(CRoomItem& item, CZORData* pData, const CMPoint& pt,
+                                             ItemToAdd* pItemToAdd, bool bFlag)
+{
+    RoomItemEditor::m_PlaceAtPoint(item, pData, pt, pItemToAdd, bFlag);
+    const CRoomItemFireplace* pFireplace = item.m_GetFireplace();
+    if (pFireplace == nullptr || pFireplace->m_HasHearth() || item.m_GetWall() == nullptr)
+        return;
+    // Its span on the wall is empty, and the fit raised that to a hearth's
+    // width: it takes the clicked width again, kept within the wall but
+    // not widened to the hearth's minimum.
+    m_PlaceFromSpan(item, pt, pt, pItemToAdd, bFlag);
+    item.m_InvalidateDrawing();
+    ops::FitToWall(item, *this, ops::FitVariant::Placing, false);
+}
+
 bool RoomItemFireplaceEditor::m_MoveHandle(CRoomItem& item, CZORMapping* pMapping, int nHandleId,
                                            const CMPoint& pt, int32_t nInternalThickness)
 {

@@ -26,6 +26,10 @@ public:
     void m_InitFromItemToAdd(CRoomItem& item, ItemToAdd* pItemToAdd) override;
     void m_ApplyPlacementRules(CRoomItem& item, CZORMapping* pMapping, const CLineSpan& span, ItemToAdd* pItemToAdd,
                                bool bFlag) override;
+    // The base placing; a fireplace without hearth, which spans no wall,
+    // then takes its width from the placement rules as a click gives it.
+    void m_PlaceAtPoint(CRoomItem& item, CZORData* pData, const CMPoint& pt, ItemToAdd* pItemToAdd,
+                        bool bFlag) override;
     // The depth and rotation handles and the width ends of a hearth resize
     // hearth and breast together; the width ends of a fireplace without
     // hearth move the breast's edges.

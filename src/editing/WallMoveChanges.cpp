@@ -166,6 +166,21 @@ void WallMoveChanges::m_MoveBetweenStraight(CNormalWall* pWall, const CMPoint& s
     pMoved->m_TakeItemsFrom(*pWall, 0, kAllItems);
 }
 
+namespace {
+
+// The new wall of a moved part gets an outside section as long as the
+// section the part was, with that section's thickness override.
+void CarrySection(const CWallSection* pSection, CNormalWall& wall)
+{
+    if (pSection == nullptr)
+        return;
+    CWallSection* pNew = wall.m_AddSection(nullptr, 0, pSection->m_GetEnd() - pSection->m_GetStart());
+    if (pNew != nullptr)
+        pNew->m_SetThickness(pSection->m_GetThicknessOverride());
+}
+
+} // namespace
+
 void WallMoveChanges::m_MovePart(CNormalWall* pWall, const CMPoint& s, const CMPoint& e, Factory* pFactory)
 {
     Quorin::WallNormalEditor* pEditor = Quorin::NormalEditorOf(pWall);
@@ -186,6 +201,9 @@ void WallMoveChanges::m_MovePart(CNormalWall* pWall, const CMPoint& s, const CMP
         m_SetStart(pX1, a);
         m_SetStart(pX2, s);
         pX2->m_TakeItemsFrom(*pWall, nStart, kAllItems);
+        // The moved part keeps the thickness set on it.
+        CarrySection(pWall->m_GetLastSection(), *pX2);
+        pWall->m_RemoveLastSection();
     } else if (nStart != 0) {
         // A middle part: five walls from the old one.
         const CMPoint points[] = {a, s, e, b};
@@ -201,6 +219,9 @@ void WallMoveChanges::m_MovePart(CNormalWall* pWall, const CMPoint& s, const CMP
             m_SetStart(walls[i], points[i]);
         walls[3]->m_TakeItemsFrom(*pWall, nEnd, kAllItems);
         walls[1]->m_TakeItemsFrom(*pWall, nStart, nEnd);
+        // The moved part and the unchanged end keep their thicknesses.
+        CarrySection(pWall->m_GetSection(1), *walls[1]);
+        CarrySection(pWall->m_GetLastSection(), *walls[3]);
         pWall->m_TruncateToFirstSection();
     } else if (pRoom->m_GetCurrentWall() == pWall) {
         // The leading part of the current wall: it keeps the rest.
@@ -226,6 +247,12 @@ void WallMoveChanges::m_MovePart(CNormalWall* pWall, const CMPoint& s, const CMP
         m_SetStart(pX2, b);
         m_SetStart(pWall, s);
         pX2->m_TakeItemsFrom(*pWall, nEnd, kAllItems);
+        // The rest takes the sections after the first, with their
+        // thicknesses.
+        std::vector<int> later;
+        for (int i = 1; i < pWall->m_GetSectionCount(); ++i)
+            later.push_back(i);
+        pX2->m_CopySectionsFrom(*pWall, later);
         pWall->m_TruncateToFirstSection();
     }
 }

@@ -44,7 +44,7 @@ int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMa
     if (pInterface == nullptr || pWall == nullptr || nLength <= 0)
         return 0;
     CRoom* pRoom = pWall->m_GetRoom();
-    ApplyWallSize(pInterface, *pWall, nLength);
+    const bool bItemsFit = ApplyWallSize(pInterface, *pWall, nLength);
     if (pRoom->m_GetWallById(m_ref.nWallId) == nullptr) {
         // Only this pad closes, should another have taken its place.
         std::weak_ptr<const int> padAlive = m_pLifeToken;
@@ -54,10 +54,12 @@ int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMa
                     pInterface->m_CloseMenu();
             });
     }
-    return 0;
+    // The pad's closing shows the room's list, which closes dialogs: the
+    // wall size problem is shown again after it.
+    return bItemsFit ? 0 : 2;
 }
 
-void NormalWallNumberPad::ApplyWallSize(CZORInterface* pInterface, CNormalWall& wall, int nLength)
+bool NormalWallNumberPad::ApplyWallSize(CZORInterface* pInterface, CNormalWall& wall, int nLength)
 {
     CZORData* pData = pInterface->m_GetData();
     CZORMapping* pMapping = pInterface->m_GetMapping();
@@ -81,7 +83,7 @@ void NormalWallNumberPad::ApplyWallSize(CZORInterface* pInterface, CNormalWall& 
     pData->m_RecalculateFloors();
     pInterface->m_RedrawAll();
     pInterface->m_SetChanged(CString(L"Change wall size"));
-    pInterface->m_CheckItemsInsideWalls(pRoom);
+    return pInterface->m_CheckItemsInsideWalls(pRoom);
 }
 
 void NormalWallNumberPad::m_OnCancel(CZORInterface* pInterface)

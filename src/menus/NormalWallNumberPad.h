@@ -31,8 +31,10 @@ public:
     CRect m_GetTargetRect(CZORMapping* pMapping) override;
 
     // The wall takes the length: ends moved, the room, its floor, its
-    // areas' measures and the plan recalculated, "Change wall size".
-    static void ApplyWallSize(CZORInterface* pInterface, CNormalWall& wall, int nLength);
+    // areas' measures and the plan recalculated, "Change wall size"; whether
+    // every item of the room still fits its wall (else the wall size
+    // problem is shown).
+    static bool ApplyWallSize(CZORInterface* pInterface, CNormalWall& wall, int nLength);
 
 private:
     // The wall while it is in the plan.

@@ -157,7 +157,9 @@ public:
     // The extra toolbar shows no page set, laid over the screen again.
     virtual void m_ResetExtraToolbar() {}
     // Closes the open number pad; with a current room its side list is shown
-    // again (the value 1 also reopens the room's settings); a full redraw.
+    // again (the value 1 also reopens the room's settings, the value 2 asks
+    // the room's items again whether they fit their walls, so that the wall
+    // size problem outlives the pad's closing); a full redraw.
     virtual void m_CloseMenuAfterNumPad(int /*nAfter*/) {}
 };
 

@@ -461,3 +461,76 @@ TEST_F(SectionWallDrag, ThePointersSideOfTheWallSwitchesBetweenTheSectionAndTheW
                                                 CMPoint(0, -2000)}));
     m_ExpectOneMoveWallStep();
 }
+
+namespace {
+
+// The first wall with an outside stretch set 300 thick: neighbouring rooms
+// across the rest of it leave the stretch leading (offsets 0..1000),
+// trailing (1000..2000) or in the middle (600..1400).
+struct PartCase {
+    const char* name;
+    std::vector<std::pair<int, int>> rooms; // (start x, side) of each neighbour
+    int nPressX;
+};
+
+void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
+
+class PartSectionWallDrag : public WallDrag, public ::testing::WithParamInterface<PartCase> {
+protected:
+    void SetUp() override
+    {
+        testsupport::AppFixture::SetUp();
+        m_OpenDefaultRoom([this] {
+            for (const auto& [x, nSide] : GetParam().rooms)
+                m_AddSquareRoom(CMPoint(x, 100), CMVector(nSide, 0));
+            // Another wall is the room's current one: a leading part keeps
+            // the wall it was part of.
+            m_Room()->m_SetCurrentWall(m_Wall(2));
+            CWallSection* pSection = m_Wall(0)->m_GetSectionAt(-GetParam().nPressX);
+            ASSERT_NE(pSection, nullptr);
+            ASSERT_TRUE(pSection->m_HasNoAdjoiningWall());
+            pSection->m_SetThickness(300);
+        });
+        m_TakeBaseStep();
+    }
+    // The override of the outside section of the wall that runs along
+    // y = 200 across the pressed point; -1 when there is none.
+    int m_MovedThickness()
+    {
+        for (CNormalWall* pWall : m_Room()->m_GetChainWalls()) {
+            const CMPoint a = pWall->m_GetStart(), b = pWall->m_GetEnd();
+            if (a.y != 200 || b.y != 200 || std::min(a.x, b.x) >= GetParam().nPressX ||
+                std::max(a.x, b.x) <= GetParam().nPressX)
+                continue;
+            for (int i = 0; i < pWall->m_GetSectionCount(); ++i)
+                if (pWall->m_GetSection(i)->m_HasNoAdjoiningWall())
+                    return pWall->m_GetSection(i)->m_GetThicknessOverride();
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_P(PartSectionWallDrag, TheMovedPartKeepsItsOutsideThickness)
+{
+    const int x = GetParam().nPressX;
+    ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
+    const std::vector<CMPoint> starts = m_Starts();
+    m_Drag({CMPoint(x, 100), CMPoint(x, 200)}, CMPoint(x, 0));
+    EXPECT_EQ(m_MovedThickness(), 300);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Move wall");
+    // The step read back as a saved plan keeps it.
+    m_Interface().m_RestoreLastStep();
+    EXPECT_EQ(m_MovedThickness(), 300);
+    // One Undo: the wall whole again.
+    m_Interface().m_Undo();
+    EXPECT_EQ(m_Starts(), starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PartSectionWallDrag,
+                         ::testing::Values(PartCase{"leading", {{-2000, 1000}}, -500},
+                                           PartCase{"trailing", {{-1000, 1000}}, -1500},
+                                           PartCase{"middle", {{-600, 600}, {-2000, 600}}, -1000}),
+                         [](const ::testing::TestParamInfo<PartCase>& info) { return std::string(info.param.name); });

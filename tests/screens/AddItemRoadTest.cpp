@@ -14,6 +14,7 @@
 #include "foundation/TestKeyboardInterpreter.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemFireplace.h"
 #include "model/Room.h"
 #include "model/RoomList.h"
 #include "model/Wall.h"
@@ -307,4 +308,53 @@ TEST_F(AddItemRoadTest, ADragAfterTheGhostStoodElsewhereAddsTheDoorWhereTheDragL
     EXPECT_EQ(pDoor->m_GetWallPos(), 800) << "the middle of the drag, not the ghost's place";
     EXPECT_EQ(std::abs(pDoor->m_GetWidth()), 1000);
     m_ExpectOneDoorAddedAndUndone();
+}
+
+TEST_F(AddItemRoadTest, AFireplaceHoveredOntoAWallThenTappedTakesItsClickedWidth)
+{
+    // With the plan's 200 external walls: a hearth is 2 x 200 + 850 = 1250
+    // wide, a fireplace without one max(100, breast - 400), its chimney
+    // breast 2 x 200 + 600 = 1000.
+    struct Case {
+        const wchar_t* pszItem;
+        int nWidth;
+        int nBreast;
+    };
+    const Case cases[] = {
+        {L"fireplace_hearth", 1250, 0},
+        {L"fireplace", 1250, 1000},
+        {L"fireplace_nohearth", 600, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text::m_ToUtf8(CString(c.pszItem)));
+        m_Tap(m_CentreOf(m_TopPage(), L"fireplace"));
+        m_Advance(0);
+        m_Paint(canvas);
+        CUIMain* pPalette = m_PaletteOf(L"fireplace");
+        ASSERT_NE(pPalette, nullptr);
+        m_Tap(m_CentreOf(pPalette, c.pszItem));
+        m_Advance(0);
+        m_Paint(canvas);
+        ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+        // The desktop road: the ghost shows over the wall, then the tap.
+        m_Interface().m_OnMouseMove(View(-1100, 30), false);
+        m_Interface().m_OnMouseMove(View(-1000, 30), false);
+        auto* pGhost = dynamic_cast<CGhostTracker*>(m_Interface().m_GetTracker());
+        ASSERT_NE(pGhost, nullptr);
+        ASSERT_NE(pGhost->m_GetGhost(), nullptr);
+        m_Tap(View(-1000, 30));
+        m_Advance(0);
+        CRoomItem* pFireplace = nullptr;
+        for (const auto& pItem : m_Room()->m_GetItems())
+            if (pItem->m_GetFireplace() != nullptr)
+                pFireplace = pItem.get();
+        ASSERT_NE(pFireplace, nullptr);
+        EXPECT_EQ(pFireplace->m_GetWall(), m_Room()->m_GetWalls().front().get());
+        EXPECT_EQ(pFireplace->m_GetWidth(), c.nWidth);
+        EXPECT_EQ(pFireplace->m_GetFireplace()->m_GetBreastWidth(), c.nBreast);
+        EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Move item");
+        m_Interface().m_Undo();
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+        m_Paint(canvas);
+    }
 }

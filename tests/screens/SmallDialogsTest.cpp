@@ -8,12 +8,17 @@
 #include "documents/ZORDataEdit.h"
 #include "drawing/HyperList.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemTitle.h"
 #include "model/Factory.h"
 #include "model/NamedArea.h"
+#include "model/NormalWall.h"
 #include "model/Wall.h"
 #include "screens/UIDlgItemOutsideWall.h"
 #include "screens/UIDlgRoomNames.h"
+#include "support/TestUser.h"
+
+#include <string>
 
 namespace {
 
@@ -28,11 +33,11 @@ protected:
         layOut();
         return pDialog;
     }
-    // Doors on the room's first wall (2000 mm) at the offsets, their step
-    // taken.
-    std::vector<CRoomItem*> addDoors(const std::vector<int>& at = {500, 1500})
+    // Doors on the room's wall (2000 mm; the first by default) at the
+    // offsets, their step taken.
+    std::vector<CRoomItem*> addDoors(const std::vector<int>& at = {500, 1500}, int nWall = 0)
     {
-        CWall* pWall = room()->m_GetWall(0);
+        CWall* pWall = room()->m_GetWall(nWall);
         std::vector<CRoomItem*> doors;
         for (int nAt : at) {
             CRoomItem* pDoor = room()->m_AddItemAtPoint(&m_Data(), Factory::kKindDoor, 0, pWall->m_GetPointAt(nAt),
@@ -87,6 +92,51 @@ TEST_F(SmallDialogs, DeletingTheProblemItemsWhenEveryItemFitsDeletesNothing)
     EXPECT_EQ(room()->m_GetItems().size(), nBefore + 2);
     EXPECT_EQ(steps().size(), nSteps);
     EXPECT_GT(m_Interface().m_GetRoomHyperList()->m_GetCount(), 0);
+}
+
+TEST_F(SmallDialogs, DeletingTheProblemItemsKeepsTheDoorThatStillFitsAShrunkenWall)
+{
+    // Three doors on the wall whose size label shows at the right, typed down
+    // from 2000 to 666 through its size pad: a door stays while its centre
+    // lies less than half its width beyond the wall's new end.
+    const std::vector<CRoomItem*> doors = addDoors({300, 1100, 1700}, 3);
+    ASSERT_EQ(doors.size(), 3U);
+    const int nId = doors[0]->m_GetID();
+    const size_t nBefore = room()->m_GetItems().size();
+    testsupport::TestUser user(m_App(), m_Interface());
+    user.layoutPaintRebuild();
+    CNormalWall* pWall = room()->m_GetWall(3)->m_GetNormalWall();
+    room()->m_CalcSizeLabelRects(m_Interface().m_GetMapping(), m_Data().m_GetInternalWallThickness(),
+                                 m_Data().m_GetExternalWallThickness());
+    const CPoint ptLabel = m_Interface().m_GetMapping()->m_WorldToScreen(pWall->m_GetSizeLabelRect().m_CenterPoint());
+    user.click(ptLabel.x, ptLabel.y);
+    m_Advance(0);
+    ASSERT_NE(m_Interface().m_GetMenu(), nullptr) << "the size label opens the wall's pad";
+    for (const char16_t c : std::u16string(u"0.666"))
+        user.key(c);
+    user.keyCode(TestKeys::kReturn);
+    m_Advance(0);
+    m_App().m_Update();
+    ASSERT_EQ(room()->m_GetWall(3)->m_GetLength(), 666);
+    ASSERT_EQ(pRoot->m_GetDialogs()->m_GetFrontPageName(), CString(L"dialogs/itemoutsidewall"));
+    const size_t nSteps = steps().size();
+
+    press(L"Delete");
+    m_App().m_Update();
+    EXPECT_FALSE(pRoot->m_HasDialog());
+    ASSERT_EQ(room()->m_GetItems().size(), nBefore - 2);
+    bool bKept = false;
+    for (const auto& pItem : room()->m_GetItems())
+        bKept = bKept || pItem->m_GetID() == nId;
+    EXPECT_TRUE(bKept) << "the door that still fits";
+    EXPECT_EQ(steps().size(), nSteps + 1);
+    EXPECT_EQ(lastStep(), CString(L"Delete the problem items"));
+
+    // One Undo: the three doors on the 666 mm wall again.
+    m_Interface().m_Undo();
+    EXPECT_EQ(room()->m_GetItems().size(), nBefore);
+    EXPECT_EQ(room()->m_GetWall(3)->m_GetLength(), 666);
+    EXPECT_EQ(steps().size(), nSteps);
 }
 
 TEST_F(SmallDialogs, PuttingTheRoomBackUndoesTheLastChange)
@@ -171,7 +221,7 @@ TEST_F(SmallDialogs, AWorkedOutWallOffersToUnlockTheOthersOrToStopMeasuring)
         ++nCancelled;
         p->m_RefreshClickItemsAndRedraw();
     };
-    CWall* pWall = room()->m_GetWall(1);
+    CWall* pWall = room()->m_GetWall(3);
     show(L"dialogs/wallisdeduced", room()->m_GetId(), pWall->m_GetId());
     press(L"NumpadUnlockOther");
     EXPECT_EQ(unlocked, std::vector<CWall*>{pWall});
@@ -201,7 +251,7 @@ TEST_F(SmallDialogs, EnterAndEscPressTheButtonsTaggedWithThem)
         p->m_RefreshClickItemsAndRedraw();
     };
     const int nRoom = room()->m_GetId();
-    const int nWall = room()->m_GetWall(1)->m_GetId();
+    const int nWall = room()->m_GetWall(3)->m_GetId();
     const auto keyDown = [&](unsigned int nCode, unsigned int nMask) {
         m_Interface().m_OnKeyDown(0, nCode, nMask);
         m_Advance(0);
@@ -275,7 +325,7 @@ TEST_F(SmallDialogs, TheMeasuringQuestionsRunThePlansCommands)
     EXPECT_EQ(m_Data().m_GetCurrentRoom(), room());
 
     // "Cancel measurements" on the worked-out wall: measuring stops.
-    show(L"dialogs/wallisdeduced", room()->m_GetId(), room()->m_GetWall(1)->m_GetId());
+    show(L"dialogs/wallisdeduced", room()->m_GetId(), room()->m_GetWall(3)->m_GetId());
     press(L"RoomCancelMeasurements");
     EXPECT_FALSE(pRoot->m_HasDialog());
     EXPECT_EQ(m_Interface().m_GetMenu(), nullptr);
