@@ -210,6 +210,9 @@ void CZORInterface::m_DeleteTopToolbar()
 void CZORInterface::m_SetTracker(std::unique_ptr<CTracker> pTracker)
 {
     m_pTracker = std::move(pTracker);
+    // A drag under way hides the hint of the item it started on.
+    if (m_pTracker)
+        m_bHoverHint = 0;
     // The overlay view shows while a tracker runs.
     if (m_pApp)
         m_pApp->m_GetEditorViews()->m_GetOverlayView()->m_SetVisible(m_pTracker != nullptr);
@@ -237,6 +240,12 @@ CWall* CZORInterface::m_GetSelectedWall() const
 bool CZORInterface::m_IsSelected(const CRoomItem* pItem, int nHandle) const
 {
     return pItem == m_pSelectedItem && nHandle == m_nSelectedHandle;
+}
+
+void CZORInterface::m_SetHoverHintText(const CString& strText)
+{
+    m_strSelectionHint = strText;
+    m_bHoverHint = strText.IsEmpty() ? 0 : 1;
 }
 
 bool CZORInterface::m_IsMetric() const

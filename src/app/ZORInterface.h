@@ -130,6 +130,12 @@ public:
     int m_GetShownConstruction() const { return m_nShownConstruction; }
     CRoomItem* m_GetSelectedRoomItem() override { return m_pSelectedItem; }
     int m_GetSelectedHandle() override { return m_nSelectedHandle; }
+    // The hover hint: the text of the current click item the pointer rests
+    // on, shown below the pointer until the pointer leaves the item or a
+    // tracker starts.
+    CString m_GetHintText() override { return m_strSelectionHint; }
+    bool m_IsHintShown() override { return m_bHoverHint != 0; }
+    void m_SetHoverHintText(const CString& strText);
 
     // ---- hyper lists (ZORInterfaceHyper.cpp) ----
     // An entry of the main list that runs the action when clicked.
@@ -452,7 +458,9 @@ public:
     // An open dialog drawn over everything as a modal group: the screen
     // dimmed under it in every mode of the view.
     virtual void m_DrawModalDialogs(CZORDrawing& drawing);
-    virtual void m_DrawHoverHint(CZORDrawing& /*drawing*/) {}
+    // The hover hint's box below the pointer, while it is shown and the
+    // plan has a current click item.
+    virtual void m_DrawHoverHint(CZORDrawing& drawing);
     // Whether the platform is saving the screen under a tracker.
     virtual bool m_IsSavingScreen() { return false; }
     // The editor's answer about the pointer for the selected item.

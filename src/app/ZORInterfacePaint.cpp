@@ -5,6 +5,7 @@
 #include "app/ZORInterface.h"
 
 #include "app/EditorViews.h"
+#include "app/MouseTarget.h"
 #include "app/NumberPadBase.h"
 #include "app/RoomCreatorBase.h"
 #include "app/Tracker.h"
@@ -15,6 +16,7 @@
 #include "drawing/DrawingTypes.h"
 #include "drawing/HyperList.h"
 #include "drawing/MappingEdit.h"
+#include "drawing/MessageBox.h"
 #include "items/RoomItem.h"
 #include "items/RoomItemEditorInterface.h"
 #include "items/RoomItemTitle.h"
@@ -149,6 +151,16 @@ void CZORInterface::m_DrawFullPass(CZORDrawing& drawing, CZORDrawTextMeasurer* p
     m_DrawUIGroup(UIGroupKind::Notifications, drawing, m_IsEPCMode(), m_IsExtensionView());
     if (m_bHoverHint != 0)
         m_DrawHoverHint(drawing);
+}
+
+void CZORInterface::m_DrawHoverHint(CZORDrawing& drawing)
+{
+    // The hint belongs to the thing under the pointer: a wall's size box as
+    // much as an item, so any current click item will do.
+    if (m_bHoverHint == 0 || m_strSelectionHint.IsEmpty() || m_GetSelectedClickItem() == nullptr)
+        return;
+    CMouseTarget* pPointer = m_GetPointerEvents();
+    DrawHoverHint(drawing, m_strSelectionHint, pPointer ? pPointer->m_GetLastPoint() : CPoint());
 }
 
 void CZORInterface::m_DrawSelectionHighlight(CZORDrawing& drawing)

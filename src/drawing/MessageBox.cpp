@@ -190,7 +190,11 @@ void DrawHoverHint(Quorin::IDrawing& drawing, const CString& text, const CPoint&
     const CRect rcScreen = GetScreenRect();
     drawing.m_SetFontSize(GetUIMetric(5), 0);
 
-    const std::vector<CString> lines = CutLines(text, CString(L"\r"), kMaxHintLines);
+    // Hints break at a CR; some are written with CR LF, whose LF would
+    // otherwise start the next line with a stray character.
+    CString strLines = text;
+    strLines.Replace(CString(L"\r\n"), CString(L"\r"));
+    const std::vector<CString> lines = CutLines(strLines, CString(L"\r"), kMaxHintLines);
     std::vector<int> heights;
     int nWidth = 0;
     int nHeight = 0;

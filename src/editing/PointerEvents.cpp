@@ -262,11 +262,16 @@ bool PointerEvents::m_HoverAt(const CPoint& pt)
 
 void PointerEvents::m_HoverOutside()
 {
+    // A hint goes with the item it was shown for, a wall's size box too.
+    if (m_pInterface->m_IsHintShown()) {
+        m_pInterface->m_SetHoverHintText(CString());
+        m_pInterface->m_RedrawAll();
+    }
     if (!m_pInterface->m_GetSelectedRoomItem())
         return;
     if (m_pInterface->m_CanSelectInPlan())
         m_pInterface->m_RedrawAll();
-    m_pInterface->m_SetSelectionHint(CString());
+    m_pInterface->m_SetHoverHintText(CString());
     m_pInterface->m_ResetSelection();
 }
 
@@ -281,6 +286,18 @@ void PointerEvents::m_HoverItem(ClickItem* pItem, const CPoint& pt)
 {
     auto* pRoomItem = dynamic_cast<CRoomItem*>(pItem->m_GetObject());
     const ClickItemKey key = m_KeyOf(*pItem);
+    // Resting on the current click item shows its hint (redrawn at every
+    // move, as it follows the pointer); moving onto another item hides the
+    // last one's until the pointer rests there in turn.
+    if (key == m_pInterface->m_GetSelectedClickKey()) {
+        if (m_pInterface->m_CanSelectInPlan()) {
+            m_pInterface->m_RedrawAll();
+            m_pInterface->m_SetHoverHintText(pItem->m_GetHintText(pItem->m_GetKind()));
+        }
+    } else if (m_pInterface->m_IsHintShown()) {
+        m_pInterface->m_SetHoverHintText(CString());
+        m_pInterface->m_RedrawAll();
+    }
     if (!pRoomItem || pRoomItem != m_pInterface->m_GetSelectedRoomItem())
         pItem->m_OnHover(m_pInterface, pt);
     // The hover may have rebuilt the list: the item made again for the same
