@@ -44,6 +44,7 @@ CRect CUIEltTextBoxBase::m_Arrange(UIEltContainer* pParent, const CRect& rcAvail
 bool CUIEltTextBoxBase::m_NotifyPage(CZORInterface* pInterface, CUIMain* pPage)
 {
     m_EndEdit();
+    m_TakeFocus();
     return !pPage || pPage->m_CanClose(pInterface);
 }
 

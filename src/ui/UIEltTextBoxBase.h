@@ -19,7 +19,8 @@ public:
     CRect m_Arrange(UIEltContainer* pParent, const CRect& rcAvailable, bool bPlace, bool bRecurse,
                     CPNGStore* pPNGStore, int nDPI) override;
     CUIEltTextBoxBase* m_AsTextBox() override { return this; }
-    // Ends the typing and answers whether the page accepts its texts.
+    // Ends the typing, gives the field the keyboard and answers whether the
+    // page accepts its texts.
     bool m_NotifyPage(CZORInterface* pInterface, CUIMain* pPage) override;
     CString m_GetDisplayText() const override { return m_GetEditText(); }
     void m_DrawSelf(Quorin::IDrawing& drawing, CUIMain* pPage, UIEltContainer* pParent,
@@ -32,8 +33,13 @@ public:
     virtual void m_SetEditText(const CString& text) = 0;
     virtual void m_EndEdit() = 0;
     // Shows the field over the field rectangle (upper-casing its input when
-    // the casing is "Upper") and sets the editing flag.
+    // the casing is "Upper") and sets the editing flag. The field takes the
+    // keyboard when it was asked to, or when no other field of the window
+    // holds it: a page's first box, not its last, is the one typed into.
     virtual void m_ShowEdit() = 0;
+    // Asks for the keyboard: at once when the field is shown, else when it
+    // is shown.
+    virtual void m_TakeFocus() { m_bFocusWanted = true; }
 
     // Typing ended with the text: the casing is applied, then it is stored
     // and the front page of the interface's dialogs group is told (none
@@ -56,5 +62,6 @@ protected:
     int m_nFrameThickness = 1;
     std::uint32_t m_nFrameColour = 0;
     bool m_bEditing = false;
+    bool m_bFocusWanted = false;
     CRect m_rcField;
 };

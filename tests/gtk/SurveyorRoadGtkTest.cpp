@@ -19,6 +19,7 @@
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "platform/gtk/QuorinProgramGtk.h"
+#include "platform/gtk/UIEltTextBoxGtk.h"
 #include "roomcreator/RoomCreatorEdit.h"
 #include "ui/UIEltObject.h"
 #include "ui/UIGroupKinds.h"
@@ -323,6 +324,43 @@ TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnl
     EXPECT_EQ(m_App().m_GetWindow(), nullptr);
     EXPECT_TRUE(FileSystem::m_ListFiles(strData, L"*.autosave").empty()) << "nothing left to recover";
     EXPECT_EQ(FileSystem::m_ListFiles(strData, L"*.autosave-backup").size(), 1u);
+}
+
+// The address button of the bottom bar opens the property's address: the
+// first address line takes the keys, so a surveyor types the street
+// straight away (every other box of the page is shown after it).
+TEST_F(SurveyorRoadGtk, TheAddressDialogTakesTypingInItsFirstLine)
+{
+    // A plan opened from the offline list, as a surveyor opens one.
+    ifc()->m_CloseDialogPages();
+    ASSERT_TRUE(m_OpenDefaultPlan());
+    const CString strOffline = FileSystem::m_GetOfflineFolder();
+    ASSERT_TRUE(FileSystem::m_FolderExists(strOffline, true));
+    ASSERT_EQ(m_App().m_GetData()->m_LocalSave(strOffline, false, false), L"");
+    const std::vector<CString> names = FileSystem::m_ListFiles(strOffline, L"*.zorxml");
+    ASSERT_FALSE(names.empty());
+    m_App().m_GetData()->m_OpenOfflinePlan(names[0]);
+    m_App().m_Update();
+    redraw();
+    CUIMain* pBar = nullptr;
+    CUIEltObject* pAddress = root()->m_GetBottomToolbar()->m_FindElement(CString(L"Address"), &pBar);
+    ASSERT_NE(pAddress, nullptr);
+    click(pAddress->m_GetRect().CenterPoint());
+    m_PumpFor(200);
+    CUIMain* pDialog = root()->m_GetDialogs()->m_GetFrontPage();
+    ASSERT_NE(pDialog, nullptr);
+    auto* pFirst = dynamic_cast<CUIEltTextBoxGtk*>(pDialog->m_FindElement(CString(L"txtAddress0")));
+    auto* pReference = dynamic_cast<CUIEltTextBoxGtk*>(pDialog->m_FindElement(CString(L"txtReference")));
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pReference, nullptr);
+    ASSERT_TRUE(m_PumpUntil([&] { return gtk_widget_get_mapped(pReference->m_GetWidget()); }));
+    m_Screenshot("address-dialog-focus");
+    EXPECT_TRUE(gtk_widget_has_focus(pFirst->m_GetWidget()));
+    EXPECT_FALSE(gtk_widget_has_focus(pReference->m_GetWidget()));
+    const CString strBefore = pFirst->m_GetEditText();
+    m_Type(GDK_KEY_9);
+    EXPECT_EQ(pFirst->m_GetEditText(), strBefore + L"9");
+    EXPECT_EQ(pReference->m_GetEditText(), CString());
 }
 
 // Three corners of a 4 x 3 m room show the "Auto-Complete" page: its panel

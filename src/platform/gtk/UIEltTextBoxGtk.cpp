@@ -114,8 +114,31 @@ void CUIEltTextBoxGtk::m_ShowEdit()
     gtk_widget_set_size_request(m_pWidget, rc.Width() > 1 ? rc.Width() : 1, rc.Height() > 1 ? rc.Height() : 1);
     gtk_widget_set_no_show_all(m_pWidget, FALSE);
     gtk_widget_show(m_pWidget);
-    gtk_widget_grab_focus(m_pWidget);
+    if (m_bFocusWanted || !m_AnotherFieldHasFocus()) {
+        gtk_widget_grab_focus(m_pWidget);
+        m_bFocusWanted = false;
+    }
     m_bEditing = true;
+}
+
+bool CUIEltTextBoxGtk::m_AnotherFieldHasFocus() const
+{
+    GtkWidget* pTop = gtk_widget_get_toplevel(m_pWidget);
+    if (!GTK_IS_WINDOW(pTop))
+        return false;
+    GtkWidget* pFocus = gtk_window_get_focus(GTK_WINDOW(pTop));
+    return pFocus != nullptr && pFocus != m_pWidget && gtk_widget_get_visible(pFocus) &&
+           gtk_widget_get_parent(pFocus) == m_pApp->m_GetFieldLayer();
+}
+
+void CUIEltTextBoxGtk::m_TakeFocus()
+{
+    if (m_pWidget != nullptr && m_bEditing) {
+        gtk_widget_grab_focus(m_pWidget);
+        m_bFocusWanted = false;
+    } else {
+        m_bFocusWanted = true;
+    }
 }
 
 void CUIEltTextBoxGtk::OnActivate(GtkWidget* /*pEntry*/, void* pData)

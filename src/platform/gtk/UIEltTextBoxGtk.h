@@ -33,9 +33,10 @@ public:
     void m_SetEditText(const CString& text) override;
     // Commits what the field holds.
     void m_EndEdit() override;
-    // Puts the field on the element's rectangle, shows it and gives it the
-    // keyboard.
+    // Puts the field on the element's rectangle and shows it; it takes the
+    // keyboard when asked or when no other field of the window has it.
     void m_ShowEdit() override;
+    void m_TakeFocus() override;
 
     bool m_IsMultiLine() const { return m_strWrapping == L"Wrap"; }
     GtkWidget* m_GetWidget() const { return m_pWidget; }
@@ -44,6 +45,7 @@ private:
     static void OnActivate(GtkWidget* pEntry, void* pData);
     void m_DestroyWidget();
     void m_ApplyFont();
+    bool m_AnotherFieldHasFocus() const;
 
     CZORAppGtk* m_pApp = nullptr;
     GtkWidget* m_pWidget = nullptr;
