@@ -359,7 +359,7 @@ TEST_F(DescriptionDialogs, EachPageIsLaidOutAndDrawn)
     renderDialogs(CString(L"dialogs/description"), canvas);
     const CRect rc = element(L"rectDescription")->m_GetRect();
     EXPECT_EQ(rc.Width(), 474);
-    EXPECT_EQ(rc.Height(), 620);
+    EXPECT_EQ(rc.Height(), 576);
     EXPECT_EQ(canvas.pixel(rc.left + 2, rc.top + 2), 0xFFFFFF);
     int nDark = 0;
     for (int y = rc.top + 13; y < rc.bottom - 13; y += 2)
