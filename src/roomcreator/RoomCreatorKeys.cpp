@@ -137,23 +137,23 @@ bool CRoomCreator_Edit::m_StepLength(int nStep, bool bMetric)
 
 void CRoomCreator_Edit::m_OnArrowKey(const Quorin::KeyboardState& key)
 {
-    if (!m_bChanged || m_ChosenCorners.m_CountReal() == 0) {
-        m_nPressKind = 0;
-        m_Recompute(m_pFloor == nullptr);
-        return;
-    }
-    const bool bTowards = m_IsGrabberTowards(key);
-    const int nGrabber = bTowards ? 1 : 2;
-    const bool bRemovable = m_IsFloorRemovable();
-    if (bRemovable && m_ChosenCorners.m_CountReal() == 1) {
-        m_AddWallByStep(nGrabber, true);
-        m_Redraw();
-    } else if (m_nPressKind != kPressDragger && m_GetSpanEnd() >= 0) {
-        m_AddWallByStep(nGrabber, bRemovable);
-        m_Redraw();
+    if (m_bChanged && m_ChosenCorners.m_CountReal() > 0) {
+        const bool bTowards = m_IsGrabberTowards(key);
+        const int nGrabber = bTowards ? 1 : 2;
+        const bool bRemovable = m_IsFloorRemovable();
+        if (bRemovable && m_ChosenCorners.m_CountReal() == 1) {
+            m_AddWallByStep(nGrabber, true);
+            m_Redraw();
+        } else if (m_nPressKind != kPressDragger && m_GetSpanEnd() >= 0) {
+            m_AddWallByStep(nGrabber, bRemovable);
+            m_Redraw();
+        }
     }
     m_nPressKind = 0;
     m_Recompute(m_pFloor == nullptr);
+    // A key can end a drag whose press set the side page aside.
+    if (m_pInterface)
+        m_pInterface->m_ShowExtraToolbar();
 }
 
 bool CRoomCreator_Edit::m_IsGrabberTowards(const Quorin::KeyboardState& key) const

@@ -79,6 +79,10 @@ void CRoomCreator_Edit::m_OnPress(const CMPoint& pt, const CPoint& ptView, int n
             m_nPressKind = nCode;
         }
         m_bShowHint = false;
+        // The side page and the pad keys stand aside while a grabber is
+        // dragged; the release shows them again for the new last wall.
+        if (m_pInterface)
+            m_pInterface->m_ResetExtraToolbar();
         return;
     }
     if (nCode != kPressDragger)
@@ -94,6 +98,8 @@ void CRoomCreator_Edit::m_OnPress(const CMPoint& pt, const CPoint& ptView, int n
         m_SetSpanCorners(false);
         m_UpdateTrialLines();
     }
+    if (m_pInterface)
+        m_pInterface->m_ResetExtraToolbar();
 }
 
 void CRoomCreator_Edit::m_OnDrag(const CMPoint& pt, uint64_t nTime, double dSpeed)

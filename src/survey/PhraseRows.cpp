@@ -89,27 +89,42 @@ bool PhraseRow::m_AddItem(CContentsItemBase* pItem)
     return true;
 }
 
-void PhraseRow::m_Place(CZORDrawTextMeasurer& measurer, int nTop)
+int PhraseRow::m_Place(CZORDrawTextMeasurer& measurer, int nTop, int nLineHeight)
 {
-    int nTotalWidth = 0;
     for (const auto& pSegment : m_vecSegments)
-        nTotalWidth += pSegment->m_Measure(measurer).cx;
-    const int nCount = static_cast<int>(m_vecSegments.size());
-    if (nCount == 1) {
+        pSegment->m_Measure(measurer);
+    if (m_vecSegments.size() == 1) {
         m_vecSegments.front()->m_PlaceAt(kPhrasePanelWidth / 2, nTop);
-        return;
+        return 1;
     }
     // The gaps share the width inside the frames' margins, so the widest
-    // row keeps clear of a frame's sides.
+    // line keeps clear of a frame's sides. Phrases that do not fit beside
+    // each other with the smallest gap go on to the next line, so none is
+    // drawn outside the panel.
     const int nWidth = kPhrasePanelWidth - 2 * kPhraseRowMargin;
-    const int nFree = (nWidth - nTotalWidth) / nCount;
-    const int nGap = nFree < 2 ? 2 : std::min(kPhrasePanelWidth / 6, nFree);
-    int nLeft = (kPhrasePanelWidth - nTotalWidth - nGap * (nCount - 1)) / 2;
-    for (const auto& pSegment : m_vecSegments) {
-        const int nWidth = pSegment->m_GetSize().cx;
-        pSegment->m_PlaceAt(nLeft + nWidth / 2, nTop);
-        nLeft += nWidth + nGap;
+    constexpr int kMinGap = 2;
+    int nLines = 0;
+    size_t nFirst = 0;
+    while (nFirst < m_vecSegments.size()) {
+        size_t nEnd = nFirst + 1;
+        int nTotalWidth = m_vecSegments[nFirst]->m_GetSize().cx;
+        while (nEnd < m_vecSegments.size() && nTotalWidth + kMinGap + m_vecSegments[nEnd]->m_GetSize().cx <= nWidth)
+            nTotalWidth += kMinGap + m_vecSegments[nEnd++]->m_GetSize().cx;
+        const int nCount = static_cast<int>(nEnd - nFirst);
+        nTotalWidth -= kMinGap * (nCount - 1);
+        const int nFree = (nWidth - nTotalWidth) / nCount;
+        const int nGap = nCount == 1 ? 0 : std::min(kPhrasePanelWidth / 6, std::max(kMinGap, nFree));
+        const int y = nTop + nLines * nLineHeight;
+        int nLeft = (kPhrasePanelWidth - nTotalWidth - nGap * (nCount - 1)) / 2;
+        for (size_t i = nFirst; i < nEnd; ++i) {
+            const int nSegment = m_vecSegments[i]->m_GetSize().cx;
+            m_vecSegments[i]->m_PlaceAt(nLeft + nSegment / 2, y);
+            nLeft += nSegment + nGap;
+        }
+        ++nLines;
+        nFirst = nEnd;
     }
+    return nLines;
 }
 
 // ---- phrases ----
@@ -181,8 +196,10 @@ CRect CContentsGroup::m_Layout(CZORDrawTextMeasurer& measurer, int nTop)
 
     int y = nTop + 8;
     for (const auto& pRow : vecRows) {
-        pRow->m_Place(measurer, y);
-        y += pRow->m_GetFirstSegment()->m_GetSize().cy * 5 / 4;
+        // The line height follows the row's first phrases, as measured.
+        pRow->m_GetFirstSegment()->m_Measure(measurer);
+        const int nLineHeight = pRow->m_GetFirstSegment()->m_GetSize().cy * 5 / 4;
+        y += pRow->m_Place(measurer, y, nLineHeight) * nLineHeight;
     }
     m_rectGroup = CRect(0, nTop, kPhrasePanelWidth, y + 1);
 

@@ -49,8 +49,9 @@ public:
     bool m_AddItem(CContentsItemBase* pItem);
     PhraseRowSegment* m_GetFirstSegment() const { return m_vecSegments.front().get(); }
     bool m_IsEmpty() const { return m_vecSegments.empty(); }
-    // Measures the segments and spreads them over the panel's width at y.
-    void m_Place(CZORDrawTextMeasurer& measurer, int nTop);
+    // Places the row's phrases from nTop down; a row too wide for the
+    // panel goes on over as many lines as it needs. Returns the lines used.
+    int m_Place(CZORDrawTextMeasurer& measurer, int nTop, int nLineHeight);
     void m_SetKey(int32_t nKey) { m_nKey = nKey; }
     int32_t m_GetKey() const { return m_nKey; }
 

@@ -138,6 +138,50 @@ TEST_F(CreatorPresentation, TheFirstPaintOfANewPlanShowsNoCrossAtThePresetWall)
     EXPECT_TRUE(c.m_bLastCornerValid);
 }
 
+// While the dragger or a grabber is held the side page stands aside, out of
+// the way of the wall being drawn; the release brings it back for the new
+// last wall. An arrow key shows the group again.
+TEST_F(CreatorPresentation, APressSetsTheSidePageAsideAndTheReleaseOrAKeyBringsItBack)
+{
+    m_Open();
+    CRoomCreator_Edit& c = *m_Creator();
+    const auto pageSet = [this] { return rcapp::Narrow(m_Interface().m_GetUIRoot()->m_GetExtraPageSet()); };
+    ASSERT_NE(pageSet().find("roomcreator_quickroom"), std::string::npos) << pageSet();
+    ASSERT_EQ(m_Interface().m_GetMenu(), nullptr) << "no pad whose closing would set the page aside";
+
+    // Hidden as the view's reset leaves it, the group is shown by an arrow
+    // key, also one that adds no wall yet.
+    m_Interface().m_GetUIRoot()->m_SetExtraToolbarHidden(true);
+    user->keyCode(TestKeys::kRight);
+    m_Settle();
+    EXPECT_FALSE(m_Interface().m_IsExtraToolbarHidden());
+    user->layoutPaintRebuild();
+
+    const auto hold = [&](const CPoint& from) {
+        user->press(from.x, from.y);
+        m_Settle();
+        user->layoutPaintRebuild();
+        EXPECT_EQ(pageSet(), "") << "set aside while held";
+        EXPECT_FALSE(m_Interface().m_HasExtraToolbarElement(CString(L"rcQuickRoomComplete"), nullptr));
+        user->move(from.x - 50, from.y, true);
+        user->move(from.x - 100, from.y, true);
+        user->release(from.x - 100, from.y);
+        m_Settle();
+        user->layoutPaintRebuild();
+        EXPECT_FALSE(pageSet().empty()) << "back after the release";
+    };
+    {
+        SCOPED_TRACE("dragger");
+        hold(c.m_rcDraggerHandle.CenterPoint());
+    }
+    {
+        SCOPED_TRACE("main grabber");
+        ASSERT_GT(c.m_rcMainGrabber.Width(), 0);
+        hold(c.m_rcMainGrabber.CenterPoint());
+    }
+
+}
+
 TEST_F(CreatorPresentation, TheSidePageFollowsTheCornersAndTheMainFloorNeverOffersCopying)
 {
     m_Open();

@@ -166,6 +166,44 @@ TEST_F(DescriptionDialogs, WithASubDescriptionOpenEditIsDimmedAndInertAndOKClose
     EXPECT_EQ(steps().size(), nSteps);
 }
 
+// A sub-description whose phrases are too many for one line ("Data
+// point(s)" to "Speaker point(s)" on the walls' power points) goes on to a
+// second line inside its frame and the panel instead of running out of both.
+TEST_F(DescriptionDialogs, ASubDescriptionRowTooWideForThePanelWrapsInsideItsFrame)
+{
+    open(walls());
+    tap(kMorePoints);
+    ASSERT_EQ(contents()->m_GetLevel(), 1);
+    testsupport::TestCanvas canvas(1024, 768);
+    renderDialogs(CString(L"dialogs/description_sublevel"), canvas);
+    const CRect rcPanel = page()->m_GetPanelRect();
+    CContentsSection* pSection = contents()->m_GetActiveSection();
+    int nChecked = 0;
+    for (int g = 0; g < pSection->m_GetGroupCount(); ++g) {
+        const CContentsGroup& group = *pSection->m_GetGroup(g);
+        for (int i = 0; i < group.m_GetItemCount(); ++i) {
+            CRect rcItem = group.m_GetItem(i)->m_GetRect();
+            if (rcItem.Width() == 0)
+                continue;
+            SCOPED_TRACE(Text::m_ToUtf8(group.m_GetItem(i)->m_GetText()));
+            ++nChecked;
+            if (group.m_IsBoxed()) {
+                EXPECT_GT(rcItem.left, group.m_GetBoxRect().left);
+                EXPECT_LT(rcItem.right, group.m_GetBoxRect().right);
+                EXPECT_LE(rcItem.bottom, group.m_GetBoxRect().bottom);
+            }
+            rcItem.OffsetRect(rcPanel.left, rcPanel.top);
+            CRect rcIn;
+            rcIn.IntersectRect(rcItem, rcPanel);
+            EXPECT_EQ(rcIn, rcItem) << "outside the panel";
+        }
+    }
+    EXPECT_GT(nChecked, 20);
+    // The four kinds of point share the frame: the first and last lie on
+    // different lines.
+    EXPECT_LT(phrase(L"Data point(s)")->m_GetRect().top, phrase(L"Speaker point(s)")->m_GetRect().top);
+}
+
 TEST_F(DescriptionDialogs, TheEditBoxShowsTheDescriptionWithoutItsMarkup)
 {
     struct Case {
@@ -359,7 +397,7 @@ TEST_F(DescriptionDialogs, EachPageIsLaidOutAndDrawn)
     renderDialogs(CString(L"dialogs/description"), canvas);
     const CRect rc = element(L"rectDescription")->m_GetRect();
     EXPECT_EQ(rc.Width(), 474);
-    EXPECT_EQ(rc.Height(), 620);
+    EXPECT_EQ(rc.Height(), 576);
     EXPECT_EQ(canvas.pixel(rc.left + 2, rc.top + 2), 0xFFFFFF);
     int nDark = 0;
     for (int y = rc.top + 13; y < rc.bottom - 13; y += 2)

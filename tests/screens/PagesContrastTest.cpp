@@ -5,12 +5,11 @@
 // define it). The pixels behind a text are those of the same render with
 // every text left out, read where the text's glyphs fall.
 
-#include "screens/PlanCommandsFixture.h"
+#include "screens/EveryPageFixture.h"
 
 #include "screens/RenderChecks.h"
 
 #include "ui/UIEltText.h"
-#include "ui/UILayout.h"
 
 #include <cairo.h>
 
@@ -65,46 +64,7 @@ void CollectDrawnTexts(UIEltContainer& container, CZORInterface* pInterface, CUI
     }
 }
 
-class PagesContrastTest : public PlanCommandsFixture {
-protected:
-    void SetUp() override
-    {
-        PlanCommandsFixture::SetUp();
-        SetScreenRect(CRect(0, 0, kSmallWidth, kSmallHeight));
-        m_Ifc().rcScreen = CRect(0, 0, kSmallWidth, kSmallHeight);
-        m_Interface().m_SetViewRect(CRect(0, 0, kSmallWidth, kSmallHeight));
-    }
-
-    // The page shown alone in its group: dialogs over the dimmed plan,
-    // every other page in the top toolbar's group over the white plan.
-    CUIMain* m_Show(const CString& strName)
-    {
-        m_Top()->m_CloseAllPages(m_Interface().m_GetClickList());
-        pRoot->m_GetDialogs()->m_CloseAllPages(m_Interface().m_GetClickList());
-        CUIGroup* pGroup = m_IsDialog(strName) ? static_cast<CUIGroup*>(pRoot->m_GetDialogs()) : m_Top();
-        pGroup->m_ShowPageByName(strName);
-        pGroup->m_SetPagesRect(GetScreenRect());
-        return pGroup->m_GetFrontPage();
-    }
-    static bool m_IsDialog(const CString& strName) { return strName.Left(8) == L"dialogs/" || strName == L"start"; }
-
-    // One paint of the groups; laid out first when bLayOut.
-    void m_Draw(testsupport::TestCanvas& canvas, bool bLayOut)
-    {
-        CZORInterface& ifc = m_Interface();
-        ifc.m_RedrawAll();
-        canvas.paint(
-            m_App(),
-            [&](CZORDrawing& drawing) {
-                drawing.m_FillRect(CRect(0, 0, kSmallWidth, kSmallHeight), 0xFFFFFF);
-                if (bLayOut)
-                    ifc.m_PrepareUI(&measurer);
-                pRoot->m_DrawToolbars(drawing, &ifc, nullptr, ifc.m_IsEPCMode(), ifc.m_IsExtensionView());
-                pRoot->m_DrawDialogs(drawing, &ifc, ifc.m_IsEPCMode(), ifc.m_IsExtensionView());
-            },
-            ifc.m_GetMapping());
-    }
-};
+class PagesContrastTest : public EveryPageFixture {};
 
 } // namespace
 

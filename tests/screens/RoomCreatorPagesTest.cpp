@@ -248,6 +248,9 @@ TEST_F(RoomCreatorPagesTest, TheKeypadsDigitKeyPictureIsAPlainKey)
 TEST_F(RoomCreatorPagesTest, ThePreviewPageShowsTheRoomAutoCompleteWouldMake)
 {
     m_OpenAddressedPlan(0);
+    // The smallest window: the panel is placed at its bottom right.
+    SetScreenRect(CRect(0, 0, 1025, 685));
+    m_Ifc().rcScreen = CRect(0, 0, 1025, 685);
     m_Interface().m_StartRoomCreator();
     m_Interface().m_SetViewRect(CRect(0, 0, 1025, 685));
     CRoomCreator_Edit* pCreator = m_Creator();
@@ -273,7 +276,8 @@ TEST_F(RoomCreatorPagesTest, ThePreviewPageShowsTheRoomAutoCompleteWouldMake)
     // The walls still to come, in the preview's dark blue, within the
     // page's rectangle.
     int nOutline = 0;
-    for (int y = rcPreview.top; y < std::min<int>(rcPreview.bottom, 685); ++y)
+    EXPECT_LE(rcPreview.bottom, 685) << "inside the window";
+    for (int y = rcPreview.top; y < rcPreview.bottom; ++y)
         for (int x = rcPreview.left; x < rcPreview.right; ++x)
             nOutline += Near(user.canvas().pixel(x, y), 0x882222, 30) ? 1 : 0;
     EXPECT_GT(nOutline, 20);

@@ -102,8 +102,12 @@ TEST(PhraseRows, SegmentsKeepOptionalWordsWithTheirPhrase)
     const CRect& rcPicture = panel.rect(0, 2);
     EXPECT_EQ(panel.rect(0, 3).left, rcPicture.right + 1);
     EXPECT_GT(panel.rect(0, 4).left, panel.rect(0, 3).right + 2);
-    // Rows wider than the panel keep two pixels between their segments.
-    EXPECT_EQ(panel.rect(0, 6).left - panel.rect(0, 5).right, 2);
+    // A row wider than the panel goes on to the next line, one line-height
+    // (a fifth more than the text) further down, rather than out of it.
+    const CRect& rcFirst = panel.rect(0, 5);
+    const CRect& rcSecond = panel.rect(0, 6);
+    EXPECT_EQ(rcSecond.top - rcFirst.top, rcFirst.Height() * 5 / 4);
+    EXPECT_EQ((rcSecond.left + rcSecond.right) / 2, 224) << "centred on its own line";
 }
 
 TEST(PhraseRows, FramesTitlesFootersAndEmptyGroups)
