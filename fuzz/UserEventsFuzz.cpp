@@ -69,9 +69,11 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
 // The checks that hold today run by default, in the replayed corpus and
 // the fixed-seed run. Those left off fail because of faults being
 // mended; the inputs of fuzz/corpus-pending/userevents/ show them:
-// - kUndoBytes: the plan changes after its step is taken (a floor title's
-//   automatic place moves), and copying a step to the autosave tidies the
-//   plan's address and keeps it.
+// - kUndoBytes: a named area's title (a "Hall", a "Kitchen") is written
+//   at another place than its step holds: the step has the title where it
+//   was laid out, the plan in memory the place it keeps before its layout
+//   (such as (-500, -500)); 5 of the fixed-seed run's 24 sessions find it
+//   (undo-named-area-title-place-differs-from-its-step).
 // - kRotate: four quarter turns move a room's title (turning goes through
 //   the room walls' starts only, not the floor's and the room's own turns).
 // - kFlip: two flips do not give the plan back.

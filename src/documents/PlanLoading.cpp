@@ -644,8 +644,20 @@ void CZORData::m_RenumberDuplicateWallIds()
 
 void CZORData::m_RenumberDuplicateRoomIds()
 {
-    while (CRoom* pRoom = m_FindDuplicateRooms())
-        pRoom->m_SetId(CRoom::m_NextId());
+    while (CRoom* pRoom = m_FindDuplicateRooms()) {
+        // A damaged file can hold the largest id, where the counter stops:
+        // a room given that id again would stay a duplicate for ever, so it
+        // takes the lowest id no room holds.
+        const int32_t nId = CRoom::m_NextId();
+        std::set<int32_t> used;
+        for (const auto& pFloor : m_Floors)
+            for (const CRoom* pOther : RoomsOf(*pFloor))
+                used.insert(pOther->m_GetId());
+        int32_t nFree = 1;
+        for (auto it = used.lower_bound(1); it != used.end() && *it == nFree; ++it)
+            ++nFree;
+        pRoom->m_SetId(used.count(nId) == 0 ? nId : nFree);
+    }
 }
 
 void CZORData::m_RenumberDuplicateItemIds()

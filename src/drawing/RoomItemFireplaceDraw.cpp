@@ -88,7 +88,7 @@ void CRoomItemFireplace::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pLis
     m_BeginMetaDraw(pList);
     CDrawTransform t;
     m_GetDrawTransform(t);
-    if (m_GetSubType() == 0) {
+    if (m_GetSubType() == kSubTypeInWall) {
         const int64_t a = m_nWidth;
         const int64_t c = m_nBreastWidth;
         const int64_t w = m_GetWallThicknessInPlan();

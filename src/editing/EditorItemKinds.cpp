@@ -93,7 +93,7 @@ std::unique_ptr<CRoomItem> MakeFireplace(CWall* pWall, CRoom* pRoom, const ItemM
     parts.pDescription = std::make_unique<RoomItemFireplaceDescription>(
         std::make_unique<SubTypeDescriptionSimple>(CString(L"fireplace*p*")),
         std::make_unique<DescriptionAutoMarkerSimple>(CString(L"{Fireplace!Main!Fireplace}")));
-    auto pItem = AssembleItem<CRoomItemFireplace>(parts, pRoom, args.m_nSubType);
+    auto pItem = AssembleItem<CRoomItemFireplace>(parts, pRoom, CRoomItemFireplace::m_SubTypeToKeep(args.m_nSubType));
     pItem->m_SetWall(pWall);
     return pItem;
 }

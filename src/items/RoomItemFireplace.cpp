@@ -6,6 +6,7 @@
 #include "geometry/MPointArith.h"
 #include "items/FireplaceLayout.h"
 #include "model/PropertySummary.h"
+#include "model/RoomItemHeaders.h"
 #include "model/ZORData.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ constexpr int32_t kTypeOpen = 1;
 constexpr int32_t kTypeClosed = 2;
 
 } // namespace
+
+int32_t CRoomItemFireplace::m_SubTypeToKeep(int32_t nSubType)
+{
+    return static_cast<uint32_t>(nSubType) <= kMaxItemSubType ? nSubType : kSubTypePlaced;
+}
 
 CRoomItemFireplace::CRoomItemFireplace(CRoom* pRoom, int32_t nSubType, Quorin::IRoomItemExtender* pEditor,
                                        Quorin::ItemMetaDraw* pItemMetaDraw, Quorin::IItemDescription* pDescription)

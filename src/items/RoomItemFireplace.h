@@ -19,6 +19,13 @@ class CRoomItemFireplace : public virtual CRoomItem {
 public:
     // A breast this wide or wider is an opening in its wall.
     static constexpr int32_t kOpeningBreastWidth = 1000;
+    // Sub-types: 0 is the older fireplace that is also drawn inside its
+    // wall; the palette's fireplaces come without one (-1), which a plan
+    // file cannot hold (it reads anything outside 0..20 back as 0), so they
+    // are kept as kSubTypePlaced and read back, and draw, as placed.
+    static constexpr int32_t kSubTypeInWall = 0;
+    static constexpr int32_t kSubTypePlaced = 1;
+    static int32_t m_SubTypeToKeep(int32_t nSubType);
 
     // No size policy, no glazing counter; ownership of the three parts
     // passes to the item.

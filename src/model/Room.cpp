@@ -16,6 +16,7 @@
 #include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
+#include "model/WallIndex.h"
 #include "model/PlanIds.h"
 #include "model/RoomList.h"
 #include "model/RoomItemHeaders.h"
@@ -633,6 +634,18 @@ void CRoom::m_LoadTail(CArchive& ar, int nVersion)
         m_nSquareAreaGroup = m_bHollowWalls == 0 ? 1 : 0;
 }
 
+namespace {
+
+bool LiesFarOut(const CMPoint& pt)
+{
+    const auto far = [](int32_t n) {
+        return n > Quorin::WallIndex::kMaxCoordinate || n < -Quorin::WallIndex::kMaxCoordinate;
+    };
+    return far(pt.x) || far(pt.y);
+}
+
+} // namespace
+
 bool CRoom::m_CheckAfterLoad(CZORData* pData)
 {
     CZORMapping mapping;
@@ -656,6 +669,10 @@ bool CRoom::m_CheckAfterLoad(CZORData* pData)
         bOk = m_Walls[i]->m_UpdateDirection();
     if (bOk && !bSide && m_Walls.empty())
         bOk = false;
+    // A damaged file can place a corner so far out that the room's sums
+    // leave 32 bits: such a room would read back otherwise on every load.
+    for (size_t i = 0; bOk && i < m_Walls.size(); ++i)
+        bOk = !LiesFarOut(m_Walls[i]->m_GetStart());
     if (m_bCupboard && m_Items.empty())
         m_bCupboard = 0;
     if (pData)

@@ -51,8 +51,9 @@ std::vector<unsigned char> SavedFloor()
 }
 
 // Loads the bytes into a fresh plan: the number of rooms and items loaded, or
-// -1 when the load failed.
-int LoadFloor(const std::vector<unsigned char>& data)
+// -1 when the load failed; the rooms the check dropped (and reported) are
+// counted in pnDropped when given.
+int LoadFloor(const std::vector<unsigned char>& data, int* pnDropped = nullptr)
 {
     testplan::TestPlan plan;
     const int version = CZORData::m_GetCurrentFileVersion();
@@ -69,6 +70,11 @@ int LoadFloor(const std::vector<unsigned char>& data)
             return -1;
     } catch (const std::exception&) {
         return -1;
+    }
+    if (pnDropped != nullptr) {
+        *pnDropped = 0;
+        for (const LoadResult& issue : plan.m_GetLoadIssues())
+            *pnDropped += issue.m_strMessage == CString(L"KnownLoadIssue-TestVarious-RoomDropped") ? 1 : 0;
     }
     int nCount = pFloor->m_GetRoomCount();
     for (int i = 0; i < pFloor->m_GetRoomCount(); ++i)
@@ -110,9 +116,12 @@ TEST(DamagedFloor, OverwrittenBytesNeverCrash)
             damaged[at] = round % 2 ? static_cast<unsigned char>(value(random)) : extremes[value(random) % 4];
         }
         // A damaged floor fails, or it holds what was saved: four rooms and
-        // the door, never more, never a part of them.
-        const int n = LoadFloor(damaged);
-        EXPECT_TRUE(n == -1 || n == 4 + 1) << "round " << round << " gives " << n;
+        // the door, never more, never a part of them; a room the check finds
+        // unusable (a corner thrown far out) is left out whole and reported.
+        int nDropped = 0;
+        const int n = LoadFloor(damaged, &nDropped);
+        EXPECT_TRUE(n == -1 || n == 4 + 1 || (nDropped > 0 && n >= 4 + 1 - 2 * nDropped && n <= 4 + 1 - nDropped))
+            << "round " << round << " gives " << n << " with " << nDropped << " rooms dropped";
         nFailed += n == -1 ? 1 : 0;
     }
     // Both outcomes occur, so that the check above is not an empty one.

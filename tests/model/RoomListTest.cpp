@@ -166,3 +166,31 @@ TEST(RoomListIds, CountersStartAboveLoadedIds)
     EXPECT_EQ(PlanIds::m_TakeWallId(), wall + 10);
     EXPECT_GE(PlanIds::m_PeekLoadedWallId(), 100000);
 }
+
+TEST_F(RoomListFixture, RoomListCheckDropsARoomWithACornerFarOut)
+{
+    // A corner beyond 2^29 (537 km) leaves 32 bits in the room's sums; one
+    // on the limit is kept.
+    struct Case {
+        int32_t nY;
+        bool bKept;
+    };
+    const int32_t nLimit = 1 << 29;
+    const Case cases[] = {{nLimit - 3000, true}, {nLimit - 2999, false}, {-nLimit, true}, {-nLimit - 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nY);
+        TestPlan fresh;
+        CFloor* pFresh = fresh.m_AddFloor();
+        CRoom* pRoom = pFresh->m_CreateRoom();
+        // The square's far corner lies 3000 below its start.
+        pRoom->m_MakeSquare(&fresh, &fresh.m_Mapping, CMPoint(0, c.nY), CMVector(3000, 0));
+        const int32_t nId = pRoom->m_GetId();
+        EXPECT_TRUE(RoomList::m_Check(&fresh, &pFresh->m_GetRooms(), -1));
+        EXPECT_EQ(pFresh->m_GetRoomCount(), c.bKept ? 1 : 0);
+        if (!c.bKept) {
+            ASSERT_EQ(fresh.m_GetLoadIssues().size(), 1u);
+            EXPECT_EQ(fresh.m_GetLoadIssues()[0].m_strMessage.imp, L"KnownLoadIssue-TestVarious-RoomDropped");
+            EXPECT_EQ(fresh.m_GetLoadIssues()[0].m_nCode, nId);
+        }
+    }
+}

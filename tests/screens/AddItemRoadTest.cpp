@@ -358,3 +358,78 @@ TEST_F(AddItemRoadTest, AFireplaceHoveredOntoAWallThenTappedTakesItsClickedWidth
         m_Paint(canvas);
     }
 }
+
+TEST_F(AddItemRoadTest, AFireplaceFromThePaletteReadsBackAsPlaced)
+{
+    // Each fireplace of the palette, tapped onto the first wall: read back
+    // from its step (as Undo, a recovery and reopening read a plan) it
+    // writes the same bytes. The one without a hearth (600 wide, breast
+    // 1000) draws none, placed or read back: a hearth would run 300 either
+    // side of its middle and 500 into the room.
+    const wchar_t* const items[] = {L"fireplace_hearth", L"fireplace", L"fireplace_nohearth"};
+    testsupport::TestCanvas plan{kWidth, kHeight};
+    auto paintPlan = [&] {
+        m_Interface().m_ClosePlanMenu();
+        m_Interface().m_DeselectAll();
+        m_Interface().m_RedrawAll();
+        m_App().m_Update();
+        plan.paint(
+            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
+            m_Interface().m_GetMapping());
+    };
+    // Where a hearth's lines would be, in the view: its far side in the
+    // middle and one of its sides half-way; without a hearth both show the
+    // room's fill, as the middle of the hearth's place does.
+    auto hearthPixels = [&](const CRoomItem& fireplace) {
+        const CZORMapping& mapping = *m_Interface().m_GetMapping();
+        const CMPoint pt = fireplace.m_GetWall()->m_GetPointAt(fireplace.m_GetWallPos());
+        auto at = [&](int dx, int dy) {
+            const CPoint ptView = mapping.m_WorldToScreen(pt + CMVector(dx, dy));
+            return plan.pixel(ptView.x, ptView.y);
+        };
+        const int nFill = at(0, -250);
+        return std::make_pair(at(0, -500) == nFill, at(-300, -250) == nFill);
+    };
+    auto fireplace = [&]() -> CRoomItem* {
+        for (const auto& pItem : m_Room()->m_GetItems())
+            if (pItem->m_GetFireplace() != nullptr)
+                return pItem.get();
+        return nullptr;
+    };
+    for (const wchar_t* pszItem : items) {
+        const std::string strItem = Text::m_ToUtf8(CString(pszItem));
+        SCOPED_TRACE(strItem);
+        m_Tap(m_CentreOf(m_TopPage(), L"fireplace"));
+        m_Advance(0);
+        m_Paint(canvas);
+        CUIMain* pPalette = m_PaletteOf(L"fireplace");
+        ASSERT_NE(pPalette, nullptr);
+        m_Tap(m_CentreOf(pPalette, pszItem));
+        m_Advance(0);
+        m_Paint(canvas);
+        m_Interface().m_OnMouseMove(View(-1000, 30), false);
+        m_Tap(View(-1000, 30));
+        m_Advance(0);
+        ASSERT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+        ASSERT_NE(fireplace(), nullptr);
+        const std::vector<unsigned char> placed = m_Data().m_WritePlanBytes();
+        paintPlan();
+        plan.write(("-" + strItem + "-placed").c_str());
+        const bool bNoHearth = std::wstring(pszItem) == L"fireplace_nohearth";
+        if (bNoHearth)
+            EXPECT_EQ(hearthPixels(*fireplace()), std::make_pair(true, true));
+        else
+            EXPECT_FALSE(hearthPixels(*fireplace()).first) << "a hearth is drawn where it is looked for";
+
+        m_Interface().m_RestoreLastStep();
+        m_Advance(0);
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), placed);
+        paintPlan();
+        plan.write(("-" + strItem + "-read-back").c_str());
+        if (bNoHearth)
+            EXPECT_EQ(hearthPixels(*fireplace()), std::make_pair(true, true));
+
+        m_Interface().m_Undo();
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+    }
+}
