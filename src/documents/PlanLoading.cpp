@@ -21,7 +21,9 @@
 #include "items/RoomItemTitle.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
+#include "model/ChainWalls.h"
 #include "model/Floor.h"
+#include "model/NormalWall.h"
 #include "model/Perimeter.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
@@ -710,6 +712,9 @@ void CZORData::m_RecalculateAfterLoad()
     const CString strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
     if (!strMessage.IsEmpty())
         m_AddLoadIssue(LoadResult(strMessage, -1));
+    for (const auto& pFloor : m_Floors)
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+            ForEachChainWall(*pRoom, [](CNormalWall* pWall) { pWall->m_DropUnmatchedPendingSections(); });
     // The perimeter is walked last, along the wall sections the rooms end
     // up with: walked between the passes, it would follow sections that the
     // last pass cuts differently, and the plan read back would not be the
