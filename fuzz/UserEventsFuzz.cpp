@@ -72,12 +72,11 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
 // - kUndoBytes: the plan changes after its step is taken (a floor title's
 //   automatic place moves), and copying a step to the autosave tidies the
 //   plan's address and keeps it.
-// - kRotate: four quarter turns move a room's title (turning goes through
-//   the room walls' starts only, not the floor's and the room's own turns).
-// - kFlip: two flips do not give the plan back.
+// - kFlip: two flips upside down do not give the plan back (the fixed-seed
+//   run's fifth session).
 // QUORIN_SOAK_CHECKS="all" or a comma list of the names above chooses
 // others.
-constexpr unsigned kDefaultChecks = kIds | kSaveLoadSave | kPositiveAreas;
+constexpr unsigned kDefaultChecks = kIds | kSaveLoadSave | kPositiveAreas | kRotate;
 
 unsigned Checks()
 {

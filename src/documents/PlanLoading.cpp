@@ -19,6 +19,7 @@
 #include "items/RoomItemCompass.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
+#include "items/RoomItemWindow.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
 #include "model/ChainWalls.h"
@@ -397,6 +398,21 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
             pRoom->m_ClearExtent();
             pRoom->m_GetExtent(pLayout, m_nExternalWallThickness);
             m_Floors[nFloor]->m_ClearExtent();
+        }
+    }
+    // Bay and bow windows keep the shape their last drawing gave them, from
+    // the thickness of the wall where they stand. Showing the floor drew
+    // them before the walls were cut into sections, when every wall reads
+    // as internal: they are drawn again now that the sections are known.
+    for (const auto& pFloor : m_Floors) {
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            for (const auto& pItem : pRoom->m_GetItems()) {
+                const auto* pWindow = dynamic_cast<const CRoomItemWindow*>(pItem.get());
+                if (pWindow != nullptr &&
+                    (pWindow->m_GetBow() != nullptr || pWindow->m_GetAngledBay() != nullptr ||
+                     pWindow->m_GetSquareBay() != nullptr))
+                    pItem->m_BuildMetaDraw(this, pLayout);
+            }
         }
     }
     return true;
