@@ -74,12 +74,11 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
 //   was laid out, the plan in memory the place it keeps before its layout
 //   (such as (-500, -500)); 5 of the fixed-seed run's 24 sessions find it
 //   (undo-named-area-title-place-differs-from-its-step).
-// - kRotate: four quarter turns move a room's title (turning goes through
-//   the room walls' starts only, not the floor's and the room's own turns).
-// - kFlip: two flips do not give the plan back.
+// - kFlip: two flips upside down do not give the plan back (the fixed-seed
+//   run's fifth session).
 // QUORIN_SOAK_CHECKS="all" or a comma list of the names above chooses
 // others.
-constexpr unsigned kDefaultChecks = kIds | kSaveLoadSave | kPositiveAreas;
+constexpr unsigned kDefaultChecks = kIds | kSaveLoadSave | kPositiveAreas | kRotate;
 
 unsigned Checks()
 {

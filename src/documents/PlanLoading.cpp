@@ -19,9 +19,12 @@
 #include "items/RoomItemCompass.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
+#include "items/RoomItemWindow.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
+#include "model/ChainWalls.h"
 #include "model/Floor.h"
+#include "model/NormalWall.h"
 #include "model/Perimeter.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
@@ -397,6 +400,21 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
             m_Floors[nFloor]->m_ClearExtent();
         }
     }
+    // Bay and bow windows keep the shape their last drawing gave them, from
+    // the thickness of the wall where they stand. Showing the floor drew
+    // them before the walls were cut into sections, when every wall reads
+    // as internal: they are drawn again now that the sections are known.
+    for (const auto& pFloor : m_Floors) {
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            for (const auto& pItem : pRoom->m_GetItems()) {
+                const auto* pWindow = dynamic_cast<const CRoomItemWindow*>(pItem.get());
+                if (pWindow != nullptr &&
+                    (pWindow->m_GetBow() != nullptr || pWindow->m_GetAngledBay() != nullptr ||
+                     pWindow->m_GetSquareBay() != nullptr))
+                    pItem->m_BuildMetaDraw(this, pLayout);
+            }
+        }
+    }
     return true;
 }
 
@@ -722,6 +740,9 @@ void CZORData::m_RecalculateAfterLoad()
     const CString strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
     if (!strMessage.IsEmpty())
         m_AddLoadIssue(LoadResult(strMessage, -1));
+    for (const auto& pFloor : m_Floors)
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+            ForEachChainWall(*pRoom, [](CNormalWall* pWall) { pWall->m_DropUnmatchedPendingSections(); });
     // The perimeter is walked last, along the wall sections the rooms end
     // up with: walked between the passes, it would follow sections that the
     // last pass cuts differently, and the plan read back would not be the

@@ -147,7 +147,11 @@ public:
     // Cuts the wall into sections against the walls of the floor's other
     // rooms and the outside; answers whether the sections changed.
     bool m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool bCountedOnly);
-    void m_RebuildSections(const std::vector<Quorin::SectionRange>& ranges);
+    // Answers whether the section settings read with the wall were applied.
+    bool m_RebuildSections(const std::vector<Quorin::SectionRange>& ranges);
+    // Once a load's builds are done, settings no build matched are dropped,
+    // so that a later cut of the wall never takes them up.
+    void m_DropUnmatchedPendingSections();
     void m_ClearSectionLinks();
     void m_LinkPerimeterSections();
     // Outside chains, then the outer start corner and the corner marker.

@@ -231,9 +231,8 @@ void DestroySections(std::vector<std::unique_ptr<CWallSection>>& removed)
 
 } // namespace
 
-void CNormalWall::m_RebuildSections(const std::vector<Quorin::SectionRange>& ranges)
+bool CNormalWall::m_RebuildSections(const std::vector<Quorin::SectionRange>& ranges)
 {
-    const bool bHadSections = !m_Sections.empty();
     m_ClearSectionLinks();
     std::vector<std::unique_ptr<CWallSection>> removed;
     removed.swap(m_Sections);
@@ -244,16 +243,25 @@ void CNormalWall::m_RebuildSections(const std::vector<Quorin::SectionRange>& ran
         m_AddSection(range.m_pWall, range.m_nStart, range.m_nEnd);
 
     // Settings read with the wall apply to the first build that gives as
-    // many sections as were saved.
-    if (!bHadSections && !m_PendingSections.empty() && m_PendingSections.size() == m_Sections.size()) {
-        for (size_t i = 0; i < m_Sections.size(); ++i) {
-            const PendingSection& pending = m_PendingSections[i];
-            if (pending.first != 0)
-                m_Sections[i]->m_SetThickness(pending.first);
-            m_Sections[i]->m_SetBalcony(static_cast<int32_t>(pending.second));
-        }
-        m_PendingSections.clear();
+    // many sections as were saved. A load builds the first room once before
+    // its neighbours are laid out, so its walls may first come out whole:
+    // the settings wait for the build that cuts them as they were saved.
+    if (m_PendingSections.empty() || m_PendingSections.size() != m_Sections.size())
+        return false;
+    for (size_t i = 0; i < m_Sections.size(); ++i) {
+        const PendingSection& pending = m_PendingSections[i];
+        if (pending.first != 0)
+            m_Sections[i]->m_SetThickness(pending.first);
+        m_Sections[i]->m_SetBalcony(static_cast<int32_t>(pending.second));
     }
+    m_PendingSections.clear();
+    return true;
+}
+
+void CNormalWall::m_DropUnmatchedPendingSections()
+{
+    if (!m_Sections.empty())
+        m_PendingSections.clear();
 }
 
 void CNormalWall::m_CopySectionsFrom(const CNormalWall& wall, const std::vector<int>& indices)
@@ -450,8 +458,9 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
         if (runs.size() != ranges.size()) {
             const bool bSingle = m_Sections.size() == 1;
             const int32_t nOwn = bSingle ? m_Sections.front()->m_GetThicknessOverride() : 0;
-            m_RebuildSections(ranges);
-            if (bSingle) {
+            // A whole wall's own thickness carries over to its new cuts,
+            // unless the cuts are those the settings were read for.
+            if (!m_RebuildSections(ranges) && bSingle) {
                 for (const auto& pSection : m_Sections)
                     pSection->m_SetThickness(nOwn);
             }

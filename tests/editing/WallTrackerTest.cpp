@@ -19,6 +19,7 @@
 #include "model/Wall.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
+#include "model/WallSection.h"
 #include "model/ZORData.h"
 #include "support/TestCanvas.h"
 #include "support/TestUser.h"
@@ -466,7 +467,8 @@ namespace {
 
 // The first wall with an outside stretch set 300 thick: neighbouring rooms
 // across the rest of it leave the stretch leading (offsets 0..1000),
-// trailing (1000..2000) or in the middle (600..1400).
+// trailing (1000..2000) or in the middle (400..1500, pressed clear of the
+// door that stands over its centre).
 struct PartCase {
     const char* name;
     std::vector<std::pair<int, int>> rooms; // (start x, side) of each neighbour
@@ -486,20 +488,26 @@ protected:
             // Another wall is the room's current one: a leading part keeps
             // the wall it was part of.
             m_Room()->m_SetCurrentWall(m_Wall(2));
-            CWallSection* pSection = m_Wall(0)->m_GetSectionAt(-GetParam().nPressX);
-            ASSERT_NE(pSection, nullptr);
-            ASSERT_TRUE(pSection->m_HasNoAdjoiningWall());
-            pSection->m_SetThickness(300);
         });
+        CWallSection* pSection = m_Wall(0)->m_GetSectionAt(-GetParam().nPressX);
+        ASSERT_NE(pSection, nullptr);
+        ASSERT_TRUE(pSection->m_HasNoAdjoiningWall());
+        pSection->m_SetThickness(300);
         m_TakeBaseStep();
+        m_pUser = std::make_unique<testsupport::TestUser>(m_App(), m_Interface());
     }
-    // The override of the outside section of the wall that runs along
-    // y = 200 across the pressed point; -1 when there is none.
-    int m_MovedThickness()
+    void TearDown() override
+    {
+        m_pUser.reset();
+        WallDrag::TearDown();
+    }
+    // The override of the outside section of the wall that runs along y =
+    // nY across the pressed point; -1 when there is none.
+    int m_ThicknessAlong(int nY)
     {
         for (CNormalWall* pWall : m_Room()->m_GetChainWalls()) {
             const CMPoint a = pWall->m_GetStart(), b = pWall->m_GetEnd();
-            if (a.y != 200 || b.y != 200 || std::min(a.x, b.x) >= GetParam().nPressX ||
+            if (a.y != nY || b.y != nY || std::min(a.x, b.x) >= GetParam().nPressX ||
                 std::max(a.x, b.x) <= GetParam().nPressX)
                 continue;
             for (int i = 0; i < pWall->m_GetSectionCount(); ++i)
@@ -508,29 +516,54 @@ protected:
         }
         return -1;
     }
+    // Presses the painted outside stretch in its band and drags it out by
+    // the pixels, releasing there.
+    void m_DragPaintedPart(int nPixels)
+    {
+        m_pUser->layoutPaintRebuild();
+        const CZORMapping& mapping = *m_Interface().m_GetMapping();
+        const CPoint from = mapping.m_WorldToScreen(CMPoint(GetParam().nPressX, 50));
+        m_pUser->press(from.x, from.y);
+        ASSERT_NE(m_Interface().m_GetTracker(), nullptr);
+        for (const int dy : {nPixels / 2, nPixels}) {
+            m_Advance(20);
+            m_pUser->move(from.x, from.y + dy, true);
+        }
+        m_pUser->release(from.x, from.y + nPixels);
+        m_Advance(0);
+        EXPECT_EQ(m_Interface().m_GetTracker(), nullptr);
+    }
+    std::unique_ptr<testsupport::TestUser> m_pUser;
 };
 
 } // namespace
 
-TEST_P(PartSectionWallDrag, TheMovedPartKeepsItsOutsideThickness)
+TEST_P(PartSectionWallDrag, TheMovedPartKeepsItsOutsideThicknessAndOneUndoGivesThePlanBack)
 {
-    const int x = GetParam().nPressX;
     ASSERT_GT(m_Wall(0)->m_GetSectionCount(), 1);
-    const std::vector<CMPoint> starts = m_Starts();
-    m_Drag({CMPoint(x, 100), CMPoint(x, 200)}, CMPoint(x, 0));
-    EXPECT_EQ(m_MovedThickness(), 300);
+    ASSERT_EQ(m_ThicknessAlong(0), 300);
+    m_DragPaintedPart(20);
+    // The stretch alone moved out, whatever the view's scale: find its line.
+    int nY = 0;
+    for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
+        if (pWall->m_GetStart().y > 0 && pWall->m_GetStart().y == pWall->m_GetEnd().y)
+            nY = pWall->m_GetStart().y;
+    ASSERT_GT(nY, 0);
+    EXPECT_EQ(m_ThicknessAlong(nY), 300);
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
     EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Move wall");
-    // The step read back as a saved plan keeps it.
+    // The step read back through the plan reader, as a reopened file is.
     m_Interface().m_RestoreLastStep();
-    EXPECT_EQ(m_MovedThickness(), 300);
-    // One Undo: the wall whole again.
+    EXPECT_EQ(m_ThicknessAlong(nY), 300);
+    // One Undo: the wall whole again, byte for byte, with its stretch's
+    // thickness.
     m_Interface().m_Undo();
-    EXPECT_EQ(m_Starts(), starts);
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+    EXPECT_EQ(m_ThicknessAlong(0), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PartSectionWallDrag,
                          ::testing::Values(PartCase{"leading", {{-2000, 1000}}, -500},
                                            PartCase{"trailing", {{-1000, 1000}}, -1500},
-                                           PartCase{"middle", {{-600, 600}, {-2000, 600}}, -1000}),
+                                           PartCase{"middle", {{-400, 400}, {-2000, 400}}, -500}),
                          [](const ::testing::TestParamInfo<PartCase>& info) { return std::string(info.param.name); });
