@@ -143,7 +143,9 @@ struct View {
     std::unique_ptr<CZORDrawTextMeasurer> pMeasurer;
     CCairoScreenPicture picture;
     Canvas canvas;
-    CRoom* pCorner = nullptr;
+    // The dragged room, by id: a plan read again (an undo, a rolled-back
+    // edit) makes new rooms, possibly at the old addresses.
+    int32_t nCornerId = 0;
 
     View()
     {
@@ -153,16 +155,17 @@ struct View {
         pApp->m_CreateInstance();
         pIfc = pApp->m_GetInterface();
         pMeasurer = pApp->m_CreateTextMeasurer();
-        pCorner = benchplan::SetUpGridView(pIfc);
+        nCornerId = benchplan::SetUpGridView(pIfc)->m_GetId();
         pIfc->m_SetViewRect(CRect(0, 0, kWidth, kHeight));
         // The plan's click items, and the corner's item among the current
         // room's corners.
         CZORInterface::m_SetClickItemBuilder([this](CZORInterface* pInterface, CClickList& list, ClickGroup group,
                                                     CZORObject* pOwner, CZORDrawTextMeasurer* pMeasurer) {
             AddPlanClickItems(pInterface, list, group, pOwner, pMeasurer);
-            if (group == ClickGroup::Corners && pOwner == pCorner) {
+            CRoom* pRoom = dynamic_cast<CRoom*>(pOwner);
+            if (group == ClickGroup::Corners && pRoom != nullptr && pRoom->m_GetId() == nCornerId) {
                 const CPoint c = CornerPoint();
-                list.m_Add(std::make_unique<BenchCornerItem>(pCorner, CRect(c.x - 8, c.y - 8, c.x + 8, c.y + 8)));
+                list.m_Add(std::make_unique<BenchCornerItem>(pRoom, CRect(c.x - 8, c.y - 8, c.x + 8, c.y + 8)));
             }
         });
         // The first step is the plan as made.
@@ -183,7 +186,8 @@ struct View {
         std::filesystem::remove_all(base, error);
     }
 
-    CPoint CornerPoint() const { return pIfc->m_GetMapping()->m_WorldToScreen(pCorner->m_GetWall(0)->m_GetStart()); }
+    CRoom* Corner() const { return pIfc->m_GetData()->m_GetCurrentFloor()->m_GetRoomById(nCornerId); }
+    CPoint CornerPoint() const { return pIfc->m_GetMapping()->m_WorldToScreen(Corner()->m_GetWall(0)->m_GetStart()); }
     void Paint()
     {
         CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), 14, &picture);
@@ -200,10 +204,17 @@ struct View {
         pApp->clock.advance(1000);
         g_parts.dPosted += Since(tPosted);
         const Clock::time_point tWhole = Clock::now();
+        if (Corner() == nullptr)
+            return "the dragged room is gone";
+        const CMPoint ptBefore = Corner()->m_GetWall(0)->m_GetStart();
         const CPoint c = CornerPoint();
         pIfc->m_OnMouseDown(c);
-        if (dynamic_cast<TimedCornerTracker*>(pIfc->m_GetTracker()) == nullptr)
+        // A missed press is released, so that the next run starts with the
+        // button up, as a user's next gesture would.
+        if (dynamic_cast<TimedCornerTracker*>(pIfc->m_GetTracker()) == nullptr) {
+            pIfc->m_OnMouseUp(c);
             return "the press found no corner item";
+        }
         // Right and back on alternate gestures.
         static int s_nDirection = 1;
         for (int i = 1; i <= 6; ++i) {
@@ -213,8 +224,8 @@ struct View {
         }
         pIfc->m_OnMouseUp(CPoint(c.x + 6 * s_nDirection, c.y));
         s_nDirection = -s_nDirection;
-        const std::vector<CRoom*>& rooms = pIfc->m_GetData()->m_GetCurrentFloor()->m_GetRooms().m_GetRooms();
-        if (std::find(rooms.begin(), rooms.end(), pCorner) == rooms.end())
+        // A rolled-back move leaves the corner where it was.
+        if (Corner() == nullptr || Corner()->m_GetWall(0)->m_GetStart() == ptBefore)
             return "the release did not keep the move";
         const Clock::time_point tPaint = Clock::now();
         Paint();

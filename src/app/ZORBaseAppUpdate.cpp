@@ -78,7 +78,9 @@ void CZORBaseApp_Edit::m_SaveUndoIfChanged(CZORInterface* pInterface)
     if (m_strPendingUndo.IsEmpty() || pInterface == nullptr)
         return;
     CZORData* pData = pInterface->m_GetData();
-    if (pInterface->m_GetLastAction().IsEmpty() || (pData && pData->m_IsHeld()))
+    // A step refused for now leaves the change pending under its name, to
+    // be recorded by a later update rather than lost or left unnamed.
+    if (pInterface->m_GetLastAction().IsEmpty() || (pData && pData->m_IsHeld()) || pInterface->m_RefusesUndoStep())
         return;
     pInterface->m_SaveUndo();
     m_strPendingUndo.Empty();

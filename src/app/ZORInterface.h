@@ -250,6 +250,10 @@ public:
     // failing copy keeps the step: it is logged, and shown once until a
     // copy succeeds again.
     void m_SaveUndo() override;
+    // True while a step would be refused for now (undo suspended, the
+    // application refusing, the plan being read or written): a change
+    // waiting to become a step keeps its name until it can.
+    bool m_RefusesUndoStep();
     void m_SaveUndoAndSetModified();
     // What became of a step's snapshot and its autosave copy, which is
     // written after the gesture: a failure is logged and shown once until a

@@ -16,13 +16,15 @@ const wchar_t* const kAfterError = L"After error";
 
 } // namespace
 
+bool CZORInterface::m_RefusesUndoStep()
+{
+    return m_bUndoSuspended != 0 || (m_pApp && !m_pApp->m_CanSaveUndo(CString())) || !m_pData ||
+           m_pData->m_IsReadingOrWriting();
+}
+
 void CZORInterface::m_SaveUndo()
 {
-    if (m_bUndoSuspended != 0)
-        return;
-    if (m_pApp && !m_pApp->m_CanSaveUndo(CString()))
-        return;
-    if (!m_pData || m_pData->m_IsReadingOrWriting())
+    if (m_RefusesUndoStep())
         return;
     // No plan: nothing to keep (a plan being opened has its floors already).
     if (m_pData->m_GetFloorCount() == 0 && !m_pData->m_IsDocumentOpen())

@@ -219,12 +219,9 @@ int CZORData_Edit::m_SaveVarious(bool bSaveToFileWhenNoStream, CXFile* pStream, 
         return 0;
     m_SetSavingState(bStreamMode ? 2 : 1);
     int nResult = 0;
+    // A memory file comes back from the save already terminated.
     if (pStream != nullptr) {
         nResult = m_SaveZOR(pStream, bStreamMode);
-        if (bStreamMode) {
-            if (CXMemFile* pMemory = dynamic_cast<CXMemFile*>(pStream))
-                pMemory->m_AppendTerminator();
-        }
     } else if (bSaveToFileWhenNoStream) {
         nResult = m_SaveZOR(nullptr, bStreamMode);
     }

@@ -6,9 +6,12 @@
 #include "support/TestDocument.h"
 
 #include "app/EditorViews.h"
+#include "app/UndoData.h"
 #include "app/ZORInterface.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <vector>
 
@@ -103,6 +106,41 @@ TEST_F(AppFixture, AChangeRecordedWhileTheDocumentIsHeldBecomesAStepOnceReleased
     // Released once more than held: the count stays at zero.
     m_Data().m_Release();
     EXPECT_FALSE(m_Data().m_IsHeld());
+}
+
+// A step refused for the moment must not cost the change its name: the next
+// update records it as the named step it is.
+TEST_F(AppFixture, AChangeWhoseStepIsRefusedKeepsItsNameForALaterUpdate)
+{
+    CZORInterface& ifc = m_CreateInstance();
+    m_Data().m_NewDocument(false);
+    ifc.m_SaveUndo(); // the plan as opened: the steps below are changes
+    struct Case {
+        const char* name;
+        std::function<void(bool)> refuse;
+    };
+    const Case cases[] = {
+        {"undo suspended", [&](bool b) { ifc.m_SuspendUndo(b); }},
+        {"the plan being read", [&](bool b) { m_Data().m_SetLoadingState(b ? 1 : 0); }},
+        {"the plan being written", [&](bool b) { m_Data().m_SetSavingState(b ? 1 : 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Advance(0); // the last step's posted autosave copy
+        const int nSteps = ifc.m_GetUndoStepCount();
+        c.refuse(true);
+        m_App().m_PostAction([&] { ifc.m_SetChanged(L"Move corner"); });
+        m_Advance(0);
+        EXPECT_EQ(ifc.m_GetUndoStepCount(), nSteps);
+        EXPECT_EQ(m_App().m_GetPendingUndo(), L"Move corner");
+        EXPECT_EQ(ifc.m_GetLastAction(), L"Move corner");
+        c.refuse(false);
+        m_App().m_Update();
+        ASSERT_EQ(ifc.m_GetUndoStepCount(), nSteps + 1);
+        EXPECT_EQ(ifc.m_GetUndoData()->m_GetStepNames().back(), L"Move corner");
+        EXPECT_TRUE(m_App().m_GetPendingUndo().IsEmpty());
+        EXPECT_TRUE(ifc.m_GetLastAction().IsEmpty());
+    }
 }
 
 TEST_F(AppFixture, UndoSuspensionStopsStepsAndTheQueueLiftsItBetweenActions)

@@ -151,10 +151,14 @@ TEST(DocumentSave, PlanFileAndStreams)
     const std::string bytes = ReadFile(f.folder / "plan.zor");
     EXPECT_EQ(planbytes::Bytes(bytes.begin(), bytes.end()), f.m_Archive());
 
-    // A stream save in stream mode reports the archive and one zero byte.
+    // A stream save in stream mode holds the archive as the file has it,
+    // without a stray zero byte on the end.
     CXMemFile snapshot;
     EXPECT_EQ(f.plan.m_SaveVarious(false, &snapshot, true), 1);
-    EXPECT_EQ(snapshot.m_GetLength(), static_cast<int64_t>(bytes.size()) + 1);
+    ASSERT_EQ(snapshot.m_GetLength(), static_cast<int64_t>(bytes.size()));
+    std::string held(bytes.size(), '\0');
+    snapshot.m_Read(held.data(), static_cast<unsigned int>(held.size()));
+    EXPECT_EQ(held, bytes);
     // No stream and no file asked for; refused while loading or saving.
     EXPECT_EQ(f.plan.m_SaveVarious(false, nullptr, true), 0);
     f.plan.m_SetLoadingState(1);
