@@ -120,6 +120,21 @@ protected:
         m_Type(nKeyval);
         redraw();
     }
+    // The default plan saved to the offline folder (its only plan) and
+    // opened from there, as a surveyor opens a plan from the offline list.
+    void openSavedOfflinePlan()
+    {
+        ifc()->m_CloseDialogPages();
+        ASSERT_TRUE(m_OpenDefaultPlan());
+        const CString strOffline = FileSystem::m_GetOfflineFolder();
+        ASSERT_TRUE(FileSystem::m_FolderExists(strOffline, true));
+        ASSERT_EQ(m_App().m_GetData()->m_LocalSave(strOffline, false, false), L"");
+        const std::vector<CString> names = FileSystem::m_ListFiles(strOffline, L"*.zorxml");
+        ASSERT_EQ(names.size(), 1u);
+        m_App().m_GetData()->m_OpenOfflinePlan(names[0]);
+        m_App().m_Update();
+        redraw();
+    }
 };
 
 } // namespace
@@ -281,16 +296,7 @@ TEST_F(SurveyorRoadGtk, AtEverySizeTheToolbarsKeepToTheEdgesAndANewPlanStaysFitt
 // does not offer the abandoned plan as lost work.
 TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnlyABackup)
 {
-    ifc()->m_CloseDialogPages();
-    ASSERT_TRUE(m_OpenDefaultPlan());
-    const CString strOffline = FileSystem::m_GetOfflineFolder();
-    ASSERT_TRUE(FileSystem::m_FolderExists(strOffline, true));
-    ASSERT_EQ(m_App().m_GetData()->m_LocalSave(strOffline, false, false), L"");
-    const std::vector<CString> names = FileSystem::m_ListFiles(strOffline, L"*.zorxml");
-    ASSERT_EQ(names.size(), 1u);
-    m_App().m_GetData()->m_OpenOfflinePlan(names[0]);
-    m_App().m_Update();
-    redraw();
+    ASSERT_NO_FATAL_FAILURE(openSavedOfflinePlan());
     ASSERT_FALSE(m_App().m_GetData()->m_IsModified());
     m_Screenshot("close-offline-opened");
 
@@ -331,17 +337,7 @@ TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnl
 // straight away (every other box of the page is shown after it).
 TEST_F(SurveyorRoadGtk, TheAddressDialogTakesTypingInItsFirstLine)
 {
-    // A plan opened from the offline list, as a surveyor opens one.
-    ifc()->m_CloseDialogPages();
-    ASSERT_TRUE(m_OpenDefaultPlan());
-    const CString strOffline = FileSystem::m_GetOfflineFolder();
-    ASSERT_TRUE(FileSystem::m_FolderExists(strOffline, true));
-    ASSERT_EQ(m_App().m_GetData()->m_LocalSave(strOffline, false, false), L"");
-    const std::vector<CString> names = FileSystem::m_ListFiles(strOffline, L"*.zorxml");
-    ASSERT_FALSE(names.empty());
-    m_App().m_GetData()->m_OpenOfflinePlan(names[0]);
-    m_App().m_Update();
-    redraw();
+    ASSERT_NO_FATAL_FAILURE(openSavedOfflinePlan());
     CUIMain* pBar = nullptr;
     CUIEltObject* pAddress = root()->m_GetBottomToolbar()->m_FindElement(CString(L"Address"), &pBar);
     ASSERT_NE(pAddress, nullptr);

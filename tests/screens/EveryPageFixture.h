@@ -7,7 +7,13 @@
 
 #include "screens/PlanCommandsFixture.h"
 
+#include "foundation/EmbeddedPages.h"
+#include "foundation/Text.h"
 #include "ui/UILayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace screenstest {
 
@@ -35,6 +41,19 @@ protected:
         pGroup->m_ShowPageByName(strName);
         pGroup->m_SetPagesRect(GetScreenRect());
         return pGroup->m_GetFrontPage();
+    }
+    // Shows every carried page in turn (an energy page in energy-survey
+    // mode) and hands it to visit with its name, traced in failures.
+    template <class Visit>
+    void m_ForEachPage(Visit visit)
+    {
+        for (size_t i = 0; i < kEmbeddedPagesCount; ++i) {
+            const CString strName(kEmbeddedPages[i].m_pszName);
+            const std::string name = Text::m_ToUtf8(strName);
+            SCOPED_TRACE(name);
+            m_Data().m_SetEPCMode(strName.Find(CString(L"epc")) >= 0);
+            visit(name, m_Show(strName));
+        }
     }
     static bool m_IsDialog(const CString& strName) { return strName.Left(8) == L"dialogs/" || strName == L"start"; }
 

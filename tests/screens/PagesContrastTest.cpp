@@ -73,18 +73,13 @@ TEST_F(PagesContrastTest, EveryTextStandsOutFromWhatIsBehindIt)
     m_OpenAddressedPlan(1);
     const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "contrast";
     int nChecked = 0;
-    for (size_t i = 0; i < kEmbeddedPagesCount; ++i) {
-        const CString strName(kEmbeddedPages[i].m_pszName);
-        const std::string name = Text::m_ToUtf8(strName);
-        SCOPED_TRACE(name);
-        m_Data().m_SetEPCMode(strName.Find(CString(L"epc")) >= 0);
-        CUIMain* pPage = m_Show(strName);
+    m_ForEachPage([&](const std::string& name, CUIMain* pPage) {
         ASSERT_NE(pPage, nullptr);
 
         testsupport::TestCanvas drawn(kSmallWidth, kSmallHeight);
         m_Draw(drawn, true);
         if (!pPage->m_HasLayout())
-            continue;
+            return;
         std::vector<DrawnText> texts;
         CollectDrawnTexts(*pPage->m_GetLayout(), &m_Interface(), pPage, texts);
 
@@ -126,6 +121,6 @@ TEST_F(PagesContrastTest, EveryTextStandsOutFromWhatIsBehindIt)
             EXPECT_GE(worst, 4.5) << "\"" << Text::m_ToUtf8(kept[t]) << "\" in " << std::hex << texts[t].nColour
                                   << " has a contrast of " << worst;
         }
-    }
+    });
     EXPECT_GT(nChecked, 100);
 }

@@ -99,22 +99,17 @@ protected:
     {
         const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / strFolder;
         int nPages = 0;
-        for (size_t i = 0; i < kEmbeddedPagesCount; ++i) {
-            const CString strName(kEmbeddedPages[i].m_pszName);
-            const std::string name = Text::m_ToUtf8(strName);
-            SCOPED_TRACE(name);
-            m_Data().m_SetEPCMode(strName.Find(CString(L"epc")) >= 0);
-            CUIMain* pPage = m_Show(strName);
+        m_ForEachPage([&](const std::string& name, CUIMain* pPage) {
             if (NotYetFitting().count(name))
-                continue;
+                return;
             if (pPage == nullptr) {
                 ADD_FAILURE() << "not shown";
-                continue;
+                return;
             }
             testsupport::TestCanvas drawn(m_rcWindow.Width(), m_rcWindow.Height());
             m_Draw(drawn, true);
             if (!pPage->m_HasLayout())
-                continue;
+                return;
             ++nPages;
             std::vector<Misplaced> misplaced;
             CollectMisplaced(*pPage->m_GetLayout(), m_rcWindow, m_rcWindow, misplaced);
@@ -122,7 +117,7 @@ protected:
                 ADD_FAILURE() << m.what << " at " << Rect(m.rc) << " lies outside "
                               << (m.bWindow ? "the window " : "its parent ") << Rect(m.rcOuter);
             if (misplaced.empty())
-                continue;
+                return;
             // The render, with the misplaced bounds outlined in red.
             cairo_t* cr = drawn.context();
             cairo_set_source_rgb(cr, 1, 0, 0);
@@ -134,7 +129,7 @@ protected:
             const std::filesystem::path file = dir / (name + ".png");
             std::filesystem::create_directories(file.parent_path());
             cairo_surface_write_to_png(cairo_get_target(cr), file.c_str());
-        }
+        });
         return nPages;
     }
 };
