@@ -67,26 +67,6 @@ protected:
         EXPECT_LT(rcTitle.bottom, nBottomEdge) << strStage;
         snapshot(strStage);
     }
-    // Saved offline, the plan closed to the start screen and opened again
-    // from the offline list.
-    void saveCloseAndReopen()
-    {
-        pressBottom(L"Save");
-        m_Advance(1000);
-        m_Advance(1000);
-        ASSERT_FALSE(m_Data().m_IsModified());
-        pressBottom(L"Finish");
-        m_App().m_OnCancelEdit(false);
-        m_App().m_SetReturnToStart(true);
-        m_App().m_ShowStartDialog(false);
-        m_pBrowser->m_OnCancelEditor();
-        settle();
-        tap(L"start", L"Existing");
-        ASSERT_EQ(dialogs(), L"start,dialogs/offline");
-        tap(L"dialogs/offline", L"rect0");
-        ASSERT_TRUE(m_Data().m_IsDocumentOpen());
-        settle();
-    }
     std::string name(const char* pszStage)
     {
         return std::string("fit-") + std::to_string(GetParam().cx) + "-" + pszStage;
