@@ -57,6 +57,9 @@ public:
     virtual void m_ResetExtraPagesRect() {}
     // Every group's pages get the rectangle (the window's size changed).
     virtual void m_SetAllPagesRect(const CRect& /*rc*/) {}
+    // The heights of the top and bottom toolbars the plan is edited
+    // between; false while they cannot be measured.
+    virtual bool m_GetToolbarHeights(int* /*pnTop*/, int* /*pnBottom*/) { return false; }
     // The element of that name in the extra toolbar's pages; none without.
     virtual CUIEltObject* m_FindExtraToolbarElement(const CString& /*strName*/) const { return nullptr; }
     // The screen rectangle of that element of the extra toolbar's pages,

@@ -16,6 +16,8 @@
 #include "model/Floor.h"
 #include "model/InstanceData.h"
 
+#include <algorithm>
+
 namespace {
 
 // A zoom step is refused when a metre would measure this little or this
@@ -165,6 +167,15 @@ void CZORInterface::m_SetViewRect(const CRect& rect)
     if (rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0) {
         const CRect rcDrawing = m_GetDrawingArea();
         m_rcView = CRect(0, m_GetToolbarArea().bottom + 1, rcDrawing.right, rcDrawing.bottom);
+        // The plan is seen between the toolbars' pages, which may reach
+        // further than the platform's toolbar strip; the bottom one lies
+        // over the drawing area.
+        int nTop = 0;
+        int nBottom = 0;
+        if (m_pUIRoot && m_pUIRoot->m_GetToolbarHeights(&nTop, &nBottom)) {
+            m_rcView.top = std::max(m_rcView.top, GetScreenRect().top + nTop + 1);
+            m_rcView.bottom = std::min(m_rcView.bottom, rcDrawing.bottom - nBottom - 1);
+        }
     } else {
         m_rcView = rect;
     }

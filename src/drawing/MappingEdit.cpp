@@ -1,6 +1,7 @@
 #include "drawing/MappingEdit.h"
 
 #include "geometry/MPointArith.h"
+#include "items/RoomItemTitle.h"
 #include "model/Floor.h"
 #include "model/Room.h"
 
@@ -13,10 +14,34 @@ void CZORMapping_Edit::m_FitToView(CRoom* pRoom, int nExtentWidth, int nExtentHe
         m_FitToViewBounds(nullptr, nullptr, nExtentWidth, nExtentHeight, bFitScale, bKeepRoom, rcFit, rcCentre);
         return;
     }
-    // The room's floor is steered into sight, then the room itself.
+    // The room's floor, with its title, is steered into sight, then the
+    // room itself.
     const CMRect rcRoom = pRoom->m_GetBounds();
-    m_FitToViewBounds(&pRoom->m_GetFloor()->m_GetBounds(), &rcRoom, nExtentWidth, nExtentHeight, bFitScale,
-                      bKeepRoom, rcFit, rcCentre);
+    CFloor* pFloor = pRoom->m_GetFloor();
+    CMRect rcFloor = pFloor->m_GetBounds();
+    if (CRoomItemTitleFloor* pTitle = pFloor->m_GetTitleItem())
+        rcFloor.m_UnionRect(pTitle->m_GetPartRect(-1));
+    m_FitToViewBounds(&rcFloor, &rcRoom, nExtentWidth, nExtentHeight, bFitScale, bKeepRoom, rcFit, rcCentre);
+    if (!bKeepRoom && m_GetZoom() > 1.0)
+        return;
+    // A floor that fits the view is brought wholly into it, its title too;
+    // steering alone leaves it short when the view has little to spare.
+    const CRect rc = m_WorldToScreenRect(rcFloor);
+    CMPoint o = m_GetOrigin();
+    if (rc.Height() <= rcCentre.Height()) {
+        if (rc.top < rcCentre.top)
+            o.y = GeomArith::Sub(o.y, m_ScreenToWorldLength(rcCentre.top - rc.top));
+        else if (rc.bottom > rcCentre.bottom)
+            o.y = GeomArith::Sub(o.y, m_ScreenToWorldLength(rcCentre.bottom - rc.bottom));
+    }
+    if (rc.Width() <= rcCentre.Width()) {
+        if (rc.left < rcCentre.left)
+            o.x = GeomArith::Sub(o.x, m_ScreenToWorldLength(rcCentre.left - rc.left));
+        else if (rc.right > rcCentre.right)
+            o.x = GeomArith::Sub(o.x, m_ScreenToWorldLength(rcCentre.right - rc.right));
+    }
+    if (o != m_GetOrigin())
+        m_SetOrigin(o);
 }
 
 void CZORMapping_Edit::m_AddNeighbourExtent(CFloor* pFloor, CMRect& rcExtent)

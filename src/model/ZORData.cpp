@@ -241,14 +241,19 @@ void CZORData::m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, b
         // alone unless the selection changed.
         if (!pRoom || (!bForce && pMapping->m_GetZoom() > 1.0))
             return;
-        pMapping->m_FitRoom(pRoom, pRoom->m_GetBounds(), target, rcShow, bForce, bFlag);
+        // A floor's only room is the floor: it is shown with the floor's
+        // title above it, which would otherwise lie outside the view.
+        CMRect rcRoom = pRoom->m_GetBounds();
+        if (m_pCurrentFloor && pRoom->m_GetFloor() == m_pCurrentFloor && m_pCurrentFloor->m_GetRoomCount() == 1)
+            rcRoom.m_UnionRect(m_pCurrentFloor->m_GetExtentWithTitle(pMapping, m_nExternalWallThickness));
+        pMapping->m_FitRoom(pRoom, rcRoom, target, rcShow, bForce, bFlag);
         return;
     }
+    // The floor is fitted with its title, around the floor or not: the title
+    // belongs to what the user sees of the plan.
     CMRect rcExtent;
-    if (!bFitWhole && m_pCurrentFloor) {
-        rcExtent = bAroundFloor ? m_pCurrentFloor->m_GetExtentWithTitle(pMapping, m_nExternalWallThickness)
-                                : m_pCurrentFloor->m_GetCachedExtent(pMapping, m_nExternalWallThickness);
-    }
+    if (!bFitWhole && m_pCurrentFloor)
+        rcExtent = m_pCurrentFloor->m_GetExtentWithTitle(pMapping, m_nExternalWallThickness);
     bool bSingleRoom = false;
     bool bNoRoom = false;
     if (m_Floors.size() == 1) {

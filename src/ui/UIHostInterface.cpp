@@ -303,6 +303,11 @@ void UIHostInterface::m_SetAllPagesRect(const CRect& rc)
         m_pRoot->m_SetAllPagesRect(rc);
 }
 
+bool UIHostInterface::m_GetToolbarHeights(int* pnTop, int* pnBottom)
+{
+    return m_pRoot && m_pRoot->m_GetToolbarHeights(pnTop, pnBottom);
+}
+
 void UIHostInterface::m_ResetExtraPagesRect()
 {
     if (CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar())

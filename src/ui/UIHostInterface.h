@@ -43,6 +43,7 @@ public:
     bool m_IsExtraToolbarHidden() const override;
     void m_ResetExtraPagesRect() override;
     void m_SetAllPagesRect(const CRect& rc) override;
+    bool m_GetToolbarHeights(int* pnTop, int* pnBottom) override;
     CUIEltObject* m_FindExtraToolbarElement(const CString& strName) const override;
     bool m_GetExtraToolbarElementRect(const CString& strName, CRect* pRect) const override;
 

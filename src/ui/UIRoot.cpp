@@ -1,10 +1,13 @@
 #include "ui/UIRoot.h"
 
+#include "app/ZORBaseAppEdit.h"
 #include "drawing/Drawing.h"
 #include "drawing/ClickList.h"
+#include "ui/UIEltContainer.h"
 #include "ui/UIEltObject.h"
 #include "ui/UIFactory.h"
 #include "ui/UIGroupKinds.h"
+#include "ui/PageCache.h"
 #include "ui/UIHost.h"
 #include "ui/UILayout.h"
 
@@ -280,6 +283,40 @@ CRect CUIRoot::m_GetFreeArea() const
     const CRect& rcTop = pTop->m_GetBounds();
     const CRect& rcBottom = pBottom->m_GetBounds();
     return CRect(0, rcTop.bottom + 1, rcTop.right, rcBottom.top - 1);
+}
+
+bool CUIRoot::m_GetToolbarHeights(int* pnTop, int* pnBottom)
+{
+    if (!m_pHost)
+        return false;
+    const bool bEPCMode = m_pHost->m_IsEPCMode();
+    int* pHeights = m_nToolbarHeights[bEPCMode ? 1 : 0];
+    if (pHeights[0] <= 0 || pHeights[1] <= 0) {
+        CZORBaseApp_Edit* pApp = m_pHost->m_GetApp();
+        CPageCache* pCache = pApp ? pApp->m_GetPageCache() : nullptr;
+        if (!pCache)
+            return false;
+        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = pApp->m_CreateTextMeasurer();
+        const CString strNames[2] = {CString(L"tt_main"), CString(bEPCMode ? L"bt_main_epc" : L"bt_main_std")};
+        const int nDPI = pApp->m_GetDPI() > 0 ? pApp->m_GetDPI() : UIEltContainer::kDPI;
+        for (int i = 0; i < 2; ++i) {
+            // A copy of the cached page laid out on the screen, as its group
+            // will lay out its own copy.
+            const UILayout* pCached =
+                pCache->m_GetPage(this, m_pHost->m_GetPNGStore(), pMeasurer.get(), strNames[i], bEPCMode);
+            if (!pCached)
+                return false;
+            const std::unique_ptr<UILayout> pPage = pCached->m_Clone();
+            pPage->m_SetRect(GetScreenRect());
+            pPage->m_Layout(m_pHost->m_GetPNGStore(), pMeasurer.get(), GetScreenRect(), nDPI);
+            pHeights[i] = pPage->m_GetContentRect().Height();
+        }
+        if (pHeights[0] <= 0 || pHeights[1] <= 0)
+            return false;
+    }
+    *pnTop = pHeights[0];
+    *pnBottom = pHeights[1];
+    return true;
 }
 
 void CUIRoot::m_FitDialogsToScreen()

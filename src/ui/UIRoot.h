@@ -109,6 +109,11 @@ public:
     // Between the toolbars; the drawing area while either has no laid-out
     // page.
     CRect m_GetFreeArea() const;
+    // The heights of the main top and bottom toolbar pages (the tallest
+    // each group shows while a plan is edited), measured from their
+    // descriptions, so that the plan can be fitted between them before
+    // they are first laid out.
+    bool m_GetToolbarHeights(int* pnTop, int* pnBottom);
     // Every dialog page gets the screen when the front one lacks it.
     void m_FitDialogsToScreen();
 
@@ -172,4 +177,6 @@ private:
     std::unique_ptr<CUIFactory> m_pUIFactory;
     CString m_strAttachedName;
     CUIGroup* m_pAttachedGroup = nullptr;
+    // The toolbar heights by energy-survey mode, 0 until measured.
+    int m_nToolbarHeights[2][2] = {{0, 0}, {0, 0}};
 };

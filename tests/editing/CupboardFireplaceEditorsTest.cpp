@@ -59,7 +59,7 @@ protected:
         m_SetView();
         m_Data().m_SetCurrentRoom(m_Room(), 0, 0, false);
     }
-    static CPoint At(int nPlace, int nInto = 0) { return View(-nPlace, -nInto); }
+    CPoint At(int nPlace, int nInto = 0) { return View(-nPlace, -nInto); }
     // The item's display list, one entry a line.
     static std::string m_Dump(const CRoomItem& item)
     {

@@ -105,7 +105,9 @@ protected:
         EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
     }
     CRoom* m_Room() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front(); }
-    static CPoint View(int x, int y) { return CPoint(400 + x / 10, 300 + y / 10); }
+    // The plan point's view pixel in the view as it stands: the view of
+    // m_SetView until something (an Undo) fits the plan again.
+    CPoint View(int x, int y) { return m_Interface().m_GetMapping()->m_WorldToScreen(CMPoint(x, y)); }
 
     int m_nSteps = 0;
     std::vector<unsigned char> m_before;

@@ -301,15 +301,14 @@ TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnl
     m_Screenshot("close-offline-opened");
 
     // The room's top wall (the door is in the bottom one) dragged up by
-    // its middle.
+    // its middle, pressed in the middle of its band.
     CFloor* pFloor = ifc()->m_GetData()->m_GetCurrentFloor();
     ASSERT_EQ(pFloor->m_GetRoomCount(), 1);
-    const auto& walls = pFloor->m_GetRoom(0)->m_GetWalls();
     CPoint ptMiddle(0, INT_MAX);
-    for (size_t i = 0; i < walls.size(); ++i) {
-        const CMPoint a = walls[i]->m_GetStart();
-        const CMPoint b = walls[(i + 1) % walls.size()]->m_GetStart();
-        const CPoint pt = ifc()->m_GetMapping()->m_WorldToScreen(CMPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
+    for (const auto& pWall : pFloor->m_GetRoom(0)->m_GetWalls()) {
+        const CMPoint ptBand =
+            pWall->m_GetPointAt(pWall->m_GetLength() / 2) + pWall->m_GetNormal(pWall->m_GetThickness() / 2);
+        const CPoint pt = ifc()->m_GetMapping()->m_WorldToScreen(ptBand);
         if (pt.y < ptMiddle.y)
             ptMiddle = pt;
     }
@@ -410,4 +409,64 @@ TEST_F(SurveyorRoadGtk, TheAutoCompletePanelShowsTheRoomInTheWindow)
         for (int x = rc.left; x < rc.right; ++x)
             nWall += colour(x, y) == 0x882222;
     EXPECT_GT(nWall, 50) << "the walls to come";
+}
+
+// A plan opened in the window, at the least window and at a large one: the
+// floor's title and its walls (the plan's pure black) are drawn between the
+// bottom edge of the top toolbar and the top edge of the bottom toolbar,
+// none of them cut at either edge.
+TEST_F(SurveyorRoadGtk, AnOpenedPlansTitleAndWallsLieBetweenTheToolbars)
+{
+    ifc()->m_CloseDialogPages();
+    GtkWindow* pWindow = GTK_WINDOW(m_pWindow->m_GetWindow());
+    gtk_window_move(pWindow, 0, 0);
+    GtkWidget* pArea = m_pWindow->m_GetDrawingArea();
+    for (const CSize size : {CSize(1920, 1080), CSize(1025, 685)}) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        // A plan opened, then the window resized (once fitted with its room,
+        // a plan keeps its view when the window changes again, so the plan
+        // before is closed first); the start screen's dialog gone as a
+        // closed dialog goes, the toolbars shown.
+        m_App().m_OnCancelEdit(false);
+        ASSERT_TRUE(m_OpenDefaultPlan());
+        ifc()->m_RefreshClickItemsAndRedraw();
+        gtk_window_resize(pWindow, size.cx, size.cy);
+        ASSERT_TRUE(m_PumpUntil([&] { return GetScreenRect() == CRect(0, 0, size.cx, size.cy); }));
+        redraw();
+        m_Screenshot("plan-between-toolbars-" + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        CUIMain* pTop = root()->m_GetTopToolbar()->m_GetFrontPage();
+        CUIMain* pBottom = root()->m_GetBottomToolbar()->m_GetFrontPage();
+        ASSERT_TRUE(pTop != nullptr && pBottom != nullptr);
+        const int nTopEdge = pTop->m_GetBounds().bottom;
+        const int nBottomEdge = pBottom->m_GetBounds().top;
+
+        // Where the plan says its floor and title are.
+        CZORData_Edit* pData = m_App().m_GetData();
+        CZORMapping* pMapping = ifc()->m_GetMapping();
+        const CRect rcPlan = pMapping->m_WorldToScreenRect(
+            pData->m_GetCurrentFloor()->m_GetExtentWithTitle(pMapping, pData->m_GetExternalWallThickness()));
+        EXPECT_GT(rcPlan.top, nTopEdge);
+        EXPECT_LT(rcPlan.bottom, nBottomEdge);
+
+        // What the window shows of it.
+        AreaPixels pixels(pArea);
+        ASSERT_TRUE(pixels.valid());
+        CRect rcDark(size.cx, size.cy, 0, 0);
+        for (int y = nTopEdge + 1; y < nBottomEdge; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                if (pixels.at(x, y) == 0x000000) {
+                    rcDark.left = std::min<int>(rcDark.left, x);
+                    rcDark.right = std::max<int>(rcDark.right, x);
+                    rcDark.top = std::min<int>(rcDark.top, y);
+                    rcDark.bottom = std::max<int>(rcDark.bottom, y);
+                }
+        ASSERT_LT(rcDark.top, rcDark.bottom) << "the title and walls are drawn";
+        EXPECT_GT(rcDark.top, nTopEdge + 2) << "the title is not cut by the top toolbar";
+        EXPECT_LT(rcDark.bottom, nBottomEdge - 2) << "the walls are not cut by the bottom toolbar";
+        // The title is the top of it, the walls its bottom.
+        EXPECT_GE(rcDark.top, rcPlan.top);
+        EXPECT_LE(rcDark.bottom, rcPlan.bottom + 2);
+        EXPECT_LT(rcDark.top, pMapping->m_WorldToScreen(pData->m_GetCurrentFloor()->m_GetBounds().m_TopLeft()).y)
+            << "the title's text above the walls";
+    }
 }

@@ -67,13 +67,13 @@ protected:
     }
     // The dragger pressed in the window and drawn along the preset wall
     // 100 pixels on, then the view painted again.
-    void m_DragDraggerOn(testsupport::TestUser& user)
+    void m_DragDraggerOn(testsupport::TestUser& user, int nPixels = 100)
     {
         const CPoint pt = m_Creator()->m_rcDraggerHandle.CenterPoint();
         user.press(pt.x, pt.y);
-        user.move(pt.x - 50, pt.y, true);
-        user.move(pt.x - 100, pt.y, true);
-        user.release(pt.x - 100, pt.y);
+        user.move(pt.x - nPixels / 2, pt.y, true);
+        user.move(pt.x - nPixels, pt.y, true);
+        user.release(pt.x - nPixels, pt.y);
         m_Settle();
         user.layoutPaintRebuild();
     }

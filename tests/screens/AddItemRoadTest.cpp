@@ -53,7 +53,9 @@ protected:
         m_before = m_Data().m_WritePlanBytes();
         m_nDoors = m_Doors().size();
     }
-    static CPoint View(int x, int y) { return CPoint(600 + x / 10, 500 + y / 10); }
+    // The plan point's view pixel in the view as it stands: the view set
+    // above until something (an Undo) fits the plan again.
+    CPoint View(int x, int y) { return m_Interface().m_GetMapping()->m_WorldToScreen(CMPoint(x, y)); }
     CRoom* m_Room() { return m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front(); }
     std::vector<CRoomItem*> m_Doors()
     {

@@ -371,6 +371,26 @@ protected:
         return std::vector<std::uint32_t>(pData, pData + static_cast<size_t>(nStride) * nHeight);
     }
 
+    // Saved offline, the plan closed to the start screen and opened again
+    // from the offline list.
+    void saveCloseAndReopen()
+    {
+        pressBottom(L"Save");
+        m_Advance(2000);
+        EXPECT_FALSE(m_Data().m_IsModified());
+        pressBottom(L"Finish");
+        m_App().m_OnCancelEdit(false);
+        m_App().m_SetReturnToStart(true);
+        m_App().m_ShowStartDialog(false);
+        m_pBrowser->m_OnCancelEditor();
+        settle();
+        ASSERT_FALSE(m_Data().m_IsDocumentOpen());
+        tap(L"start", L"Existing");
+        tap(L"dialogs/offline", L"rect0");
+        ASSERT_TRUE(m_Data().m_IsDocumentOpen());
+        settle();
+    }
+
     // The program started again on the same folders: a new application,
     // its pages and pictures, its interface and the user's view of it.
     void restartProgram()

@@ -107,20 +107,8 @@ TEST_F(SurveyorRoadHeatLoss, ATypeStaysOnItsWallThroughReadBackRebuildAndReopeni
 
     // Saved offline, closed and reopened from the offline list.
     m_Advance(1000);
-    pressBottom(L"Save");
-    m_Advance(2000);
-    EXPECT_FALSE(m_Data().m_IsModified());
-    pressBottom(L"Finish");
-    m_App().m_OnCancelEdit(false);
-    m_App().m_SetReturnToStart(true);
-    m_App().m_ShowStartDialog(false);
-    m_pBrowser->m_OnCancelEditor();
-    settle();
-    ASSERT_FALSE(m_Data().m_IsDocumentOpen());
-    tap(L"start", L"Existing");
-    tap(L"dialogs/offline", L"rect0");
-    ASSERT_TRUE(m_Data().m_IsDocumentOpen());
-    settle();
+    saveCloseAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(picture(), set);
     EXPECT_EQ(lengths(), std::make_pair(20200, 3000));
 }

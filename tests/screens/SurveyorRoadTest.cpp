@@ -7,6 +7,8 @@
 
 #include "screens/SurveyorRoadFixture.h"
 
+#include <cmath>
+
 using namespace screenstest;
 
 namespace {
@@ -154,9 +156,19 @@ TEST_F(SurveyorRoad, EveryPaletteFamilyPlacedThenMovedResizedAndChangedThroughMe
     const int nDoorPos = pDoor->m_GetWallPos();
     const CPoint ptDoor = onWall(pDoor->m_GetWall(), nDoorPos);
     const CPoint ptAlong = onWall(pDoor->m_GetWall(), nDoorPos + 500);
+    // The pixel the pointer ends on, as a place along the wall: 500 mm on,
+    // to the nearest pixel (over 10 mm in this view).
+    const CMPoint ptTo = m_Interface().m_GetMapping()->m_ScreenToWorld(ptAlong);
+    CNormalWall* pDoorWall = pDoor->m_GetWall()->m_GetNormalWall();
+    ASSERT_NE(pDoorWall, nullptr);
+    const CMPoint ptWall0 = pDoorWall->m_GetPointAt(0);
+    const CMPoint ptWall1 = pDoorWall->m_GetPointAt(1000);
+    const int nAlong = static_cast<int>(std::lround(
+        (static_cast<double>(ptTo.x - ptWall0.x) * (ptWall1.x - ptWall0.x) +
+         static_cast<double>(ptTo.y - ptWall0.y) * (ptWall1.y - ptWall0.y)) / 1000.0));
     m_Advance(1000);
     drag(ptDoor, ptAlong);
-    EXPECT_NEAR(pDoor->m_GetWallPos(), nDoorPos + 500, 10);
+    EXPECT_NEAR(pDoor->m_GetWallPos(), nAlong, 10);
     EXPECT_EQ(lastStep(), "Move item");
     m_Interface().m_ClosePlanMenu();
     m_Advance(1000);

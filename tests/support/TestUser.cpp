@@ -30,6 +30,11 @@ void TestUser::layoutPaintRebuild()
     m_ifc.m_RebuildClickItems(pMeasurer.get());
 }
 
+void TestUser::resize(int nWidth, int nHeight)
+{
+    m_pCanvas = std::make_unique<TestCanvas>(nWidth, nHeight);
+}
+
 void TestUser::press(int x, int y)
 {
     const CPoint pt(x, y);

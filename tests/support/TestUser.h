@@ -28,8 +28,11 @@ public:
     TestUser(const TestUser&) = delete;
     TestUser& operator=(const TestUser&) = delete;
 
-    // The view prepared, painted (1025 x 685) and its click list rebuilt.
+    // The view prepared, painted (1025 x 685 unless resized) and its click
+    // list rebuilt.
     void layoutPaintRebuild();
+    // The window's drawing area of another size: the next paints fill it.
+    void resize(int nWidth, int nHeight);
     // The press as the window delivers it: an ordinary press, a double press
     // (the second quick press while a wall menu is open) or nothing.
     void press(int x, int y);
