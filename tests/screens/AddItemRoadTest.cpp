@@ -379,18 +379,19 @@ TEST_F(AddItemRoadTest, AFireplaceFromThePaletteReadsBackAsPlaced)
             m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
             m_Interface().m_GetMapping());
     };
-    // Where a hearth's lines would be, in the view: its far side in the
-    // middle and one of its sides half-way; without a hearth both show the
-    // room's fill, as the middle of the hearth's place does.
-    auto hearthPixels = [&](const CRoomItem& fireplace) {
+    // Where a hearth's far side would be, in the view: 500 into the room
+    // from the fireplace's middle; without a hearth it shows the room's
+    // fill, as the middle of the hearth's place does. (Its sides are not
+    // looked at: the tap may put the fireplace beside the room's door,
+    // whose swing lies there.)
+    auto hearthFarSideIsFill = [&](const CRoomItem& fireplace) {
         const CZORMapping& mapping = *m_Interface().m_GetMapping();
         const CMPoint pt = fireplace.m_GetWall()->m_GetPointAt(fireplace.m_GetWallPos());
         auto at = [&](int dx, int dy) {
             const CPoint ptView = mapping.m_WorldToScreen(pt + CMVector(dx, dy));
             return plan.pixel(ptView.x, ptView.y);
         };
-        const int nFill = at(0, -250);
-        return std::make_pair(at(0, -500) == nFill, at(-300, -250) == nFill);
+        return at(0, -500) == at(0, -250);
     };
     auto fireplace = [&]() -> CRoomItem* {
         for (const auto& pItem : m_Room()->m_GetItems())
@@ -419,9 +420,9 @@ TEST_F(AddItemRoadTest, AFireplaceFromThePaletteReadsBackAsPlaced)
         plan.write(("-" + strItem + "-placed").c_str());
         const bool bNoHearth = std::wstring(pszItem) == L"fireplace_nohearth";
         if (bNoHearth)
-            EXPECT_EQ(hearthPixels(*fireplace()), std::make_pair(true, true));
+            EXPECT_TRUE(hearthFarSideIsFill(*fireplace()));
         else
-            EXPECT_FALSE(hearthPixels(*fireplace()).first) << "a hearth is drawn where it is looked for";
+            EXPECT_FALSE(hearthFarSideIsFill(*fireplace())) << "a hearth is drawn where it is looked for";
 
         m_Interface().m_RestoreLastStep();
         m_Advance(0);
@@ -429,7 +430,7 @@ TEST_F(AddItemRoadTest, AFireplaceFromThePaletteReadsBackAsPlaced)
         paintPlan();
         plan.write(("-" + strItem + "-read-back").c_str());
         if (bNoHearth)
-            EXPECT_EQ(hearthPixels(*fireplace()), std::make_pair(true, true));
+            EXPECT_TRUE(hearthFarSideIsFill(*fireplace()));
 
         m_Interface().m_Undo();
         EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
