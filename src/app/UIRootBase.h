@@ -51,6 +51,9 @@ public:
     // no palette is open or the press lies on it. Without docked menus the
     // palette closes and the add-item help gives way to the main bottom bar.
     virtual bool m_ReleaseAttachedAt(const CPoint& /*pt*/, bool /*bDockedMenus*/) { return false; }
+    // The add-item help gives way to the main bottom bar once no item
+    // palette hangs under the main toolbar.
+    virtual void m_DropAddItemHelpWithoutPalette() {}
     virtual void m_SetExtraToolbarHidden(bool /*bHidden*/) {}
     virtual bool m_IsExtraToolbarHidden() const { return true; }
     // The extra toolbar's pages get the screen rectangle.

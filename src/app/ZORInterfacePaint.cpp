@@ -166,6 +166,12 @@ void CZORInterface::m_DrawHoverHint(CZORDrawing& drawing)
 void CZORInterface::m_DrawSelectionHighlight(CZORDrawing& drawing)
 {
     CRoomItem* pItem = m_pData->m_GetSelectedItem();
+    // The item whose menu was opened last stays registered after the user
+    // has gone to another floor (by its stairs' "Go upstairs...", say): its
+    // handles belong to its own floor.
+    const CRoom* pRoom = pItem ? pItem->m_GetRoom() : nullptr;
+    if (pRoom && pRoom->m_GetFloor() != m_pData->m_GetCurrentFloor())
+        return;
     if (Quorin::IRoomItemEditor* pEditor = pItem ? pItem->m_GetEditor() : nullptr)
         pEditor->m_DrawHighlight(*pItem, drawing, m_pSelectedItem, m_nSelectedHandle);
 }

@@ -17,8 +17,10 @@ void CZORInterface::m_UpdateToolbars()
         return;
     if (CTopToolbarBase* pToolbar = m_GetTopToolbar())
         pToolbar->m_Update();
-    if (m_pUIRoot)
+    if (m_pUIRoot) {
         m_pUIRoot->m_ShowHint(GetScreenRect(), m_IsMainToolbarState());
+        m_pUIRoot->m_DropAddItemHelpWithoutPalette();
+    }
 }
 
 bool CZORInterface::m_IsMainToolbarState()

@@ -269,6 +269,21 @@ bool UIHostInterface::m_ReleaseAttachedAt(const CPoint& pt, bool bDockedMenus)
     return true;
 }
 
+void UIHostInterface::m_DropAddItemHelpWithoutPalette()
+{
+    // The help explains the open palette. A palette can go by other roads
+    // than a press beside it (its toolbar replaced when the room creator
+    // opens, a drag from it that keeps it while the item is placed), and the
+    // help left behind would cover Save and Finish with nothing to take it
+    // away.
+    CUIGroupBottomToolbar* pBottom = m_pRoot->m_GetBottomToolbar();
+    if (!pBottom || pBottom->m_GetFrontPageName() != L"bt_additem_help")
+        return;
+    if (m_pRoot->m_GetAttachedName().Left(7) == L"tt_sub_" && m_TopToolbarHolds(CString(L"tt_main")))
+        return;
+    ShowMainBottomToolbar(m_pRoot.get());
+}
+
 void UIHostInterface::m_SetExtraToolbarHidden(bool bHidden)
 {
     if (CUIGroupExtraToolbar* pExtra = m_pRoot->m_GetExtraToolbar())

@@ -39,6 +39,7 @@ public:
     bool m_TopToolbarHolds(const CString& strName) const override;
     void m_ShowHint(const CRect& rc, bool bShow) override;
     bool m_ReleaseAttachedAt(const CPoint& pt, bool bDockedMenus) override;
+    void m_DropAddItemHelpWithoutPalette() override;
     void m_SetExtraToolbarHidden(bool bHidden) override;
     bool m_IsExtraToolbarHidden() const override;
     void m_ResetExtraPagesRect() override;

@@ -189,3 +189,75 @@ TEST_F(SurveyorRoadFittings, ARadiatorDraggedOutOfItsPaletteOntoAWallIsOneRadiat
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1);
     snapshot("3-radiator-dragged");
 }
+
+// The add-item help belongs to the open palette: when the palette goes
+// by another road than a press beside it (a flight dragged out of it, then
+// "Go upstairs..."), the help goes with it; and the stairs left below,
+// whose menu was open, show no handles on the new floor, whichever way
+// they were placed. Before, the help covered the bottom toolbar (Save,
+// Finish) for good, and a tapped flight's handles were painted upstairs.
+class UpstairsFromNewStairs : public SurveyorRoadFittings {
+protected:
+    void run(bool bDragged)
+    {
+        twoRooms();
+        ASSERT_FALSE(HasFatalFailure());
+        CRoom* pQuick = floor()->m_GetRoom(1);
+        pressTop(L"stairs");
+        EXPECT_EQ(Utf8(pRoot->m_GetBottomToolbar()->m_GetFrontPageName()), "bt_additem_help");
+        CUIMain* pStairs = paletteOf(L"stairs");
+        ASSERT_NE(pStairs, nullptr);
+        clickAt(centreOf(pStairs, L"stairs1"));
+        look();
+        CUIMain* pFlights =
+            pRoot->m_GetAttachedGroup() != nullptr ? pRoot->m_GetAttachedGroup()->m_GetFrontPage() : nullptr;
+        ASSERT_NE(pFlights, nullptr);
+        // The flight put into the quick room.
+        const CMRect rcQuick = Bounds(*pQuick);
+        const CPoint ptTo = view(CMPoint(rcQuick.left + 600, rcQuick.top + 600));
+        if (bDragged) {
+            drag(centreOf(pFlights, L"stairsRightStraightF"), ptTo);
+        } else {
+            clickAt(centreOf(pFlights, L"stairsRightStraightF"));
+            m_Advance(1000);
+            clickAt(ptTo);
+        }
+        m_Advance(1000);
+        ASSERT_EQ(countOf(3), 1);
+        // The flight's handles: red squares (the creator's corner dots are
+        // round and smaller), counted as the 12 x 12 blocks all red.
+        snapshot(bDragged ? "3-dragged-stairs-before-upstairs" : "3-tapped-stairs-before-upstairs");
+        const auto redSquares = [this] {
+            const std::vector<std::uint32_t> px = pixels();
+            const int nStride = cairo_image_surface_get_stride(cairo_get_target(user().canvas().context())) / 4;
+            const auto isRed = [&](int x, int y) {
+                const std::uint32_t c = px[static_cast<size_t>(y) * nStride + x];
+                return ((c >> 16) & 0xFF) > 230 && ((c >> 8) & 0xFF) < 40 && (c & 0xFF) < 40;
+            };
+            int nSquares = 0;
+            for (int y = 0; y + 12 <= 685; y += 2)
+                for (int x = 0; x + 12 <= 1025; x += 2) {
+                    bool bAll = true;
+                    for (int dy = 0; dy < 12 && bAll; ++dy)
+                        for (int dx = 0; dx < 12 && bAll; ++dx)
+                            bAll = isRed(x + dx, y + dy);
+                    nSquares += bAll ? 1 : 0;
+                }
+            return nSquares;
+        };
+        ASSERT_GT(redSquares(), 0) << "the selected flight shows its handles";
+        ASSERT_TRUE(hasRow(L"Go upstairs..."));
+        tapRow(L"Go upstairs...");
+        settle();
+        ASSERT_EQ(m_Data().m_GetFloorCount(), 2);
+        ASSERT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), 0);
+        EXPECT_EQ(Utf8(pRoot->m_GetBottomToolbar()->m_GetFrontPageName()), "bt_main_std");
+        // No handle anywhere: the new floor is empty.
+        snapshot(bDragged ? "3-dragged-stairs-upstairs" : "3-tapped-stairs-upstairs");
+        EXPECT_EQ(redSquares(), 0) << "handles of the stairs on the floor below";
+    }
+};
+
+TEST_F(UpstairsFromNewStairs, ADraggedFlightLeavesNeitherTheHelpNorItsHandles) { run(true); }
+
+TEST_F(UpstairsFromNewStairs, ATappedFlightLeavesNoHandles) { run(false); }
