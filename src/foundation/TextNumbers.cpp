@@ -267,12 +267,6 @@ int roundToMultiple(int mm, int factor)
     return static_cast<int>(rounded);
 }
 
-CString withoutLeadingSpaces(CString text)
-{
-    text.TrimLeftSpaces();
-    return text;
-}
-
 } // namespace
 
 // ---- integers and decimals ----
@@ -425,8 +419,18 @@ double Text::m_TakeDouble(std::wstring& text)
 
 CString Text::m_Length2String(int mm, int metric, bool coarse)
 {
-    if (metric == 1)
+    // Every room title and size label writes several of these on each
+    // drawing: the figures are written directly, as "%2.1fm" or "%2.2fm"
+    // and "%4d" without its padding give them ("%2.1f" is never shorter
+    // than its width of two).
+    std::wstring text;
+    if (metric == 1) {
+        if (PlainFormat::AppendFixed(text, mm / 1000.0, coarse ? 1 : 2)) {
+            text += L'm';
+            return CString(std::move(text));
+        }
         return m_Format(coarse ? L"%2.1fm" : L"%2.2fm", mm / 1000.0);
+    }
 
     // Inches to the nearest whole number, halves up.
     const double inchesExact = mm * 0.03937;
@@ -441,17 +445,23 @@ CString Text::m_Length2String(int mm, int metric, bool coarse)
             ++feet;
         }
     }
-    CString text = withoutLeadingSpaces(m_Format(L"%4d", feet)) + L"'";
-    if (inches != 0)
-        text += withoutLeadingSpaces(m_Format(L"%4d", inches)) + L"\"";
-    return text;
+    PlainFormat::AppendInt(text, feet);
+    text += L'\'';
+    if (inches != 0) {
+        PlainFormat::AppendInt(text, inches);
+        text += L'"';
+    }
+    return CString(std::move(text));
 }
 
 CString Text::m_Size2String(int firstMM, int secondMM, int metric, bool coarse, bool largestFirst)
 {
     if (largestFirst && firstMM < secondMM)
         std::swap(firstMM, secondMM);
-    return m_Length2String(firstMM, metric, coarse) + L" x " + m_Length2String(secondMM, metric, coarse);
+    CString text = m_Length2String(firstMM, metric, coarse);
+    text += L" x ";
+    text += m_Length2String(secondMM, metric, coarse);
+    return text;
 }
 
 std::vector<CString> Text::m_SizeLines(int widthMM, int heightMM, bool metresOnly, bool showMetres,
@@ -459,14 +469,22 @@ std::vector<CString> Text::m_SizeLines(int widthMM, int heightMM, bool metresOnl
 {
     constexpr int kMetres = 1;
     constexpr int kFeetInches = 0;
+    // Built in place: a list's elements would be copied into the vector.
+    std::vector<CString> lines;
     if (!metresOnly && showMetres && showFeet) {
-        return {m_Size2String(heightMM, widthMM, kMetres, coarse, largestFirst),
-                L"(" + m_Size2String(heightMM, widthMM, kFeetInches, coarse, largestFirst) + L")"};
+        lines.reserve(2);
+        lines.push_back(m_Size2String(heightMM, widthMM, kMetres, coarse, largestFirst));
+        CString feet(L"(");
+        feet += m_Size2String(heightMM, widthMM, kFeetInches, coarse, largestFirst);
+        feet += L")";
+        lines.push_back(std::move(feet));
+        return lines;
     }
     int metric = unitSetting == 14 ? kMetres : kFeetInches;
     if (metresOnly || showMetres || showFeet)
         metric = (metresOnly || showMetres) ? kMetres : kFeetInches;
-    return {m_Size2String(heightMM, widthMM, metric, coarse, largestFirst)};
+    lines.push_back(m_Size2String(heightMM, widthMM, metric, coarse, largestFirst));
+    return lines;
 }
 
 std::vector<CString> Text::m_SizeLinesWithCaptions(int widthMM, int heightMM, const CString& widthCaption,

@@ -265,11 +265,15 @@ CMPoint CNormalWall::m_GetPointAt(int nOffset) const
 
 double CNormalWall::m_GetAngleAt(int nOffset) const
 {
+    // A straight wall, or a curved one at its start, has its direction's
+    // angle: its length (a square root) is only worked out along a curve.
     const CCurves* pCurves = m_GetCurves();
-    const int nLength = m_GetLength();
-    if (nOffset != 0 && pCurves != nullptr && nLength > 0) {
-        const long long nSegment = static_cast<long long>(nOffset) * CCurves::kCurvePoints / nLength;
-        return NormaliseAngle(pCurves->m_GetSegmentAngle(static_cast<int>(nSegment)));
+    if (nOffset != 0 && pCurves != nullptr) {
+        const int nLength = m_GetLength();
+        if (nLength > 0) {
+            const long long nSegment = static_cast<long long>(nOffset) * CCurves::kCurvePoints / nLength;
+            return NormaliseAngle(pCurves->m_GetSegmentAngle(static_cast<int>(nSegment)));
+        }
     }
     return CWall::m_GetAngleAt(nOffset);
 }
