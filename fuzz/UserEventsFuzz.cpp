@@ -74,8 +74,11 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
 //   was laid out, the plan in memory the place it keeps before its layout
 //   (such as (-500, -500)); 5 of the fixed-seed run's 24 sessions find it
 //   (undo-named-area-title-place-differs-from-its-step).
-// - kFlip: two flips upside down do not give the plan back (the fixed-seed
-//   run's fifth session).
+// - kFlip: two flips upside down do not give the plan back when a room's
+//   title was dragged off the plan: its measures were laid out about the
+//   title where it belongs, and a flip lays them out about the title's
+//   place off the plan (the fixed-seed run's session 17,
+//   flip-a-title-dragged-off-the-plan-moves-its-measures).
 // QUORIN_SOAK_CHECKS="all" or a comma list of the names above chooses
 // others.
 constexpr unsigned kDefaultChecks = kIds | kSaveLoadSave | kPositiveAreas | kRotate;

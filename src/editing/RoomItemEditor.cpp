@@ -66,7 +66,10 @@ std::pair<int32_t, int32_t> RoomItemEditor::m_GetSpanOnWall(CRoomItem& item, CRo
     const CZORData* pData = item.m_GetData();
     const int32_t nLength =
         EditorOperations::GetPlacingLength(item, *this, pData ? pData->m_GetSymbolList() : nullptr);
-    return {nCentre - nLength / 2, nCentre + nLength / 2};
+    // The whole length, odd ones too: halving both ends would place a 375
+    // basin 374 wide.
+    const int32_t nFrom = nCentre - nLength / 2;
+    return {nFrom, nFrom + nLength};
 }
 
 int32_t RoomItemEditor::m_GetDepth(const CRoomItem& item)

@@ -29,6 +29,16 @@ CRoomItemStairs* StairsOf(CRoomItem& item)
 
 } // namespace
 
+void RoomItemStairsEditor::m_PlaceAtPoint(CRoomItem& item, CZORData* pData, const CMPoint& pt, ItemToAdd* pItemToAdd,
+                                          bool bFlag)
+{
+    RoomItemEditor::m_PlaceAtPoint(item, pData, pt, pItemToAdd, bFlag);
+    // A straight flight tapped in place is 3000 (2400 with more flights),
+    // not the 1000 of an item without a length of its own on a wall.
+    m_PlaceFromSpan(item, pt, pt, pItemToAdd, bFlag);
+    item.m_InvalidateDrawing();
+}
+
 CString RoomItemStairsEditor::m_GoRowText(const CRoomItem& item, bool bOnOwnFloor)
 {
     const bool bLeadsDown = item.m_GetSubType() != 0;

@@ -44,6 +44,10 @@ public:
                     bool bHighlight, int nFillMode) override;
     void m_DrawTrackedExtras(CRoomItem& item, CZORDrawing& drawing) override;
     void m_FillWallGap(CRoomItem& /*item*/, CRoom* /*pRoom*/, CZORMapping* /*pMapping*/, bool /*bFlag*/) override {}
+    // The base placing; stairs stand in the room, so the span a wall gives
+    // is no size of theirs: their own placing from the point sizes them.
+    void m_PlaceAtPoint(CRoomItem& item, CZORData* pData, const CMPoint& pt, ItemToAdd* pItemToAdd,
+                        bool bFlag) override;
     void m_UpdateDrawing(CRoomItem& item, CZORData* pData, CZORInterface* pInterface, CZORMapping* pMapping,
                          bool bDragging, bool bFlag) override;
 

@@ -20,6 +20,7 @@
 #include "model/Wall.h"
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 using namespace screenstest;
@@ -35,7 +36,7 @@ protected:
     {
         ScreensFixture::SetUp();
         m_Data().m_NewDocument(false);
-        m_Data().m_AddDefaultRoom(false);
+        m_AddRoom();
         m_Advance(0);
         m_App().m_Update();
         m_Interface().m_RestoreLastStep();
@@ -53,6 +54,7 @@ protected:
         m_before = m_Data().m_WritePlanBytes();
         m_nDoors = m_Doors().size();
     }
+    virtual void m_AddRoom() { m_Data().m_AddDefaultRoom(false); }
     // The plan point's view pixel in the view as it stands: the view set
     // above until something (an Undo) fits the plan again.
     CPoint View(int x, int y) { return m_Interface().m_GetMapping()->m_WorldToScreen(CMPoint(x, y)); }
@@ -434,5 +436,251 @@ TEST_F(AddItemRoadTest, AFireplaceFromThePaletteReadsBackAsPlaced)
 
         m_Interface().m_Undo();
         EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+    }
+}
+
+namespace {
+
+// A 10 m square room in place of the default one, shown at 20 mm a pixel
+// with the plan point (0, 0) at (800, 400): the room's entrance door stands
+// in the middle of its first wall (y = 0, from x = 0 to x = -10000), and
+// the free stretch beyond it, from 5400 to 9900 along the wall, is longer
+// than any item's placing size and than the 2500 up to which doors and
+// windows fill a stretch.
+class PaletteItemSizeRoadTest : public AddItemRoadTest {
+protected:
+    void SetUp() override
+    {
+        AddItemRoadTest::SetUp();
+        CZORMapping& mapping = *m_Interface().m_GetMapping();
+        mapping.m_SetZoom(50);
+        mapping.m_SetOffset(CPoint(800, 400));
+        m_Paint(canvas);
+    }
+    void m_AddRoom() override
+    {
+        CFloor* pFloor = m_Data().m_GetCurrentFloor();
+        CRoom* pRoom = pFloor ? pFloor->m_AddNewRoom() : nullptr;
+        ASSERT_NE(pRoom, nullptr);
+        pRoom->m_MakeSquare(&m_Data(), m_Data().m_GetMapping(), CMPoint(0, 0), CMVector(-10000, 0));
+        m_Data().m_AddRoom(pRoom, false, true);
+    }
+};
+
+} // namespace
+
+TEST_F(PaletteItemSizeRoadTest, EveryPaletteItemHoveredOntoAWallThenTappedTakesItsPlacingSize)
+{
+    // Each item's size as a tap places it on a long free stretch of an
+    // outside wall (external walls 200, internal 100). Depth 0: not looked
+    // at here.
+    struct Row {
+        const wchar_t* pszFamily; // the main toolbar's button of the palette
+        const wchar_t* pszItem;
+        int nWidth;
+        int nDepth;
+        const wchar_t* pszSecond = nullptr; // the palette's picture opening a second one
+    };
+    const Row rows[] = {
+        // Doors: single and double have their own widths; the others fill a
+        // free stretch, 2000 wide from a stretch of 2500 on; a garage door
+        // takes its minimum 1000 and its placed depth 300.
+        {L"door_single", L"door_single", 600, 0},
+        {L"door_single", L"door_double", 1200, 0},
+        {L"door_single", L"door_patio", 2000, 0},
+        {L"door_single", L"door_sliding", 2000, 0},
+        {L"door_single", L"door_opening", 2000, 0},
+        {L"door_single", L"door_folding", 2000, 0},
+        {L"door_single", L"door_bifold", 2000, 0},
+        {L"door_single", L"door_trifold", 2000, 0},
+        {L"door_single", L"door_double_bifold", 2000, 0},
+        {L"door_single", L"garagedoor", 1000, 300},
+        {L"door_single", L"arrow_in", 350, 350},
+        // Windows: their kind's default width on a stretch over 2500; a roof
+        // window clicked is 1000 x 1000.
+        {L"window_normal", L"windowNormal", 1000, 0},
+        {L"window_normal", L"windowBox", 2000, 0},
+        {L"window_normal", L"windowBay", 2000, 0},
+        {L"window_normal", L"windowBow", 2000, 0},
+        {L"window_normal", L"windowSkylight", 1000, 1000},
+        // Bathroom: the symbol's default size; a corner bath is square; a
+        // shower without a symbol width takes 1100, a corner shower square.
+        {L"bath", L"bath", 1680, 0},
+        {L"bath", L"bath_doubleend", 1680, 700},
+        {L"bath", L"bath_oval", 1680, 700},
+        {L"bath", L"bath_corner", 1100, 1100},
+        {L"bath", L"bath_pshape", 1680, 900},
+        {L"shower", L"shower", 700, 700},
+        {L"shower", L"showerCorner", 1100, 1100},
+        // Toilets and bidets stand on a 500 span whatever their symbol.
+        {L"toilet", L"toilet", 500, 0},
+        {L"toilet", L"toilet2", 500, 0},
+        {L"toilet", L"bidet", 500, 0},
+        {L"basin", L"basin", 500, 350},
+        {L"basin", L"basin_small", 375, 96},
+        {L"basin", L"basin_sqr", 500, 370},
+        {L"basin", L"basin_sqr_small", 375, 277},
+        {L"basin", L"basin_oval", 500, 350},
+        {L"basin", L"basin_oval_small", 375, 500},
+        {L"basin", L"basin_corner", 470, 470},
+        {L"basin", L"basin_corner_small", 352, 352},
+        // Kitchen: sinks take their minimum placing width, butler sinks
+        // their symbol's size; hobs their symbol's width, else 500.
+        {L"sink", L"sink", 1000, 0},
+        {L"sink", L"sinkDouble", 1400, 0},
+        {L"sink", L"sinkDrain", 1000, 0},
+        {L"sink", L"sinkDoubleDrainer", 1400, 0},
+        {L"sink", L"sinkButler", 665, 500},
+        {L"sink", L"sinkButlerDouble", 851, 0},
+        {L"hob", L"hob4RingOriginal", 500, 0},
+        {L"hob", L"hob5RingOriginal", 500, 0},
+        {L"hob", L"hob4Ring", 503, 0},
+        {L"hob", L"hob5Ring", 730, 0},
+        {L"hob", L"hobAga", 898, 0},
+        {L"hob", L"hobAgaOven", 1478, 0},
+        {L"worktop", L"space", 500, 500},
+        // Heating: radiators are at least 500.
+        {L"radiator", L"radSingle", 500, 0},
+        {L"radiator", L"radDouble", 500, 0},
+        {L"radiator", L"radHeater", 500, 0},
+        {L"radiator", L"radAirvent", 500, 0},
+        {L"radiator", L"heatedTowelRail", 500, 0},
+        {L"radiator", L"radElectHeater", 500, 0},
+        {L"radiator", L"radWateroilFilled", 500, 0},
+        // Cupboards: the door's 600 (single) or 1200 and a frame either
+        // side, 70 for single and double doors, 100 folding, 160 the
+        // others; 500 deep. The letters are symbols 350 wide.
+        {L"cupboard", L"cupboardSingle", 740, 500},
+        {L"cupboard", L"cupboardDouble", 1340, 500},
+        {L"cupboard", L"cupboardFolding", 1400, 500},
+        {L"cupboard", L"cupboardOpening", 1520, 500},
+        {L"cupboard", L"cupboardSliding", 1520, 500},
+        {L"cupboard", L"cupboardW", 350, 350},
+        {L"cupboard", L"cupboardCPD", 350, 350},
+        {L"cupboard", L"cupboardC", 350, 350},
+        // Fireplaces: with the 200 external walls a hearth is 1250 wide, a
+        // fireplace without one 2 x 200 + 600 - 400.
+        {L"fireplace", L"fireplace_hearth", 1250, 0},
+        {L"fireplace", L"fireplace", 1250, 0},
+        {L"fireplace", L"fireplace_nohearth", 600, 0},
+        {L"fireplace", L"FP", 350, 350},
+        // More: the symbols' default sizes; a freehand wall is as thick as
+        // the internal walls and 500 deep.
+        {L"more", L"measurement_arrow", 200, 200},
+        {L"more", L"wall", 100, 500},
+        {L"more", L"shapeWhite", 1000, 1000},
+        {L"more", L"shapeWhiteNoOutline", 1000, 1000},
+        {L"more", L"shapeTransparent", 1000, 1000},
+        {L"more", L"shapeBlack", 1000, 1000},
+        {L"more", L"shapeWhiteDashed", 1000, 1000},
+        {L"more", L"shapeTransparentDashed", 1000, 1000},
+        {L"more", L"shapeTriangle", 1000, 1000},
+        {L"more", L"shapeTriangleWhite", 1000, 1000},
+        {L"more", L"shapeTriangleWhiteNoOutline", 1000, 1000},
+        {L"more", L"boilerWC", 500, 500},
+        {L"more", L"boilerB", 500, 500},
+        {L"more", L"boilerHWC", 500, 500},
+        {L"more", L"fireExit", 550, 550},
+        {L"more", L"boiler_Sqr", 480, 300},
+        {L"more", L"foamExtinguisher", 400, 400},
+        {L"more", L"fireBlanket", 400, 400},
+        {L"more", L"smokeDetector", 400, 400},
+        {L"more", L"heatDetector", 400, 400},
+        {L"more", L"dryExtinguisher", 400, 400},
+        {L"more", L"codDetector", 400, 400},
+        {L"more", L"waterExtinguisher", 400, 400},
+        {L"more", L"boiler", 500, 500},
+        {L"more", L"ellipseWhite", 500, 1000},
+        {L"more", L"ellipseBlack", 500, 1000},
+        {L"more", L"ellipseWhiteNoOutline", 500, 1000},
+        {L"more", L"circleBlack", 500, 500},
+        {L"more", L"circleWhiteNoOutline", 500, 500},
+        // Stairs: a spiral is 1000 across. A shaped flight tapped in place
+        // has a first flight of 3000 alone, else 2400; its second flight
+        // runs 3860 - 2400 = 1460 (two flights) or 2320 (three: the
+        // second and third palettes, and a T-shape with a bend).
+        {L"stairs", L"stairs6", 1000, 0},
+        {L"stairs", L"stairsRightStraightF", 3000, 0, L"stairs1"},
+        {L"stairs", L"stairsLeftStraightF", 3000, 0, L"stairs1"},
+        {L"stairs", L"stairsFrontStraightR", 3000, 0, L"stairs1"},
+        {L"stairs", L"stairsRearStraightR", 3000, 0, L"stairs1"},
+        {L"stairs", L"stairsFrontStraightL", 3000, 0, L"stairs1"},
+        {L"stairs", L"stairsRearStraightL", 3000, 0, L"stairs1"},
+        {L"stairs", L"stairsRightStraightR", 3000, 0, L"stairs1"},
+        {L"stairs", L"stairsLeftStraightR", 3000, 0, L"stairs1"},
+        {L"stairs", L"stairsRearLeft", 2400, 1460, L"stairs2"},
+        {L"stairs", L"stairsRightRear", 2400, 1460, L"stairs2"},
+        {L"stairs", L"stairsFrontRight", 2400, 1460, L"stairs2"},
+        {L"stairs", L"stairsLeftFront", 2400, 1460, L"stairs2"},
+        {L"stairs", L"stairsRearRight", 2400, 1460, L"stairs2"},
+        {L"stairs", L"stairsRightFront", 2400, 1460, L"stairs2"},
+        {L"stairs", L"stairsFrontLeft", 2400, 1460, L"stairs2"},
+        {L"stairs", L"stairsLeftRear", 2400, 1460, L"stairs2"},
+        {L"stairs", L"stairsRearLeft2", 2400, 2320, L"stairs3"},
+        {L"stairs", L"stairsRightRear2", 2400, 2320, L"stairs3"},
+        {L"stairs", L"stairsFrontRight2", 2400, 2320, L"stairs3"},
+        {L"stairs", L"stairsLeftFront2", 2400, 2320, L"stairs3"},
+        {L"stairs", L"stairsRearRight2", 2400, 2320, L"stairs3"},
+        {L"stairs", L"stairsRightFront2", 2400, 2320, L"stairs3"},
+        {L"stairs", L"stairsFrontLeft2", 2400, 2320, L"stairs3"},
+        {L"stairs", L"stairsLeftRear2", 2400, 2320, L"stairs3"},
+        {L"stairs", L"stairsTShapeRear", 2400, 1460, L"stairs4"},
+        {L"stairs", L"stairsTShapeBendRear", 2400, 2320, L"stairs4"},
+        {L"stairs", L"stairsTShapeLeft", 2400, 1460, L"stairs4"},
+        {L"stairs", L"stairsTShapeRight", 2400, 1460, L"stairs4"},
+        {L"stairs", L"stairsTShapeBendLeft", 2400, 2320, L"stairs4"},
+        {L"stairs", L"stairsTShapeBendRight", 2400, 2320, L"stairs4"},
+        {L"stairs", L"stairsTShapeBendFront", 2400, 2320, L"stairs4"},
+        {L"stairs", L"stairsTShapeFront", 2400, 1460, L"stairs4"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Text::m_ToUtf8(CString(row.pszItem)));
+        // In the view as it stands: each Undo fits the plan again.
+        const CPoint pt = View(-7500, 30);
+        m_Tap(m_CentreOf(m_TopPage(), row.pszFamily));
+        m_Advance(0);
+        m_Paint(canvas);
+        CUIMain* pPalette = m_PaletteOf(row.pszFamily);
+        ASSERT_NE(pPalette, nullptr);
+        if (row.pszSecond != nullptr) {
+            m_Tap(m_CentreOf(pPalette, row.pszSecond));
+            m_Advance(0);
+            m_Paint(canvas);
+            CUIEltObject* pPicture = pPalette->m_FindElement(CString(row.pszSecond));
+            ASSERT_NE(pPicture->m_GetAttachedGroup(), nullptr);
+            pPalette = pPicture->m_GetAttachedGroup()->m_GetFrontPage();
+            ASSERT_NE(pPalette, nullptr);
+        }
+        m_Tap(m_CentreOf(pPalette, row.pszItem));
+        m_Advance(0);
+        m_Paint(canvas);
+        ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+        // The desktop road: the ghost shows over the wall, then the tap.
+        m_Interface().m_OnMouseMove(CPoint(pt.x - 10, pt.y), false);
+        m_Interface().m_OnMouseMove(pt, false);
+        auto* pGhost = dynamic_cast<CGhostTracker*>(m_Interface().m_GetTracker());
+        ASSERT_NE(pGhost, nullptr);
+        EXPECT_NE(pGhost->m_GetGhost(), nullptr) << "the ghost stands on the wall";
+        const int nKind = m_Interface().m_GetItemToAdd()->m_nKind;
+        std::set<const CRoomItem*> before;
+        for (const auto& pItem : m_Room()->m_GetItems())
+            before.insert(pItem.get());
+        m_Tap(pt);
+        m_Advance(0);
+        ASSERT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+        EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Move item");
+        const CRoomItem* pAdded = nullptr;
+        for (const auto& pItem : m_Room()->m_GetItems())
+            if (before.count(pItem.get()) == 0 && pItem->m_GetItemKind() == nKind)
+                pAdded = pItem.get();
+        ASSERT_NE(pAdded, nullptr);
+        const CRoomItem& item = *pAdded;
+        EXPECT_EQ(std::abs(item.m_GetWidth()), row.nWidth);
+        if (row.nDepth != 0) {
+            EXPECT_EQ(item.m_GetDepth(), row.nDepth);
+        }
+        m_Interface().m_Undo();
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+        m_Paint(canvas);
     }
 }

@@ -166,3 +166,31 @@ TEST_F(PlanTurnsTest, FourQuarterTurnsOrTwoFlipsGiveThePlanBack)
         EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
     }
 }
+
+TEST_F(PlanTurnsTest, ARenamedRoomsMeasuresStayWhereTwoFlipsFindThem)
+{
+    // A room renamed with a long name: its title takes more lines, and the
+    // measures that cross at the title move with the rename, not at the
+    // next flip.
+    m_OpenAddressedPlan(1);
+    // The plan read back and painted, as an opened plan is.
+    m_Interface().m_SetChanged(CString(L"Plan"));
+    m_App().m_Update();
+    m_Interface().m_RestoreLastStep();
+    m_Run();
+    testsupport::TestCanvas canvas(kWidth, kHeight);
+    m_Paint(canvas);
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
+    ASSERT_NE(pRoom, nullptr);
+    ASSERT_GT(pRoom->m_GetNamedAreaCount(), 0);
+    pRoom->m_GetNamedArea(0)->m_RenameFromDialog(&m_Interface(), CString(L"Garden Room Extension"));
+    m_Run();
+    m_App().m_Update();
+    m_Paint(canvas);
+    ShowMainBottomToolbar(pRoot);
+    const std::vector<unsigned char> before = m_Data().m_WritePlanBytes();
+    ASSERT_FALSE(before.empty());
+    for (const wchar_t* pszElement : {L"FlipVerticalAllFloors", L"FlipVerticalAllFloors"})
+        m_PressSub(L"FlipVertical", pszElement);
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
+}
