@@ -11,9 +11,13 @@ CSize CUIEltTextBlock::m_Measure(CPNGStore* pPNGStore, CZORDrawTextMeasurer* pMe
     CSize sz;
     if (!m_IsCollapsed()) {
         if (bRecurse) {
+            // The runs stand one pixel apart (see the arrange pass), and
+            // the block counts those pixels so its last run lies inside it.
             for (const auto& pChild : m_Children) {
                 const CSize child = pChild->m_Measure(pPNGStore, pMeasurer, true, true);
                 sz.cx = m_AddPixels(sz.cx, child.cx);
+                if (pChild != m_Children.front())
+                    sz.cx = m_AddPixels(sz.cx, 1);
                 sz.cy = child.cy;
             }
         }

@@ -67,32 +67,32 @@ TEST_F(CreatorKeys, PlusStepsATypedLengthAndMovesAFreeLastCorner)
 }
 
 // A wall dragged out and never typed steps from the length it shows: the
-// dragger drawn 90 pixels on leaves the wall shown 2903 mm long (10.59 mm a
-// pixel in the empty plan's view between the toolbars; 100 pixels would
-// land on the round 3000 the length snaps to); "+" makes it a typed 2910 mm
-// (2900 rounded to 10 mm, plus 10), "-" a typed 2890 mm, not a typed 10 mm.
+// dragger drawn 91 pixels on leaves the wall shown 2921 mm long (10.68 mm a
+// pixel in the empty plan's view between the toolbars, the bottom one's 48
+// pixel buttons included); "+" makes it a typed 2930 mm (2920 rounded to
+// 10 mm, plus 10), "-" a typed 2910 mm, not a typed 10 mm.
 TEST_F(CreatorKeys, PlusOnADraggedWallStepsFromItsShownLength)
 {
     for (const char16_t cKey : {u'+', u'-'}) {
         m_NewPlan();
         testsupport::TestUser user(m_App(), m_Interface());
         user.layoutPaintRebuild();
-        m_DragDraggerOn(user, 90);
+        m_DragDraggerOn(user, 91);
         m_Interface().m_CloseMenu();
         user.layoutPaintRebuild();
         const auto c0 = [this]() -> CRCChosenCorner& { return m_Creator()->m_ChosenCorners.m_GetAt(1); };
-        ASSERT_EQ(c0().m_nShownLength, 2903);
+        ASSERT_EQ(c0().m_nShownLength, 2921);
         ASSERT_FALSE(c0().m_bUserTyped);
         const CMPoint ptEnd = m_Creator()->m_ChosenCorners.m_GetAt(2).m_GetPoint();
         user.key(cKey);
         user.layoutPaintRebuild();
-        const int nExpected = cKey == u'+' ? 2910 : 2890;
+        const int nExpected = cKey == u'+' ? 2930 : 2910;
         EXPECT_EQ(c0().m_nUserSize, nExpected);
         EXPECT_TRUE(c0().m_bUserTyped);
         // The free last corner moves on by the change from the shown length,
         // along the wall (towards -x).
         EXPECT_EQ(Text(m_Creator()->m_ChosenCorners.m_GetAt(2).m_GetPoint()),
-                  Text(CMPoint(ptEnd.x - (nExpected - 2903), ptEnd.y)));
+                  Text(CMPoint(ptEnd.x - (nExpected - 2921), ptEnd.y)));
     }
 }
 

@@ -9,7 +9,6 @@
 #include <cairo.h>
 
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -25,29 +24,6 @@ struct Misplaced {
     CRect rcOuter;
     bool bWindow; // outside the window rather than its parent
 };
-
-// Pages still out of place by a few pixels, each with what is wrong; they
-// are left out until mended. Every other page must fit exactly.
-const std::map<std::string, const char*>& NotYetFitting()
-{
-    static const std::map<std::string, const char*> pages = {
-        {"bt_main_std", "48 px buttons centred on a 44 px bar: 2 px below the window"},
-        {"bt_main_epc", "48 px buttons centred on a 44 px bar: 2 px below the window"},
-        {"hint_addroom", "a 140 px picture placed at 1 in a 140 px canvas, as the page is described"},
-        {"dialogs/roomnames", "its header 2 px wider than the 1024 px dialog"},
-        {"dialogs/epc_construction", "48 px check boxes in rows narrower than they are"},
-        {"dialogs/epc_lights", "48 px check boxes in rows narrower than they are"},
-        {"numpad", "keys a pixel or two wider than their grid cells"},
-        {"tt_main", "48 px buttons in groups narrower than their pictures"},
-        {"tt_sub_more", "a border one pixel off its panel"},
-        {"tt_sub_stairs", "48 px buttons in groups narrower than their pictures"},
-        {"bt_additem_help", "texts a few pixels taller or wider than their slots"},
-        {"tt_newfloor", "link texts a pixel wider than their slots"},
-        {"tt_roomcreator", "a text two pixels wider than its slot"},
-        {"roomcreator_preview", "the last of three texts two pixels below its stack panel"},
-    };
-    return pages;
-}
 
 std::string Describe(CUIEltObject& element)
 {
@@ -100,8 +76,6 @@ protected:
         const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / strFolder;
         int nPages = 0;
         m_ForEachPage([&](const std::string& name, CUIMain* pPage) {
-            if (NotYetFitting().count(name))
-                return;
             if (pPage == nullptr) {
                 ADD_FAILURE() << "not shown";
                 return;

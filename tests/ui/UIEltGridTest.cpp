@@ -126,9 +126,25 @@ TEST(UIEltPanels, StackPanelPlacesChildrenOnePixelApart)
     EXPECT_EQ(page.find(L"a")->m_GetRect().left, 10);
     EXPECT_EQ(page.find(L"b")->m_GetRect().left, 51);
     EXPECT_EQ(page.find(L"c")->m_GetRect().left, 51 + 60 + 1 + 3);
-    EXPECT_EQ(page.find(L"row")->m_GetMeasuredSize(), CSize(40 + 63 + 5, 10));
+    // The panel counts the pixel between each two children that take a
+    // place, so its last child ends at its right edge, not past it.
+    EXPECT_EQ(page.find(L"row")->m_GetMeasuredSize(), CSize(40 + 63 + 5 + 2, 10));
+    EXPECT_EQ(page.find(L"c")->m_GetRect().right, page.find(L"row")->m_GetRect().right);
     EXPECT_EQ(page.find(L"d")->m_GetRect().top, 50);
     EXPECT_EQ(page.find(L"e")->m_GetRect().top, 61);
+    EXPECT_EQ(page.find(L"column")->m_GetMeasuredSize().cy, 10 + 1 + 10);
+    EXPECT_EQ(page.find(L"e")->m_GetRect().bottom, page.find(L"column")->m_GetRect().bottom);
+}
+
+TEST(UIEltPanels, AStackPanelOfFixedSizeKeepsIt)
+{
+    TestPage page;
+    page.load(L"<Page><StackPanel Name='row' Orientation='Horizontal' Width='90' Height='12'><Box Width='40' "
+              L"Height='10'/><Box Width='40' Height='10'/></StackPanel><StackPanel Name='column' Height='15'>"
+              L"<Box Width='4' Height='10'/><Box Width='4' Height='10'/></StackPanel></Page>");
+    page.layout(CRect(0, 0, 400, 300));
+    EXPECT_EQ(page.find(L"row")->m_GetMeasuredSize(), CSize(90, 12));
+    EXPECT_EQ(page.find(L"column")->m_GetMeasuredSize(), CSize(4, 15));
 }
 
 TEST(UIEltPanels, CanvasIsAsWideAsItsWidestChild)

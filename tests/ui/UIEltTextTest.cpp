@@ -114,9 +114,11 @@ TEST(UIEltText, BlockLaysItsRunsOnOneLine)
     WideMeasurer measurer;
     page.layout(CRect(0, 0, 400, 100), nullptr, &measurer);
     CUIEltObject* pBlock = page.find(L"t");
-    EXPECT_EQ(pBlock->m_GetMeasuredSize(), CSize(160 + 6, 20 + 2));
+    // The runs stand a pixel apart and the block counts that pixel, so
+    // its measured width (less the margins) ends where the link ends.
+    EXPECT_EQ(pBlock->m_GetMeasuredSize(), CSize(160 + 1 + 6, 20 + 2));
     EXPECT_EQ(pBlock->m_GetChild(0)->m_GetRect(), CRect(3, 1, 103, 21));
-    EXPECT_EQ(page.find(L"h")->m_GetRect().left, 104);
+    EXPECT_EQ(page.find(L"h")->m_GetRect(), CRect(104, 1, 164, 21));
     EXPECT_EQ(page.find(L"gone")->m_GetMeasuredSize(), CSize(0, 0));
 }
 
