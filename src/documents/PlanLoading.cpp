@@ -733,11 +733,45 @@ CString CZORData::m_ValidateFloors(CZORMapping* pMapping, bool bCountedOnly, boo
     return CString();
 }
 
+bool CZORData::m_RepairRoomsCollapsedByLoad()
+{
+    bool bChanged = false;
+    for (const auto& pFloor : m_Floors) {
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            if (pRoom->m_IsSideOfHouse())
+                continue;
+            const auto corners = [pRoom] {
+                std::vector<CMPoint> pts;
+                for (const CNormalWall* pWall : pRoom->m_GetChainWalls())
+                    pts.push_back(pWall->m_GetStart());
+                return pts;
+            };
+            const std::vector<CMPoint> before = corners();
+            CZORMapping mapping;
+            pRoom->m_RemoveZeroLengthWalls(this, &mapping);
+            pRoom->m_RepairShape(this);
+            if (corners() != before) {
+                pRoom->m_MarkShapeChanged();
+                bChanged = true;
+            }
+        }
+    }
+    return bChanged;
+}
+
 void CZORData::m_RecalculateAfterLoad()
 {
     m_RecalculateForLoad();
     CZORMapping* pMapping = m_GetMapping();
-    const CString strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
+    CString strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
+    // A damaged file can hold a room that passes the checks as read but
+    // that the recalculation draws onto a line or leaves with walls of no
+    // length; the next load's checks would mend it. It is mended now, as
+    // they would, so that the plan read back is the plan read the next time.
+    if (m_RepairRoomsCollapsedByLoad()) {
+        m_RecalculateForLoad();
+        strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
+    }
     if (!strMessage.IsEmpty())
         m_AddLoadIssue(LoadResult(strMessage, -1));
     for (const auto& pFloor : m_Floors)
