@@ -97,6 +97,34 @@ CString ExceptionText(const std::exception& e)
     return Text::m_FromUtf8(e.what());
 }
 
+// The shape repairs of the rooms' load checks, done again after the load's
+// recalculation; answers whether a room changed.
+bool RepairRoomsCollapsedByLoad(CZORData& plan)
+{
+    bool bChanged = false;
+    for (CFloor* pFloor : plan.m_GetFloors()) {
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            if (pRoom->m_IsSideOfHouse())
+                continue;
+            const auto corners = [pRoom] {
+                std::vector<CMPoint> pts;
+                for (const CNormalWall* pWall : pRoom->m_GetChainWalls())
+                    pts.push_back(pWall->m_GetStart());
+                return pts;
+            };
+            const std::vector<CMPoint> before = corners();
+            CZORMapping mapping;
+            pRoom->m_RemoveZeroLengthWalls(&plan, &mapping);
+            pRoom->m_RepairShape(&plan);
+            if (corners() != before) {
+                pRoom->m_MarkShapeChanged();
+                bChanged = true;
+            }
+        }
+    }
+    return bChanged;
+}
+
 } // namespace
 
 // ---- the reader ----
@@ -733,32 +761,6 @@ CString CZORData::m_ValidateFloors(CZORMapping* pMapping, bool bCountedOnly, boo
     return CString();
 }
 
-bool CZORData::m_RepairRoomsCollapsedByLoad()
-{
-    bool bChanged = false;
-    for (const auto& pFloor : m_Floors) {
-        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-            if (pRoom->m_IsSideOfHouse())
-                continue;
-            const auto corners = [pRoom] {
-                std::vector<CMPoint> pts;
-                for (const CNormalWall* pWall : pRoom->m_GetChainWalls())
-                    pts.push_back(pWall->m_GetStart());
-                return pts;
-            };
-            const std::vector<CMPoint> before = corners();
-            CZORMapping mapping;
-            pRoom->m_RemoveZeroLengthWalls(this, &mapping);
-            pRoom->m_RepairShape(this);
-            if (corners() != before) {
-                pRoom->m_MarkShapeChanged();
-                bChanged = true;
-            }
-        }
-    }
-    return bChanged;
-}
-
 void CZORData::m_RecalculateAfterLoad()
 {
     m_RecalculateForLoad();
@@ -768,7 +770,7 @@ void CZORData::m_RecalculateAfterLoad()
     // that the recalculation draws onto a line or leaves with walls of no
     // length; the next load's checks would mend it. It is mended now, as
     // they would, so that the plan read back is the plan read the next time.
-    if (m_RepairRoomsCollapsedByLoad()) {
+    if (RepairRoomsCollapsedByLoad(*this)) {
         m_RecalculateForLoad();
         strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
     }

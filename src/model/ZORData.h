@@ -337,9 +337,6 @@ public:
     // walls are not valid is reported among the load issues.
     void m_RecalculateAfterLoad();
     void m_RecalculateForLoad();
-    // The shape repairs of the rooms' load checks, done again after the
-    // load's recalculation; answers whether a room changed.
-    bool m_RepairRoomsCollapsedByLoad();
     // The first floor's message ("The walls were not valid."), else empty.
     CString m_ValidateFloors(CZORMapping* pMapping, bool bCountedOnly, bool bAcceptInvalid);
     // Takes the initial undo step and names the plan after the path.
