@@ -67,13 +67,9 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
 };
 
 // The checks that hold today run by default, in the replayed corpus and
-// the fixed-seed run. Those left off fail because of faults being
-// mended; the inputs of fuzz/corpus-pending/userevents/ show them:
-// - kUndoBytes: a named area's title (a "Hall", a "Kitchen") is written
-//   at another place than its step holds: the step has the title where it
-//   was laid out, the plan in memory the place it keeps before its layout
-//   (such as (-500, -500)); 5 of the fixed-seed run's 24 sessions find it
-//   (undo-named-area-title-place-differs-from-its-step).
+// the fixed-seed run. The one left off fails because of a fault not yet
+// mended (inputs that show an open fault are kept in
+// fuzz/corpus-pending/userevents/):
 // - kFlip: two flips upside down do not give the plan back when a room's
 //   title was dragged off the plan: its measures were laid out about the
 //   title where it belongs, and a flip lays them out about the title's
@@ -81,7 +77,7 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
 //   flip-a-title-dragged-off-the-plan-moves-its-measures).
 // QUORIN_SOAK_CHECKS="all" or a comma list of the names above chooses
 // others.
-constexpr unsigned kDefaultChecks = kIds | kSaveLoadSave | kPositiveAreas | kRotate;
+constexpr unsigned kDefaultChecks = kIds | kUndoBytes | kSaveLoadSave | kPositiveAreas | kRotate;
 
 unsigned Checks()
 {
@@ -479,9 +475,9 @@ private:
         }
     }
 
-    // The step holds the plan as written then (and a closing zero byte);
-    // the plan in memory must write the same bytes, and the step must read
-    // back. (Reading it back into a document of its own and writing that
+    // The step holds the plan as written then, byte for byte as a document
+    // writes it; the plan in memory must write the same bytes, and the step
+    // must read back. (Reading it back into a document of its own and writing that
     // is not compared: such a document has no view and does not keep the
     // session's selection.)
     void checkUndoBytes(const Bytes& step)
@@ -489,10 +485,9 @@ private:
         fuzzplan::Plan readBack;
         if (!Load(readBack, step, true))
             fuzzinput::Finding("an undo step does not read back");
-        const Bytes stepBytes(step.begin(), step.end() - (step.empty() ? 0 : 1));
         const Bytes memoryBytes = PlanBytesWithSelectionOf(readBack);
-        if (stepBytes != memoryBytes) {
-            DumpPair("undo", stepBytes, memoryBytes);
+        if (step != memoryBytes) {
+            DumpPair("undo", step, memoryBytes);
             fuzzinput::Finding("the plan in memory is not its undo step");
         }
     }

@@ -97,6 +97,34 @@ CString ExceptionText(const std::exception& e)
     return Text::m_FromUtf8(e.what());
 }
 
+// The shape repairs of the rooms' load checks, done again after the load's
+// recalculation; answers whether a room changed.
+bool RepairRoomsCollapsedByLoad(CZORData& plan)
+{
+    bool bChanged = false;
+    for (CFloor* pFloor : plan.m_GetFloors()) {
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            if (pRoom->m_IsSideOfHouse())
+                continue;
+            const auto corners = [pRoom] {
+                std::vector<CMPoint> pts;
+                for (const CNormalWall* pWall : pRoom->m_GetChainWalls())
+                    pts.push_back(pWall->m_GetStart());
+                return pts;
+            };
+            const std::vector<CMPoint> before = corners();
+            CZORMapping mapping;
+            pRoom->m_RemoveZeroLengthWalls(&plan, &mapping);
+            pRoom->m_RepairShape(&plan);
+            if (corners() != before) {
+                pRoom->m_MarkShapeChanged();
+                bChanged = true;
+            }
+        }
+    }
+    return bChanged;
+}
+
 } // namespace
 
 // ---- the reader ----
@@ -602,48 +630,85 @@ void CollectItems(const CRoom& room, std::vector<CRoomItem*>& items)
     }
 }
 
-} // namespace
-
-CWall* CZORData::m_FindDuplicateWalls() const
+// Every wall of the plan: chain walls, then extra walls, room by room.
+std::vector<CWall*> WallsOf(const CZORData& plan)
 {
-    size_t nRooms = 0;
-    for (const auto& pFloor : m_Floors)
-        nRooms += static_cast<size_t>(pFloor->m_GetRoomCount());
     std::vector<CWall*> walls;
-    walls.reserve(4 * nRooms);
-    for (const auto& pFloor : m_Floors) {
-        // Extra walls are found by their ids as chain walls are.
+    for (CFloor* pFloor : plan.m_GetFloors()) {
         for (const CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
             pRoom->m_CollectWalls(walls);
             for (const auto& pWall : pRoom->m_GetExtraWalls())
                 walls.push_back(pWall.get());
         }
     }
-    return FirstDuplicate(walls, [](const CWall& wall) { return wall.m_GetId(); });
+    return walls;
 }
 
-CRoom* CZORData::m_FindDuplicateRooms() const
+// Every room and house side of the plan.
+std::vector<CRoom*> RoomsOf(const CZORData& plan)
 {
     std::vector<CRoom*> rooms;
-    for (const auto& pFloor : m_Floors) {
+    for (CFloor* pFloor : plan.m_GetFloors()) {
         const std::vector<CRoom*> own = RoomsOf(*pFloor);
         rooms.insert(rooms.end(), own.begin(), own.end());
     }
-    return FirstDuplicate(rooms, [](const CRoom& room) { return room.m_GetId(); });
+    return rooms;
 }
 
-CRoomItem* CZORData::m_FindDuplicateItems()
+// Every item of the plan that carries an id: the floors' titles, the
+// rooms' items, then the compass.
+std::vector<CRoomItem*> ItemsOf(CZORData& plan)
 {
     std::vector<CRoomItem*> items;
-    for (const auto& pFloor : m_Floors) {
+    for (CFloor* pFloor : plan.m_GetFloors()) {
         if (CRoomItem* pTitle = pFloor->m_GetTitleItem())
             items.push_back(pTitle);
         for (const CRoom* pRoom : RoomsOf(*pFloor))
             CollectItems(*pRoom, items);
     }
-    if (CRoomItem* pCompass = m_GetCompass())
+    if (CRoomItem* pCompass = plan.m_GetCompass())
         items.push_back(pCompass);
-    return FirstDuplicate(items, [](const CRoomItem& item) { return item.m_GetID(); });
+    return items;
+}
+
+// The id a counter gives, unless an object of the kind already holds it: a
+// damaged file can hold the largest id, where the counters stop, and an
+// object given that id again would stay a duplicate for ever. Then the
+// lowest id above 0 that none holds.
+int32_t FreeId(int32_t nCounterId, const std::set<int32_t>& used)
+{
+    if (used.count(nCounterId) == 0)
+        return nCounterId;
+    int32_t nFree = 1;
+    for (auto it = used.lower_bound(1); it != used.end() && *it == nFree; ++it)
+        ++nFree;
+    return nFree;
+}
+
+template<typename T, typename Key>
+std::set<int32_t> IdsOf(const std::vector<T*>& objects, Key key)
+{
+    std::set<int32_t> ids;
+    for (const T* pObject : objects)
+        ids.insert(key(*pObject));
+    return ids;
+}
+
+} // namespace
+
+CWall* CZORData::m_FindDuplicateWalls() const
+{
+    return FirstDuplicate(WallsOf(*this), [](const CWall& wall) { return wall.m_GetId(); });
+}
+
+CRoom* CZORData::m_FindDuplicateRooms() const
+{
+    return FirstDuplicate(RoomsOf(*this), [](const CRoom& room) { return room.m_GetId(); });
+}
+
+CRoomItem* CZORData::m_FindDuplicateItems()
+{
+    return FirstDuplicate(ItemsOf(*this), [](const CRoomItem& item) { return item.m_GetID(); });
 }
 
 CFloor* CZORData::m_FindDuplicateFloors() const
@@ -657,37 +722,26 @@ CFloor* CZORData::m_FindDuplicateFloors() const
 void CZORData::m_RenumberDuplicateWallIds()
 {
     while (CWall* pWall = m_FindDuplicateWalls())
-        pWall->m_SetId(PlanIds::m_TakeWallId());
+        pWall->m_SetId(FreeId(PlanIds::m_TakeWallId(), IdsOf(WallsOf(*this), [](const CWall& wall) { return wall.m_GetId(); })));
 }
 
 void CZORData::m_RenumberDuplicateRoomIds()
 {
-    while (CRoom* pRoom = m_FindDuplicateRooms()) {
-        // A damaged file can hold the largest id, where the counter stops:
-        // a room given that id again would stay a duplicate for ever, so it
-        // takes the lowest id no room holds.
-        const int32_t nId = CRoom::m_NextId();
-        std::set<int32_t> used;
-        for (const auto& pFloor : m_Floors)
-            for (const CRoom* pOther : RoomsOf(*pFloor))
-                used.insert(pOther->m_GetId());
-        int32_t nFree = 1;
-        for (auto it = used.lower_bound(1); it != used.end() && *it == nFree; ++it)
-            ++nFree;
-        pRoom->m_SetId(used.count(nId) == 0 ? nId : nFree);
-    }
+    while (CRoom* pRoom = m_FindDuplicateRooms())
+        pRoom->m_SetId(FreeId(CRoom::m_NextId(), IdsOf(RoomsOf(*this), [](const CRoom& room) { return room.m_GetId(); })));
 }
 
 void CZORData::m_RenumberDuplicateItemIds()
 {
     while (CRoomItem* pItem = m_FindDuplicateItems())
-        pItem->m_SetID(ItemIds::m_TakeItemId());
+        pItem->m_SetID(FreeId(ItemIds::m_TakeItemId(), IdsOf(ItemsOf(*this), [](const CRoomItem& item) { return item.m_GetID(); })));
 }
 
 void CZORData::m_RenumberDuplicateFloorNumbers()
 {
     while (CFloor* pFloor = m_FindDuplicateFloors())
-        pFloor->m_SetFloorNumber(m_GetNextFloorNumber());
+        pFloor->m_SetFloorNumber(
+            FreeId(m_GetNextFloorNumber(), IdsOf(m_GetFloors(), [](const CFloor& floor) { return floor.m_GetFloorNumber(); })));
 }
 
 void CZORData::m_RenumberDuplicateIds()
@@ -737,7 +791,15 @@ void CZORData::m_RecalculateAfterLoad()
 {
     m_RecalculateForLoad();
     CZORMapping* pMapping = m_GetMapping();
-    const CString strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
+    CString strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
+    // A damaged file can hold a room that passes the checks as read but
+    // that the recalculation draws onto a line or leaves with walls of no
+    // length; the next load's checks would mend it. It is mended now, as
+    // they would, so that the plan read back is the plan read the next time.
+    if (RepairRoomsCollapsedByLoad(*this)) {
+        m_RecalculateForLoad();
+        strMessage = m_ValidateFloors(pMapping, m_GetEPCMode(), m_AcceptsInvalidWalls());
+    }
     if (!strMessage.IsEmpty())
         m_AddLoadIssue(LoadResult(strMessage, -1));
     for (const auto& pFloor : m_Floors)

@@ -152,10 +152,16 @@ void RoomItemTitleRoomEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterfa
                         m_GetTrackerLink()->m_GetTracker()->m_HasChangedItem();
     pInterface->m_ShowRoomHyperList(item.m_GetRoom());
     item.m_InvalidateDrawing();
-    if (CZORMapping* pMapping = pInterface->m_GetMapping(); pMapping != nullptr && !bMoved) {
+    CZORMapping* pMapping = pInterface->m_GetMapping();
+    // Laid out now: a click is tested against the title's lines, and a
+    // title dropped beyond the margin its room allows is pulled back to it
+    // before the move is recorded, so that the step holds the title where
+    // the plan shows it.
+    if (pMapping != nullptr)
+        item.m_BuildMetaDraw(pInterface->m_GetData(), pMapping);
+    if (pMapping != nullptr && !bMoved) {
         const CPoint a = pMapping->m_WorldToScreen(ptPress);
         const CPoint b = pMapping->m_WorldToScreen(ptRelease);
-        item.m_BuildMetaDraw(pInterface->m_GetData(), pMapping);
         CMRect rcTitle = item.m_GetPartRect(-1);
         rcTitle.m_NormalizeRect();
         if (std::abs(a.x - b.x) <= kClickSlack && std::abs(a.y - b.y) <= kClickSlack &&

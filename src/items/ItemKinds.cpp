@@ -75,6 +75,19 @@ ItemMakeArgs MakeItemArgs(int32_t nKind, int32_t nSubType, const CString& strNam
     case ItemKind::kBasin:
         args.m_bFlag = nSubType == 1;
         break;
+    case ItemKind::kToilet:
+    case ItemKind::kShower:
+    case ItemKind::kSink:
+    case ItemKind::kHob:
+    case ItemKind::kSpace:
+    case ItemKind::kCustom:
+        // Their palette entries ask for none (-1), which a plan file cannot
+        // hold: it reads back every sub-type outside 0..20 as 0. These kinds
+        // draw and describe themselves alike for both (a hob's own four
+        // rings included), so none is kept as 0 and reads back as placed.
+        if (nSubType == -1)
+            args.m_nSubType = 0;
+        break;
     default:
         break;
     }

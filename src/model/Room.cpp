@@ -612,7 +612,10 @@ void CRoom::m_LoadTail(CArchive& ar, int nVersion)
             m_nHeated = ((nOccupancy >> 4) & 15) - 1;
             m_nHabitable = (nOccupancy & 15) - 1;
         } else {
-            m_nHabitable = nOccupancy;
+            // The record that follows writes the flag in four bits (-1 to
+            // 14); a damaged value beyond them would read back as another
+            // at every load, so it reads as not set.
+            m_nHabitable = nOccupancy >= -1 && nOccupancy <= 14 ? nOccupancy : -1;
         }
         if (nVersion < 510311)
             break;

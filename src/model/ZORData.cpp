@@ -16,6 +16,7 @@
 #include "model/WallThickness.h"
 
 #include <algorithm>
+#include <limits>
 #include <chrono>
 #include <cstdio>
 
@@ -135,7 +136,9 @@ int CZORData::m_GetNextFloorNumber() const
     int highest = 0;
     for (const auto& floor : m_Floors)
         highest = std::max(highest, static_cast<int>(floor->m_GetFloorNumber()));
-    return highest + 1;
+    // A damaged file can hold the largest number: the count stops there, as
+    // the id counters do.
+    return highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
 }
 
 int CZORData::m_GetFloorLevel(const CFloor* pFloor) const

@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 using namespace testplan;
 
@@ -640,6 +641,7 @@ struct IdKind {
     std::function<int32_t(CZORData&)> first;
     std::function<int32_t(CZORData&)> second;
     std::function<void(CZORData&, int32_t)> setSecond;
+    std::function<void(CZORData&, int32_t)> setFirst;
 };
 
 CRoom* RoomOf(CZORData& plan, int nFloor, int nRoom) { return plan.m_GetFloor(nFloor)->m_GetRoom(nRoom); }
@@ -652,22 +654,27 @@ CRoomItem* WidthLabel(CZORData& plan, int nRoom)
 const IdKind kIdKinds[] = {
     {"walls", [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetWall(0)->m_GetId(); },
      [](CZORData& p) { return RoomOf(p, 1, 0)->m_GetWall(0)->m_GetId(); },
-     [](CZORData& p, int32_t n) { RoomOf(p, 1, 0)->m_GetWall(0)->m_SetId(n); }},
+     [](CZORData& p, int32_t n) { RoomOf(p, 1, 0)->m_GetWall(0)->m_SetId(n); },
+     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetWall(0)->m_SetId(n); }},
     {"extra walls", [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetWall(1)->m_GetId(); },
      [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetExtraWalls()[0]->m_GetId(); },
-     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetExtraWalls()[0]->m_SetId(n); }},
+     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetExtraWalls()[0]->m_SetId(n); },
+     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetWall(1)->m_SetId(n); }},
     {"rooms", [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetId(); }, [](CZORData& p) { return RoomOf(p, 1, 0)->m_GetId(); },
-     [](CZORData& p, int32_t n) { RoomOf(p, 1, 0)->m_SetId(n); }},
+     [](CZORData& p, int32_t n) { RoomOf(p, 1, 0)->m_SetId(n); }, [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_SetId(n); }},
     {"items", [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetItems()[0]->m_GetID(); },
      [](CZORData& p) { return RoomOf(p, 0, 0)->m_GetItems()[1]->m_GetID(); },
-     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetItems()[1]->m_SetID(n); }},
+     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetItems()[1]->m_SetID(n); },
+     [](CZORData& p, int32_t n) { RoomOf(p, 0, 0)->m_GetItems()[0]->m_SetID(n); }},
     {"named areas", [](CZORData& p) { return AreaTitle(p, 0)->m_GetID(); }, [](CZORData& p) { return AreaTitle(p, 1)->m_GetID(); },
-     [](CZORData& p, int32_t n) { AreaTitle(p, 1)->m_SetID(n); }},
+     [](CZORData& p, int32_t n) { AreaTitle(p, 1)->m_SetID(n); }, [](CZORData& p, int32_t n) { AreaTitle(p, 0)->m_SetID(n); }},
     {"size labels", [](CZORData& p) { return WidthLabel(p, 0)->m_GetID(); },
-     [](CZORData& p) { return WidthLabel(p, 1)->m_GetID(); }, [](CZORData& p, int32_t n) { WidthLabel(p, 1)->m_SetID(n); }},
+     [](CZORData& p) { return WidthLabel(p, 1)->m_GetID(); }, [](CZORData& p, int32_t n) { WidthLabel(p, 1)->m_SetID(n); },
+     [](CZORData& p, int32_t n) { WidthLabel(p, 0)->m_SetID(n); }},
     {"floors", [](CZORData& p) { return p.m_GetFloor(0)->m_GetFloorNumber(); },
      [](CZORData& p) { return p.m_GetFloor(1)->m_GetFloorNumber(); },
-     [](CZORData& p, int32_t n) { p.m_GetFloor(1)->m_SetFloorNumber(n); }},
+     [](CZORData& p, int32_t n) { p.m_GetFloor(1)->m_SetFloorNumber(n); },
+     [](CZORData& p, int32_t n) { p.m_GetFloor(0)->m_SetFloorNumber(n); }},
 };
 
 // Two rooms below, one above; the first room holds a door, a window and an
@@ -746,6 +753,48 @@ TEST(PlanArchive, AFileHoldingTwoObjectsOfOneIdLoadsWithTheLaterOneRenumberedAnd
         ASSERT_EQ(Load(again, Save(loaded)).imp, L"");
         EXPECT_EQ(kind.first(again), nShared);
         EXPECT_EQ(kind.second(again), nRenumbered);
+    }
+}
+
+TEST(PlanArchive, TwoObjectsOfOneKindAtTheLargestIdLoadWithTheLaterOneAtTheLowestFreeId)
+{
+    // The id counters stop at the largest id: a file holding it twice must
+    // still load, the later object taking the lowest id no other holds, and
+    // save apart. The counters are the process's own, and such a load leaves
+    // them at their end: each kind's plan is made and loaded in a child
+    // process of its own.
+    constexpr int32_t kFirstMarker = 0x05EED1D5;
+    constexpr int32_t kSecondMarker = 0x05EED1D6;
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    const auto load = [&](const IdKind& kind) {
+        fuzzplan::Plan plan;
+        SharedIdPlan(plan);
+        kind.setFirst(plan, kFirstMarker);
+        kind.setSecond(plan, kSecondMarker);
+        Bytes bytes = Save(plan);
+        for (const int32_t nMarker : {kFirstMarker, kSecondMarker}) {
+            unsigned char marker[4];
+            std::memcpy(marker, &nMarker, 4);
+            for (auto at = std::search(bytes.begin(), bytes.end(), marker, marker + 4); at != bytes.end();
+                 at = std::search(at + 4, bytes.end(), marker, marker + 4))
+                PutInt(bytes, static_cast<size_t>(at - bytes.begin()), kLargest);
+        }
+        fuzzplan::Plan loaded;
+        EXPECT_EQ(Load(loaded, bytes).imp, L"") << loaded.m_GetErrorPath().imp;
+        EXPECT_EQ(kind.first(loaded), kLargest);
+        const int32_t nRenumbered = kind.second(loaded);
+        EXPECT_GT(nRenumbered, 0);
+        EXPECT_LT(nRenumbered, kLargest);
+        EXPECT_TRUE(HoldsNoIdTwice(loaded));
+        fuzzplan::Plan again;
+        EXPECT_EQ(Load(again, Save(loaded)).imp, L"");
+        EXPECT_EQ(kind.second(again), nRenumbered);
+        std::fflush(stdout);
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    };
+    for (const IdKind& kind : kIdKinds) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_EXIT(load(kind), testing::ExitedWithCode(0), "");
     }
 }
 

@@ -324,6 +324,38 @@ TEST_F(TitleEditor, ADraggedTitleStaysWhereDroppedAsOneStep)
     m_ExpectOneUndoableStep();
 }
 
+TEST_F(TitleEditor, ATitleDroppedFarOutsideItsRoomIsRecordedWhereItIsShown)
+{
+    // The room spans x -2000..0: a dragged title may stand at most 500
+    // beyond it, so a drop at x = 3000 leaves it at x = 500, in the plan
+    // and in the step the drop records.
+    const CMPoint ptBefore = m_Title()->m_GetPos();
+    const CPoint from = m_Centre(31);
+    const CPoint to = View(3000, ptBefore.y);
+    pUser->press(from.x, from.y);
+    ASSERT_NE(m_Interface().m_GetTracker(), nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        m_Advance(20);
+        pUser->move(from.x + (to.x - from.x) * i / 4, from.y, true);
+    }
+    pUser->release(to.x, from.y);
+    m_Advance(0);
+    ASSERT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+    EXPECT_EQ(m_Title()->m_GetPos(), CMPoint(500, ptBefore.y));
+    const std::vector<unsigned char> step =
+        CUndoData::m_ReadBytes(*m_Interface().m_GetUndoData()->m_GetSnapshot(m_nSteps));
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), step);
+    // Laid out and painted again, and read back from its step, it is the
+    // same plan.
+    m_Advance(1000);
+    pUser->layoutPaintRebuild();
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), step);
+    m_Interface().m_RestoreLastStep();
+    m_Advance(0);
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), step);
+    m_ExpectOneUndoableStep();
+}
+
 TEST_F(TitleEditor, APressInARoomShownInAMenuModeOnlyMakesTheAreaCurrent)
 {
     m_Room()->m_SetCurrentNamedArea(nullptr);

@@ -377,6 +377,38 @@ TEST(RoomRecord, OccupancyPacksHabitableAndHeated)
     }
 }
 
+TEST(RoomRecord, AnOlderOccupancyTheRecordCannotCarryReadsAsNotSet)
+{
+    // The older form holds the habitable flag alone; what the four bits of
+    // today's form cannot hold reads as not set (256), and what they can
+    // hold is written as it was read.
+    struct Case {
+        int nStored;
+        int nWritten;
+    };
+    const Case cases[] = {{-65792, 256}, {-2, 256}, {-1, 256}, {0, 257}, {14, 271}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nStored);
+        Fixture f;
+        CRoom* pRoom = f.m_NewRoom();
+        Spec s;
+        s.nVersion = 510310;
+        s.nOccupancy = c.nStored;
+        Bytes in;
+        ASSERT_TRUE(f.m_Load(pRoom, s, in).m_IsOK());
+        Bytes out;
+        ASSERT_TRUE(pRoom->m_Save(*out.store));
+        const std::vector<unsigned char> bytes = out.Contents();
+        EXPECT_EQ(IntAt(bytes, bytes.size() - 24), c.nWritten);
+        // Read back, the room writes the same bytes.
+        CRoom* pAgain = f.m_NewRoom();
+        ASSERT_TRUE(pAgain->m_Load(out.Load(), &f.plan, kCurrentVersion).m_IsOK());
+        Bytes again;
+        ASSERT_TRUE(pAgain->m_Save(*again.store));
+        EXPECT_EQ(again.Contents(), bytes);
+    }
+}
+
 TEST(RoomRecord, DamagedRecordsFailWithAMessage)
 {
     struct Case {

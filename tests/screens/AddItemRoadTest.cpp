@@ -684,3 +684,60 @@ TEST_F(PaletteItemSizeRoadTest, EveryPaletteItemHoveredOntoAWallThenTappedTakesI
         m_Paint(canvas);
     }
 }
+
+TEST_F(AddItemRoadTest, EveryPaletteItemTappedOntoAWallReadsBackAsPlaced)
+{
+    // Each palette's items, chosen from the palette and tapped onto the
+    // first wall: the step the tap records reads back (as Undo, a recovery
+    // and reopening read a plan) to the plan as placed, byte for byte, and
+    // one Undo gives the plan before it. Many come from the palette without
+    // a sub-type (-1), which a plan file cannot hold.
+    struct Palette {
+        const wchar_t* pszButton;
+        std::vector<const wchar_t*> items;
+    };
+    const Palette palettes[] = {
+        {L"door_single", {L"door_single", L"garagedoor", L"arrow_in"}},
+        {L"toilet", {L"toilet", L"toilet2", L"bidet"}},
+        {L"basin", {L"basin", L"basin_sqr_small", L"basin_corner"}},
+        {L"sink", {L"sink", L"sinkDouble", L"sinkButler", L"sinkButlerDouble"}},
+        {L"shower", {L"shower", L"showerCorner"}},
+        {L"bath", {L"bath", L"bath_corner"}},
+        {L"hob", {L"hob4RingOriginal", L"hob5RingOriginal", L"hob4Ring", L"hob5Ring", L"hobAga", L"hobAgaOven"}},
+        {L"cupboard", {L"cupboardSingle", L"cupboardSliding", L"cupboardW", L"cupboardCPD"}},
+        {L"radiator", {L"radSingle", L"heatedTowelRail"}},
+        {L"worktop", {L"worktop", L"space"}},
+        {L"fireplace", {L"FP"}},
+        {L"more", {L"measurement_arrow", L"shapeBlack", L"boilerB", L"smokeDetector", L"ellipseWhite"}},
+    };
+    for (const Palette& palette : palettes) {
+        for (const wchar_t* pszItem : palette.items) {
+            const std::string strItem = Text::m_ToUtf8(CString(pszItem));
+            SCOPED_TRACE(strItem);
+            m_Tap(m_CentreOf(m_TopPage(), palette.pszButton));
+            m_Advance(0);
+            m_Paint(canvas);
+            CUIMain* pPalette = m_PaletteOf(palette.pszButton);
+            ASSERT_NE(pPalette, nullptr);
+            m_Tap(m_CentreOf(pPalette, pszItem));
+            m_Advance(0);
+            m_Paint(canvas);
+            ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+            m_Interface().m_OnMouseMove(View(-1000, 30), false);
+            m_Tap(View(-1000, 30));
+            m_Advance(0);
+            ASSERT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+            const std::vector<unsigned char> placed = m_Data().m_WritePlanBytes();
+            EXPECT_NE(placed, m_before);
+
+            m_Interface().m_RestoreLastStep();
+            m_Advance(0);
+            EXPECT_EQ(m_Data().m_WritePlanBytes(), placed);
+
+            m_Interface().m_Undo();
+            m_Advance(0);
+            EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+            m_Paint(canvas);
+        }
+    }
+}
