@@ -421,18 +421,20 @@ TEST_F(AddItemRoadTest, AFireplaceFromThePaletteReadsBackAsPlaced)
         paintPlan();
         plan.write(("-" + strItem + "-placed").c_str());
         const bool bNoHearth = std::wstring(pszItem) == L"fireplace_nohearth";
-        if (bNoHearth)
+        if (bNoHearth) {
             EXPECT_TRUE(hearthFarSideIsFill(*fireplace()));
-        else
+        } else {
             EXPECT_FALSE(hearthFarSideIsFill(*fireplace())) << "a hearth is drawn where it is looked for";
+        }
 
         m_Interface().m_RestoreLastStep();
         m_Advance(0);
         EXPECT_EQ(m_Data().m_WritePlanBytes(), placed);
         paintPlan();
         plan.write(("-" + strItem + "-read-back").c_str());
-        if (bNoHearth)
+        if (bNoHearth) {
             EXPECT_TRUE(hearthFarSideIsFill(*fireplace()));
+        }
 
         m_Interface().m_Undo();
         EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
@@ -714,14 +716,7 @@ TEST_F(AddItemRoadTest, EveryPaletteItemTappedOntoAWallReadsBackAsPlaced)
         for (const wchar_t* pszItem : palette.items) {
             const std::string strItem = Text::m_ToUtf8(CString(pszItem));
             SCOPED_TRACE(strItem);
-            m_Tap(m_CentreOf(m_TopPage(), palette.pszButton));
-            m_Advance(0);
-            m_Paint(canvas);
-            CUIMain* pPalette = m_PaletteOf(palette.pszButton);
-            ASSERT_NE(pPalette, nullptr);
-            m_Tap(m_CentreOf(pPalette, pszItem));
-            m_Advance(0);
-            m_Paint(canvas);
+            ASSERT_TRUE(m_ChooseFromPalette(canvas, palette.pszButton, pszItem));
             ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
             m_Interface().m_OnMouseMove(View(-1000, 30), false);
             m_Tap(View(-1000, 30));

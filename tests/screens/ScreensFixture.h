@@ -130,6 +130,23 @@ protected:
         CUIGroup* pGroup = pButton ? pButton->m_GetAttachedGroup() : nullptr;
         return pGroup ? pGroup->m_GetFrontPage() : nullptr;
     }
+    // The palette under the main toolbar's button opened and its item
+    // chosen, each tap followed by the posted steps and a paint; false when
+    // the button opened no palette. (Choosing may close the palette, so no
+    // pointer to it is handed back.)
+    bool m_ChooseFromPalette(testsupport::TestCanvas& canvas, const wchar_t* pszButton, const wchar_t* pszItem)
+    {
+        m_Tap(m_CentreOf(m_TopPage(), pszButton));
+        m_Advance(0);
+        m_Paint(canvas);
+        CUIMain* pPalette = m_PaletteOf(pszButton);
+        if (pPalette == nullptr)
+            return false;
+        m_Tap(m_CentreOf(pPalette, pszItem));
+        m_Advance(0);
+        m_Paint(canvas);
+        return true;
+    }
 
     FixedMeasurer measurer;
     CUIRoot* pRoot = nullptr;
