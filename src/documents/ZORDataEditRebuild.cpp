@@ -78,9 +78,11 @@ void CZORData_Edit::m_RebuildFromArchive(const std::vector<unsigned char>& befor
 void CZORData_Edit::m_RotatePlan(int nDirection, bool bAllFloors)
 {
     auto pBefore = std::make_shared<const std::vector<unsigned char>>(m_WritePlanBytes());
-    // Direction 0 turns (x, y) to (y, -x), 1 the other way; everything on
-    // a floor turns with its rooms.
-    const int nQuarter = nDirection == 0 ? 1 : 0;
+    // Direction 0 is the clockwise turn the user sees. The plan's y axis
+    // points down the screen, so that is (x, y) to (-y, x): the rooms'
+    // quarter turn with its flag clear. Direction 1 turns the other way;
+    // everything on a floor turns with its rooms.
+    const int nQuarter = nDirection == 0 ? 0 : 1;
     if (bAllFloors) {
         for (CFloor* pFloor : m_GetFloors())
             if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())

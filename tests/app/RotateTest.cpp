@@ -55,7 +55,7 @@ TEST_F(RotateFixture, ARotationAndItsRebuildAreOneStep)
     const std::vector<CMPoint> after = Corners(m_Data());
     ASSERT_EQ(after.size(), m_Before.size());
     for (size_t i = 0; i < after.size(); ++i)
-        EXPECT_EQ(after[i], CMPoint(m_Before[i].y, -m_Before[i].x)) << i;
+        EXPECT_EQ(after[i], CMPoint(-m_Before[i].y, m_Before[i].x)) << i; // clockwise, y down the screen
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
     EXPECT_TRUE(m_Data().m_IsDocumentOpen());
     EXPECT_EQ(m_App().nBusy, 0);

@@ -6,6 +6,7 @@
 
 #include "editing/RoomCalculatorEditor.h"
 #include "geometry/Curves.h"
+#include "geometry/Mapping.h"
 #include "items/ItemKinds.h"
 #include "items/RoomItem.h"
 #include "model/ExtraWall.h"
@@ -129,13 +130,23 @@ TEST_F(PlanTurnsTest, OneQuarterTurnTurnsTheExtraWallAndTheStairs)
     const CMPoint ptStart = m_Extra()->m_GetStart(), ptEnd = m_Extra()->m_GetEnd();
     ASSERT_NE(m_Stairs(), nullptr);
     const CMPoint ptStairs = m_Stairs()->m_GetPos();
+    // The extra wall runs 1200 mm down the screen from its start.
+    const CZORMapping& mapping = *m_Interface().m_GetMapping();
+    const CSize down = mapping.m_WorldToScreen(ptEnd) - mapping.m_WorldToScreen(ptStart);
+    ASSERT_EQ(down.cx, 0);
+    ASSERT_GT(down.cy, 0);
     m_PressSub(L"Rotate", L"RotateCurrentFloorClockwise");
     EXPECT_EQ(m_LastStep(), "Rotate plan");
-    // Clockwise: (x, y) becomes (y, -x).
-    EXPECT_EQ(m_Extra()->m_GetStart(), CMPoint(ptStart.y, -ptStart.x));
-    EXPECT_EQ(m_Extra()->m_GetEnd(), CMPoint(ptEnd.y, -ptEnd.x));
+    // Clockwise as the user sees it, the y axis pointing down the screen:
+    // (x, y) becomes (-y, x), and the wall that ran down now runs left.
+    EXPECT_EQ(m_Extra()->m_GetStart(), CMPoint(-ptStart.y, ptStart.x));
+    EXPECT_EQ(m_Extra()->m_GetEnd(), CMPoint(-ptEnd.y, ptEnd.x));
+    const CSize turned = m_Interface().m_GetMapping()->m_WorldToScreen(m_Extra()->m_GetEnd()) -
+                          m_Interface().m_GetMapping()->m_WorldToScreen(m_Extra()->m_GetStart());
+    EXPECT_LT(turned.cx, 0) << "the wall that ran down the screen runs left after a clockwise turn";
+    EXPECT_EQ(turned.cy, 0);
     ASSERT_NE(m_Stairs(), nullptr);
-    EXPECT_EQ(m_Stairs()->m_GetPos(), CMPoint(ptStairs.y, -ptStairs.x));
+    EXPECT_EQ(m_Stairs()->m_GetPos(), CMPoint(-ptStairs.y, ptStairs.x));
 }
 
 TEST_F(PlanTurnsTest, FourQuarterTurnsOrTwoFlipsGiveThePlanBack)
