@@ -15,6 +15,7 @@
 #include "model/ZORData.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +57,30 @@ void MirrorExtraWall(CExtraWall& wall, bool bY)
 CHandleTransform Mirrored(const CHandleTransform& transform)
 {
     return CHandleTransform(transform.m_dAngle == 0.0 ? 0.0 : -transform.m_dAngle, transform.m_dScale);
+}
+
+// A mirror turns every extra wall round, so the walls an item puts up (a
+// bay's or a bow's sides, in order from one end of the window to the other)
+// would then follow one another backwards, each ending where the one before
+// it starts. Taking each item's walls in the opposite order keeps them a
+// chain in the room's direction, as the item's outline and the floor it
+// adds to the room are read from them.
+void ReverseEachItemsWalls(std::vector<std::unique_ptr<CWall>>& walls)
+{
+    std::vector<std::pair<const CRoomItem*, std::vector<size_t>>> runs;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const CExtraWall* pExtra = walls[i]->m_GetExtraWall();
+        const CRoomItem* pItem = pExtra != nullptr ? pExtra->m_GetAnchor() : nullptr;
+        if (pItem == nullptr)
+            continue;
+        auto it = std::find_if(runs.begin(), runs.end(), [pItem](const auto& run) { return run.first == pItem; });
+        if (it == runs.end())
+            it = runs.insert(runs.end(), {pItem, {}});
+        it->second.push_back(i);
+    }
+    for (const auto& [pItem, indices] : runs)
+        for (size_t a = 0, b = indices.size(); a + 1 < b; ++a, --b)
+            std::swap(walls[indices[a]], walls[indices[b - 1]]);
 }
 
 struct KeptCurve {
@@ -184,11 +209,13 @@ void CRoom::m_DeleteCurves()
 void CRoom::m_MirrorX()
 {
     MirrorRoom(*this, false);
+    ReverseEachItemsWalls(m_ExtraWalls);
 }
 
 void CRoom::m_MirrorY()
 {
     MirrorRoom(*this, true);
+    ReverseEachItemsWalls(m_ExtraWalls);
 }
 
 CExtraWall* CRoom::m_AddExtraWall(Factory* pFactory)

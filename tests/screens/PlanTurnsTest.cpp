@@ -205,3 +205,46 @@ TEST_F(PlanTurnsTest, ARenamedRoomsMeasuresStayWhereTwoFlipsFindThem)
         m_PressSub(L"FlipVertical", pszElement);
     EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
 }
+
+TEST_F(PlanTurnsTest, AFlipOrATurnKeepsABayWindowsArea)
+{
+    // A bay or bow window placed from the palette adds the floor it stands
+    // out over to its room's area. A mirror or a quarter turn moves the
+    // room without changing its size, so every room measures as before
+    // once the plan is rebuilt, as after every command.
+    for (const wchar_t* pszItem : {L"windowBay", L"windowBow"}) {
+        SCOPED_TRACE(Text::m_ToUtf8(CString(pszItem)));
+        m_OpenAddressedPlan(1);
+        testsupport::TestCanvas canvas(kWidth, kHeight);
+        m_Paint(canvas);
+        CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
+        ASSERT_NE(pRoom, nullptr);
+        const int64_t nFloorOnly = pRoom->m_GetArea(1);
+        ASSERT_TRUE(m_ChooseFromPalette(canvas, L"window_normal", pszItem));
+        ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+        const CWall* pWall = pRoom->m_GetWall(0);
+        const CPoint at = m_Interface().m_GetMapping()->m_WorldToScreen(pWall->m_GetPointAt(pWall->m_GetLength() / 2));
+        m_Interface().m_OnMouseMove(at, false);
+        m_Tap(at);
+        m_Run();
+        m_App().m_Update();
+        pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
+        const int64_t nWithBay = pRoom->m_GetArea(7);
+        ASSERT_GT(nWithBay, nFloorOnly) << "the window stands out over the floor";
+        ShowMainBottomToolbar(pRoot);
+        const struct {
+            const wchar_t* button;
+            const wchar_t* element;
+        } cases[] = {
+            {L"FlipHorizontal", L"FlipHorizontalCurrentFloors"},
+            {L"FlipVertical", L"FlipVerticalAllFloors"},
+            {L"Rotate", L"RotateCurrentFloorClockwise"},
+            {L"FlipHorizontal", L"FlipHorizontalCurrentFloors"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(Text::m_ToUtf8(CString(c.element)));
+            m_PressSub(c.button, c.element);
+            EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetArea(7), nWithBay);
+        }
+    }
+}
