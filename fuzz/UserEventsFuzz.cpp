@@ -66,18 +66,13 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
     {"ids", kIds}, {"undo", kUndoBytes}, {"saveload", kSaveLoadSave}, {"areas", kPositiveAreas}, {"rotate", kRotate}, {"flip", kFlip},
 };
 
-// The checks that hold today run by default, in the replayed corpus and
-// the fixed-seed run. The one left off fails because of a fault not yet
-// mended (inputs that show an open fault are kept in
-// fuzz/corpus-pending/userevents/):
-// - kFlip: two flips upside down do not give the plan back when a room's
-//   title was dragged off the plan: its measures were laid out about the
-//   title where it belongs, and a flip lays them out about the title's
-//   place off the plan (the fixed-seed run's session 17,
-//   flip-a-title-dragged-off-the-plan-moves-its-measures).
+// Every check runs by default, in the replayed corpus and the fixed-seed
+// run. An input that shows a fault not yet mended is kept in
+// fuzz/corpus-pending/userevents/ (not replayed) until it is, and its check
+// is left out of the default here, with the reason, meanwhile.
 // QUORIN_SOAK_CHECKS="all" or a comma list of the names above chooses
 // others.
-constexpr unsigned kDefaultChecks = kIds | kUndoBytes | kSaveLoadSave | kPositiveAreas | kRotate;
+constexpr unsigned kDefaultChecks = kIds | kUndoBytes | kSaveLoadSave | kPositiveAreas | kRotate | kFlip;
 
 unsigned Checks()
 {

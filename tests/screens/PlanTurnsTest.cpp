@@ -3,12 +3,14 @@
 // quarter turns, or two flips, give the plan's bytes back exactly.
 
 #include "screens/PlanCommandsFixture.h"
+#include "support/TestUser.h"
 
 #include "editing/RoomCalculatorEditor.h"
 #include "geometry/Curves.h"
 #include "geometry/Mapping.h"
 #include "items/ItemKinds.h"
 #include "items/RoomItem.h"
+#include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
 #include "model/NamedArea.h"
@@ -246,5 +248,53 @@ TEST_F(PlanTurnsTest, AFlipOrATurnKeepsABayWindowsArea)
             m_PressSub(c.button, c.element);
             EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetArea(7), nWithBay);
         }
+
+TEST_F(PlanTurnsTest, ATitleDraggedOffThePlanTakesItsMeasuresAlongSoTwoFlipsGiveThePlanBack)
+{
+    // The room's title dragged by its sizes far up and to the left of the
+    // room, as a hand drags it onto the toolbars: it stops 500 beyond the
+    // room's bounds each way, and the measures that cross at it go with
+    // it at the drop, not at the next flip.
+    m_OpenAddressedPlan(1);
+    m_Interface().m_SetChanged(CString(L"Plan"));
+    m_App().m_Update();
+    m_Interface().m_RestoreLastStep();
+    m_Run();
+    CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
+    ASSERT_NE(pRoom, nullptr);
+    CRoomItemTitleRoom* pTitle = pRoom->m_GetFirstNamedArea()->m_GetTitleItem();
+    testsupport::TestUser user(m_App(), m_Interface());
+    user.layoutPaintRebuild();
+    CMRect rcSizes = pTitle->m_GetPartRect(31);
+    rcSizes.m_NormalizeRect();
+    ASSERT_FALSE(rcSizes.m_IsRectNull());
+    const CPoint from = m_Interface().m_GetMapping()->m_WorldToScreen(rcSizes.m_CenterPoint());
+    const int nSteps = m_StepCount();
+    user.press(from.x, from.y);
+    ASSERT_NE(m_Interface().m_GetTracker(), nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        m_App().clock.advance(20);
+        user.move(from.x - from.x * i / 4, from.y - from.y * i / 4, true);
+        if (i == 2)
+            user.layoutPaintRebuild();
+    }
+    user.release(0, 0);
+    m_Run();
+    ASSERT_EQ(m_StepCount(), nSteps + 1);
+    EXPECT_EQ(m_LastStep(), "Moved title");
+    CMRect rcRoom = pRoom->m_GetBounds();
+    rcRoom.m_NormalizeRect();
+    EXPECT_EQ(pTitle->m_GetPos(), CMPoint(rcRoom.left - 500, rcRoom.top - 500));
+
+    ShowMainBottomToolbar(pRoot);
+    const std::vector<unsigned char> before = m_Data().m_WritePlanBytes();
+    ASSERT_FALSE(before.empty());
+    for (const auto& [pszButton, pszElement] :
+         {std::pair{L"FlipVertical", L"FlipVerticalAllFloors"}, std::pair{L"FlipHorizontal", L"FlipHorizontalCurrentFloors"}}) {
+        SCOPED_TRACE(Text::m_ToUtf8(CString(pszElement)));
+        m_PressSub(pszButton, pszElement);
+        EXPECT_NE(m_Data().m_WritePlanBytes(), before);
+        m_PressSub(pszButton, pszElement);
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
     }
 }
