@@ -98,6 +98,7 @@ CMQuad CDrawTransform::m_TransformRect(const CMRect& rc) const
 CMPolygon CDrawTransform::m_TransformPoints(const CMPolygon& polygon) const
 {
     CMPolygon result;
+    result.m_points.reserve(polygon.m_points.size());
     for (const CMPoint& pt : polygon.m_points)
         result.m_AddPoint(m_TransformPoint(pt));
     return result;
