@@ -6,15 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-bool IsNoTurn(double dAngle)
-{
-    return std::fabs(NormaliseAngle(dAngle)) < kGeomQuarterTurnTolerance;
-}
-
-} // namespace
-
 void CDrawTransform::m_Compose(const CMVector& vOffset, bool bToggleX, bool bToggleY, double dRotation,
                                double dRotationAfter)
 {
@@ -27,13 +18,39 @@ void CDrawTransform::m_Compose(const CMVector& vOffset, bool bToggleX, bool bTog
         m_bMirrorY = m_bMirrorY ? 0 : 1;
 }
 
+const CMTurn& CDrawTransform::m_TurnBefore(bool bInWall) const
+{
+    TurnMemo& memo = m_Before;
+    const double dWallAngle = bInWall ? m_snapshot.m_dWallAngle : 0.0;
+    if (!memo.m_bValid || memo.m_bInWall != bInWall || memo.m_dRotation != m_dRotation
+        || memo.m_dWallAngle != dWallAngle) {
+        memo.m_bValid = true;
+        memo.m_bInWall = bInWall;
+        memo.m_dRotation = m_dRotation;
+        memo.m_dWallAngle = dWallAngle;
+        memo.m_Turn = CMTurn(bInWall ? NormaliseAngle(m_dRotation + dWallAngle) : m_dRotation);
+    }
+    return memo.m_Turn;
+}
+
+const CMTurn& CDrawTransform::m_TurnAfter() const
+{
+    TurnMemo& memo = m_After;
+    if (!memo.m_bValid || memo.m_dRotation != m_dRotationAfter) {
+        memo.m_bValid = true;
+        memo.m_dRotation = m_dRotationAfter;
+        memo.m_Turn = CMTurn(m_dRotationAfter);
+    }
+    return memo.m_Turn;
+}
+
 CMPoint CDrawTransform::m_TransformPoint(const CMPoint& ptIn) const
 {
     CMPoint pt = ptIn;
     const bool bInWall = m_snapshot.m_bActive && m_snapshot.m_bInWall;
-    const double dTurn = bInWall ? NormaliseAngle(m_dRotation + m_snapshot.m_dWallAngle) : m_dRotation;
+    const CMTurn& turn = m_TurnBefore(bInWall);
 
-    if (bInWall || !IsNoTurn(dTurn)) {
+    if (bInWall || !turn.m_IsNone()) {
         CMVector v(pt.x, pt.y);
         if (bInWall) {
             // Drawn from the other face of the wall.
@@ -42,8 +59,7 @@ CMPoint CDrawTransform::m_TransformPoint(const CMPoint& ptIn) const
             if (m_snapshot.m_nHinge != 0)
                 v.x = GeomArith::Neg(v.x);
         }
-        if (!IsNoTurn(dTurn))
-            v.m_Rotate(dTurn);
+        turn.m_Apply(v);
         pt = CMPoint(v.x, v.y);
     }
 
@@ -54,9 +70,10 @@ CMPoint CDrawTransform::m_TransformPoint(const CMPoint& ptIn) const
     if (m_bMirrorY)
         pt.y = GeomArith::Neg(pt.y);
 
-    if (!IsNoTurn(m_dRotationAfter)) {
+    const CMTurn& after = m_TurnAfter();
+    if (!after.m_IsNone()) {
         CMVector v(pt.x, pt.y);
-        v.m_Rotate(m_dRotationAfter);
+        after.m_Apply(v);
         pt = CMPoint(v.x, v.y);
     }
     return pt;
@@ -81,6 +98,7 @@ CMQuad CDrawTransform::m_TransformRect(const CMRect& rc) const
 CMPolygon CDrawTransform::m_TransformPoints(const CMPolygon& polygon) const
 {
     CMPolygon result;
+    result.m_points.reserve(polygon.m_points.size());
     for (const CMPoint& pt : polygon.m_points)
         result.m_AddPoint(m_TransformPoint(pt));
     return result;

@@ -54,6 +54,21 @@ public:
     CArcPoints m_TransformArc(const CArcPoints& arc) const;
 
     double m_GetRotation() const { return m_dRotation; }
+
+private:
+    // The turn of the last point transformed, kept for the next one, by the
+    // angles it was worked out from (the members above are set directly).
+    struct TurnMemo {
+        bool m_bValid = false;
+        bool m_bInWall = false;
+        double m_dRotation = 0.0;
+        double m_dWallAngle = 0.0;
+        CMTurn m_Turn;
+    };
+    const CMTurn& m_TurnBefore(bool bInWall) const;
+    const CMTurn& m_TurnAfter() const;
+    mutable TurnMemo m_Before;
+    mutable TurnMemo m_After;
 };
 
 // Euclidean distance; the coordinate differences are taken as 32-bit integers.

@@ -270,21 +270,47 @@ void CMVector::m_Rotate315()
 
 void CMVector::m_Rotate(double dAngle)
 {
-    if (std::fabs(NormaliseAngle(dAngle)) < kGeomQuarterTurnTolerance)
-        return;
-    if (std::fabs(NormaliseAngle(dAngle - kGeomHalfPi)) < kGeomQuarterTurnTolerance) {
-        m_Rotate90();
+    CMTurn(dAngle).m_Apply(*this);
+}
+
+CMTurn::CMTurn(double dAngle)
+{
+    if (std::fabs(NormaliseAngle(dAngle)) < kGeomQuarterTurnTolerance) {
+        m_nKind = kNone;
+    } else if (std::fabs(NormaliseAngle(dAngle - kGeomHalfPi)) < kGeomQuarterTurnTolerance) {
+        m_nKind = kQuarter;
     } else if (std::fabs(NormaliseAngle(dAngle - kGeomPi)) < kGeomQuarterTurnTolerance) {
-        m_Rotate180();
+        m_nKind = kHalf;
     } else if (std::fabs(NormaliseAngle(dAngle - kGeomThreeHalfPi)) < kGeomQuarterTurnTolerance) {
-        m_Rotate270();
+        m_nKind = kThreeQuarters;
     } else {
-        const double s = std::sin(dAngle);
-        const double c = std::cos(dAngle);
-        const double dX = c * x - s * y;
-        const double dY = s * x + c * y;
-        x = Guard(DoubleToCoord(dX));
-        y = Guard(DoubleToCoord(dY));
+        m_nKind = kOther;
+        m_dSin = std::sin(dAngle);
+        m_dCos = std::cos(dAngle);
+    }
+}
+
+void CMTurn::m_Apply(CMVector& v) const
+{
+    switch (m_nKind) {
+    case kNone:
+        return;
+    case kQuarter:
+        v.m_Rotate90();
+        return;
+    case kHalf:
+        v.m_Rotate180();
+        return;
+    case kThreeQuarters:
+        v.m_Rotate270();
+        return;
+    case kOther: {
+        const double dX = m_dCos * v.x - m_dSin * v.y;
+        const double dY = m_dSin * v.x + m_dCos * v.y;
+        v.x = Guard(DoubleToCoord(dX));
+        v.y = Guard(DoubleToCoord(dY));
+        return;
+    }
     }
 }
 

@@ -78,6 +78,25 @@ public:
     void m_Load(CArchive& ar);
 };
 
+// A turn by one angle, its quarter-turn test and its sine and cosine worked
+// out once: a drawing turns every point of an item by the same angle, and
+// the test alone took several angle normalisations a point. Applying it
+// gives exactly what CMVector::m_Rotate(dAngle) gives, which uses it.
+class CMTurn {
+public:
+    CMTurn() = default;
+    explicit CMTurn(double dAngle);
+    // Within 0.01 of no turn at all: m_Apply leaves vectors alone.
+    bool m_IsNone() const { return m_nKind == kNone; }
+    void m_Apply(CMVector& v) const;
+
+private:
+    enum Kind { kNone, kQuarter, kHalf, kThreeQuarters, kOther };
+    Kind m_nKind = kNone;
+    double m_dSin = 0.0;
+    double m_dCos = 1.0;
+};
+
 class CMVector {
 public:
     int x = 0;

@@ -332,6 +332,7 @@ void CRoomItem::m_DrawMinimumBox(CMetaDraw* pList, const CDrawTransform& transfo
     nWidth = std::max(nWidth, kMinimumBox);
     nDepth = std::max(nDepth, kMinimumBox);
     CMPolygon poly;
+    poly.m_points.reserve(4);
     poly.m_AddPoint(CMPoint(-nWidth / 2, 0));
     poly.m_AddPoint(CMPoint(nWidth / 2, 0));
     poly.m_AddPoint(CMPoint(nWidth / 2, nDepth));

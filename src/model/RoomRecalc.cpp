@@ -143,11 +143,9 @@ bool CRoom::m_RunRecalculation(CZORData* pData, CZORMapping* pMapping, bool bOnl
 
     const int nInternal = pData != nullptr ? pData->m_GetInternalWallThickness() : m_GetInternalWallThickness();
     const int nExternal = pData != nullptr ? pData->m_GetExternalWallThickness() : m_GetExternalWallThickness();
-    const std::vector<CNormalWall*> walls = m_GetChainWalls();
-    for (CNormalWall* pWall : walls)
-        pWall->m_ApplyThicknessDefaults(nInternal, nExternal);
-    for (CNormalWall* pWall : walls)
-        pWall->m_CalcOutlineQuad(pMapping);
+    // Neither pass adds or removes walls: they are visited where they lie.
+    ForEachChainWall(*this, [=](CNormalWall* pWall) { pWall->m_ApplyThicknessDefaults(nInternal, nExternal); });
+    ForEachChainWall(*this, [pMapping](CNormalWall* pWall) { pWall->m_CalcOutlineQuad(pMapping); });
     m_RebuildWallIndexListAndLabels(pMapping);
     return true;
 }

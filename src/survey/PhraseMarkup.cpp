@@ -70,7 +70,9 @@ CString StripDescriptionMarkup(const CString& strText)
 
 CString ReplaceNumberPlaceholders(const CString& strText)
 {
-    if (strText.IsEmpty())
+    // Every placeholder is marked with stars: a text without one (most
+    // sentences) comes back as it is, without the passes below.
+    if (strText.IsEmpty() || strText.imp.find(L'*') == std::wstring::npos)
         return strText;
     static const wchar_t* const kWords[] = {L"", L"two", L"three", L"four", L"five", L"six", L"seven", L"eight",
                                             L"nine"};

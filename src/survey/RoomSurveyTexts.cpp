@@ -87,10 +87,13 @@ void CRoom::m_TidyDescription(CString& strText)
     strText.Replace(CString(L"*p*"), CString());
     strText.Replace(CString(L"*w*"), CString());
     DropLeadingCommas(strText);
-    static const wchar_t* const kReplacements[][2] = {
-        {L").", L")"},   {L" .", L"."},       {L":,", L":"},    {L":.", L"."},          {L"\r\n.", L"\r\n"},
-        {L"..", L"."},   {L".,", L". "},      {L" ,", L","},    {L"  ", L" "},          {L",,", L","},
-        {L", with", L" with"}, {L"with with", L"with"},
+    // Made once: the loop below runs for every room of every export.
+    static const CString kReplacements[][2] = {
+        {CString(L")."), CString(L")")},   {CString(L" ."), CString(L".")},   {CString(L":,"), CString(L":")},
+        {CString(L":."), CString(L".")},   {CString(L"\r\n."), CString(L"\r\n")}, {CString(L".."), CString(L".")},
+        {CString(L".,"), CString(L". ")},  {CString(L" ,"), CString(L",")},   {CString(L"  "), CString(L" ")},
+        {CString(L",,"), CString(L",")},   {CString(L", with"), CString(L" with")},
+        {CString(L"with with"), CString(L"with")},
     };
     // Every replacement shortens the text or takes a comma out of it, so
     // the repetition ends.
@@ -102,7 +105,7 @@ void CRoom::m_TidyDescription(CString& strText)
             ++nChanges;
         }
         for (const auto& replacement : kReplacements)
-            nChanges += strText.Replace(CString(replacement[0]), CString(replacement[1]));
+            nChanges += strText.Replace(replacement[0], replacement[1]);
         if (nChanges == 0)
             break;
     }
