@@ -159,8 +159,10 @@ void CRoom::m_ComputeTitleAreas()
         if (n < 4 || pWall->m_GetDirection().m_IsAxisAligned() || pPrev->m_GetLine().m_IsParallel(pNext->m_GetLine()))
             corners.emplace_back(pWall);
     }
-    if (m_bIrregular != 0)
+    if (m_bIrregular != 0) {
         StraightenCorners(corners);
+        MarkSquareCorners(corners);
+    }
     AddTitleAreasFromCorners(corners, *this, rcLimit);
     if (n < 4)
         m_bIrregular = 1;

@@ -97,6 +97,8 @@ RoomCorner::RoomCorner(CWall* pWall)
     if (pWall == nullptr)
         return;
     m_ptPos = pWall->m_GetStart();
+    const CNormalWall* pNormal = pWall->m_GetNormalWall();
+    m_bSquare = pNormal != nullptr && pNormal->m_HasSquareCornersBothEnds() ? 1 : 0;
 }
 
 void StraightenCorners(std::vector<RoomCorner>& corners)
@@ -122,6 +124,25 @@ void StraightenCorners(std::vector<RoomCorner>& corners)
         }
         next.m_ptPos = across.m_Intersection(target);
         next.m_bCut = 1;
+    }
+}
+
+void MarkSquareCorners(std::vector<RoomCorner>& corners)
+{
+    const size_t n = corners.size();
+    const auto isQuarterTurn = [](const CMVector& from, const CMVector& to) {
+        return std::fabs(NormaliseAngle(to.m_GetAngle() - from.m_GetAngle()) - kGeomHalfPi)
+            < kGeomQuarterTurnTolerance;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const CMPoint& ptPrev = corners[(i + n - 1) % n].m_ptPos;
+        const CMPoint& pt = corners[i].m_ptPos;
+        const CMPoint& ptNext = corners[(i + 1) % n].m_ptPos;
+        const CMPoint& ptAfter = corners[(i + 2) % n].m_ptPos;
+        const CMVector vIn = pt - ptPrev;
+        const CMVector vOut = ptNext - pt;
+        const CMVector vNext = ptAfter - ptNext;
+        corners[i].m_bSquare = isQuarterTurn(vIn, vOut) && isQuarterTurn(vOut, vNext) ? 1 : 0;
     }
 }
 

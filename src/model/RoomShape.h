@@ -21,9 +21,11 @@ struct RoomCorner {
     // Set when straightening moved the corner.
     int32_t m_bCut = 0;
     CMPoint m_ptPos;
+    int32_t m_bSquare = 0;
     CWall* m_pWall = nullptr;
 
-    // At the wall's start.
+    // At the wall's start; square when the chain wall meets both its
+    // neighbours at right angles.
     explicit RoomCorner(CWall* pWall);
     void m_ClearWall() { m_pWall = nullptr; }
 };
@@ -31,6 +33,9 @@ struct RoomCorner {
 // Makes every edge of the list meet the previous one at a right angle by
 // moving the corner at its far end.
 void StraightenCorners(std::vector<RoomCorner>& corners);
+// A corner is square when the outline turns a quarter, the same way, at it
+// and at the next corner.
+void MarkSquareCorners(std::vector<RoomCorner>& corners);
 // Cuts the polygon of the corners into rectangles that lie inside it and
 // adds to the room each whose two corners lie in the limit rectangle. The
 // polygon is cut into bands between the distinct heights of its corners
