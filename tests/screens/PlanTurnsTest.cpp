@@ -248,6 +248,8 @@ TEST_F(PlanTurnsTest, AFlipOrATurnKeepsABayWindowsArea)
             m_PressSub(c.button, c.element);
             EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetArea(7), nWithBay);
         }
+    }
+}
 
 TEST_F(PlanTurnsTest, ATitleDraggedOffThePlanTakesItsMeasuresAlongSoTwoFlipsGiveThePlanBack)
 {
