@@ -194,8 +194,11 @@ TEST_F(SurveyorRoadFittings, ARadiatorDraggedOutOfItsPaletteOntoAWallIsOneRadiat
 // by another road than a press beside it (a flight dragged out of it, then
 // "Go upstairs..."), the help goes with it; and the stairs left below,
 // whose menu was open, show no handles on the new floor, whichever way
-// they were placed. Before, the help covered the bottom toolbar (Save,
-// Finish) for good, and a tapped flight's handles were painted upstairs.
+// they were placed; and the new floor's first tap on "whole previous floor"
+// copies it. Before, the help covered the bottom toolbar (Save, Finish) for
+// good, a tapped flight's handles were painted upstairs, and after a
+// dragged flight that first tap did nothing (the palette it left open went
+// at the tap's release, and the click was lost with it).
 class UpstairsFromNewStairs : public SurveyorRoadFittings {
 protected:
     void run(bool bDragged)
@@ -255,6 +258,13 @@ protected:
         // No handle anywhere: the new floor is empty.
         snapshot(bDragged ? "3-dragged-stairs-upstairs" : "3-tapped-stairs-upstairs");
         EXPECT_EQ(redSquares(), 0) << "handles of the stairs on the floor below";
+        // The new floor's first tap: the link that copies the floor below.
+        CUIMain* pTip = pRoot->m_GetTopToolbar()->m_GetFrontPage();
+        ASSERT_NE(pTip, nullptr);
+        ASSERT_EQ(Utf8(pTip->m_GetName()), "tt_newfloor");
+        clickAt(centreOf(pTip, L"CopyFloor"));
+        m_Advance(1000);
+        EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), 2) << "the whole previous floor at the first tap";
     }
 };
 
