@@ -408,16 +408,8 @@ bool PointerEvents::m_ClickAt(const CPoint& pt)
     pHit->m_OnMouseUp(m_pInterface, pt);
     // The release may have closed a pop-up and emptied the list with the
     // item in it: the click goes to the item made again for the same thing,
-    // if there is one. (A palette left open by a drag onto the plan goes at
-    // the next release; without the list made again that release's click
-    // was lost.)
-    ClickItem* pNow = m_FindItem(key);
-    if (pNow == nullptr) {
-        const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_pInterface->m_GetApp()->m_CreateTextMeasurer();
-        m_pInterface->m_RebuildClickItems(pMeasurer.get());
-        pNow = m_FindItem(key);
-    }
-    if (pNow != nullptr)
+    // if there is one.
+    if (ClickItem* pNow = m_FindItem(key))
         pNow->m_OnClick(m_pInterface, *m_pInterface->m_GetMapping(), pt);
     return true;
 }

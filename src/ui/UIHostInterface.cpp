@@ -271,6 +271,17 @@ bool UIHostInterface::m_ReleaseAttachedAt(const CPoint& pt, bool bDockedMenus)
 
 void UIHostInterface::m_DropAddItemHelpWithoutPalette()
 {
+    // A palette of the main toolbar whose toolbar has been replaced (a flight
+    // dragged out of it, then "Go upstairs..." showing the new floor's tip)
+    // is no longer shown; left attached, the next tap anywhere went to
+    // letting it go instead of to what was tapped.
+    if (m_pRoot->m_GetAttachedName().Left(7) == L"tt_sub_" && !m_TopToolbarHolds(CString(L"tt_main"))) {
+        for (CUIGroup* pGroup : {static_cast<CUIGroup*>(m_pRoot->m_GetTopToolbar()),
+                                 static_cast<CUIGroup*>(m_pRoot->m_GetBottomToolbar())})
+            if (pGroup)
+                pGroup->m_ClearAttachedFlags();
+        m_pRoot->m_ClearAttached();
+    }
     // The help explains the open palette. A palette can go by other roads
     // than a press beside it (its toolbar replaced when the room creator
     // opens, a drag from it that keeps it while the item is placed), and the
