@@ -83,25 +83,13 @@ void CZORData_Edit::m_RotatePlan(int nDirection, bool bAllFloors)
     // quarter turn with its flag clear. Direction 1 turns the other way;
     // everything on a floor turns with its rooms.
     const int nQuarter = nDirection == 0 ? 0 : 1;
-    // The turned rooms are laid out again as a flip lays them out: the
-    // rebuild only reads back what is written, and the measure lines, still
-    // anchored to the walls they had, would otherwise cross the room the
-    // wrong way round until some later recalculation moved them.
-    std::unique_ptr<Factory> pFactory = m_CreateFactory();
-    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
-    auto turn = [&](CFloor* pFloor) {
-        CFloor_Edit* pEdit = pFloor != nullptr ? pFloor->m_GetFloorEdit() : nullptr;
-        if (pEdit == nullptr)
-            return;
-        pEdit->m_RotateQuarter(nQuarter);
-        pFloor->m_RecalculateRooms(pCalculator.get(), m_GetMapping(), false);
-        pFloor->m_RecalculateRoomsIfChanged(m_GetMapping(), nullptr);
-    };
     if (bAllFloors) {
         for (CFloor* pFloor : m_GetFloors())
-            turn(pFloor);
-    } else {
-        turn(m_GetCurrentFloor());
+            if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
+                pEdit->m_RotateQuarter(nQuarter);
+    } else if (CFloor* pFloor = m_GetCurrentFloor()) {
+        if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
+            pEdit->m_RotateQuarter(nQuarter);
     }
     if (m_pInterface == nullptr)
         return;

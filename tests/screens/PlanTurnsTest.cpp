@@ -13,7 +13,6 @@
 #include "items/RoomItemTitle.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
-#include "model/Measures.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/WallSection.h"
@@ -300,35 +299,4 @@ TEST_F(PlanTurnsTest, ATitleDraggedOffThePlanTakesItsMeasuresAlongSoTwoFlipsGive
         m_PressSub(pszButton, pszElement);
         EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
     }
-}
-
-TEST_F(PlanTurnsTest, AQuarterTurnLaysTheMeasuresOutAcrossTheTurnedRoom)
-{
-    // A square room's width line runs across the screen between the walls
-    // that run up and down it. Turned a quarter, the room's other two walls
-    // run up and down: the width line spans them at once, so that the next
-    // recalculation (here two flips) finds nothing to move.
-    m_OpenFullPlan();
-    auto widthLine = [this] {
-        CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(2);
-        return pRoom->m_GetFirstNamedArea()->m_GetMeasures()->m_GetMeasurePair()->m_GetWidthLine();
-    };
-    auto expectAcrossTheScreen = [](CMeasureLine* pLine) {
-        const CMPoint a = pLine->m_GetStart()->m_GetPos(), b = pLine->m_GetEnd()->m_GetPos();
-        EXPECT_EQ(a.y, b.y) << "the width line runs across the screen";
-        EXPECT_NE(a.x, b.x);
-        for (CMeasurePoint* pPoint : {pLine->m_GetStart(), pLine->m_GetEnd()}) {
-            ASSERT_NE(pPoint->m_GetWall(), nullptr);
-            EXPECT_EQ(pPoint->m_GetWall()->m_GetDirection().x, 0) << "anchored to a wall that runs up and down";
-        }
-    };
-    expectAcrossTheScreen(widthLine());
-    m_PressSub(L"Rotate", L"RotateCurrentFloorClockwise");
-    ASSERT_EQ(m_LastStep(), "Rotate plan");
-    expectAcrossTheScreen(widthLine());
-    const std::vector<unsigned char> turned = m_Data().m_WritePlanBytes();
-    ASSERT_FALSE(turned.empty());
-    for (int i = 0; i < 2; ++i)
-        m_PressSub(L"FlipVertical", L"FlipVerticalAllFloors");
-    EXPECT_EQ(m_Data().m_WritePlanBytes(), turned);
 }
