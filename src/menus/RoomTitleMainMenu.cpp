@@ -52,6 +52,14 @@ void SetOpenMenuRow(CZORInterface* pInterface, const wchar_t* pszText, bool bLas
 void AfterTextSizeChange(CZORInterface* pInterface, CRoomItemTitleRoom& title, const wchar_t* pszChange)
 {
     RebuildOpenMenu(pInterface);
+    // The measures cross at the title, which the new text size makes larger
+    // or smaller: they are laid out about it again before the step is kept,
+    // or the room's next recalculation (a flip, say) would move them.
+    title.m_InvalidateDrawing();
+    if (CNamedArea* pArea = title.m_GetNamedArea()) {
+        pArea->m_ClearScreenRect();
+        pArea->m_UpdateMeasures(pInterface->m_GetMapping(), false);
+    }
     pInterface->m_SetChanged(CString(pszChange));
     title.m_InvalidateDrawing();
     pInterface->m_RedrawAll();

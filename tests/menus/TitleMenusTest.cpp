@@ -26,6 +26,7 @@
 #include "menus/RoomTitleSquareAreaGroup.h"
 #include "model/Factory.h"
 #include "model/Floor.h"
+#include "model/Measures.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/ZORData.h"
@@ -321,6 +322,43 @@ TEST_F(TitleMenus, ATappedTitleSizeRowIsOneStep)
     const Rows rows = m_Rows();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), L"Reset"), 1);
     m_ExpectOneUndoableStep();
+}
+
+TEST_F(TitleMenus, ATitleMadeLargerTakesItsMeasuresAlongInTheSameStep)
+{
+    // The room's measures cross at the middle of its title. A larger text
+    // moves that middle: the width line runs through the new middle as soon
+    // as the step is kept, not only after the room's next recalculation.
+    m_Area()->m_SetTitleText(CString(L"Kitchen"));
+    m_Area()->m_SetTitleOnPlan(1);
+    m_Title()->m_InvalidateDrawing();
+    m_TakeBaseStep();
+    testsupport::TestUser& user = m_User();
+    auto titleMiddle = [this] {
+        CMRect rc = m_Title()->m_GetPartRect(-1);
+        rc.m_NormalizeRect();
+        return rc.m_CenterPoint();
+    };
+    const CMPoint ptBefore = titleMiddle();
+    CMeasureLine* pWidth = m_Area()->m_GetMeasures()->m_GetMeasurePair()->m_GetWidthLine();
+    ASSERT_EQ(pWidth->m_GetStart()->m_GetPos().y, ptBefore.y) << "laid out about the title before";
+    const CPoint ptName = m_Screen(m_Title()->m_GetPartRect(30));
+    user.click(ptName.x, ptName.y);
+    m_Advance(0);
+    ASSERT_NE(m_OpenMenu(), nullptr);
+    m_User();
+    for (int i = 0; i < 3; ++i) {
+        const CPoint ptRow = m_RowCentre(L"Larger");
+        pUser->click(ptRow.x, ptRow.y);
+        m_Advance(0);
+        m_User();
+    }
+    ASSERT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Made title text larger");
+    const CMPoint ptAfter = titleMiddle();
+    ASSERT_NE(ptAfter.y, ptBefore.y) << "a larger text moves the title's middle";
+    pWidth = m_Area()->m_GetMeasures()->m_GetMeasurePair()->m_GetWidthLine();
+    EXPECT_EQ(pWidth->m_GetStart()->m_GetPos().y, ptAfter.y);
+    EXPECT_EQ(pWidth->m_GetEnd()->m_GetPos().y, ptAfter.y);
 }
 
 TEST_F(TitleMenus, GlobalTextSizeStepsThePlansTitleHeight)
