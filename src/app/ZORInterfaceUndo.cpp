@@ -8,7 +8,10 @@
 #include "app/ZORBaseAppEdit.h"
 #include "documents/ZORDataEdit.h"
 #include "drawing/MappingEdit.h"
+#include "items/RoomItem.h"
 #include "model/Floor.h"
+#include "model/Room.h"
+#include "model/RoomList.h"
 
 namespace {
 
@@ -32,9 +35,16 @@ void CZORInterface::m_SaveUndo()
     // The rollback read the newest step back: there is nothing new to keep.
     if (m_strLastAction == kAfterError)
         return;
-    // Floor titles placed automatically take their places first: the next
-    // paint would place them, and the step must hold the plan it shows.
+    // What the next paint would lay out is laid out first, and the step must
+    // hold the plan it shows. An item's opening in its wall is set as the
+    // item is drawn: an item moved since (a new one pushed in from a wall's
+    // end as it is dropped) still holds the opening of where it stood, so
+    // items whose drawing was dropped are drawn again. Then floor titles
+    // placed automatically take their places above them.
     for (CFloor* pFloor : m_pData->m_GetFloors()) {
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+            for (const auto& pItem : pRoom->m_GetItems())
+                pItem->m_BuildMetaDraw(m_pData.get(), m_pMapping.get());
         if (CFloor_Edit* pFloorEdit = pFloor->m_GetFloorEdit())
             pFloorEdit->m_PrepareTitle(m_pMapping.get());
     }

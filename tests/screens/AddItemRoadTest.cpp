@@ -736,3 +736,46 @@ TEST_F(AddItemRoadTest, EveryPaletteItemTappedOntoAWallReadsBackAsPlaced)
         }
     }
 }
+
+TEST_F(AddItemRoadTest, AnItemPlacedNearACornerAndMovedInIsItsStepOnceDrawn)
+{
+    // Tapped by the corner, each item overhangs the wall's end and the drop
+    // moves it in along the wall after it was drawn at the tap. The step the
+    // tap records must already hold the opening where the item now stands:
+    // the paint that follows lays the opening out again, and the plan shown
+    // must read back from the step (as Undo, a recovery and reopening read
+    // it) byte for byte.
+    struct Row {
+        const wchar_t* pszButton;
+        const wchar_t* pszItem;
+    };
+    const Row rows[] = {
+        {L"radiator", L"radSingle"},
+        {L"radiator", L"heatedTowelRail"},
+        {L"door_single", L"garagedoor"},
+        {L"worktop", L"worktop"},
+    };
+    testsupport::TestCanvas plan{kWidth, kHeight};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Text::m_ToUtf8(CString(row.pszItem)));
+        ASSERT_TRUE(m_ChooseFromPalette(canvas, row.pszButton, row.pszItem));
+        ASSERT_NE(m_Interface().m_GetItemToAdd(), nullptr);
+        m_Tap(View(-1950, 30));
+        m_Advance(0);
+        ASSERT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+        m_Interface().m_PrepareToDraw(&measurer);
+        plan.paint(
+            m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, &measurer); },
+            m_Interface().m_GetMapping());
+        const std::vector<unsigned char> shown = m_Data().m_WritePlanBytes();
+
+        m_Interface().m_RestoreLastStep();
+        m_Advance(0);
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), shown);
+
+        m_Interface().m_Undo();
+        m_Advance(0);
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
+        m_Paint(canvas);
+    }
+}
