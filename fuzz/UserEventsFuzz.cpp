@@ -67,9 +67,11 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
 };
 
 // Every check runs by default, in the replayed corpus and the fixed-seed
-// run. An input that shows a fault not yet mended is kept in
-// fuzz/corpus-pending/userevents/ (not replayed) until it is, and its check
-// is left out of the default here, with the reason, meanwhile.
+// run, which pass with all of them. An input that shows a fault not yet
+// mended is kept in fuzz/corpus-pending/userevents/ (not replayed) until it
+// is; a check that the corpus or the fixed-seed run fails is left out of
+// the default here, with the reason, meanwhile. Other seeds still find
+// faults (the README's soak section lists them).
 // QUORIN_SOAK_CHECKS="all" or a comma list of the names above chooses
 // others.
 constexpr unsigned kDefaultChecks = kIds | kUndoBytes | kSaveLoadSave | kPositiveAreas | kRotate | kFlip;
