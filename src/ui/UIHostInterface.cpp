@@ -137,6 +137,16 @@ EditorViews* ViewsOf(CZORBaseApp_Edit* pApp)
     return pApp ? pApp->m_GetEditorViews() : nullptr;
 }
 
+// Every toolbar's open flag goes, and the root forgets the attached pop-up.
+void ForgetAttachedPopup(CUIRoot& root)
+{
+    for (CUIGroup* pGroup :
+         {static_cast<CUIGroup*>(root.m_GetTopToolbar()), static_cast<CUIGroup*>(root.m_GetBottomToolbar())})
+        if (pGroup)
+            pGroup->m_ClearAttachedFlags();
+    root.m_ClearAttached();
+}
+
 } // namespace
 
 bool UIHostInterface::m_IsUILayerInvalid()
@@ -258,11 +268,7 @@ bool UIHostInterface::m_ReleaseAttachedAt(const CPoint& pt, bool bDockedMenus)
     // of its pictures.
     if (CClickList* pClickList = m_GetClickList())
         pClickList->m_RemoveAll();
-    for (CUIGroup* pGroup : {static_cast<CUIGroup*>(m_pRoot->m_GetTopToolbar()),
-                             static_cast<CUIGroup*>(m_pRoot->m_GetBottomToolbar())})
-        if (pGroup)
-            pGroup->m_ClearAttachedFlags();
-    m_pRoot->m_ClearAttached();
+    ForgetAttachedPopup(*m_pRoot);
     CUIGroupBottomToolbar* pBottom = m_pRoot->m_GetBottomToolbar();
     if (pBottom && pBottom->m_GetFrontPageName() == L"bt_additem_help")
         ShowMainBottomToolbar(m_pRoot.get());
@@ -275,13 +281,8 @@ void UIHostInterface::m_DropAddItemHelpWithoutPalette()
     // dragged out of it, then "Go upstairs..." showing the new floor's tip)
     // is no longer shown; left attached, the next tap anywhere went to
     // letting it go instead of to what was tapped.
-    if (m_pRoot->m_GetAttachedName().Left(7) == L"tt_sub_" && !m_TopToolbarHolds(CString(L"tt_main"))) {
-        for (CUIGroup* pGroup : {static_cast<CUIGroup*>(m_pRoot->m_GetTopToolbar()),
-                                 static_cast<CUIGroup*>(m_pRoot->m_GetBottomToolbar())})
-            if (pGroup)
-                pGroup->m_ClearAttachedFlags();
-        m_pRoot->m_ClearAttached();
-    }
+    if (m_pRoot->m_GetAttachedName().Left(7) == L"tt_sub_" && !m_TopToolbarHolds(CString(L"tt_main")))
+        ForgetAttachedPopup(*m_pRoot);
     // The help explains the open palette. A palette can go by other roads
     // than a press beside it (its toolbar replaced when the room creator
     // opens, a drag from it that keeps it while the item is placed), and the
