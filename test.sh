@@ -19,9 +19,10 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 # sanitizers: an optimized build reuses freed addresses at once, which the
 # sanitizers' allocator never does, so a stale pointer that compares equal
 # to a new object shows only here. Only these binaries are built (no
-# benchmarks, no other tests).
+# benchmarks, no other tests); the foundation tests among them check that
+# this build's allocator is the one the program ships with.
 REL_DIR=${REL_BUILD_DIR:-build/test-rel}
-REL_TESTS=(app editing menus roomcreator screens ui)
+REL_TESTS=(app editing foundation menus roomcreator screens ui)
 cmake -S . -B "$REL_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORIN_SANITIZE=OFF -DQUORIN_BUILD_BENCH=OFF
 cmake --build "$REL_DIR" -j "$JOBS" --target "${REL_TESTS[@]/%/_tests}"
 ctest --test-dir "$REL_DIR" --output-on-failure -j "$JOBS" -R "^($(IFS='|'; echo "${REL_TESTS[*]}"))_tests\$"

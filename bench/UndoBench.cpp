@@ -17,9 +17,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace {
+
+// The heap in use. Builds without sanitizers link mimalloc, which keeps
+// glibc's counters at zero and commits whole segments at a time: there, the
+// process's resident memory, the pages the blocks really touch.
+size_t HeapInUse()
+{
+    static const bool bMimalloc = dlsym(RTLD_DEFAULT, "mi_version") != nullptr;
+    if (!bMimalloc)
+        return mallinfo2().uordblks;
+    std::ifstream statm("/proc/self/statm");
+    size_t nPages = 0;
+    size_t nResident = 0;
+    statm >> nPages >> nResident;
+    return nResident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 struct Bench : benchplan::InterfacePlan {
     Bench()
@@ -125,13 +144,13 @@ void UndoMemory50Steps(benchmark::State& state)
     size_t nSteps = 0;
     for (auto _ : state) {
         b.pInterface->m_SetSaveIdle(false);
-        const size_t nHeapBefore = mallinfo2().uordblks;
+        const size_t nHeapBefore = HeapInUse();
         for (int i = 0; i < 50; ++i) {
             b.pData->m_SetExternalWallThickness(200 + (i % 2) * 10);
             b.pInterface->m_SetChanged(CString(L"Bench"));
             b.pInterface->m_SaveUndo();
         }
-        dHeap = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(nHeapBefore);
+        dHeap = static_cast<double>(HeapInUse()) - static_cast<double>(nHeapBefore);
         b.pInterface->m_SetSaveIdle(true);
         const CUndoData* pUndo = b.pInterface->m_GetUndoData();
         nSteps = pUndo != nullptr ? pUndo->m_GetCount() : 0;
