@@ -343,6 +343,26 @@ private:
     CNormalWall* m_pPrevWall = nullptr;
     std::unique_ptr<CWallCorner> m_pCorner;
     CMPoint m_ptOuterStart;
+    // What the outer start corner was last worked out from: this wall's
+    // start, direction, curve and thickness at the start, and the same of
+    // the wall before it at its end. The corner follows from these alone;
+    // a floor's passes work it out several times for each wall with all of
+    // them unchanged.
+    struct OuterCornerInputs {
+        CMPoint m_ptStart;
+        CMVector m_vDirection;
+        CMPoint m_ptPrevStart;
+        CMVector m_vPrevDirection;
+        int32_t m_nThickness = 0;
+        int32_t m_nPrevThickness = 0;
+        bool m_bCurved = false;
+        bool m_bPrev = false;
+        bool m_bPrevCurved = false;
+        bool operator==(const OuterCornerInputs&) const = default;
+    };
+    bool m_bOuterCornerKept = false;
+    OuterCornerInputs m_OuterCornerInputs;
+    Quorin::OuterCorner m_OuterCorner;
     CLine m_LabelLine;
     CMRect m_SizeLabelRect;
     std::unique_ptr<CWallCurve> m_pCurve;

@@ -536,7 +536,24 @@ void CNormalWall::m_ApplyThicknessDefaults(int nInternal, int nExternal)
 
 void CNormalWall::m_CalcOuterCorner(int nInternal, int nExternal)
 {
-    const Quorin::OuterCorner corner = Quorin::ComputeOuterStartCorner(*this, nInternal, nExternal);
+    OuterCornerInputs inputs;
+    inputs.m_ptStart = m_GetStart();
+    inputs.m_vDirection = m_GetDirection();
+    inputs.m_nThickness = m_GetThicknessAt(0, nInternal, nExternal);
+    inputs.m_bCurved = m_IsCurved();
+    if (const CNormalWall* pPrev = m_pPrevWall) {
+        inputs.m_bPrev = true;
+        inputs.m_ptPrevStart = pPrev->m_GetStart();
+        inputs.m_vPrevDirection = pPrev->m_GetDirection();
+        inputs.m_nPrevThickness = pPrev->m_GetThicknessAt(pPrev->m_GetLength(), nInternal, nExternal);
+        inputs.m_bPrevCurved = pPrev->m_IsCurved();
+    }
+    if (!m_bOuterCornerKept || !(inputs == m_OuterCornerInputs)) {
+        m_OuterCorner = Quorin::ComputeOuterStartCorner(*this, nInternal, nExternal);
+        m_OuterCornerInputs = inputs;
+        m_bOuterCornerKept = true;
+    }
+    const Quorin::OuterCorner& corner = m_OuterCorner;
     m_ptOuterStart = corner.m_ptOuterStart;
     if (m_pCorner != nullptr)
         m_pCorner->m_Set(corner.m_ptMarker, corner.m_nHalfSize);
