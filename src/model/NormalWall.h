@@ -9,6 +9,7 @@
 
 #include "model/Wall.h"
 #include "model/WallSection.h"
+#include "model/WallIndex.h"
 #include "model/WallSectionsCalc.h"
 #include "survey/HeatLossInfo.h"
 
@@ -360,6 +361,9 @@ private:
         bool m_bPrevCurved = false;
         bool operator==(const OuterCornerInputs&) const = default;
     };
+    // The wall's last search of the floor's index for walls that may lie
+    // against it.
+    Quorin::WallCandidates m_Candidates;
     bool m_bOuterCornerKept = false;
     OuterCornerInputs m_OuterCornerInputs;
     Quorin::OuterCorner m_OuterCorner;

@@ -419,7 +419,7 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
     std::vector<Quorin::SectionRange> entries;
     CFloor* pFloor = m_pRoom != nullptr ? m_pRoom->m_GetFloor() : nullptr;
     if (pFloor != nullptr)
-        entries = Quorin::CollectAdjoiningRanges(*this, pFloor->m_GetWallIndex().m_FindCandidates(*this, nInternal),
+        entries = Quorin::CollectAdjoiningRanges(*this, pFloor->m_GetWallIndex().m_FindCandidates(*this, nInternal, m_Candidates),
                                                  nInternal);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [bCountedOnly](const Quorin::SectionRange& entry) {
