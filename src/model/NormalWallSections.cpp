@@ -545,7 +545,10 @@ void CNormalWall::m_CalcOuterCorner(int nInternal, int nExternal)
         inputs.m_bPrev = true;
         inputs.m_ptPrevStart = pPrev->m_GetStart();
         inputs.m_vPrevDirection = pPrev->m_GetDirection();
-        inputs.m_nPrevThickness = pPrev->m_GetThicknessAt(pPrev->m_GetLength(), nInternal, nExternal);
+        // A wall of one section is as thick all along: its length, a root
+        // to work out, is needed only to find the last of several.
+        const int nPrevEnd = pPrev->m_GetSectionCount() == 1 ? 0 : pPrev->m_GetLength();
+        inputs.m_nPrevThickness = pPrev->m_GetThicknessAt(nPrevEnd, nInternal, nExternal);
         inputs.m_bPrevCurved = pPrev->m_IsCurved();
     }
     if (!m_bOuterCornerKept || !(inputs == m_OuterCornerInputs)) {
