@@ -9,6 +9,7 @@
 
 #include "model/Wall.h"
 #include "model/WallSection.h"
+#include "model/WallIndex.h"
 #include "model/WallSectionsCalc.h"
 #include "survey/HeatLossInfo.h"
 
@@ -343,6 +344,29 @@ private:
     CNormalWall* m_pPrevWall = nullptr;
     std::unique_ptr<CWallCorner> m_pCorner;
     CMPoint m_ptOuterStart;
+    // What the outer start corner was last worked out from: this wall's
+    // start, direction, curve and thickness at the start, and the same of
+    // the wall before it at its end. The corner follows from these alone;
+    // a floor's passes work it out several times for each wall with all of
+    // them unchanged.
+    struct OuterCornerInputs {
+        CMPoint m_ptStart;
+        CMVector m_vDirection;
+        CMPoint m_ptPrevStart;
+        CMVector m_vPrevDirection;
+        int32_t m_nThickness = 0;
+        int32_t m_nPrevThickness = 0;
+        bool m_bCurved = false;
+        bool m_bPrev = false;
+        bool m_bPrevCurved = false;
+        bool operator==(const OuterCornerInputs&) const = default;
+    };
+    // The wall's last search of the floor's index for walls that may lie
+    // against it.
+    Quorin::WallCandidates m_Candidates;
+    bool m_bOuterCornerKept = false;
+    OuterCornerInputs m_OuterCornerInputs;
+    Quorin::OuterCorner m_OuterCorner;
     CLine m_LabelLine;
     CMRect m_SizeLabelRect;
     std::unique_ptr<CWallCurve> m_pCurve;

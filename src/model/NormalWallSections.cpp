@@ -419,7 +419,7 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
     std::vector<Quorin::SectionRange> entries;
     CFloor* pFloor = m_pRoom != nullptr ? m_pRoom->m_GetFloor() : nullptr;
     if (pFloor != nullptr)
-        entries = Quorin::CollectAdjoiningRanges(*this, pFloor->m_GetWallIndex().m_FindCandidates(*this, nInternal),
+        entries = Quorin::CollectAdjoiningRanges(*this, pFloor->m_GetWallIndex().m_FindCandidates(*this, nInternal, m_Candidates),
                                                  nInternal);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [bCountedOnly](const Quorin::SectionRange& entry) {
@@ -536,7 +536,27 @@ void CNormalWall::m_ApplyThicknessDefaults(int nInternal, int nExternal)
 
 void CNormalWall::m_CalcOuterCorner(int nInternal, int nExternal)
 {
-    const Quorin::OuterCorner corner = Quorin::ComputeOuterStartCorner(*this, nInternal, nExternal);
+    OuterCornerInputs inputs;
+    inputs.m_ptStart = m_GetStart();
+    inputs.m_vDirection = m_GetDirection();
+    inputs.m_nThickness = m_GetThicknessAt(0, nInternal, nExternal);
+    inputs.m_bCurved = m_IsCurved();
+    if (const CNormalWall* pPrev = m_pPrevWall) {
+        inputs.m_bPrev = true;
+        inputs.m_ptPrevStart = pPrev->m_GetStart();
+        inputs.m_vPrevDirection = pPrev->m_GetDirection();
+        // A wall of one section is as thick all along: its length, a root
+        // to work out, is needed only to find the last of several.
+        const int nPrevEnd = pPrev->m_GetSectionCount() == 1 ? 0 : pPrev->m_GetLength();
+        inputs.m_nPrevThickness = pPrev->m_GetThicknessAt(nPrevEnd, nInternal, nExternal);
+        inputs.m_bPrevCurved = pPrev->m_IsCurved();
+    }
+    if (!m_bOuterCornerKept || !(inputs == m_OuterCornerInputs)) {
+        m_OuterCorner = Quorin::ComputeOuterStartCorner(*this, nInternal, nExternal);
+        m_OuterCornerInputs = inputs;
+        m_bOuterCornerKept = true;
+    }
+    const Quorin::OuterCorner& corner = m_OuterCorner;
     m_ptOuterStart = corner.m_ptOuterStart;
     if (m_pCorner != nullptr)
         m_pCorner->m_Set(corner.m_ptMarker, corner.m_nHalfSize);

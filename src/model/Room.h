@@ -292,6 +292,12 @@ public:
     // ---- end used by room items ----
 
 private:
+    // The title areas and the irregular and curved flags, from the walls,
+    // the items and the limit rectangle.
+    void m_WorkOutTitleAreas(const CMRect& rcLimit);
+    // m_GetChainWalls into m_ChainWallScratch.
+    const std::vector<CNormalWall*>& m_ListChainWalls() const;
+
     std::unique_ptr<CRoomItemHyperRoomShape> m_ShapeItem;
     int32_t m_nShapeHash = -1;
     CFloor* m_pFloor;
@@ -317,6 +323,16 @@ private:
     int32_t m_nId;
     int32_t m_nLargestTitleArea = 0;
     std::vector<std::unique_ptr<CMRect>> m_TitleAreas;
+    // What the title areas were last worked out from: the walls' starts,
+    // directions and curves, the items' projections and the bounds. A room
+    // recalculated again with all of them as they were (each pass of a load
+    // does so) keeps its areas; empty when they must be worked out afresh.
+    std::vector<int32_t> m_TitleAreaInputs;
+    std::vector<int32_t> m_TitleAreaScratch;
+    // The chain walls listed for the shape hash and the derived lengths,
+    // which every recalculation of a room works out: refilled each time
+    // into the same place rather than a new list.
+    mutable std::vector<CNormalWall*> m_ChainWallScratch;
     CRect m_rcScreen;
     CNamedArea* m_pCurrentNamedArea = nullptr;
     uint32_t m_nColour;

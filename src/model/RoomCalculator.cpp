@@ -1,5 +1,6 @@
 #include "model/RoomCalculator.h"
 
+#include "model/ChainWalls.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 
@@ -11,16 +12,6 @@ namespace {
 
 // Outside sections of a room with hollow walls are this thick.
 constexpr int kHollowWallThickness = 100;
-
-std::vector<CNormalWall*> ChainWalls(const CRoom& room)
-{
-    std::vector<CNormalWall*> walls;
-    for (const auto& pWall : room.m_GetWalls()) {
-        if (CNormalWall* pNormal = pWall->m_GetNormalWall())
-            walls.push_back(pNormal);
-    }
-    return walls;
-}
 
 } // namespace
 
@@ -38,16 +29,17 @@ bool RoomCalculator::m_UpdateWalls(CRoom* pRoom, CZORData* pData, CZORMapping* p
 {
     if (pRoom == nullptr)
         return false;
+    // Cutting walls into sections and building their outlines neither adds
+    // nor removes walls: they are visited where they lie, without a list
+    // made for each of the many recalculations of a load.
     bool bChanged = false;
-    const std::vector<CNormalWall*> walls = ChainWalls(*pRoom);
-    for (CNormalWall* pWall : walls) {
+    ForEachChainWall(*pRoom, [&](CNormalWall* pWall) {
         if (pWall->m_BuildSections(pData, pMapping, bCountedOnly))
             bChanged = true;
-    }
+    });
     const int nInternal = pRoom->m_GetInternalWallThickness();
     const int nExternal = pRoom->m_IsHollowWalls() ? kHollowWallThickness : pRoom->m_GetExternalWallThickness();
-    for (CNormalWall* pWall : ChainWalls(*pRoom))
-        pWall->m_BuildOutline(nInternal, nExternal);
+    ForEachChainWall(*pRoom, [=](CNormalWall* pWall) { pWall->m_BuildOutline(nInternal, nExternal); });
     pRoom->m_InvalidateItemDrawings(false);
     return bChanged;
 }

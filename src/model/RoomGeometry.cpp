@@ -138,6 +138,50 @@ void CRoom::m_ComputeTitleAreas()
     CMRect rcLimit = m_GetBounds();
     rcLimit.m_InflateRect(kTitleAreaMargin, kTitleAreaMargin);
 
+    // The areas follow from the walls' places, the items' projections and
+    // the bounds alone: with all of them as they were last time, the areas
+    // worked out then still hold, and only the named areas are placed
+    // again below.
+    std::vector<int32_t>& inputs = m_TitleAreaScratch;
+    inputs.clear();
+    inputs.reserve(6 + 5 * m_Walls.size() + 4 * m_Items.size());
+    inputs.push_back(static_cast<int32_t>(m_Walls.size()));
+    for (const auto& pWall : m_Walls) {
+        const CMPoint& pt = pWall->m_GetStart();
+        const CMVector& v = pWall->m_GetDirection();
+        inputs.insert(inputs.end(), {pt.x, pt.y, v.x, v.y, pWall->m_IsCurved() ? 1 : 0});
+    }
+    inputs.push_back(static_cast<int32_t>(m_Items.size()));
+    for (const auto& pItem : m_Items) {
+        const CMRect rc = pItem->m_GetProjectionRect();
+        inputs.insert(inputs.end(), {rc.left, rc.top, rc.right, rc.bottom});
+    }
+    inputs.insert(inputs.end(), {m_rcBounds.left, m_rcBounds.top, m_rcBounds.right, m_rcBounds.bottom});
+    if (inputs != m_TitleAreaInputs) {
+        m_WorkOutTitleAreas(rcLimit);
+        // Kept only now: adding the areas above forgets any kept inputs.
+        m_TitleAreaInputs.swap(m_TitleAreaScratch);
+    }
+
+    const CMRect rcLargest = m_GetLargestTitleArea();
+    CWall* pFirstWall = m_Walls.empty() ? nullptr : m_Walls.front().get();
+    for (size_t i = 0; i < m_NamedAreas.size(); ++i) {
+        CNamedArea* pArea = m_NamedAreas[i].get();
+        if (i == 0)
+            pArea->m_SetRect(rcLargest);
+        else if (i == 1)
+            pArea->m_SetRect(rcLargest + CMVector(kAreaStep, 0));
+        else
+            pArea->m_SetRect(rcLargest + CMVector(0, kAreaStep));
+        CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem();
+        pTitle->m_SetWall(pFirstWall);
+        pTitle->m_InvalidateDrawing();
+        pArea->m_ClearScreenRect();
+    }
+}
+
+void CRoom::m_WorkOutTitleAreas(const CMRect& rcLimit)
+{
     const size_t n = m_Walls.size();
     m_bIrregular = 0;
     m_bHasCurvedWall = 0;
@@ -182,26 +226,12 @@ void CRoom::m_ComputeTitleAreas()
         if (AreaOf(*m_TitleAreas[i]) > AreaOf(*m_TitleAreas[static_cast<size_t>(m_nLargestTitleArea)]))
             m_nLargestTitleArea = static_cast<int32_t>(i);
     }
-
-    const CMRect rcLargest = m_GetLargestTitleArea();
-    CWall* pFirstWall = m_Walls.empty() ? nullptr : m_Walls.front().get();
-    for (size_t i = 0; i < m_NamedAreas.size(); ++i) {
-        CNamedArea* pArea = m_NamedAreas[i].get();
-        if (i == 0)
-            pArea->m_SetRect(rcLargest);
-        else if (i == 1)
-            pArea->m_SetRect(rcLargest + CMVector(kAreaStep, 0));
-        else
-            pArea->m_SetRect(rcLargest + CMVector(0, kAreaStep));
-        CRoomItemTitleRoom* pTitle = pArea->m_GetTitleItem();
-        pTitle->m_SetWall(pFirstWall);
-        pTitle->m_InvalidateDrawing();
-        pArea->m_ClearScreenRect();
-    }
 }
 
 void CRoom::m_AddTitleArea(const CMPoint& ptA, const CMPoint& ptB)
 {
+    // An area added from outside is no longer what the kept inputs gave.
+    m_TitleAreaInputs.clear();
     auto pRect = std::make_unique<CMRect>(ptA, ptB);
     pRect->m_NormalizeRect();
     m_TitleAreas.push_back(std::move(pRect));

@@ -86,6 +86,13 @@ std::vector<CNormalWall*> CRoom::m_GetChainWalls() const
     return walls;
 }
 
+const std::vector<CNormalWall*>& CRoom::m_ListChainWalls() const
+{
+    m_ChainWallScratch.clear();
+    ForEachChainWall(*this, [this](CNormalWall* pWall) { m_ChainWallScratch.push_back(pWall); });
+    return m_ChainWallScratch;
+}
+
 void CRoom::m_UpdateWallVectors()
 {
     ForEachChainWall(*this, [](CNormalWall* pWall) { pWall->m_SetDirectionToNext(); });
@@ -93,12 +100,12 @@ void CRoom::m_UpdateWallVectors()
 
 void CRoom::m_DeriveLengths()
 {
-    Quorin::DeriveWallLengths(m_GetChainWalls());
+    Quorin::DeriveWallLengths(m_ListChainWalls());
 }
 
 int32_t CRoom::m_GetShapeHash() const
 {
-    return Quorin::ComputeShapeHash(m_GetChainWalls());
+    return Quorin::ComputeShapeHash(m_ListChainWalls());
 }
 
 void CRoom::m_PrepareWalls()

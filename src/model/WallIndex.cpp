@@ -8,6 +8,7 @@
 
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -66,6 +67,15 @@ struct Entry {
     uint16_t m_nRow = 0;
 };
 static_assert(sizeof(Entry) == 32);
+
+// Every state of every index has a number of its own, so that a wall's kept
+// search (WallCandidates) never matches an index other than the one that
+// made it, nor a later state of it.
+uint64_t NextGeneration()
+{
+    static std::atomic<uint64_t> s_nLast{0};
+    return ++s_nLast;
+}
 
 bool FloorOrder(const WallRecord* a, const WallRecord* b)
 {
@@ -426,7 +436,7 @@ struct WallIndex::Impl {
         m_Grid.m_Build(placed);
         m_nRevision = m_Rooms.m_GetRevision();
         m_bBuilt = true;
-        ++m_nGeneration;
+        m_nGeneration = NextGeneration();
     }
 
     // Brings the index up to the walls as they are now.
@@ -437,7 +447,7 @@ struct WallIndex::Impl {
             return;
         }
         if (!m_Changed.empty())
-            ++m_nGeneration;
+            m_nGeneration = NextGeneration();
         std::vector<Entry> placed;
         for (const CRoom* pRoom : m_Changed) {
             RoomRecord& record = m_Records.at(pRoom);
@@ -542,6 +552,11 @@ void WallIndex::m_NoteOwnThickness(int32_t nThickness)
 
 std::vector<CNormalWall*> WallIndex::m_FindCandidates(const CNormalWall& wall, int nInternal)
 {
+    return m_Search(wall, nInternal, -1);
+}
+
+std::vector<CNormalWall*> WallIndex::m_Search(const CNormalWall& wall, int nInternal, int64_t nOwnAtLeast)
+{
     Impl& d = *m_pImpl;
     d.m_Sync();
     std::vector<const WallRecord*>& found = d.m_Found;
@@ -558,8 +573,8 @@ std::vector<CNormalWall*> WallIndex::m_FindCandidates(const CNormalWall& wall, i
         // crosses the stretch below; within 5 degrees when it is oblique, so
         // Q's start lies at most one wall length beyond it.
         const int64_t nBound = d.m_ThicknessBound(wall, nInternal);
-        const IndexBox box =
-            SearchBox(wall, nInternal, nBound, std::max<int64_t>(wall.m_GetMaxThickness(), 0), d.m_nMaxLength);
+        const int64_t nOwn = std::max<int64_t>({wall.m_GetMaxThickness(), nOwnAtLeast, 0});
+        const IndexBox box = SearchBox(wall, nInternal, nBound, nOwn, d.m_nMaxLength);
         d.m_QueryNear(wall, nInternal, nBound, box, found);
     }
 
@@ -575,6 +590,43 @@ std::vector<CNormalWall*> WallIndex::m_FindCandidates(const CNormalWall& wall, i
     for (const WallRecord* pRecord : found)
         walls.push_back(pRecord->m_pWall);
     return walls;
+}
+
+const std::vector<CNormalWall*>& WallIndex::m_FindCandidates(const CNormalWall& wall, int nInternal,
+                                                             WallCandidates& kept)
+{
+    Impl& d = *m_pImpl;
+    d.m_Sync();
+    // What the search reads besides the index's entries: the wall's place,
+    // room and thicknesses and the bound on the floor's thicknesses (which
+    // can grow without the entries changing). The thicknesses only widen the
+    // searched box: a search made with thicker ones holds every wall a
+    // thinner one finds, and the few more it may hold the section cut
+    // passes over as it passes over those of any search (a wall's own
+    // thickness goes up and down as its cuts change).
+    const CMPoint& s = wall.m_GetStart();
+    const CMVector& v = wall.m_GetDirection();
+    const int64_t nBound = d.m_ThicknessBound(wall, nInternal);
+    const int64_t nOwn = std::max<int64_t>(wall.m_GetMaxThickness(), 0);
+    if (kept.m_nGeneration == d.m_nGeneration && kept.m_pRoom == wall.m_GetRoom() && kept.m_nBound >= nBound
+        && kept.m_nOwn >= nOwn && kept.m_nInternal == nInternal && kept.m_nStartX == s.x && kept.m_nStartY == s.y
+        && kept.m_nDirectionX == v.x && kept.m_nDirectionY == v.y)
+        return kept.m_Walls;
+    // Searched as for a wall as thick as the thickest of the floor: a new
+    // wall has no sections yet and is searched again once its cuts give it
+    // its thickness.
+    const int64_t nOwnAtLeast = std::max(nOwn, nBound);
+    kept.m_Walls = m_Search(wall, nInternal, nOwnAtLeast);
+    kept.m_nGeneration = d.m_nGeneration;
+    kept.m_pRoom = wall.m_GetRoom();
+    kept.m_nBound = nBound;
+    kept.m_nOwn = nOwnAtLeast;
+    kept.m_nInternal = nInternal;
+    kept.m_nStartX = s.x;
+    kept.m_nStartY = s.y;
+    kept.m_nDirectionX = v.x;
+    kept.m_nDirectionY = v.y;
+    return kept.m_Walls;
 }
 
 std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms, int nInternal)

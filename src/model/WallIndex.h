@@ -21,6 +21,27 @@
 
 namespace Quorin {
 
+// A wall's last search and what it was made with, kept by the wall: while
+// the index holds the same walls and the search would be made the same way,
+// its answer stands. A copy starts empty: the answer belongs to the wall
+// it was found for.
+struct WallCandidates {
+    WallCandidates() = default;
+    WallCandidates(const WallCandidates&) {}
+    WallCandidates& operator=(const WallCandidates&) { return *this; }
+
+    uint64_t m_nGeneration = 0;
+    const CRoom* m_pRoom = nullptr;
+    int64_t m_nBound = 0;
+    int64_t m_nOwn = 0;
+    int32_t m_nInternal = 0;
+    int32_t m_nStartX = 0;
+    int32_t m_nStartY = 0;
+    int32_t m_nDirectionX = 0;
+    int32_t m_nDirectionY = 0;
+    std::vector<CNormalWall*> m_Walls;
+};
+
 class WallIndex {
 public:
     // Coordinates up to this magnitude keep every difference the section
@@ -44,6 +65,10 @@ public:
     // order, each room's walls in ring order. nInternal is the plan's
     // internal wall thickness.
     std::vector<CNormalWall*> m_FindCandidates(const CNormalWall& wall, int nInternal);
+    // The same, answered from the wall's last search when nothing it
+    // depends on changed since: a load cuts every wall several times over
+    // an unchanged floor. The list stays valid until the next search.
+    const std::vector<CNormalWall*>& m_FindCandidates(const CNormalWall& wall, int nInternal, WallCandidates& kept);
 
     // The given rooms and the other rooms of the floor whose chain walls come
     // close enough to theirs to lie against them or to share an outside
@@ -52,6 +77,10 @@ public:
     std::vector<CRoom*> m_FindRoomsNear(const std::vector<CRoom*>& rooms, int nInternal);
 
 private:
+    // The search, its box as wide as for a wall of the given thickness at
+    // least.
+    std::vector<CNormalWall*> m_Search(const CNormalWall& wall, int nInternal, int64_t nOwnAtLeast);
+
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
 };
