@@ -2,6 +2,7 @@
 
 #include "documents/ZORDataEdit.h"
 #include "geometry/Mapping.h"
+#include "model/Floor.h"
 #include "model/InstanceData.h"
 
 namespace {
@@ -48,10 +49,15 @@ void ExportViewGuard::m_RestoreView()
     // shown part is a radiator's drawing (grey while one part is shown),
     // which is made again at its next use, and the view's fit around the
     // current room, which the room's reselection redoes as the
-    // recalculation's own reselection did.
+    // recalculation's own reselection did, around the floor's extent
+    // measured the same way.
     const ViewState* pView = m_Plan.m_GetViewState();
     const bool bExtensionShown = pView != nullptr && pView->m_IsExtensionShown();
     m_Plan.m_RefreshRadiators();
+    if (CFloor* pFloor = m_Plan.m_GetCurrentFloor()) {
+        CZORMapping mapping;
+        pFloor->m_ComputeExtent(&mapping, m_Plan.m_GetExternalWallThickness());
+    }
     CRoom* pRemembered = m_Plan.m_GetCurrentRoom();
     m_Plan.m_SetCurrentRoom(nullptr, 0, 0, bExtensionShown);
     m_Plan.m_SetCurrentRoom(pRemembered, 0, 0, bExtensionShown);
