@@ -3,15 +3,16 @@
 // The export view around the writing of the property XML: in energy-survey
 // mode the plan is shown by building part (part 4) while it is exported,
 // and the shown part is put back afterwards, also when the writing throws.
-// Both ends recalculate every floor with a fresh mapping for the view.
+// The entry recalculates every floor with a fresh mapping for the view; the
+// exit puts back what follows the shown part without recalculating again.
 
 #include <cstdint>
 
-class CZORData;
+class CZORData_Edit;
 
 class ExportViewGuard {
 public:
-    ExportViewGuard(CZORData& plan, bool bEPC);
+    ExportViewGuard(CZORData_Edit& plan, bool bEPC);
     ~ExportViewGuard();
 
     ExportViewGuard(const ExportViewGuard&) = delete;
@@ -19,8 +20,9 @@ public:
 
 private:
     void m_RecalculateForView();
+    void m_RestoreView();
 
-    CZORData& m_Plan;
+    CZORData_Edit& m_Plan;
     bool m_bEPC;
     int32_t m_nShownExtension = 0;
 };
