@@ -289,6 +289,8 @@ public:
 class CMetaItemHitPoly : public virtual CMetaItem {
 public:
     explicit CMetaItemHitPoly(const CMPolygon& polygon);
+    // Takes the points over: a transformed outline is made for the item alone.
+    explicit CMetaItemHitPoly(CMPolygon&& polygon);
     ~CMetaItemHitPoly() override;
 
     CString m_Dump() const override;

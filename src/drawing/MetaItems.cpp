@@ -422,6 +422,14 @@ CMetaItemHitPoly::CMetaItemHitPoly(const CMPolygon& polygon)
 {
 }
 
+CMetaItemHitPoly::CMetaItemHitPoly(CMPolygon&& polygon)
+    : m_pPoints(std::make_unique<CMPolygon>())
+{
+    // The polygon has no move of its own: its points are swapped over.
+    m_pPoints->m_points.swap(polygon.m_points);
+    m_pPoints->m_rcBounds = polygon.m_rcBounds;
+}
+
 CMetaItemHitPoly::~CMetaItemHitPoly() = default;
 
 CString CMetaItemHitPoly::m_Dump() const
