@@ -7,6 +7,7 @@
 // any drawing through a mapping, and hit-tested in plan coordinates.
 
 #include "foundation/CString.h"
+#include "geometry/MPolygon.h"
 #include "geometry/MRect.h"
 #include "geometry/UITypes.h"
 
@@ -20,7 +21,6 @@
 class CArchive;
 class CDrawTransform;
 class CMetaDraw;
-class CMPolygon;
 class CRoomItem;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
@@ -228,7 +228,8 @@ public:
 
     int m_nCount;
     CMRect m_rcBounds;
-    std::unique_ptr<CMPolygon> m_pPoints;
+    // Held in the item: lists are built often and the points are its own.
+    CMPolygon m_Points;
 };
 
 class CMetaItemEndPolygon : public virtual CMetaItem {
@@ -296,7 +297,7 @@ public:
     CString m_Dump() const override;
     bool m_HitTest(const CMPoint& pt, const CMetaDraw& list, const CZORMapping* pMapping) const override;
 
-    std::unique_ptr<CMPolygon> m_pPoints;
+    CMPolygon m_Points;
 };
 
 class CMetaDraw {
