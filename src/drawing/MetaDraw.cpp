@@ -66,47 +66,50 @@ CMRect ReadRect(CArchive& ar)
     return rc;
 }
 
-// One entry's fields after its kind code; null for an unknown kind. An end
-// polygon refers to the last start polygon read.
-std::unique_ptr<CMetaItem> ReadLegacyItem(CArchive& ar, int32_t nKind, int32_t nVersion,
-                                          const CMetaItemStartPolygon* pLastStart)
+// One entry's fields after its kind code, appended to the list once read
+// whole; null for an unknown kind. An end polygon refers to the last start
+// polygon read.
+CMetaItem* ReadLegacyItem(CMetaDraw& list, CArchive& ar, int32_t nKind, int32_t nVersion,
+                          const CMetaItemStartPolygon* pLastStart)
 {
     switch (nKind) {
     case kLegacyPen: {
         const int32_t nColour = ReadInt(ar);
         const int32_t nStyle = ReadInt(ar);
-        return std::make_unique<CMetaItemPen>(nColour, nStyle, ReadInt(ar));
+        return list.m_Make<CMetaItemPen>(nColour, nStyle, ReadInt(ar));
     }
     case kLegacyFill: {
         const int32_t nColour = ReadInt(ar);
-        return std::make_unique<CMetaItemFill>(nColour, ReadInt(ar));
+        return list.m_Make<CMetaItemFill>(nColour, ReadInt(ar));
     }
     case kLegacyLine: {
         const CMPoint ptStart = ReadPoint(ar);
-        return std::make_unique<CMetaItemLine>(ptStart, ReadPoint(ar));
+        return list.m_Make<CMetaItemLine>(ptStart, ReadPoint(ar));
     }
     case kLegacyRect:
-        return std::make_unique<CMetaItemRect>(ReadQuad(ar));
+        return list.m_Make<CMetaItemRect>(ReadQuad(ar));
     case kLegacyArc: {
         const CMPoint ptFrom = ReadPoint(ar);
         const CMPoint ptTo = ReadPoint(ar);
         const CMPoint ptCentre = ReadPoint(ar);
-        return std::make_unique<CMetaItemArc>(ptFrom, ptTo, ptCentre, ReadInt(ar), false);
+        return list.m_Make<CMetaItemArc>(ptFrom, ptTo, ptCentre, ReadInt(ar), false);
     }
     case kLegacyEllipse:
-        return std::make_unique<CMetaItemEllipse>(ReadQuad(ar));
+        return list.m_Make<CMetaItemEllipse>(ReadQuad(ar));
     case kLegacyCircle:
-        return std::make_unique<CMetaItemCircle>(ReadRect(ar));
+        return list.m_Make<CMetaItemCircle>(ReadRect(ar));
     case kLegacyStartPolygon: {
         // The announced count is kept but no room is made for it: it comes
         // from the file.
-        auto pStart = std::make_unique<CMetaItemStartPolygon>(0);
-        pStart->m_nCount = ReadInt(ar);
-        pStart->m_rcBounds = ReadRect(ar);
+        const int32_t nCount = ReadInt(ar);
+        const CMRect rcBounds = ReadRect(ar);
+        auto* pStart = list.m_Make<CMetaItemStartPolygon>(0);
+        pStart->m_nCount = nCount;
+        pStart->m_rcBounds = rcBounds;
         return pStart;
     }
     case kLegacyEndPolygon:
-        return std::make_unique<CMetaItemEndPolygon>(pLastStart);
+        return list.m_Make<CMetaItemEndPolygon>(pLastStart);
     case kLegacyText: {
         const int32_t bBold = ReadInt(ar);
         const int32_t bItalic = ReadInt(ar);
@@ -118,8 +121,8 @@ std::unique_ptr<CMetaItem> ReadLegacyItem(CArchive& ar, int32_t nKind, int32_t n
         CMVector vExtent;
         vExtent.m_Load(ar);
         const int32_t nTextKind = nVersion >= kVersionTextKind ? ReadInt(ar) : 0;
-        auto pText = std::make_unique<CMetaItemText>(text, ptPosition, vExtent.y, bBold, bItalic, nColour, nAlignment,
-                                                     nTextKind);
+        auto* pText = list.m_Make<CMetaItemText>(text, ptPosition, vExtent.y, bBold, bItalic, nColour, nAlignment,
+                                                 nTextKind);
         pText->m_vExtent = vExtent;
         return pText;
     }
@@ -136,6 +139,7 @@ PlatformTextMeasure g_pPlatformTextMeasure = nullptr;
 CMetaDraw::CMetaDraw(CDrawTransform* pTransform)
     : m_pTransform(pTransform ? pTransform : new CDrawTransform())
 {
+    m_items.reserve(kFirstItemSlots);
 }
 
 CMetaDraw::~CMetaDraw()
@@ -144,13 +148,11 @@ CMetaDraw::~CMetaDraw()
     m_pCollector.reset();
     // Items go from the last to the first, so an end item never outlives
     // the start item it refers to.
-    while (!m_items.empty())
+    // Their storage goes with the list's blocks.
+    while (!m_items.empty()) {
+        m_items.back()->~CMetaItem();
         m_items.pop_back();
-}
-
-void CMetaDraw::m_Append(std::unique_ptr<CMetaItem> pItem)
-{
-    m_items.push_back(std::move(pItem));
+    }
 }
 
 // ---- builders ----
@@ -158,40 +160,37 @@ void CMetaDraw::m_Append(std::unique_ptr<CMetaItem> pItem)
 void CMetaDraw::m_SetPen(int nWidth, int nColour, int nStyle)
 {
     const int nStoredWidth = (nWidth == 0 || nWidth == 1) ? nWidth : 0;
-    m_Append(std::make_unique<CMetaItemPen>(nColour, nStyle, nStoredWidth));
+    m_Make<CMetaItemPen>(nColour, nStyle, nStoredWidth);
 }
 
 void CMetaDraw::m_SetFill(int nFilled, int nColour, int nStyle)
 {
-    m_Append(std::make_unique<CMetaItemFill>(nColour, nFilled ? nStyle : 0));
+    m_Make<CMetaItemFill>(nColour, nFilled ? nStyle : 0);
 }
 
 void CMetaDraw::m_AddGhostPen()
 {
     if (m_nPenColour == kColourLightGreyMarker)
-        m_Append(std::make_unique<CMetaItemPen>(0, 0, 1));
+        m_Make<CMetaItemPen>(0, 0, 1);
 }
 
 void CMetaDraw::m_AddLine(const CDrawTransform& t, const CMPoint& a, const CMPoint& b)
 {
-    m_Append(std::make_unique<CMetaItemLine>(t.m_TransformPoint(a), t.m_TransformPoint(b)));
+    m_Make<CMetaItemLine>(t.m_TransformPoint(a), t.m_TransformPoint(b));
 }
 
 CMetaItemStartPolygon* CMetaDraw::m_BeginPolygon(int nCount)
 {
-    auto pStart = std::make_unique<CMetaItemStartPolygon>(nCount);
-    m_pOpenPolygon = pStart.get();
-    m_Append(std::move(pStart));
+    m_pOpenPolygon = m_Make<CMetaItemStartPolygon>(nCount);
     return m_pOpenPolygon;
 }
 
 void CMetaDraw::m_LineTo(const CDrawTransform& t, const CMPoint& pt)
 {
-    auto pLine = std::make_unique<CMetaItemLine>(t.m_TransformPoint(m_ptCurrent), t.m_TransformPoint(pt));
+    const CMetaItemLine* pLine = m_Make<CMetaItemLine>(t.m_TransformPoint(m_ptCurrent), t.m_TransformPoint(pt));
     m_ptCurrent = pt;
     if (m_pOpenPolygon)
         m_pOpenPolygon->m_AddEdge(*pLine);
-    m_Append(std::move(pLine));
 }
 
 void CMetaDraw::m_EndPolygon(const CDrawTransform& t)
@@ -200,7 +199,7 @@ void CMetaDraw::m_EndPolygon(const CDrawTransform& t)
         throw std::logic_error("display list: no polygon is open");
     // A zero-length line supplies the polygon's last vertex when drawn.
     m_LineTo(t, m_ptCurrent);
-    m_Append(std::make_unique<CMetaItemEndPolygon>(m_pOpenPolygon));
+    m_Make<CMetaItemEndPolygon>(m_pOpenPolygon);
     m_pOpenPolygon = nullptr;
 }
 
@@ -223,9 +222,8 @@ void CMetaDraw::m_AddPolygonPoints(const CDrawTransform& t, const std::vector<CM
 void CMetaDraw::m_AddArcItem(const CDrawTransform& t, const CMPoint& ptFrom, const CMPoint& ptTo,
                              const CMPoint& ptCentre, int nDirection, bool bChord)
 {
-    m_Append(std::make_unique<CMetaItemArc>(t.m_TransformPoint(ptFrom), t.m_TransformPoint(ptTo),
-                                            t.m_TransformPoint(ptCentre), t.m_TransformArcDirection(nDirection),
-                                            bChord));
+    m_Make<CMetaItemArc>(t.m_TransformPoint(ptFrom), t.m_TransformPoint(ptTo), t.m_TransformPoint(ptCentre),
+                         t.m_TransformArcDirection(nDirection), bChord);
 }
 
 void CMetaDraw::m_AddArc(const CDrawTransform& t, const CMPoint& ptFrom, const CMPoint& ptTo, const CMPoint& ptCentre,
@@ -244,30 +242,29 @@ void CMetaDraw::m_AddCircle(const CDrawTransform& t, const CMRect& rc)
 {
     const int nDiameter = rc.m_Width();
     const CMPoint c = t.m_TransformRect(rc).m_CenterPoint();
-    m_Append(std::make_unique<CMetaItemCircle>(
-        CMRect(c.x - nDiameter / 2, c.y - nDiameter / 2, c.x + nDiameter / 2, c.y + nDiameter / 2)));
+    m_Make<CMetaItemCircle>(
+        CMRect(c.x - nDiameter / 2, c.y - nDiameter / 2, c.x + nDiameter / 2, c.y + nDiameter / 2));
 }
 
 void CMetaDraw::m_AddEllipse(const CDrawTransform& t, const CMRect& rc)
 {
-    m_Append(std::make_unique<CMetaItemEllipse>(t.m_TransformRect(rc)));
+    m_Make<CMetaItemEllipse>(t.m_TransformRect(rc));
 }
 
 void CMetaDraw::m_AddRect(const CDrawTransform& t, const CMRect& rc)
 {
-    m_Append(std::make_unique<CMetaItemRect>(t.m_TransformRect(rc)));
+    m_Make<CMetaItemRect>(t.m_TransformRect(rc));
 }
 
 void CMetaDraw::m_AddHitPolygon(const CDrawTransform& t, const CMPolygon& polygon)
 {
-    m_Append(std::make_unique<CMetaItemHitPoly>(t.m_TransformPoints(polygon)));
+    m_Make<CMetaItemHitPoly>(t.m_TransformPoints(polygon));
 }
 
 void CMetaDraw::m_AddText(const CDrawTransform& t, const CMPoint& pt, const CString& text, int nSize, int bBold,
                           int bItalic, int nColour, int nAlignment, int nKind)
 {
-    m_Append(std::make_unique<CMetaItemText>(text, t.m_TransformPoint(pt), nSize, bBold, bItalic, nColour, nAlignment,
-                                             nKind));
+    m_Make<CMetaItemText>(text, t.m_TransformPoint(pt), nSize, bBold, bItalic, nColour, nAlignment, nKind);
 }
 
 void CMetaDraw::m_AddTextKind1(const CDrawTransform& t, const CMPoint& pt, const CString& text, int nSize, int bBold,
@@ -449,14 +446,13 @@ bool CMetaDraw::m_LoadLegacy(CArchive& ar, int32_t nVersion)
         const CMetaItemStartPolygon* pLastStart = nullptr;
         for (int32_t i = 0; i < nCount; ++i) {
             const int32_t nKind = ReadInt(ar);
-            std::unique_ptr<CMetaItem> pItem = ReadLegacyItem(ar, nKind, nVersion, pLastStart);
+            const CMetaItem* pItem = ReadLegacyItem(*this, ar, nKind, nVersion, pLastStart);
             // Without the fields of an unknown kind the rest of the archive
             // cannot be found again.
             if (!pItem)
                 return false;
-            if (const auto* pStart = dynamic_cast<const CMetaItemStartPolygon*>(pItem.get()))
+            if (const auto* pStart = dynamic_cast<const CMetaItemStartPolygon*>(pItem))
                 pLastStart = pStart;
-            m_Append(std::move(pItem));
         }
     } catch (const std::exception&) {
         return false;

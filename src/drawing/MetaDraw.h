@@ -7,17 +7,20 @@
 // any drawing through a mapping, and hit-tested in plan coordinates.
 
 #include "foundation/CString.h"
+#include "geometry/MPolygon.h"
 #include "geometry/MRect.h"
 #include "geometry/UITypes.h"
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <new>
+#include <utility>
 #include <vector>
 
 class CArchive;
 class CDrawTransform;
 class CMetaDraw;
-class CMPolygon;
 class CRoomItem;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
@@ -225,7 +228,8 @@ public:
 
     int m_nCount;
     CMRect m_rcBounds;
-    std::unique_ptr<CMPolygon> m_pPoints;
+    // Held in the item: lists are built often and the points are its own.
+    CMPolygon m_Points;
 };
 
 class CMetaItemEndPolygon : public virtual CMetaItem {
@@ -286,15 +290,21 @@ public:
 class CMetaItemHitPoly : public virtual CMetaItem {
 public:
     explicit CMetaItemHitPoly(const CMPolygon& polygon);
+    // Takes the points over: a transformed outline is made for the item alone.
+    explicit CMetaItemHitPoly(CMPolygon&& polygon);
     ~CMetaItemHitPoly() override;
 
     CString m_Dump() const override;
     bool m_HitTest(const CMPoint& pt, const CMetaDraw& list, const CZORMapping* pMapping) const override;
 
-    std::unique_ptr<CMPolygon> m_pPoints;
+    CMPolygon m_Points;
 };
 
 class CMetaDraw {
+    // Enough for the items of most symbols in one block.
+    static constexpr std::size_t kFirstBlockBytes = 768;
+    static constexpr std::size_t kFirstItemSlots = 16;
+
 public:
     // Takes ownership of the transform; null means the identity.
     explicit CMetaDraw(CDrawTransform* pTransform = nullptr);
@@ -342,7 +352,7 @@ public:
     // ---- queries and state ----
 
     int m_GetCount() const { return static_cast<int>(m_items.size()); }
-    const CMetaItem* m_GetItem(int i) const { return m_items.at(static_cast<std::size_t>(i)).get(); }
+    const CMetaItem* m_GetItem(int i) const { return m_items.at(static_cast<std::size_t>(i)); }
     void m_SetOwner(CRoomItem* pOwner) { m_pOwner = pOwner; }
     CRoomItem* m_GetOwner() const { return m_pOwner; }
     bool m_HasOwner() const { return m_pOwner != nullptr; }
@@ -400,14 +410,35 @@ public:
 
     virtual CString m_Dump() const;
 
+    // Appends an item made in the list's own storage (see m_arena) and
+    // returns it; the list destroys it.
+    template <class T, class... Args>
+    T* m_Make(Args&&... args)
+    {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        m_items.push_back(nullptr);
+        try {
+            T* pItem = ::new (m_arena.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+            m_items.back() = pItem;
+            return pItem;
+        } catch (...) {
+            m_items.pop_back();
+            throw;
+        }
+    }
+
 private:
-    void m_Append(std::unique_ptr<CMetaItem> pItem);
     void m_AddArcItem(const CDrawTransform& t, const CMPoint& ptFrom, const CMPoint& ptTo, const CMPoint& ptCentre,
                       int nDirection, bool bChord);
     // The owner's drawing transform, or the identity.
     CDrawTransform m_GetPassTransform() const;
 
-    std::vector<std::unique_ptr<CMetaItem>> m_items;
+    // A list holds a dozen small items on average and is built whole, then
+    // dropped whole when its owner changes: the items live in blocks of the
+    // list's own, freed together, instead of one heap block each. Declared
+    // before the items, which the destructor ends first.
+    std::pmr::monotonic_buffer_resource m_arena{kFirstBlockBytes};
+    std::vector<CMetaItem*> m_items;
     CRoomItem* m_pOwner = nullptr;
     bool m_bSelected = false;
     bool m_bDragged = false;

@@ -353,26 +353,25 @@ void CMetaItemCircle::m_Draw(Quorin::IDrawing& drawing, CMetaDraw& list, CZORMap
 
 CMetaItemStartPolygon::CMetaItemStartPolygon(int nCount)
     : m_nCount(nCount)
-    , m_pPoints(std::make_unique<CMPolygon>())
 {
-    m_pPoints->m_RemoveAll(std::max(nCount, 0));
+    m_Points.m_RemoveAll(std::max(nCount, 0));
 }
 
 CMetaItemStartPolygon::~CMetaItemStartPolygon() = default;
 
 CString CMetaItemStartPolygon::m_Dump() const
 {
-    return CString(L"startpoly:{poly:'") + m_pPoints->m_ToString() + L"'}";
+    return CString(L"startpoly:{poly:'") + m_Points.m_ToString() + L"'}";
 }
 
 CMPolygon CMetaItemStartPolygon::m_GetPolygon() const
 {
-    return *m_pPoints;
+    return m_Points;
 }
 
 bool CMetaItemStartPolygon::m_HitTest(const CMPoint& pt, const CMetaDraw& list, const CZORMapping*) const
 {
-    return m_pPoints->m_PtInPolygon(pt - list.m_GetOwnerOffset(), false);
+    return m_Points.m_PtInPolygon(pt - list.m_GetOwnerOffset(), false);
 }
 
 void CMetaItemStartPolygon::m_Draw(Quorin::IDrawing&, CMetaDraw& list, CZORMapping*, const CDrawTransform&, bool, int,
@@ -383,10 +382,10 @@ void CMetaItemStartPolygon::m_Draw(Quorin::IDrawing&, CMetaDraw& list, CZORMappi
 
 void CMetaItemStartPolygon::m_AddEdge(const CMetaItemLine& line)
 {
-    if (m_pPoints->m_GetCount() == 0)
-        m_pPoints->m_AddPoint(line.m_ptStart);
-    m_pPoints->m_AddPoint(line.m_ptEnd);
-    m_rcBounds = m_pPoints->m_rcBounds;
+    if (m_Points.m_GetCount() == 0)
+        m_Points.m_AddPoint(line.m_ptStart);
+    m_Points.m_AddPoint(line.m_ptEnd);
+    m_rcBounds = m_Points.m_rcBounds;
 }
 
 CString CMetaItemEndPolygon::m_Dump() const
@@ -418,20 +417,27 @@ void CMetaItemEndPolygon::m_Draw(Quorin::IDrawing& drawing, CMetaDraw& list, CZO
 }
 
 CMetaItemHitPoly::CMetaItemHitPoly(const CMPolygon& polygon)
-    : m_pPoints(std::make_unique<CMPolygon>(polygon))
+    : m_Points(polygon)
 {
+}
+
+CMetaItemHitPoly::CMetaItemHitPoly(CMPolygon&& polygon)
+{
+    // The polygon has no move of its own: its points are swapped over.
+    m_Points.m_points.swap(polygon.m_points);
+    m_Points.m_rcBounds = polygon.m_rcBounds;
 }
 
 CMetaItemHitPoly::~CMetaItemHitPoly() = default;
 
 CString CMetaItemHitPoly::m_Dump() const
 {
-    return CString(L"hitpoly:{p:'") + m_pPoints->m_ToString() + L"'}";
+    return CString(L"hitpoly:{p:'") + m_Points.m_ToString() + L"'}";
 }
 
 bool CMetaItemHitPoly::m_HitTest(const CMPoint& pt, const CMetaDraw& list, const CZORMapping*) const
 {
-    return m_pPoints->m_PtInPolygon(pt - list.m_GetOwnerOffset(), false);
+    return m_Points.m_PtInPolygon(pt - list.m_GetOwnerOffset(), false);
 }
 
 // ---- text ----

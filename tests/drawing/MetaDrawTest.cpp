@@ -676,7 +676,7 @@ TEST(MetaDrawLegacy, DamagedRecordsFail)
                                      ? dynamic_cast<const CMetaItemStartPolygon*>(list.m_GetItem(0))
                                      : nullptr) {
             EXPECT_EQ(pStart->m_nCount, 0x7FFFFFFF);
-            EXPECT_EQ(pStart->m_pPoints->m_points.capacity(), 0u);
+            EXPECT_EQ(pStart->m_Points.m_points.capacity(), 0u);
         }
     }
 }

@@ -320,7 +320,7 @@ TEST_F(DoorDrawing, ThinBifoldPanelsArePickedAsThickAsTheTolerance)
         const CMPolygon poly = wide.m_GetPolygon(false);
         const auto* pHit = dynamic_cast<const CMetaItemHitPoly*>(list.m_GetItem(list.m_GetCount() - 1));
         ASSERT_NE(pHit, nullptr);
-        EXPECT_EQ(pHit->m_pPoints->m_points, poly.m_points);
+        EXPECT_EQ(pHit->m_Points.m_points, poly.m_points);
         EXPECT_LT(dump.Find(CString(L"hitpoly"), dump.Find(CString(L"hitpoly")) + 1), 0);
         EXPECT_NEAR(DistanceBetween(wide.m_LeftEdges.back().m_ptStart, wide.m_LeftEdges.back().m_GetEndPoint()),
                     nTolerance, 2);

@@ -73,7 +73,7 @@ TEST(RoomItemBase, MinimumBoxOnlyForSmallItemsThatDrawSomething)
             // The box is at least 200 x 200, from the wall line into the room.
             const auto* pHit = dynamic_cast<const CMetaItemHitPoly*>(list.m_GetItem(nBefore));
             ASSERT_NE(pHit, nullptr);
-            CMPolygon poly = *pHit->m_pPoints;
+            CMPolygon poly = pHit->m_Points;
             poly.m_RecalcBounds();
             const CMRect rc = poly.m_rcBounds;
             EXPECT_EQ(rc.m_Width(), std::max(c.nWidth, 200));
