@@ -5,6 +5,7 @@
 #include "foundation/XFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <ios>
 #include <string>
@@ -13,19 +14,30 @@
 
 namespace {
 
+// The archive's numbers are little-endian. On a little-endian machine that
+// is one plain copy, which the compiler makes a single load or store (a
+// plan's load reads some hundred thousand of them); elsewhere byte by byte.
 template<typename T>
 void storeLittleEndian(unsigned char* out, T value)
 {
-    for (size_t i = 0; i < sizeof(T); ++i)
-        out[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &value, sizeof(T));
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i)
+            out[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
+    }
 }
 
 template<typename T>
 T loadLittleEndian(const unsigned char* in)
 {
     T value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i)
-        value |= static_cast<T>(in[i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, in, sizeof(T));
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i)
+            value |= static_cast<T>(in[i]) << (8 * i);
+    }
     return value;
 }
 
