@@ -32,6 +32,10 @@ class Plan : public testplan::TestPlanOf<CZORData_Edit> {
 public:
     Plan() { m_SetFileVersion(kCurrentFileVersion); }
     std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<PlanFactory>(); }
+    // The document's own compass: a plan that has one (a user's undo step,
+    // say) must read back here as it does in the program.
+    CRoomItem* m_GetCompass() override { return CZORData_Edit::m_GetCompass(); }
+    void m_CreateCompass() override { CZORData_Edit::m_CreateCompass(); }
 };
 
 // A floor of the plan's first floor (with its house sides) and rooms on it.

@@ -189,6 +189,14 @@ void CZORData_Edit::m_ResetDocument()
         m_pInterface->m_ClearClickList();
         m_pInterface->m_DeselectAll();
     }
+    // The compass belongs to the plan: a plan read after this reset makes
+    // its own when its archive holds one. Kept, it would outlive an Undo of
+    // the step that placed it, and the plan shown would not be the plan
+    // the step holds.
+    if (m_pCompass) {
+        m_CloseMenu();
+        m_pCompass.reset();
+    }
     CZORData::m_ResetDocument();
     if (m_GivenOnOpen) {
         m_SetEPCMode(m_GivenOnOpen->bEPC);
