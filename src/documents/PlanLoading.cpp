@@ -180,17 +180,29 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
 
     CString strResult;
     bool bLoaded = false;
-    try {
-        bLoaded = m_ReadPlan(ar, bExtensionShown, strResult);
-    } catch (const std::exception&) {
-        strResult = CString(kUnknownArchiveError);
-        bLoaded = false;
+    // Nothing of the plan is shown until it is whole: a floor shown while it
+    // is read lays its items out from walls not yet cut into sections, and
+    // the plan read back would then depend on whether the view had been
+    // fitted (which keeps a plan from being shown).
+    {
+        struct Reading {
+            bool& m_bFlag;
+            explicit Reading(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
+            ~Reading() { m_bFlag = false; }
+        } reading(m_bReadingPlan);
+        try {
+            bLoaded = m_ReadPlan(ar, bExtensionShown, strResult);
+        } catch (const std::exception&) {
+            strResult = CString(kUnknownArchiveError);
+            bLoaded = false;
+        }
     }
 
     if (bLoaded) {
         m_ShowCurrentRoomMenu();
         m_bDocumentOpen = 1;
         m_RecalculateFloors();
+        m_ShowReadPlan();
         if (!bRestore)
             m_FinishLoad(strFileName);
         m_bShowSelectionSuppressed = 0;
@@ -403,8 +415,8 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
 
     for (const auto& pFloor : m_Floors)
         pFloor->m_RefreshStairwells();
-    // Showing a floor while it was read laid its items out from the rooms
-    // as read. When the checks repair a room of a damaged file, a title
+    // The checks laid the items out from the rooms as read. When the checks
+    // repair a room of a damaged file, a title
     // placed automatically keeps the place the broken room gave it and would
     // take another at the next load: such rooms lay their items out again.
     // A sound plan (an undo step among them) keeps its layout untouched.
@@ -429,9 +441,9 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         }
     }
     // Bay and bow windows keep the shape their last drawing gave them, from
-    // the thickness of the wall where they stand. Showing the floor drew
-    // them before the walls were cut into sections, when every wall reads
-    // as internal: they are drawn again now that the sections are known.
+    // the thickness of the wall where they stand. Drawn while the plan was
+    // read, before the walls were cut into sections, every wall read as
+    // internal: they are drawn again now that the sections are known.
     for (const auto& pFloor : m_Floors) {
         for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
             for (const auto& pItem : pRoom->m_GetItems()) {
@@ -444,6 +456,17 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         }
     }
     return true;
+}
+
+// Shown as the read would have shown it, now that it is whole: the floor
+// first, then its current room, each only where the selection may be shown.
+void CZORData::m_ShowReadPlan()
+{
+    CRoom* pRoom = m_pCurrentRoom;
+    m_pCurrentRoom = nullptr;
+    m_SetCurrentRoom(nullptr, 0, 0, false);
+    if (pRoom != nullptr)
+        m_SetCurrentRoom(pRoom, 0, 0, false);
 }
 
 bool CZORData::m_ReadCompass(CArchive& ar)

@@ -200,7 +200,7 @@ void CZORData::m_SetCurrentRoom(CRoom* pRoom, int nWidth, int nHeight, bool bFla
     m_SetCurrentRoomOnly(pRoom);
     if (m_pCurrentFloor)
         m_pCurrentFloor->m_UpdateBounds(this, false);
-    if (m_CanShowSelection())
+    if (!m_bReadingPlan && m_CanShowSelection())
         m_ShowInView(CRect(0, 0, nWidth, nHeight), bFlag, pRoom != pPrevious, true, false);
     m_pLastShownRoom = pRoom;
 }

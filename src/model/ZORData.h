@@ -337,6 +337,8 @@ public:
     // walls are not valid is reported among the load issues.
     void m_RecalculateAfterLoad();
     void m_RecalculateForLoad();
+    // Shows the plan just read, as reading it selects its floor and room.
+    void m_ShowReadPlan();
     // The first floor's message ("The walls were not valid."), else empty.
     CString m_ValidateFloors(CZORMapping* pMapping, bool bCountedOnly, bool bAcceptInvalid);
     // Takes the initial undo step and names the plan after the path.
@@ -436,6 +438,8 @@ private:
     int32_t m_nSavingState = 0;
     int32_t m_nLoadingState = 0;
     int32_t m_bShowSelectionSuppressed = 0;
+    // Set while a plan is read: nothing of it is shown until it is whole.
+    bool m_bReadingPlan = false;
     CString m_strWebServiceId;
     CString m_strDocumentIdentifier;
     CString m_strDocumentPath;
