@@ -185,10 +185,12 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
     // the plan read back would then depend on whether the view had been
     // fitted (which keeps a plan from being shown).
     {
+        // Set for the read, and put back as it was however the read ends.
         struct Reading {
             bool& m_bFlag;
-            explicit Reading(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
-            ~Reading() { m_bFlag = false; }
+            const bool m_bBefore;
+            explicit Reading(bool& bFlag) : m_bFlag(bFlag), m_bBefore(bFlag) { m_bFlag = true; }
+            ~Reading() { m_bFlag = m_bBefore; }
         } reading(m_bReadingPlan);
         try {
             bLoaded = m_ReadPlan(ar, bExtensionShown, strResult);
@@ -416,9 +418,9 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
     for (const auto& pFloor : m_Floors)
         pFloor->m_RefreshStairwells();
     // The checks laid the items out from the rooms as read. When the checks
-    // repair a room of a damaged file, a title
-    // placed automatically keeps the place the broken room gave it and would
-    // take another at the next load: such rooms lay their items out again.
+    // repair a room of a damaged file, a title placed automatically keeps
+    // the place the broken room gave it and would take another at the next
+    // load: such rooms lay their items out again.
     // A sound plan (an undo step among them) keeps its layout untouched.
     // Known by floor and id: the checks may remove a broken room.
     std::map<std::pair<size_t, int32_t>, CMRect> asRead;
