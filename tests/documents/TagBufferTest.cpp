@@ -1,4 +1,5 @@
 #include "documents/XmlDocument.h"
+#include "foundation/Base64.h"
 #include "foundation/XFile.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,14 @@ TEST(TagBuffer, RoundTripsCompressedAndRaw)
             char length[16];
             std::snprintf(length, sizeof length, "%08zu", count);
             EXPECT_EQ(narrow(tag.LeftChars(8)), bCompress ? length : "09999999");
+            // A zlib stream, marked as written at the default level: 78 9C.
+            if (bCompress) {
+                CBase64 codec;
+                ASSERT_TRUE(codec.Decode(narrow(tag.Mid(8, 4)).c_str(), 4));
+                ASSERT_EQ(codec.m_nDataLength, 3u);
+                EXPECT_EQ(codec.GetData()[0], 0x78);
+                EXPECT_EQ(codec.GetData()[1], 0x9C);
+            }
             EXPECT_EQ(tag.Find(L'\n'), -1);
 
             CXmlDocument doc(inElement(tag));
