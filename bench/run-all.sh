@@ -5,19 +5,35 @@
 # machine's load. A figure more than 20 % above the README's own for the same
 # row is marked.
 #
-#   bench/run-all.sh               # core: the last one; build: build/release
+#   bench/run-all.sh               # core: the quickest; build: build/release
 #   BENCH_CORE=6 BENCH_BUILD=build/bench bench/run-all.sh
+#
+# On a shared host a core's speed changes with what else runs beside it:
+# without BENCH_CORE the run takes the core on which zlib's compress2 of the
+# archive (the run's yardstick) is quickest just before it starts.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-$root/build/release}
-core=${BENCH_CORE:-$(($(nproc) - 1))}
+core=${BENCH_CORE:-}
 reps=5
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j 2 --target PlanArchiveBench UndoBench ContainerBench RoomsBench RoutingBench >/dev/null
+
+if [[ -z $core ]]; then
+    best=""
+    for ((c = 0; c < $(nproc); c++)); do
+        t=$(taskset -c "$c" "$build/bench/PlanArchiveBench" --benchmark_filter='^Compress2AndBase64$' \
+            --benchmark_min_time=0.3 --benchmark_format=json 2>/dev/null | jq -r '.benchmarks[0].real_time')
+        if [[ -z $best ]] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then
+            best=$t
+            core=$c
+        fi
+    done
+fi
 
 load_before=$(uptime)
 # run NAME FILTER: the benchmark's medians as JSON, its console text beside.
