@@ -451,12 +451,9 @@ CMRect CFloor::m_GetCachedExtent(CZORMapping* pMapping, int nAllowance)
 void CFloor::m_ClearExtent()
 {
     m_rcExtent.m_SetRectEmpty();
-    // A title placed automatically stands above the extent: it is placed
-    // again from the new one when it is next drawn, as it is when the plan
-    // is read back. Kept where it stood, an undo step held a place that its
-    // own plan, read back, no longer gave the title.
-    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem(); pTitle != nullptr && !pTitle->m_IsUserPlaced())
-        pTitle->m_InvalidateDrawing();
+    // Only noted: the extent is also cleared while the title, being drawn,
+    // measures it, and the drawing must not be dropped under it.
+    m_bExtentClearedSinceTitle = true;
     if (!m_bRoomExtentsCached)
         return;
     for (const auto& pRoom : m_Rooms)

@@ -337,6 +337,10 @@ protected:
     // every room each time would make a floor's recalculation grow with the
     // square of its rooms.
     bool m_bRoomExtentsCached = true;
+    // Whether the extent was cleared since the title was last prepared: a
+    // title placed automatically is then placed again (see
+    // CFloor_Edit::m_PrepareTitle).
+    bool m_bExtentClearedSinceTitle = false;
     CRoom* m_pCurrentRoom = nullptr;
     int32_t m_nFloorNumber;
     bool m_bMainFloor;
