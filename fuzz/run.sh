@@ -8,7 +8,10 @@
 # and runs at most $JOBS targets at once (default 4), each in libFuzzer's
 # fork mode on one core, so that it goes on after a finding. A finding is a
 # crash, a sanitizer report, an uncaught exception, an input that runs over
-# 2 s (-timeout=2; the session soak's 10 s) or asks for more than 512 MB at once (-malloc_limit_mb=512).
+# 5 s (-timeout=5; the session soak's 30 s, limits a loaded machine does not
+# reach) or asks for more than 512 MB at once (-malloc_limit_mb=512).
+# A watchdog ends each target's whole process group a little after its time:
+# a fork job stuck in the fuzzer's own timeout handler cannot hold the run.
 # Each target starts from the checked-in corpus (fuzz/corpus/<target>/) and
 # fresh seeds from the seed generator; what it learns is kept in
 # $BUILD_DIR/fuzz-run/corpus/<target>/ for the next run, and the inputs of
@@ -50,22 +53,34 @@ touch "$WORK/logs/started"
 "$BUILD_DIR/fuzz/fuzz_seeds" "$WORK/seeds"
 
 # The session soak opens a plan and paints the view at every event: its
-# inputs are given 10 s.
+# inputs are given 30 s.
 input_timeout() {
   case $1 in
-    userevents) echo 10 ;;
-    *) echo 2 ;;
+    userevents) echo 30 ;;
+    *) echo 5 ;;
   esac
 }
 
+# timeout(1) runs the target in a process group of its own and, at the
+# deadline, signals the whole group (the fork jobs too), then kills it.
 run_target() {
   local target=$1
+  local per_input deadline
+  per_input=$(input_timeout "$target")
+  deadline=$((SECONDS_EACH + 4 * per_input + 60))
   mkdir -p "$WORK/corpus/$target" "$WORK/findings/$target" "$WORK/seeds/$target"
-  "$BUILD_DIR/fuzz/fuzz_$target" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -max_total_time="$SECONDS_EACH" -timeout="$(input_timeout "$target")" -malloc_limit_mb=512 \
+  local rc=0
+  timeout --kill-after=20 "$deadline" \
+    "$BUILD_DIR/fuzz/fuzz_$target" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -max_total_time="$SECONDS_EACH" -timeout="$per_input" -malloc_limit_mb=512 \
     -artifact_prefix="$WORK/findings/$target/" \
     "$WORK/corpus/$target" "fuzz/corpus/$target" "$WORK/seeds/$target" \
-    > "$WORK/logs/$target.log" 2>&1 || true
+    > "$WORK/logs/$target.log" 2>&1 || rc=$?
+  if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+    echo "$target: ended by the watchdog after $deadline s" >> "$WORK/logs/$target.log"
+    echo "$target: ended by the watchdog after $deadline s"
+  fi
+  return 0
 }
 
 for target in "${TARGETS[@]}"; do

@@ -7,6 +7,8 @@ PACKAGES=(
   cmake
   ninja-build
   g++
+  # The linker of the builds (see CMakeLists.txt).
+  lld
   pkg-config
   libgtest-dev
   libbenchmark-dev

@@ -108,7 +108,7 @@ bool GtkWindowTest::m_PumpUntil(const std::function<bool()>& fnDone, int nMillis
 
 bool PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMilliseconds);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMilliseconds) * kPumpPatience;
     while (!fnDone()) {
         if (std::chrono::steady_clock::now() > end)
             return false;

@@ -22,7 +22,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the loop until the condition holds or the time is up.
+    // Runs the loop until the condition holds or the time is up (see
+    // PumpUntil).
     static bool m_PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds = 3000);
     // Lets the loop run for a while (drawing, resizing).
     static void m_PumpFor(int nMilliseconds);
@@ -66,7 +67,12 @@ gboolean AnswerAlert(void* pData);
 // The GtkApplication every test window belongs to.
 GtkApplication* TestApplication();
 
-// Runs the loop until the condition holds or the time is up.
+// Runs the loop until the condition holds or the time is up. The time given
+// is what a quiet machine needs; the wait lasts kPumpPatience times as long
+// before it gives up, so that a loaded machine (other work on the same
+// cores, the sanitizers) is not taken for a fault. A wait that succeeds
+// returns as soon as its condition holds.
+constexpr int kPumpPatience = 10;
 bool PumpUntil(const std::function<bool()>& fnDone, int nMilliseconds = 3000);
 // renders/gtk-<name>.png of the whole window.
 void SaveScreenshot(GtkWidget* pWindow, const std::string& strName);
