@@ -210,11 +210,14 @@ private:
     void m_ReplyUpload(const CString& strId, const CString& strQuorinId, const CString& strRequestId,
                        const CString& strStatus);
     CString m_UploadMarkerPath(const CString& strId);
-    // Whether the relative name is a plan or backup file the listing gives
-    // now (a plain file, not a link).
-    bool m_IsListedDataFile(const CString& strName);
-    // Reads the listed file through the reader, else "" and a log entry.
-    CString m_ReadListedFile(const CString& strName, const wchar_t* pCommand, bool bBytes);
+    // The path of a name as the listing gives it (a file of the data folder,
+    // or "offline/" and a file of the offline folder); empty for any other
+    // name and for the settings file.
+    CString m_DataFilePath(const CString& strName);
+    // Reads the named file as text or as a compressed tag buffer text; ""
+    // when it is missing or not a plain file, and "" and a log entry when
+    // the name is refused.
+    CString m_ReadDataFile(const CString& strName, const wchar_t* pCommand, bool bBytes);
 
     int m_bIgnoreUpdates = 0;
     int m_bOpenWUVOAsAgent = 0;
