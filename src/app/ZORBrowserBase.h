@@ -15,6 +15,7 @@
 #include <vector>
 
 class CJsonNode;
+class WebBridgeCommand;
 class CZORBaseApp_Edit;
 class CZORData_Edit;
 
@@ -104,6 +105,15 @@ public:
     // A command of the page; a platform may hold it until the one that
     // runs has finished. The base runs it at once.
     virtual void m_ReceivePageCommand(const CString& strCommand) { m_OnPageCommand(strCommand); }
+    // The command text of a command address no longer than
+    // WebBridgeCommand::kMaxAddressBytes: WebBridgeCommand::m_FromAddress.
+    virtual CString m_DecodeCommandAddress(const std::string& strAddress);
+    // The command word and arguments of a command text no longer than
+    // WebBridgeCommand::kMaxAddressBytes.
+    virtual std::unique_ptr<WebBridgeCommand> m_ParseCommand(const CString& strCommand);
+    // A command too long to be decoded or read: logged, and acknowledged
+    // to the page with its start alone.
+    void m_RefusePageCommand(const CString& strShownStart);
     // "http://" or "https://" followed by a host.
     static bool m_IsWebAddressWithHost(const CString& strAddress);
 
