@@ -1,9 +1,9 @@
 // The reader does not tokenise: it hides quoted strings, then nested objects
 // and arrays (innermost first) behind numbered placeholders, splits the flat
-// text left at commas and colons, and recurses into the hidden parts. Every
-// pass reads the text once from left to right and every character is moved
-// into a table at most once, so the work grows with the length of the text
-// whatever its shape.
+// text left at commas and colons, and recurses into the hidden parts. Each
+// pass walks the text once and every character is moved into a table at
+// most once, so the work grows with the length of the text whatever its
+// shape.
 
 #include "foundation/Json.h"
 
