@@ -62,6 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!WebBridgeCommand::m_IsCommandAddress(strAddress) && !strText.IsEmpty())
         fuzzinput::Finding("another address gave a command");
 
+    // A refused command is shown by its start: a short piece of the text.
+    const CString strShown = WebBridgeCommand::m_ShownStart(strAddress);
+    if (strShown.imp.size() > WebBridgeCommand::kShownBytes)
+        fuzzinput::Finding("a refused command shown longer than its start");
+    if (!strText.IsEmpty() && !Text::m_StartsWith(strText, strShown))
+        fuzzinput::Finding("a refused command shown by text that does not begin it");
+
     const WebBridgeCommand command(strText);
     if (command.m_strWord.Find(L'?') >= 0)
         fuzzinput::Finding("a command word holds a question mark");

@@ -33,6 +33,25 @@ CString WebBridgeCommand::m_FromAddress(const std::string& strAddress)
     return strText;
 }
 
+CString WebBridgeCommand::m_ShownStart(const std::string& strAddress)
+{
+    if (!m_IsCommandAddress(strAddress))
+        return CString();
+    std::string strStart = strAddress.substr(0, kSchemeLength + kShownBytes);
+    // Cut back past a split escape or a split UTF-8 character: at most a
+    // character's four escapes.
+    for (int nTries = 0; nTries < 16 && strStart.size() > kSchemeLength; ++nTries) {
+        CString strText;
+        if (PercentDecoding::m_Decode(strStart, kSchemeLength, strText) == PercentDecoding::Result::Ok)
+            return strText;
+        const size_t nPercent = strStart.rfind('%');
+        strStart.resize(nPercent != std::string::npos && nPercent >= kSchemeLength && strStart.size() - nPercent <= 3
+                            ? nPercent
+                            : strStart.size() - 1);
+    }
+    return CString();
+}
+
 WebBridgeCommand::WebBridgeCommand(const CString& strText)
     : m_strText(strText), m_pJson(std::make_unique<CJsonNode>())
 {

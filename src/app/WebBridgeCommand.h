@@ -21,6 +21,17 @@ public:
     static CString m_FromAddress(const std::string& strAddress);
     static bool m_IsCommandAddress(const std::string& strAddress);
 
+    // The longest command address that is decoded and run (the page's
+    // longest commands, a calling application's request among them, are a
+    // small part of it); a longer one is refused as it stands. Its decoded
+    // text is never longer, in characters, than the address in bytes.
+    static constexpr size_t kMaxAddressBytes = 256 * 1024;
+    // How much of a refused command is shown: its start, decoded.
+    static constexpr size_t kShownBytes = 64;
+    // The decoded start of a command address: at most kShownBytes of it,
+    // cut before an escape or a character it would split.
+    static CString m_ShownStart(const std::string& strAddress);
+
     explicit WebBridgeCommand(const CString& strText);
 
     CString m_strText;

@@ -2,7 +2,8 @@
 // replies to them. A request arrives as a "quorin:" address; its texts are
 // untrusted (its names reach file names and the caller's own scheme), so an
 // address that is not plain UTF-8, too long or holds unsafe names is
-// refused. Every request is answered once; the reply leaves only for a
+// refused, and so is a request naming a reply scheme other than its
+// caller's own. Every request is answered once; the reply leaves only for a
 // caller on the accepted list, as an address of the caller's own scheme.
 
 #include "app/ZORBaseAppEdit.h"
@@ -23,6 +24,17 @@ const wchar_t* const kAcceptedSection = L"Settings";
 const wchar_t* const kAcceptedKey = L"CallingApps";
 // The survey applications this program works with.
 const wchar_t* const kDefaultAcceptedApps = L"etech;appraisal";
+
+// The scheme suffix each caller takes its replies on; a caller not named
+// here takes them on the scheme of its own name.
+struct ReplyScheme {
+    const wchar_t* pszAppName;
+    const wchar_t* pszSuffix;
+};
+const ReplyScheme kReplySchemes[] = {
+    {L"etech", L""},
+    {L"appraisal", L""},
+};
 
 void LogRefused(const CString& strReason)
 {
@@ -55,21 +67,48 @@ CString CZORBaseApp_Edit::m_TakeCallingAppAddress(const std::string& strAddress)
     }
     Quorin::CallingApp request;
     request.m_ParseRequest(strRequest);
-    const CString strKey = request.m_GetVerb() + L"-result";
-    if (!request.m_HasSafeNames()) {
-        LogRefused(CString(L"refused a request whose names are not plain names: ") + OneLine(strRequest));
-        if (m_IsAcceptedCallingApp(request.m_GetAppName()))
-            m_SendToCallingApp(request.m_GetAppName(), request.m_GetCallingScheme(), strKey,
-                               Quorin::CallingApp::m_MakeReply(request.m_GetPropertyID(), L"Failed", L"", L""));
+    if (!m_CheckCallingAppRequest(request, strRequest, L"Calling application:\r\n"))
         return CString();
-    }
-    if (request.m_GetVerb().IsEmpty()) {
-        LogRefused(CString(L"refused a request without a verb: ") + OneLine(strRequest));
-        return CString();
-    }
     if (m_RefuseWhileACallerWaits(request))
         return CString();
     return strRequest;
+}
+
+bool CZORBaseApp_Edit::m_CheckCallingAppRequest(const Quorin::CallingApp& request, const CString& strRequest,
+                                                const wchar_t* pFrom)
+{
+    const CString strKey = request.m_GetVerb() + L"-result";
+    const CString strAppName = request.m_GetAppName();
+    const auto fnFailed = [&] {
+        if (m_IsAcceptedCallingApp(strAppName))
+            m_SendToCallingApp(strAppName, m_GetReplySchemeSuffix(strAppName), strKey,
+                               Quorin::CallingApp::m_MakeReply(request.m_GetPropertyID(), L"Failed", L"", L""));
+    };
+    if (!request.m_HasSafeNames()) {
+        CZORBaseApp::m_LogError(CString(pFrom) + L"refused a request whose names are not plain names: " +
+                                OneLine(strRequest));
+        fnFailed();
+        return false;
+    }
+    if (request.m_GetVerb().IsEmpty()) {
+        CZORBaseApp::m_LogError(CString(pFrom) + L"refused a request without a verb: " + OneLine(strRequest));
+        return false;
+    }
+    if (request.m_GetCallingScheme() != m_GetReplySchemeSuffix(strAppName)) {
+        CZORBaseApp::m_LogError(CString(pFrom) + L"refused a request naming a reply scheme not its caller's own: " +
+                                OneLine(strRequest));
+        fnFailed();
+        return false;
+    }
+    return true;
+}
+
+CString CZORBaseApp_Edit::m_GetReplySchemeSuffix(const CString& strAppName)
+{
+    for (const ReplyScheme& scheme : kReplySchemes)
+        if (strAppName == scheme.pszAppName)
+            return CString(scheme.pszSuffix);
+    return CString();
 }
 
 bool CZORBaseApp_Edit::m_RefuseWhileACallerWaits(const Quorin::CallingApp& request)
@@ -285,6 +324,11 @@ void CZORBaseApp_Edit::m_SendToCallingApp(const CString& strApp, const CString& 
     const CString strAbout = OneLine(strApp) + L"\" (" + OneLine(strKey) + L")";
     if (!m_IsAcceptedCallingApp(strApp)) {
         LogRefused(CString(L"no reply to a caller that is not accepted: \"") + strAbout);
+        return;
+    }
+    if (strSchemeSuffix != m_GetReplySchemeSuffix(strApp)) {
+        LogRefused(CString(L"no reply on a scheme that is not the caller's own: suffix \"") + OneLine(strSchemeSuffix) +
+                   L"\" for \"" + strAbout);
         return;
     }
     const CString strAddress = Quorin::CallingApp::m_MakeReplyAddress(strApp, strSchemeSuffix, strKey, strValue);

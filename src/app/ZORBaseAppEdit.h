@@ -229,6 +229,16 @@ public:
     // survey applications this program works with).
     std::vector<CString> m_GetAcceptedCallingApps();
     bool m_IsAcceptedCallingApp(const CString& strAppName);
+    // The suffix of the scheme a caller takes its replies on, fixed for
+    // each caller (empty: the scheme is the caller's name). A request
+    // naming another suffix is refused and no reply leaves on it.
+    static CString m_GetReplySchemeSuffix(const CString& strAppName);
+    // A request's checks before it becomes the current one: plain names,
+    // a verb and the caller's own reply scheme. A refusal is logged under
+    // strFrom, and an accepted caller is answered "Failed" on its own
+    // scheme. True when the request passes.
+    bool m_CheckCallingAppRequest(const Quorin::CallingApp& request, const CString& strRequest,
+                                  const wchar_t* pFrom);
 
     // Whether the images folder was checked in this process (all
     // application objects share it).

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CJsonNode;
+class WebBridgeCommand;
 class CZORBaseApp_Edit;
 class CZORData_Edit;
 
@@ -104,6 +105,15 @@ public:
     // A command of the page; a platform may hold it until the one that
     // runs has finished. The base runs it at once.
     virtual void m_ReceivePageCommand(const CString& strCommand) { m_OnPageCommand(strCommand); }
+    // The command text of a command address no longer than
+    // WebBridgeCommand::kMaxAddressBytes: WebBridgeCommand::m_FromAddress.
+    virtual CString m_DecodeCommandAddress(const std::string& strAddress);
+    // The command word and arguments of a command text no longer than
+    // WebBridgeCommand::kMaxAddressBytes.
+    virtual std::unique_ptr<WebBridgeCommand> m_ParseCommand(const CString& strCommand);
+    // A command too long to be decoded or read: logged, and acknowledged
+    // to the page with its start alone.
+    void m_RefusePageCommand(const CString& strShownStart);
     // "http://" or "https://" followed by a host.
     static bool m_IsWebAddressWithHost(const CString& strAddress);
 
@@ -210,11 +220,14 @@ private:
     void m_ReplyUpload(const CString& strId, const CString& strQuorinId, const CString& strRequestId,
                        const CString& strStatus);
     CString m_UploadMarkerPath(const CString& strId);
-    // Whether the relative name is a plan or backup file the listing gives
-    // now (a plain file, not a link).
-    bool m_IsListedDataFile(const CString& strName);
-    // Reads the listed file through the reader, else "" and a log entry.
-    CString m_ReadListedFile(const CString& strName, const wchar_t* pCommand, bool bBytes);
+    // The path of a name as the listing gives it (a file of the data folder,
+    // or "offline/" and a file of the offline folder); empty for any other
+    // name and for the settings file.
+    CString m_DataFilePath(const CString& strName);
+    // Reads the named file as text or as a compressed tag buffer text; ""
+    // when it is missing or not a plain file, and "" and a log entry when
+    // the name is refused.
+    CString m_ReadDataFile(const CString& strName, const wchar_t* pCommand, bool bBytes);
 
     int m_bIgnoreUpdates = 0;
     int m_bOpenWUVOAsAgent = 0;

@@ -26,6 +26,10 @@ CString CZORBrowserBase::m_OnPageCommand(const CString& strCommand)
 {
     if (m_isAboutToQuit)
         return CString();
+    if (strCommand.imp.size() > WebBridgeCommand::kMaxAddressBytes) {
+        m_RefusePageCommand(CString(strCommand.imp.substr(0, WebBridgeCommand::kShownBytes)));
+        return CString();
+    }
     CZORBaseApp_Edit* pApp = m_GetApp();
     if (pApp == nullptr)
         return CString();
@@ -35,12 +39,32 @@ CString CZORBrowserBase::m_OnPageCommand(const CString& strCommand)
     CZORData_Edit* pData = pApp->m_GetData();
     if (pData == nullptr || !pData->m_IsDocumentOpen())
         pApp->m_ShowStart();
-    const WebBridgeCommand command(strCommand);
+    const std::unique_ptr<WebBridgeCommand> pCommand = m_ParseCommand(strCommand);
+    const WebBridgeCommand& command = *pCommand;
     m_RunHandler(command.m_strWord, command.m_strArguments, command.m_Query, *command.m_pJson);
     if (command.m_strWord != kUnacknowledged)
         m_CallPage1(CString(L"appCommandDone"), strCommand);
     pApp->m_Update();
     return CString();
+}
+
+void CZORBrowserBase::m_RefusePageCommand(const CString& strShownStart)
+{
+    if (m_isAboutToQuit)
+        return;
+    // Said without the page's own words: they are outside text.
+    CZORBaseApp::m_LogError(CString(L"Web page:\r\nrefused a command longer than 256 KiB."));
+    m_CallPage1(CString(L"appCommandDone"), strShownStart);
+}
+
+CString CZORBrowserBase::m_DecodeCommandAddress(const std::string& strAddress)
+{
+    return WebBridgeCommand::m_FromAddress(strAddress);
+}
+
+std::unique_ptr<WebBridgeCommand> CZORBrowserBase::m_ParseCommand(const CString& strCommand)
+{
+    return std::make_unique<WebBridgeCommand>(strCommand);
 }
 
 bool CZORBrowserBase::m_RunHandler(const CString& strWord, const CString& strArguments,
@@ -192,10 +216,8 @@ void CZORBrowserBase::m_OnCalledByExternalApp(const CString& strRequest)
     // checks of a request from a "quorin:" address hold here too.
     Quorin::CallingApp request;
     request.m_ParseRequest(strRequest);
-    if (!request.m_HasSafeNames() || request.m_GetVerb().IsEmpty()) {
-        CZORBaseApp::m_LogError(CString(L"Web page:\r\nrefused a calling application's request that is not plain."));
+    if (!pApp->m_CheckCallingAppRequest(request, strRequest, L"Web page:\r\n"))
         return;
-    }
     // A caller still waiting keeps its request: replaced silently, it would
     // never hear a reply.
     if (pApp->m_RefuseWhileACallerWaits(request)) {
@@ -245,8 +267,10 @@ bool CZORBrowserBase::m_TakeNavigation(const std::string& strAddress, const CStr
     };
     const bool bFromService = m_IsServiceOrigin(strShownAddress);
     if (WebBridgeCommand::m_IsCommandAddress(strAddress)) {
-        if (bFromService)
-            m_ReceivePageCommand(WebBridgeCommand::m_FromAddress(strAddress));
+        if (bFromService && strAddress.size() > WebBridgeCommand::kMaxAddressBytes)
+            m_RefusePageCommand(WebBridgeCommand::m_ShownStart(strAddress));
+        else if (bFromService)
+            m_ReceivePageCommand(m_DecodeCommandAddress(strAddress));
         else
             // Said without the page's own words: they are outside text.
             CZORBaseApp::m_LogError(CString(L"Web page:\r\nrefused a command from a page that is not the service's."));

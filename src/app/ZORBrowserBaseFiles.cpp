@@ -1,10 +1,10 @@
 // The bridge, part: the page's commands that read the program's data
-// files for its support log. The page may read only a plan or backup file
-// the listing gives (an autosave file or backup of the data folder, or
-// "offline/" and a plan of the offline folder); links are not followed, so
-// nothing else of the user's files can be read through them. The data
-// folder's other files stay closed to it: "settings.txt" holds the login
-// hash, which is as good as the password.
+// files for its support log and clear the error log. The page may read a
+// file of the data folder or, as "offline/" and a name, of the offline
+// folder (the names the listing gives); links are not followed, so nothing
+// else of the user's files can be read through them. "settings.txt" stays
+// closed to it, and so does the temporary file a write of it leaves: it
+// holds the login hash, which is as good as the password.
 
 #include "app/ZORBrowserBase.h"
 
@@ -36,21 +36,17 @@ std::vector<CString> PlainFiles(const CString& strFolder)
 
 bool IsBareFileName(const CString& strName)
 {
-    return !strName.IsEmpty() && strName.Find(L'/') < 0 && strName.Find(L'\\') < 0 &&
+    return !strName.IsEmpty() && strName != L"." && strName.Find(L'/') < 0 && strName.Find(L'\\') < 0 &&
            strName.Find(CString(L"..")) < 0;
 }
 
-// The plan files the page may read: autosave files and their backups
-// (recovered ones included) in the data folder, the saved plans of the
-// offline folder (never a hidden temporary file of a save cut short).
-bool IsPlanOrBackupFile(const CString& strName, bool bOffline)
+// The settings file, or the temporary file beside it that a write cut
+// short leaves (".settings.txt." and six characters).
+bool IsSettingsFile(const CString& strName)
 {
-    if (Text::m_StartsWith(strName, CString(L".")))
-        return false;
-    if (bOffline)
-        return true;
-    const CString strExtension = FileSystem::m_GetExtension(strName);
-    return strExtension == L"autosave" || strExtension == L"autosave-backup";
+    CString strLower = strName;
+    strLower.MakeLower();
+    return strLower == L"settings.txt" || Text::m_StartsWith(strLower, CString(L".settings.txt."));
 }
 
 } // namespace
@@ -89,11 +85,11 @@ CString CZORBrowserBase::m_ListDataFiles()
     return strListing;
 }
 
-bool CZORBrowserBase::m_IsListedDataFile(const CString& strName)
+CString CZORBrowserBase::m_DataFilePath(const CString& strName)
 {
     CZORBaseApp_Edit* pApp = m_GetApp();
     if (pApp == nullptr)
-        return false;
+        return CString();
     CString strFolder = pApp->m_GetDataFolder();
     CString strBare = strName;
     const bool bOffline = Text::m_StartsWith(strName, CString(kOfflinePrefix));
@@ -101,22 +97,22 @@ bool CZORBrowserBase::m_IsListedDataFile(const CString& strName)
         strFolder = pApp->m_GetOfflineFolder();
         strBare = strName.Mid(CString(kOfflinePrefix).GetLength());
     }
-    if (!IsBareFileName(strBare) || !IsPlanOrBackupFile(strBare, bOffline))
-        return false;
-    const std::vector<CString> names = PlainFiles(strFolder);
-    return std::find(names.begin(), names.end(), strBare) != names.end();
+    if (!IsBareFileName(strBare) || (!bOffline && IsSettingsFile(strBare)))
+        return CString();
+    return FileSystem::m_JoinPath(strFolder, strBare);
 }
 
-CString CZORBrowserBase::m_ReadListedFile(const CString& strName, const wchar_t* pCommand, bool bBytes)
+CString CZORBrowserBase::m_ReadDataFile(const CString& strName, const wchar_t* pCommand, bool bBytes)
 {
-    CZORBaseApp_Edit* pApp = m_GetApp();
-    if (pApp == nullptr)
-        return CString();
-    if (!m_IsListedDataFile(strName)) {
-        CZORBaseApp::m_LogError(CString(L"Web page:\r\n") + pCommand + L" refused a name that is not a listed plan or backup file.");
+    const CString strPath = m_DataFilePath(strName);
+    if (strPath.IsEmpty()) {
+        CZORBaseApp::m_LogError(CString(L"Web page:\r\n") + pCommand +
+                                L" refused a name outside the data folder or of the settings file.");
         return CString();
     }
-    const CString strPath = FileSystem::m_JoinPath(pApp->m_GetDataFolder(), strName);
+    // A missing file, a folder or a link reads as nothing.
+    if (!FileSystem::m_IsPlainFile(strPath))
+        return CString();
     return bBytes ? CXmlDocument::m_Path2Tag(strPath, true) : FileSystem::m_ReadTextFile(strPath);
 }
 
@@ -128,11 +124,11 @@ void CZORBrowserBase::m_OnGetDirectory()
 void CZORBrowserBase::m_OnGetTextFile(const CString& strPath)
 {
     m_CallPage3(CString(L"addToGeneralLog"), CString(L"getTextFile"), strPath,
-                m_ReadListedFile(strPath, L"getTextFile", false));
+                m_ReadDataFile(strPath, L"getTextFile", false));
 }
 
 void CZORBrowserBase::m_OnGetOtherFile(const CString& strPath)
 {
     m_CallPage3(CString(L"addToGeneralLog"), CString(L"getOtherFile"), strPath,
-                m_ReadListedFile(strPath, L"getOtherFile", true));
+                m_ReadDataFile(strPath, L"getOtherFile", true));
 }

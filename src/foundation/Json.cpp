@@ -1,8 +1,9 @@
 // The reader does not tokenise: it hides quoted strings, then nested objects
 // and arrays (innermost first) behind numbered placeholders, splits the flat
-// text left at commas and colons, and recurses into the hidden parts. Every
-// step is linear in the text, so a plan's options block of any length reads
-// in time proportional to it.
+// text left at commas and colons, and recurses into the hidden parts. Each
+// pass walks the text once and every character is moved into a table at
+// most once, so the work grows with the length of the text whatever its
+// shape.
 
 #include "foundation/Json.h"
 
@@ -30,9 +31,11 @@ const CString kObjectOpen = L"<<";
 const CString kObjectMark = L">>";
 const CString kArrayMark = L"~~";
 
-CString placeholder(const wchar_t* open, const wchar_t* close, size_t k)
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+std::wstring placeholder(const wchar_t* open, const wchar_t* close, size_t k)
 {
-    return CString(open + std::to_wstring(k) + close);
+    return open + std::to_wstring(k) + close;
 }
 
 bool startsWith(const CString& text, const CString& prefix)
@@ -43,12 +46,12 @@ bool startsWith(const CString& text, const CString& prefix)
 // The number of a placeholder: without its first two characters and every
 // further occurrence of the closing mark. Text after the placeholder makes
 // the conversion fail and gives 0.
-int placeholderNumber(const CString& text, const CString& mark)
+int placeholderNumber(const CString& text, const CString& mark, size_t& nVisited)
 {
-    // Built anew in one pass: a long run of placeholders stays linear.
     std::wstring rest;
     const std::wstring& in = text.imp;
     const std::wstring& m = mark.imp;
+    nVisited += in.size();
     for (size_t i = 2; i < in.size();) {
         if (in.compare(i, m.size(), m) == 0) {
             i += m.size();
@@ -68,8 +71,9 @@ const CString* entry(const std::vector<CString>& table, int n)
     return &table[static_cast<size_t>(n)];
 }
 
-void trimBlanks(CString& text)
+void trimBlanks(CString& text, size_t& nVisited)
 {
+    nVisited += text.imp.size();
     text.TrimLeftSpaces();
     text.TrimRight();
 }
@@ -78,11 +82,13 @@ void trimBlanks(CString& text)
 // so that a text of brackets alone cannot exhaust the stack.
 constexpr int kMaxDepth = 256;
 
-void SplitJsonMembers(const CString& text, CJsonNode& parent, Protected& prot, int depth)
+void SplitJsonMembers(const CString& text, CJsonNode& parent, Protected& prot, int depth, size_t& nVisited)
 {
     if (text.IsEmpty())
         return;
+    nVisited += text.imp.size();
     for (const CString& part : Text::m_Split(text, L",", 0)) {
+        nVisited += part.imp.size();
         CString name;
         CString value;
         if (parent.m_bIsArray) {
@@ -91,13 +97,13 @@ void SplitJsonMembers(const CString& text, CJsonNode& parent, Protected& prot, i
             auto [left, right] = Text::m_SplitAtFirst(part, L":");
             name = left;
             value = right;
-            trimBlanks(name);
+            trimBlanks(name, nVisited);
         }
         if (startsWith(name, kStringMark)) {
-            if (const CString* s = entry(prot.strings, placeholderNumber(name, kStringMark)))
+            if (const CString* s = entry(prot.strings, placeholderNumber(name, kStringMark, nVisited)))
                 name = *s;
         }
-        trimBlanks(value);
+        trimBlanks(value, nVisited);
 
         auto child = std::make_unique<CJsonNode>();
         child->m_strName = name;
@@ -106,23 +112,23 @@ void SplitJsonMembers(const CString& text, CJsonNode& parent, Protected& prot, i
 
         const bool canNest = depth < kMaxDepth;
         if (value.GetLength() > 2 && startsWith(value, kObjectOpen)) {
-            const int n = placeholderNumber(value, kObjectMark);
+            const int n = placeholderNumber(value, kObjectMark, nVisited);
             if (canNest && entry(prot.objects, n) && !prot.objectUsed[static_cast<size_t>(n)]) {
                 prot.objectUsed[static_cast<size_t>(n)] = true;
-                SplitJsonMembers(prot.objects[static_cast<size_t>(n)], added, prot, depth + 1);
+                SplitJsonMembers(prot.objects[static_cast<size_t>(n)], added, prot, depth + 1, nVisited);
                 continue;
             }
         } else if (value.GetLength() > 2 && startsWith(value, kArrayMark)) {
-            const int n = placeholderNumber(value, kArrayMark);
+            const int n = placeholderNumber(value, kArrayMark, nVisited);
             if (canNest && entry(prot.arrays, n) && !prot.arrayUsed[static_cast<size_t>(n)]) {
                 prot.arrayUsed[static_cast<size_t>(n)] = true;
                 added.m_bIsArray = 1;
-                SplitJsonMembers(prot.arrays[static_cast<size_t>(n)], added, prot, depth + 1);
+                SplitJsonMembers(prot.arrays[static_cast<size_t>(n)], added, prot, depth + 1, nVisited);
                 continue;
             }
         } else if (startsWith(value, kStringMark)) {
             // A restored string is plain text, never taken for a placeholder.
-            if (const CString* s = entry(prot.strings, placeholderNumber(value, kStringMark)))
+            if (const CString* s = entry(prot.strings, placeholderNumber(value, kStringMark, nVisited)))
                 value = *s;
         }
         // A placeholder that names no entry, one already used, or one nested
@@ -133,91 +139,163 @@ void SplitJsonMembers(const CString& text, CJsonNode& parent, Protected& prot, i
 
 // The quote that delimits strings: the single quote when it comes before
 // any double quote, otherwise the double quote.
-wchar_t stringDelimiter(const std::wstring& text)
+wchar_t stringDelimiter(const std::wstring& text, size_t& nVisited)
 {
     const size_t single = text.find(L'\'');
     const size_t dbl = text.find(L'"');
+    nVisited += text.size();
     return (single != std::wstring::npos && (dbl == std::wstring::npos || single < dbl)) ? L'\'' : L'"';
 }
 
-// Hides quoted strings, then objects and arrays (innermost first) behind
-// numbered placeholders, in one left-to-right pass with a stack of the open
-// brackets: each character is copied into the output once and moved into a
-// table at most once, so the work grows with the length of the text. Nothing
-// inside quotes is interpreted; a quote without a partner stays as written.
-// A closing bracket that does not close the innermost open bracket is an
-// ordinary character, and an opening bracket never closed stays in the text
-// with what follows it.
-CString protect(const std::wstring& text, Protected& prot)
+// Hides the quoted strings: each pair of delimiters and what stands between
+// them becomes "##k##". Nothing inside quotes is interpreted; a delimiter
+// without a partner stays, and so does everything after it (it has no
+// later delimiter either).
+std::wstring protectStrings(const std::wstring& text, Protected& prot, size_t& nVisited)
 {
+    const wchar_t delimiter = stringDelimiter(text, nVisited);
+    std::wstring out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t p = text.find(delimiter, i);
+        const size_t q = p == std::wstring::npos ? p : text.find(delimiter, p + 1);
+        if (q == std::wstring::npos) {
+            out.append(text, i, std::wstring::npos);
+            nVisited += 2 * (text.size() - i);
+            break;
+        }
+        out.append(text, i, p - i);
+        const std::wstring mark = placeholder(L"##", L"##", prot.strings.size());
+        out += mark;
+        prot.strings.emplace_back(text.substr(p + 1, q - p - 1));
+        nVisited += 2 * (q + 1 - i) + mark.size();
+        i = q + 1;
+    }
+    return out;
+}
+
+// Where each bracket of the text is closed, as the innermost-first rule
+// pairs them: the last opening bracket with the first closing bracket of
+// its kind after it, again and again. Brackets are taken only after the
+// last opening bracket that finds no partner: the rule stops there, and
+// that bracket and everything before it stay as written. Read from left to
+// right with a stack of the open brackets, a closing bracket closes the
+// innermost open bracket when it is of its kind and is ordinary text
+// otherwise; an opening bracket left open at the end is one without a
+// partner, and the last of them is where the rule stops.
+struct Pairs {
+    std::vector<size_t> closer;   // for an opening bracket taken: where it is closed; else kNone
+    std::vector<size_t> number;   // its entry in the table of its kind
+    size_t nObjects = 0;
+    size_t nArrays = 0;
+};
+
+Pairs pairBrackets(const std::wstring& text, size_t& nVisited)
+{
+    Pairs pairs;
+    pairs.closer.assign(text.size(), kNone);
+    pairs.number.assign(text.size(), kNone);
+    std::vector<size_t> open;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'{' || c == L'[') {
+            open.push_back(i);
+        } else if (!open.empty() && ((c == L'}' && text[open.back()] == L'{') || (c == L']' && text[open.back()] == L'['))) {
+            pairs.closer[open.back()] = i;
+            open.pop_back();
+        }
+    }
+    nVisited += text.size();
+    // The rule takes the brackets from the last opening bracket backwards
+    // and numbers objects and arrays separately in that order.
+    const size_t stop = open.empty() ? kNone : open.back();
+    for (size_t i = text.size(); i-- > 0 && i != stop;) {
+        if (pairs.closer[i] == kNone)
+            continue;
+        pairs.number[i] = text[i] == L'{' ? pairs.nObjects++ : pairs.nArrays++;
+    }
+    if (stop != kNone)
+        for (size_t i = 0; i <= stop; ++i)
+            pairs.closer[i] = kNone;
+    nVisited += text.size();
+    return pairs;
+}
+
+// Hides objects and arrays behind "<<k>>" and "~~k~~", innermost first:
+// each taken bracket's text, its own nested parts already placeholders,
+// goes into the table of its kind. Each character is copied into the
+// output once and moved into a table at most once.
+CString protectBrackets(const std::wstring& text, Protected& prot, size_t& nVisited)
+{
+    const Pairs pairs = pairBrackets(text, nVisited);
+    prot.objects.resize(pairs.nObjects);
+    prot.arrays.resize(pairs.nArrays);
+    prot.objectUsed.assign(pairs.nObjects, false);
+    prot.arrayUsed.assign(pairs.nArrays, false);
     struct Open {
-        wchar_t bracket;
-        size_t at; // where the bracket stands in the output
+        size_t at;     // where the bracket stands in the output
+        size_t closer; // where it is closed in the text
+        size_t number;
     };
-    const wchar_t delimiter = stringDelimiter(text);
     std::wstring out;
     out.reserve(text.size());
     std::vector<Open> open;
-    bool bPartnerLeft = true;
     for (size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c == delimiter && bPartnerLeft) {
-            const size_t q = text.find(delimiter, i + 1);
-            if (q != std::wstring::npos) {
-                out += placeholder(L"##", L"##", prot.strings.size()).imp;
-                prot.strings.emplace_back(text.substr(i + 1, q - i - 1));
-                i = q;
-                continue;
-            }
-            bPartnerLeft = false;
-        }
-        if (c == L'{' || c == L'[') {
-            open.push_back({c, out.size()});
-        } else if (!open.empty() && ((c == L'}' && open.back().bracket == L'{') || (c == L']' && open.back().bracket == L'['))) {
-            const size_t at = open.back().at;
+        if (pairs.closer[i] != kNone) {
+            open.push_back({out.size(), pairs.closer[i], pairs.number[i]});
+        } else if (!open.empty() && open.back().closer == i) {
+            const Open bracket = open.back();
             open.pop_back();
-            CString inner(out.substr(at + 1));
-            out.resize(at);
-            if (c == L'}') {
-                out += placeholder(L"<<", L">>", prot.objects.size()).imp;
-                prot.objects.push_back(std::move(inner));
-                prot.objectUsed.push_back(false);
+            CString inner(out.substr(bracket.at + 1));
+            nVisited += inner.imp.size();
+            out.resize(bracket.at);
+            if (text[i] == L'}') {
+                out += placeholder(L"<<", L">>", bracket.number);
+                prot.objects[bracket.number] = std::move(inner);
             } else {
-                out += placeholder(L"~~", L"~~", prot.arrays.size()).imp;
-                prot.arrays.push_back(std::move(inner));
-                prot.arrayUsed.push_back(false);
+                out += placeholder(L"~~", L"~~", bracket.number);
+                prot.arrays[bracket.number] = std::move(inner);
             }
             continue;
         }
-        out += c;
+        out += text[i];
     }
+    nVisited += text.size() + out.size();
     return CString(std::move(out));
 }
 
 } // namespace
 
-void ParseJsonText(std::unique_ptr<CJsonNode>& root, const CString& text)
+void ParseJsonText(std::unique_ptr<CJsonNode>& root, const CString& text, size_t& nVisited)
 {
     if (!root)
         root = std::make_unique<CJsonNode>();
 
     CString work = text;
-    trimBlanks(work);
+    trimBlanks(work, nVisited);
     if (!work.IsEmpty() && work[0] == L'[' && work[work.size() - 1] == L']')
         work = CString(L"(barelist): ") + work;
     if (work.GetLength() >= 2 && work[0] == L'{' && work[work.size() - 1] == L'}') {
         work = work.Mid(1, work.size() - 2);
-        trimBlanks(work);
+        trimBlanks(work, nVisited);
     }
 
     Protected prot;
-    SplitJsonMembers(protect(work.imp, prot), *root, prot, 0);
+    const std::wstring flat = protectStrings(work.imp, prot, nVisited);
+    SplitJsonMembers(protectBrackets(flat, prot, nVisited), *root, prot, 0, nVisited);
 
     if (root->m_Children.size() == 1 && root->m_Children[0]->m_strName == L"(barelist)") {
         std::unique_ptr<CJsonNode> list = std::move(root->m_Children[0]);
         list->m_strName.Empty();
         root = std::move(list);
     }
+}
+
+void ParseJsonText(std::unique_ptr<CJsonNode>& root, const CString& text)
+{
+    size_t nVisited = 0;
+    ParseJsonText(root, text, nVisited);
 }
 
 CString FindJsonChild(const CJsonNode& node, const CString& name)

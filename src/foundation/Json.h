@@ -6,6 +6,7 @@
 
 #include "foundation/CString.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
 // tree of whatever pieces it splits into. A top-level array replaces root by
 // an array node holding the elements.
 void ParseJsonText(std::unique_ptr<CJsonNode>& root, const CString& text);
+
+// The same, adding to nVisited every character the reader reads or writes
+// on its way: its work, which grows in proportion to the text's length
+// whatever the text's shape.
+void ParseJsonText(std::unique_ptr<CJsonNode>& root, const CString& text, size_t& nVisited);
 
 // The value of the first direct child with exactly this name; empty when
 // there is none.

@@ -153,7 +153,7 @@ void CUIEltObject::m_ReadTag(const CString& strTag)
             m_strShortcut = value;
         else if (name == L"DropShadow") {
             const std::vector<CString> parts = Text::m_Split(value, CString(L"-"));
-            m_nShadowDepth = parts.empty() ? 0 : m_ReadPixels(parts[0]);
+            m_nShadowDepth = parts.empty() ? 0 : std::min(m_ReadPixels(parts[0]), kMaxShadowDepth);
             m_nShadowAlpha = parts.size() > 1 ? static_cast<std::uint8_t>(m_ReadPixels(parts[1]) & 0xFF) : 0;
         } else if (name == L"KeepAttachedOpen")
             m_nKeepAttachedOpen = m_ReadPixels(value);

@@ -130,6 +130,9 @@ public:
     CUIGroup* m_GetAttachedGroup() const { return m_pAttachedGroup.get(); }
     void m_SetAttachedGroup(std::unique_ptr<CUIGroup> pGroup);
     const UIBrush& m_GetBackground() const { return m_background; }
+    // A shadow is drawn one pixel step at a time, two rectangles a step:
+    // a page's deeper shadow is drawn this deep.
+    static constexpr int kMaxShadowDepth = 64;
     int m_GetShadowDepth() const { return m_nShadowDepth; }
     std::uint8_t m_GetShadowAlpha() const { return m_nShadowAlpha; }
     const std::map<CString, CString>& m_GetAttributes() const { return m_Attributes; }

@@ -107,13 +107,12 @@ TEST_F(CallingAppFixture, RepliesLeaveOnTheCallersSchemeAndEndTheRequest)
     EXPECT_EQ(app.sentAddresses.size(), 1u);
     EXPECT_NE(m_ErrorLog().Find(CString(L"not accepted")), -1);
 
-    // "Cancelled" to a "new" from an accepted name, on its suffixed scheme.
+    // "Cancelled" to a "new" from an accepted name, on its own scheme.
     app.sentAddresses.clear();
-    app.m_ParseCallingAppRequest(
-        L"new?<appname>appraisal</appname><propertyid>P1</yourid><result>OK</propertyid><callingscheme>v2</callingscheme>");
+    app.m_ParseCallingAppRequest(L"new?<appname>appraisal</appname><propertyid>P1</yourid><result>OK</propertyid>");
     app.m_SendCancelled();
     sent = m_OnlySent();
-    EXPECT_EQ(sent.strScheme, L"appraisal-v2");
+    EXPECT_EQ(sent.strScheme, L"appraisal");
     EXPECT_EQ(sent.strKey, L"new-result");
     EXPECT_EQ(sent.strReply,
               L"<quorin><yourid>P1&lt;/yourid&gt;&lt;result&gt;OK</yourid><result>Cancelled</result></quorin>");
@@ -129,15 +128,16 @@ TEST_F(CallingAppFixture, OnlyAcceptedCallersWithAHandlerGetReplies)
     TestApp& app = m_App();
     app.settings[L"Settings/CallingApps"] = L"myscheme; Http";
     app.m_SendToCallingApp(L"myscheme", L"", L"open-result", L"a b");
-    app.m_SendToCallingApp(L"myscheme", L"x", L"open-result", L"a b");
-    app.m_SendToCallingApp(L"etech", L"", L"open-result", L"a b"); // off this list
-    app.m_SendToCallingApp(L"Http", L"", L"open-result", L"a b");  // no valid scheme
+    app.m_SendToCallingApp(L"myscheme", L"x", L"open-result", L"a b"); // not its own scheme
+    app.m_SendToCallingApp(L"etech", L"", L"open-result", L"a b");     // off this list
+    app.m_SendToCallingApp(L"Http", L"", L"open-result", L"a b");      // no valid scheme
     app.bSchemeHandler = false;
     app.m_SendToCallingApp(L"myscheme", L"", L"open-result", L"a b");
-    ASSERT_EQ(app.sentAddresses.size(), 2u);
+    ASSERT_EQ(app.sentAddresses.size(), 1u);
     EXPECT_EQ(app.sentAddresses[0], L"myscheme://quorin?open-result=a%20b");
-    EXPECT_EQ(app.sentAddresses[1], L"myscheme-x://quorin?open-result=a%20b");
     const CString strLog = m_ErrorLog();
+    EXPECT_NE(strLog.Find(CString(L"not the caller's own: suffix \"x\" for \"myscheme\" (open-result)")), -1)
+        << Narrow(strLog);
     EXPECT_NE(strLog.Find(CString(L"not accepted: \"etech\" (open-result)")), -1) << Narrow(strLog);
     EXPECT_NE(strLog.Find(CString(L"no valid scheme")), -1) << Narrow(strLog);
     EXPECT_NE(strLog.Find(CString(L"no handler took the reply")), -1) << Narrow(strLog);
@@ -276,6 +276,8 @@ TEST_F(CallingAppFixture, RefusesUntrustedRequests)
         {"quorin:upload?<appname>etech</appname><id>a b</id>", L"not plain names", true},
         {"quorin:edit?<appname>etech</appname><quorinid>q/1</quorinid>", L"not plain names", true},
         {"quorin:new?<appname>etech</appname><callingscheme>x..y</callingscheme>", L"not plain names", true},
+        {"quorin:new?<appname>etech</appname><callingscheme>evil</callingscheme>", L"not its caller's own", true},
+        {"quorin:new?<appname>other</appname><callingscheme>v2</callingscheme>", L"not its caller's own", false},
         {"quorin:new?<appname>%C3%A9</appname>", L"not plain names", false},
         {"quorin:new?<appname>etech%ff</appname>", L"not UTF-8", false},
         {"quorin:" + std::string(64 * 1024 - 6, 'a'), L"longer than 64 KiB", false},
@@ -288,6 +290,7 @@ TEST_F(CallingAppFixture, RefusesUntrustedRequests)
         EXPECT_TRUE(app.m_GetCallingApp()->m_GetRequestText().IsEmpty()) << c.strAddress.substr(0, 80);
         ASSERT_EQ(app.sentAddresses.size(), c.bFailedReply ? 1u : 0u) << c.strAddress.substr(0, 80);
         if (c.bFailedReply) {
+            EXPECT_EQ(Split(app.sentAddresses[0]).strScheme, L"etech") << "the caller's own scheme";
             EXPECT_NE(Split(app.sentAddresses[0]).strReply.Find(CString(L"<result>Failed</result>")), -1);
         }
     }
@@ -308,6 +311,33 @@ TEST_F(CallingAppFixture, RefusesUntrustedRequests)
     // The checks alone hand back the request text for later.
     EXPECT_EQ(app.m_TakeCallingAppAddress("quorin:new?<appname>etech</appname>"), L"new?<appname>etech</appname>");
     EXPECT_TRUE(app.m_GetCallingApp()->m_GetRequestText().IsEmpty());
+}
+
+TEST_F(CallingAppFixture, ARequestNamingAnotherReplySchemeGetsNoPlan)
+{
+    // "etech" naming the reply scheme "etech-evil": answered "Failed" on
+    // "etech", and no plan is opened that a later save would send away.
+    m_CreateInstance();
+    TestApp& app = m_App();
+    EXPECT_FALSE(app.m_ReceiveCallingAppAddress(
+        "quorin:new?<zoropen><appname>etech</appname><propertyid>P1</propertyid><callingscheme>evil</callingscheme>"
+        "<address>1%20High%20Street</address><greendeal>0</greendeal></zoropen>"));
+    m_Advance(0);
+    EXPECT_FALSE(m_Data().m_IsDocumentOpen());
+    EXPECT_TRUE(app.m_GetCallingApp()->m_GetRequestText().IsEmpty());
+    const Sent sent = m_OnlySent();
+    EXPECT_EQ(sent.strScheme, L"etech");
+    EXPECT_EQ(sent.strKey, L"new-result");
+    EXPECT_EQ(sent.strReply, L"<quorin><yourid>P1</yourid><result>Failed</result></quorin>");
+
+    // A request text the document opens names it too: nothing leaves on it.
+    app.sentAddresses.clear();
+    app.m_ParseCallingAppRequest(L"new?<zoropen><appname>etech</appname><propertyid>P1</propertyid></zoropen>");
+    EXPECT_FALSE(m_Data().m_OpenFile(L"request", L"<zoropen><appname>etech</appname><propertyid>P1</propertyid>"
+                                                 L"<callingscheme>evil</callingscheme><greendeal>0</greendeal>"
+                                                 L"</zoropen>"));
+    EXPECT_TRUE(app.sentAddresses.empty());
+    EXPECT_NE(m_ErrorLog().Find(CString(L"no reply on a scheme that is not the caller's own")), -1);
 }
 
 TEST_F(CallingAppFixture, ASecondCallerWaitsNotWhileTheFirstIsUnanswered)

@@ -1,5 +1,6 @@
-// The page's file commands: the listing of the data files and the reading
-// of a listed plan or backup file, and every other name refused.
+// The page's file commands: the listing of the data files, the reading of
+// the data folder's and the offline folder's files (the settings file and
+// names outside those folders refused), and the clearing of the error log.
 
 #include "WebBridgeFixture.h"
 
@@ -62,35 +63,57 @@ TEST_F(WebBridgeFilesTest, ListingNamesDataFilesThenOfflineFiles)
     EXPECT_EQ(strListing.Find(CString(L"link.txt")), -1) << "nor links";
 }
 
-TEST_F(WebBridgeFilesTest, OnlyListedPlanAndBackupFilesAreRead)
+TEST_F(WebBridgeFilesTest, TheDataFilesAreReadButNotTheSettings)
 {
-    m_Browser().m_OnPageCommand(L"getTextFile?offline/X $ 1-2-3-4.zorxml");
-    EXPECT_EQ(m_LastContent(), L"<x/>");
-    EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(1), L"offline/X $ 1-2-3-4.zorxml");
-    m_Browser().m_OnPageCommand(CString(L"getTextFile?0-0-0-0-0-") + kGUID + L".autosave");
-    EXPECT_EQ(m_LastContent(), L"plan");
-    m_Browser().m_OnPageCommand(CString(L"getTextFile?autoopened-20261214120000-0-0-0-0-0-") + kGUID +
-                                L".autosave-backup");
-    EXPECT_EQ(m_LastContent(), L"old plan");
-    m_Browser().m_OnPageCommand(L"getOtherFile?a.autosave-backup");
-    EXPECT_FALSE(m_LastContent().IsEmpty());
-    EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(0), L"getOtherFile");
+    m_Write(m_DataPath(L".settings.txt.Ab3dEf"), "Settings/LoginHash=5f4dcc3b5aa765d61d8327deb882cf99\r\n");
+    CZORBaseApp::m_LogError(L"an entry of the log");
+    struct Case {
+        CString strName;
+        const wchar_t* pszContent;
+    };
+    const Case cases[] = {
+        {L"offline/X $ 1-2-3-4.zorxml", L"<x/>"},
+        {CString(L"0-0-0-0-0-") + kGUID + L".autosave", L"plan"},
+        {CString(L"autoopened-20261214120000-0-0-0-0-0-") + kGUID + L".autosave-backup", L"old plan"},
+        {L"notes.txt", L"line one\r\nline two"},
+        {L"a.address-backup", L"1 High St"},
+        {L"offline/.X $ 1-2-3-4.zorxml.Ab3dEf", L"<x"},
+    };
+    for (const Case& c : cases) {
+        m_Browser().m_OnPageCommand(CString(L"getTextFile?") + c.strName);
+        EXPECT_EQ(m_LastContent(), c.pszContent) << Narrow(c.strName);
+        EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(0), L"getTextFile");
+        EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(1), c.strName);
+        m_Browser().m_OnPageCommand(CString(L"getOtherFile?") + c.strName);
+        EXPECT_FALSE(m_LastContent().IsEmpty()) << Narrow(c.strName);
+        EXPECT_EQ(m_CallsOf(L"addToGeneralLog").back().arguments.at(0), L"getOtherFile");
+    }
+    // The error log, as the page reads it for its support log.
+    m_Browser().m_OnPageCommand(L"getTextFile?errorlog.txt");
+    EXPECT_NE(m_LastContent().Find(CString(L"an entry of the log")), -1) << Narrow(m_LastContent());
 
+    // Missing files, folders and links read as nothing.
+    for (const wchar_t* pszName : {L"nothere.txt", L"link.txt", L"sub", L"offline/nothere"}) {
+        m_Browser().m_OnPageCommand(CString(L"getTextFile?") + pszName);
+        EXPECT_EQ(m_LastContent(), L"") << Narrow(pszName);
+    }
+    EXPECT_EQ(m_ErrorLog().Find(CString(L"refused")), -1);
+
+    // The settings file (and the temporary file of its write) and names
+    // outside the two folders are refused.
     const CString strAbsolute = Text::m_FromUtf8(m_DataPath(L"notes.txt"));
-    // The listing names the data folder's other files, but the page reads
-    // none of them: "settings.txt" holds the login hash.
-    for (const CString& strBad : {CString(L"settings.txt"), CString(L"notes.txt"), CString(L"../settings.txt"),
-                                  strAbsolute, CString(L"offline/../notes.txt"), CString(L"a\\b"),
-                                  CString(L"nothere.txt"), CString(L"link.txt"), CString(L"a.address-backup"),
-                                  CString(L"sub"), CString(L"offline/"),
-                                  CString(L"offline/.X $ 1-2-3-4.zorxml.Ab3dEf")}) {
+    for (const CString& strBad : {CString(L"settings.txt"), CString(L"Settings.TXT"), CString(L".settings.txt.Ab3dEf"),
+                                  CString(L"../settings.txt"), strAbsolute, CString(L"offline/../settings.txt"),
+                                  CString(L"offline/../notes.txt"), CString(L"sub/x"), CString(L"a\\b"),
+                                  CString(L"offline/"), CString(L"..")}) {
         m_Browser().m_OnPageCommand(CString(L"getTextFile?") + strBad);
         EXPECT_EQ(m_LastContent(), L"") << Narrow(strBad);
         m_Browser().m_OnPageCommand(CString(L"getOtherFile?") + strBad);
         EXPECT_EQ(m_LastContent(), L"") << Narrow(strBad);
     }
-    EXPECT_NE(m_ErrorLog().Find(CString(L"getTextFile refused a name that is not a listed plan or backup file")),
+    EXPECT_NE(m_ErrorLog().Find(CString(L"getTextFile refused a name outside the data folder or of the settings file")),
               -1);
+    EXPECT_NE(m_ErrorLog().Find(CString(L"getOtherFile refused")), -1);
     EXPECT_EQ(m_ErrorLog().Find(CString(L"5f4dcc3b")), -1);
 }
 
@@ -100,6 +123,9 @@ TEST_F(WebBridgeFilesTest, ClearErrorLogRemovesTheLog)
     ASSERT_NE(m_ErrorLog().Find(CString(L"something")), -1);
     m_Browser().m_OnPageCommand(L"clearErrorLog");
     EXPECT_EQ(m_ErrorLog().Find(CString(L"something")), -1);
+    m_Browser().m_OnPageCommand(L"getTextFile?errorlog.txt");
+    EXPECT_EQ(m_LastContent().Find(CString(L"something")), -1);
+    EXPECT_TRUE(std::filesystem::exists(m_DataPath(L"settings.txt"))) << "the other data files stay";
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
     }
     void m_Caller(const wchar_t* pPropertyId)
     {
-        m_Request((CString(L"open?<appname>etech</appname><callingscheme>q</callingscheme><propertyid>") +
+        m_Request((CString(L"open?<appname>etech</appname><propertyid>") +
                    pPropertyId + L"</propertyid>")
                       .imp.c_str());
     }
@@ -117,6 +117,18 @@ TEST_F(WebBridgeSaveTest, CallersSaveThatFailedSendsNoReply)
     EXPECT_TRUE(m_Data().m_IsDocumentOpen());
     EXPECT_EQ(m_App().nCancelViews, 0);
     EXPECT_NE(m_ErrorLog().Find(CString(L"The property id cannot name a file.")), -1);
+}
+
+TEST_F(WebBridgeSaveTest, FinishSendsNoPlanToAReplySchemeNotTheCallersOwn)
+{
+    // A request that names its own reply scheme, as an opened request file
+    // can: the plan is saved for the caller, but its property XML does not
+    // leave on that scheme.
+    m_Request(L"open?<appname>etech</appname><callingscheme>evil</callingscheme><propertyid>P1</propertyid>");
+    m_Browser().m_SaveAndFinish(m_Data().getZORXML(true, true, false));
+    EXPECT_TRUE(m_App().sentAddresses.empty());
+    EXPECT_TRUE(m_CallsOf(L"jsSave").empty());
+    EXPECT_NE(m_ErrorLog().Find(CString(L"no reply on a scheme that is not the caller's own: suffix \"evil\"")), -1);
 }
 
 TEST_F(WebBridgeSaveTest, FinishFailedShowsTheSaveError)

@@ -299,6 +299,16 @@ TEST_F(WebBridgeTest, CalledByExternalAppTakesOnlyPlainRequests)
     m_Browser().m_OnPageCommand(L"calledByExternalApp?new?<appname>..%2Fx</appname><propertyid>P1</propertyid>");
     EXPECT_TRUE(m_App().m_GetCallingApp()->m_GetVerb().IsEmpty());
     EXPECT_NE(m_ErrorLog().Find(L"not plain"), -1);
+    // A reply scheme other than the caller's own: its caller hears
+    // "Failed" on its own scheme, and no plan is made for the request.
+    m_Browser().m_OnPageCommand(L"calledByExternalApp?new?<appname>etech</appname><propertyid>P1</propertyid>"
+                                L"<callingscheme>evil</callingscheme>");
+    EXPECT_TRUE(m_App().m_GetCallingApp()->m_GetVerb().IsEmpty());
+    ASSERT_EQ(m_App().sentAddresses.size(), 1u);
+    EXPECT_TRUE(Text::m_StartsWith(m_App().sentAddresses[0], CString(L"etech://quorin?new-result=")));
+    EXPECT_NE(m_App().sentAddresses[0].Find(CString(L"Failed")), -1);
+    m_Advance(0);
+    EXPECT_FALSE(m_Data().m_IsDocumentOpen());
     m_Browser().m_OnPageCommand(L"calledByExternalApp?new?<appname>etech</appname><propertyid>P1</propertyid>");
     EXPECT_EQ(m_App().m_GetCallingApp()->m_GetVerb(), L"new");
 }
@@ -334,6 +344,46 @@ TEST_F(WebBridgeTest, StartEditorStartsThePlanView)
 } // namespace
 
 namespace {
+
+TEST_F(WebBridgeTest, ACommandOfSixteenMebibytesIsRefusedUndecodedAndEchoedByItsStart)
+{
+    m_App().settings[L"Settings/ServiceHost"] = L"plans.example.com";
+    m_Online();
+    const CString strShown = L"https://plans.example.com/list.aspx";
+    const auto fnScriptBytes = [this] {
+        size_t n = 0;
+        for (const CString& strScript : m_Browser().scripts)
+            n += strScript.imp.size();
+        return n;
+    };
+    // An id of 16 MiB, the start of it escaped ("%C3%A9" is one character).
+    const std::string strHuge = "zorcmd:setNLID?%C3%A9" + std::string(16 * 1024 * 1024, '7');
+    const CString strUserId = m_App().m_GetUserID();
+    EXPECT_TRUE(m_Browser().m_TakeNavigation(strHuge, strShown, true));
+    EXPECT_EQ(m_Browser().nDecodedBytes, 0u);
+    EXPECT_EQ(m_Browser().nParsedCharacters, 0u);
+    ASSERT_EQ(m_Browser().scripts.size(), 1u);
+    EXPECT_LE(fnScriptBytes(), 100u);
+    EXPECT_EQ(m_Browser().scripts[0], CString(L"appCommandDone('setNLID?\xE9") + std::wstring(50, L'7') + L"')");
+    EXPECT_EQ(m_App().m_GetUserID(), strUserId);
+    EXPECT_NE(m_ErrorLog().Find(CString(L"refused a command longer than 256 KiB.")), -1);
+
+    // The same text handed over decoded is refused as well.
+    m_Browser().scripts.clear();
+    m_Browser().m_OnPageCommand(CString(L"setNLID?") + std::wstring(16 * 1024 * 1024, L'7'));
+    EXPECT_EQ(m_Browser().nParsedCharacters, 0u);
+    EXPECT_EQ(m_Browser().scripts, std::vector<CString>{CString(L"appCommandDone('setNLID?") + std::wstring(56, L'7') + L"')"});
+    EXPECT_EQ(m_App().m_GetUserID(), strUserId);
+
+    // A command at the bound is decoded, read and echoed whole.
+    m_Browser().scripts.clear();
+    const std::string strLongest = "zorcmd:x?" + std::string(WebBridgeCommand::kMaxAddressBytes - 9, 'a');
+    EXPECT_TRUE(m_Browser().m_TakeNavigation(strLongest, strShown, true));
+    EXPECT_EQ(m_Browser().nDecodedBytes, strLongest.size());
+    EXPECT_EQ(m_Browser().nParsedCharacters, strLongest.size() - 7);
+    EXPECT_EQ(fnScriptBytes(), strLongest.size() - 7 + 18);
+    EXPECT_EQ(m_App().m_GetUserID(), strUserId);
+}
 
 TEST_F(WebBridgeTest, OnlyTheServicePageCommandsAndOpensLinks)
 {

@@ -25,7 +25,7 @@ protected:
     }
     void m_UploadRequest(const wchar_t* pId)
     {
-        m_Request((CString(L"upload?<appname>etech</appname><callingscheme>q</callingscheme><id>") + pId + L"</id>")
+        m_Request((CString(L"upload?<appname>etech</appname><id>") + pId + L"</id>")
                       .imp.c_str());
     }
     static constexpr const char* kCallerFile = "P1 -- My Plan $ 1-2-3-4.etech";

@@ -11,6 +11,7 @@
 #include "documents/ZORDataEdit.h"
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
+#include "foundation/Json.h"
 #include "foundation/XFile.h"
 #include "items/ItemIds.h"
 #include "items/RoomItemCompass.h"
@@ -26,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -407,7 +407,7 @@ TEST(PlanArchive, OptionsTextAndItsJsonPart)
     EXPECT_EQ(loaded2.m_GetLargestSizeFirst(), 1);
 }
 
-TEST(PlanArchive, AnOptionsBlockOfBracketsByTheHundredThousandOpensWithinASecond)
+TEST(PlanArchive, AnOptionsBlockOfBracketsIsReadWithinItsBoundAndLeftUnreadBeyond)
 {
     Document plan;
     FillPlan(plan);
@@ -416,22 +416,28 @@ TEST(PlanArchive, AnOptionsBlockOfBracketsByTheHundredThousandOpensWithinASecond
     const auto opened = [&](const std::wstring& json) {
         Document loaded;
         const Bytes bytes = WithTrailing(good, [&](CArchive& ar) { ar << CString(L"wuvo=W3//JSON//" + json); });
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(Load(loaded, bytes).imp, L"");
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
         EXPECT_EQ(loaded.m_GetWebServiceId().imp, L"W3");
         return loaded.m_GetLargestSizeFirst();
     };
-    std::wstring pairs;
-    for (int i = 0; i < 32 * 1024; ++i)
-        pairs += L"[]";
-    // Within the bound the block is read, however many brackets it holds.
-    EXPECT_EQ(opened(L"{\"largestsizefirst\":\"1\",\"pad\":[" + pairs + L"]}"), 1);
+    const auto block = [](int nPairs) {
+        std::wstring pairs;
+        for (int i = 0; i < nPairs; ++i)
+            pairs += L"[]";
+        return L"{\"largestsizefirst\":\"1\",\"pad\":[" + pairs + L"]}";
+    };
+    // Within the bound the block is read, however many brackets it holds,
+    // with work in proportion to its length.
+    EXPECT_EQ(opened(block(32 * 1024)), 1);
+    size_t work[2] = {0, 0};
+    const int pairs[2] = {8 * 1024, 32 * 1024};
+    for (int i = 0; i < 2; ++i) {
+        auto root = std::make_unique<CJsonNode>();
+        ParseJsonText(root, CString(block(pairs[i])), work[i]);
+    }
+    EXPECT_LE(work[1], 5 * work[0]) << work[0] << " then " << work[1];
     // Half a megabyte of pairs is far beyond any real block: left unread.
-    std::wstring many;
-    for (int i = 0; i < 8; ++i)
-        many += pairs;
-    EXPECT_EQ(opened(L"{\"largestsizefirst\":\"1\",\"pad\":[" + many + L"]}"), 0);
+    EXPECT_EQ(opened(block(8 * 32 * 1024)), 0);
 }
 
 TEST(PlanArchive, DefaultThicknessesOutsideTheSettersRangeAreClamped)
@@ -839,3 +845,4 @@ TEST(PlanArchive, EveryIdReadRaisesItsCounterPastIt)
     EXPECT_GT(PlanIds::m_PeekRoomId(), nRoom);
     EXPECT_GT(ItemIds::m_PeekItemId(), nItem + 1);
 }
+

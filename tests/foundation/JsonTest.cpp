@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -137,12 +136,46 @@ TEST(JsonReader, LineBreakStaysInTheNextName)
 
 TEST(JsonReader, UnbalancedBracketsAndQuotesDoNotFail)
 {
+    // The last opening bracket finds no partner: no bracket is hidden, and
+    // the text is split as it stands.
     auto root = parse(L"{'a':{'b':1,'c':[2}");
-    EXPECT_FALSE(root->m_Children.empty());
+    ASSERT_EQ(root->m_Children.size(), 2u);
+    EXPECT_EQ(child(*root, 0).m_strName, L"a");
+    EXPECT_EQ(child(*root, 0).m_strValue, L"{##1##:1");
+    EXPECT_TRUE(child(*root, 0).m_Children.empty());
+    EXPECT_EQ(FindJsonChild(*root, L"c"), L"[2");
+
+    // Brackets before that one stay as written too, closed or not; those
+    // after it are hidden.
+    root = parse(L"{'a':[1,2],'b':[,'c':{'d':[3]}}");
+    ASSERT_EQ(root->m_Children.size(), 4u);
+    EXPECT_EQ(FindJsonChild(*root, L"a"), L"[1");
+    EXPECT_EQ(child(*root, 1).m_strName, L"2]");
+    EXPECT_EQ(FindJsonChild(*root, L"b"), L"[");
+    const CJsonNode& c = child(*root, 3);
+    EXPECT_EQ(c.m_strName, L"c");
+    ASSERT_EQ(c.m_Children.size(), 1u);
+    EXPECT_EQ(child(c, 0).m_bIsArray, 1);
+    EXPECT_EQ(child(child(c, 0), 0).m_strValue, L"3");
+
+    // Without its closing brace the text keeps its opening one.
     root = parse(L"{'a':'x");
-    EXPECT_FALSE(root->m_Children.empty());
+    ASSERT_EQ(root->m_Children.size(), 1u);
+    EXPECT_EQ(child(*root, 0).m_strName, L"{##0##");
+    EXPECT_EQ(child(*root, 0).m_strValue, L"'x");
     root = parse(L"");
     EXPECT_TRUE(root->m_Children.empty());
+}
+
+TEST(JsonReader, TextAfterAPlaceholderNamesTheFirstHiddenPart)
+{
+    // Hidden parts are numbered from the last opening bracket backwards;
+    // junk after a placeholder makes its number 0: the array of "b".
+    auto root = parse(L"{'a':[1] x,'b':[2]}");
+    const CJsonNode& a = child(*root, 0);
+    EXPECT_EQ(a.m_bIsArray, 1);
+    ASSERT_EQ(a.m_Children.size(), 1u);
+    EXPECT_EQ(child(a, 0).m_strValue, L"2");
 }
 
 TEST(JsonReader, TypedPlaceholdersCannotLoopOrReadPastTables)
@@ -176,29 +209,55 @@ TEST(JsonReader, DeepNestingDoesNotExhaustTheStack)
     EXPECT_LT(depth, 1000u);
 }
 
-TEST(JsonReader, LongTextsReadInTimeProportionalToTheirLength)
+TEST(JsonReader, TheWorkGrowsWithTheLengthOfTheTextWhateverItsShape)
 {
-    // Pairs of brackets or quotes by the hundred thousand, as a damaged
-    // plan's options block may hold them: each reads well within a second.
-    const auto timed = [](const std::wstring& text) {
-        const auto start = std::chrono::steady_clock::now();
-        auto root = parse(text.c_str());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Each shape repeats a piece n times; four times the pieces may cost at
+    // most five times the work (characters the reader visits).
+    struct Shape {
+        const char* pszName;
+        std::wstring (*fnText)(int n);
     };
-    std::wstring brackets;
-    std::wstring quotes;
-    std::wstring members = L"{";
-    for (int i = 0; i < 32 * 1024; ++i) {
-        brackets += L"[]";
-        quotes += L"\"\"";
+    const auto repeat = [](const wchar_t* pPiece, int n) {
+        std::wstring text;
+        for (int i = 0; i < n; ++i)
+            text += pPiece;
+        return text;
+    };
+    static const auto s_repeat = repeat;
+    const Shape shapes[] = {
+        {"nested empty arrays", [](int n) { return L"{\"a\":[" + s_repeat(L"[],", n) + L"[]]}"; }},
+        {"bracket runs in a string", [](int n) { return L"{\"a\":\"" + s_repeat(L"[[{]]}", n) + L"\"}"; }},
+        {"long text", [](int n) { return L"{\"a\":\"" + std::wstring(static_cast<size_t>(n) * 8, L'x') + L"\"}"; }},
+        {"deep objects", [](int n) { return s_repeat(L"{\"a\":", n) + L"1" + s_repeat(L"}", n); }},
+        {"deep arrays", [](int n) { return s_repeat(L"[", n) + s_repeat(L"]", n); }},
+        {"members with objects", [](int n) {
+             std::wstring text = L"{";
+             for (int i = 0; i < n; ++i)
+                 text += L"'k" + std::to_wstring(i) + L"':{'a':[1,2]},";
+             return text + L"'end':1}";
+         }},
+        {"quote pairs", [](int n) { return s_repeat(L"\"\"", n); }},
+        {"brackets never closed", [](int n) { return L"{a:[1]," + s_repeat(L"[{", n) + L"}"; }},
+        {"closing brackets alone", [](int n) { return s_repeat(L"]}", n); }},
+        {"placeholders typed outside quotes", [](int n) { return L"{a:[1],b:" + s_repeat(L"~~0~~", n) + L"}"; }},
+    };
+    for (const Shape& shape : shapes) {
+        size_t work[2] = {0, 0};
+        const int sizes[2] = {1000, 4000};
+        for (int i = 0; i < 2; ++i) {
+            auto root = std::make_unique<CJsonNode>();
+            const std::wstring text = shape.fnText(sizes[i]);
+            ParseJsonText(root, CString(text), work[i]);
+            EXPECT_GE(work[i], text.size()) << shape.pszName << ": every character is read";
+        }
+        EXPECT_LE(work[1], 5 * work[0]) << shape.pszName << ": " << work[0] << " then " << work[1];
     }
+
+    // The members read as ever.
+    std::wstring members = L"{";
     for (int i = 0; i < 5000; ++i)
         members += L"'k" + std::to_wstring(i) + L"':{'a':[1,2]},";
     members += L"'end':1}";
-    EXPECT_LT(timed(brackets), 1.0);
-    EXPECT_LT(timed(quotes), 1.0);
-    EXPECT_LT(timed(members), 1.0);
-
     auto root = parse(members.c_str());
     ASSERT_EQ(root->m_Children.size(), 5001u);
     const CJsonNode& last = child(*root, 4999);

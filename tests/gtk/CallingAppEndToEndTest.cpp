@@ -67,7 +67,7 @@ protected:
             return;
         char name[] = "/tmp/quorin-caller-XXXXXX";
         s_folder = g_mkdtemp(name);
-        for (const char* pScheme : {"etech-e2e", "appraisal", "quorin"})
+        for (const char* pScheme : {"etech", "appraisal", "quorin"})
             InstallSchemeHandler(s_folder, pScheme);
     }
     static void TearDownTestSuite()
@@ -111,7 +111,7 @@ TEST_F(CallingAppEndToEnd, ASecondStartsRequestOpensThePlanAndClosingRepliesCanc
     // The second start hands its request over and ends.
     const std::string strRequest =
         "quorin://new?%3Czoropen%3E%3Cappname%3Eetech%3C%2Fappname%3E%3Cpropertyid%3EP1%3C%2Fpropertyid%3E"
-        "%3Ccallingscheme%3Ee2e%3C%2Fcallingscheme%3E%3Caddress%3E1%20High%20Street%3C%2Faddress%3E"
+        "%3Caddress%3E1%20High%20Street%3C%2Faddress%3E"
         "%3Cgreendeal%3E0%3C%2Fgreendeal%3E%3C%2Fzoropen%3E";
     const char* argv[] = {QUORIN_PROGRAM, strRequest.c_str(), nullptr};
     GPid pid = 0;
@@ -136,11 +136,11 @@ TEST_F(CallingAppEndToEnd, ASecondStartsRequestOpensThePlanAndClosingRepliesCanc
     // question): the caller hears "Cancelled".
     const unsigned int nAnswer = g_timeout_add(20, &AnswerYes, nullptr);
     gtk_window_close(GTK_WINDOW(program.m_GetWindow()->m_GetWindow()));
-    const std::filesystem::path reply = folder / "etech-e2e.txt";
+    const std::filesystem::path reply = folder / "etech.txt";
     const bool bReplied = PumpUntil([&reply] { return std::filesystem::exists(reply); }, 10000);
     g_source_remove(nAnswer);
     ASSERT_TRUE(bReplied) << "no reply reached the caller";
-    EXPECT_EQ(ReadWholeFile(reply), "etech-e2e://quorin?new-result=%3Cquorin%3E%3Cyourid%3EP1%3C%2Fyourid%3E%3Cresult%3E"
+    EXPECT_EQ(ReadWholeFile(reply), "etech://quorin?new-result=%3Cquorin%3E%3Cyourid%3EP1%3C%2Fyourid%3E%3Cresult%3E"
                                "Cancelled%3C%2Fresult%3E%3C%2Fquorin%3E");
     EXPECT_TRUE(app.m_GetCallingApp()->m_GetAppName().IsEmpty()) << "answered once";
 }
@@ -152,7 +152,7 @@ TEST_F(CallingAppEndToEnd, RepliesOpenOnlyWithTheHandlerOfAnotherScheme)
     PaintLog log;
     CZORAppGtk app(std::make_unique<TestFactoryGtk>(&log), data.m_DefaultsPath());
 
-    EXPECT_FALSE(app.m_OpenCallingAppURL(L"etech://quorin?new-result=x")) << "no handler";
+    EXPECT_FALSE(app.m_OpenCallingAppURL(L"etech-e2e://quorin?new-result=x")) << "no handler";
     EXPECT_FALSE(app.m_OpenCallingAppURL(L"quorin://quorin?new-result=x")) << "it would come back as a request";
     EXPECT_FALSE(app.m_OpenCallingAppURL(L"no address"));
     EXPECT_TRUE(app.m_OpenCallingAppURL(L"appraisal://quorin?open-result=a%20b"));

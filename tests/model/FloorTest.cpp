@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <optional>
@@ -233,25 +234,42 @@ TEST(FloorRecord, OldLayoutsFailOnBadCounts)
 TEST(FloorRecord, OldestLayoutWithAHugeCountFailsAtOnce)
 {
     // Records before version 3014 store no room ids, so nothing is read per
-    // counted room: the largest count must fail as promptly as a small one.
+    // counted room.
     const int32_t kHuge = std::numeric_limits<int32_t>::max();
-    TestPlan plan;
-    CFloor* pGround = plan.m_AddFloor();
-    CFloor* pFirst = plan.m_AddFloor();
-    const auto started = std::chrono::steady_clock::now();
+    const auto loadBoth = [](int32_t nCount) {
+        TestPlan plan;
+        CFloor* pGround = plan.m_AddFloor();
+        CFloor* pFirst = plan.m_AddFloor();
+        auto pOther = WriteBytes([&](CArchive& ar) { ar << nCount; });
+        LoadResult result = LoadFloor(pFirst, &plan, pOther.get(), 3013);
+        EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: not main floor");
+        EXPECT_EQ(pFirst->m_GetRoomCount(), 6);
 
-    auto pOther = WriteBytes([&](CArchive& ar) { ar << kHuge; });
-    LoadResult result = LoadFloor(pFirst, &plan, pOther.get(), 3013);
-    EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: not main floor");
-    EXPECT_EQ(pFirst->m_GetRoomCount(), 6);
+        // On the main floor the first room is read: its wall count is damaged.
+        auto pMain = WriteBytes([&](CArchive& ar) { ar << nCount << 12 << -1; });
+        result = LoadFloor(pGround, &plan, pMain.get(), 3013);
+        EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: m_LoadWalls failed");
+        EXPECT_EQ(pGround->m_GetRoomCount() + pGround->m_GetHouseSideCount(), 6);
+    };
 
-    // On the main floor the first room is read: its wall count is damaged.
-    auto pMain = WriteBytes([&](CArchive& ar) { ar << kHuge << 12 << -1; });
-    result = LoadFloor(pGround, &plan, pMain.get(), 3013);
-    EXPECT_EQ(result.m_strMessage.imp, L"pre-4911: m_LoadWalls failed");
-    EXPECT_EQ(pGround->m_GetRoomCount() + pGround->m_GetHouseSideCount(), 6);
-
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    // The largest count costs what a count of 6 costs. The two are timed in
+    // the same run, each as the best of a few rounds, so that a busy machine
+    // slows both alike; a count walked to its end would take many thousand
+    // times longer.
+    const auto bestOf = [&](int32_t nCount, int nRounds, int nLoads) {
+        double dBest = 0.0;
+        for (int nRound = 0; nRound < nRounds; ++nRound) {
+            const auto started = std::chrono::steady_clock::now();
+            for (int i = 0; i < nLoads; ++i)
+                loadBoth(nCount);
+            const double d = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            dBest = nRound == 0 ? d : std::min(dBest, d);
+        }
+        return dBest / nLoads;
+    };
+    const double dSmall = bestOf(6, 5, 20);
+    const double dHuge = bestOf(kHuge, 3, 1);
+    EXPECT_LT(dHuge, 20 * dSmall) << dHuge << " s against " << dSmall << " s";
 }
 
 TEST(FloorRecord, TruncatedRecordThrowsInsteadOfCrashing)

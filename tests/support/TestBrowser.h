@@ -6,9 +6,12 @@
 // script evaluated, the addresses opened and the switches between the web
 // view and the plan view.
 
+#include "app/WebBridgeCommand.h"
 #include "app/ZORBrowserBase.h"
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -62,6 +65,21 @@ public:
 
     // The names of the page functions called, in order.
     std::vector<CString> m_CalledNames() const;
+
+    // The bytes of command addresses handed to the decoder, and the
+    // characters of command texts handed to the parser.
+    size_t nDecodedBytes = 0;
+    size_t nParsedCharacters = 0;
+    CString m_DecodeCommandAddress(const std::string& strAddress) override
+    {
+        nDecodedBytes += strAddress.size();
+        return CZORBrowserBase::m_DecodeCommandAddress(strAddress);
+    }
+    std::unique_ptr<WebBridgeCommand> m_ParseCommand(const CString& strCommand) override
+    {
+        nParsedCharacters += strCommand.imp.size();
+        return CZORBrowserBase::m_ParseCommand(strCommand);
+    }
 
 private:
     CString m_Record(const CString& strName, std::vector<CString> arguments);

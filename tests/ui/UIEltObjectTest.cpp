@@ -96,6 +96,23 @@ TEST(UIEltObject, DropShadowStepsFadeOutward)
     EXPECT_TRUE(none.calls.empty());
 }
 
+TEST(UIEltObject, AHugeDropShadowIsDrawnSixtyFourStepsDeep)
+{
+    // Each step is two one-pixel strips; a page's shadow of a hundred
+    // thousand steps would cost every paint two hundred thousand of them.
+    TestPage page;
+    page.load(L"<Page><Box Name='e' Tag=\"DropShadow='99999999-160'\"/></Page>");
+    CUIEltObject* pE = page.find(L"e");
+    EXPECT_EQ(pE->m_GetShadowDepth(), 64);
+    pE->m_SetRect(CRect(10, 10, 50, 30));
+    UIRecordingDrawing drawing;
+    pE->m_DrawElement(drawing, nullptr, &page, page.m_GetLayout(), nullptr, false);
+    ASSERT_EQ(drawing.calls.size(), 128u);
+    // The first step at the full opacity, the last at 160 - 63 * 160 / 64.
+    EXPECT_EQ(drawing.calls[0], "fillrect 50 74 51 30 0 160");
+    EXPECT_EQ(drawing.calls[127], "fillrect 105 93 113 94 0 3");
+}
+
 TEST(UIEltObject, EPCOnlyAndDebugOnlyChildren)
 {
     const std::wstring text = L"<Page><Box Name='root'><Box Name='epc' Tag=\"epconly='1'\"/>"
