@@ -9,8 +9,7 @@
 //
 // Measured per gesture: the whole, and in the same run its parts (routing
 // with the view updates, tracker steps, commit, undo snapshot, paint),
-// printed after the run, with the posted autosave copy that the loop writes
-// after the gesture. Target: the whole within 16 ms.
+// printed after the run. Target: the whole within 16 ms.
 
 #include "BenchCanvas.h"
 #include "GridPlanView.h"
@@ -64,9 +63,6 @@ struct Parts {
     double dSnapshot = 0;
     double dPaint = 0;
     double dWhole = 0;
-    // After the gesture, outside it: the loop running what the gesture
-    // posted (the autosave copy of its undo step).
-    double dPosted = 0;
     long nGestures = 0;
 };
 Parts g_parts;
@@ -171,8 +167,7 @@ struct View {
         // The first step is the plan as made.
         pIfc->m_SetChanged(CString(L"Initial load"));
         pApp->m_SaveUndoIfChanged(pIfc);
-        // The loop's first turn: the step's autosave copy and the first
-        // update, which fits the view.
+        // The loop's first turn: the first update, which fits the view.
         pApp->clock.advance(0);
         pIfc->m_RedrawAll();
         pApp->m_UpdateViews();
@@ -198,16 +193,12 @@ struct View {
     // again, and is not the gesture measured).
     const char* Gesture()
     {
-        // The second between gestures, in which the loop runs what the last
-        // one posted: timed apart, since the user no longer waits for it.
-        const Clock::time_point tPosted = Clock::now();
-        pApp->clock.advance(1000);
-        g_parts.dPosted += Since(tPosted);
         const Clock::time_point tWhole = Clock::now();
         if (Corner() == nullptr)
             return "the dragged room is gone";
         const CMPoint ptBefore = Corner()->m_GetWall(0)->m_GetStart();
         const CPoint c = CornerPoint();
+        pApp->clock.advance(1000);
         pIfc->m_OnMouseDown(c);
         // A missed press is released, so that the next run starts with the
         // button up, as a user's next gesture would.
@@ -283,9 +274,9 @@ public:
         const double n = static_cast<double>(g_parts.nGestures);
         const double dRouting = (g_parts.dWhole - g_parts.dSteps - g_parts.dCommit - g_parts.dSnapshot - g_parts.dPaint);
         std::printf("\nPer gesture (%ld): whole %.3f ms = routing and view updates %.3f + tracker steps %.3f + "
-                    "commit %.3f + undo snapshot %.3f + paint %.3f; after it, the posted autosave copy %.3f\n",
+                    "commit %.3f + undo snapshot %.3f + paint %.3f\n",
                     g_parts.nGestures, g_parts.dWhole / n, dRouting / n, g_parts.dSteps / n, g_parts.dCommit / n,
-                    g_parts.dSnapshot / n, g_parts.dPaint / n, g_parts.dPosted / n);
+                    g_parts.dSnapshot / n, g_parts.dPaint / n);
     }
 };
 

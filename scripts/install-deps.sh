@@ -13,8 +13,6 @@ PACKAGES=(
   libgtest-dev
   libbenchmark-dev
   zlib1g-dev
-  # The writer of the compressed tag buffers' zlib streams.
-  libdeflate-dev
   # The allocator of the builds without sanitizers (see CMakeLists.txt).
   libmimalloc-dev
   libxml2-dev

@@ -9,6 +9,8 @@
 #include "foundation/XFile.h"
 #include "model/Floor.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -38,26 +40,8 @@ bool ReadPlan(CZORData_Edit& data, CXFile& file)
 
 } // namespace
 
-struct CUndoData::PendingAutoSave {
-    CString m_strPath;
-    CString m_strRequest;
-    CString m_strTitle;
-    // Names the step in the log when the copy fails.
-    CString m_strPrefix;
-    std::vector<unsigned char> m_Bytes;
-    bool m_bReport = false;
-    bool m_bWritten = false;
-};
-
 CUndoData::CUndoData() = default;
-
-CUndoData::~CUndoData()
-{
-    // The plan goes, and with it whoever would hear of the copy; the copy
-    // itself is still written, as it would have been inside the gesture.
-    if (m_pPendingAutoSave)
-        m_WriteAutoSave(*m_pPendingAutoSave, nullptr);
-}
+CUndoData::~CUndoData() = default;
 
 std::vector<unsigned char> CUndoData::m_ReadBytes(CXMemFile& snapshot)
 {
@@ -69,60 +53,32 @@ std::vector<unsigned char> CUndoData::m_ReadBytes(CXMemFile& snapshot)
     return bytes;
 }
 
-void CUndoData::m_PostAutoSave(CZORInterface* pInterface, CXMemFile& snapshot, const CString& strPrefix,
-                               bool bReport)
+CString CUndoData::m_CopyUndoToAutoSave(CZORBaseApp_Edit* pApp, const CString& strPath, CXMemFile& snapshot,
+                                        const CString& strTitle)
+{
+    CString strRequest;
+    if (Quorin::CallingApp* pCaller = pApp ? pApp->m_GetCallingApp() : nullptr;
+        pCaller && !pCaller->m_GetAppName().IsEmpty())
+        strRequest = pCaller->m_GetRequestText();
+    // The snapshot's bytes are written from where they lie; the snapshot is
+    // left at its start, ready to be read.
+    const size_t nLength = static_cast<size_t>(std::max<int64_t>(snapshot.m_GetLength(), 0));
+    snapshot.m_SeekToBegin();
+    const unsigned char* bytes = snapshot.m_ReadInPlace(nLength);
+    snapshot.m_SeekToBegin();
+    const CString strError = bytes != nullptr || nLength == 0
+                                 ? AutoSaveFiles::m_WriteAutoSave(strPath, bytes, nLength, strRequest, strTitle)
+                                 : CString(L"CUndoData::m_CopyUndoToAutoSave:\r\n(unknown error)");
+    if (strError.IsEmpty() && pApp != nullptr)
+        pApp->m_OnAutoSaveWritten(strPath);
+    return strError;
+}
+
+CString CUndoData::m_CopyToAutoSave(CZORInterface* pInterface, CXMemFile& snapshot)
 {
     CZORData_Edit* pData = pInterface->m_GetDataEdit();
-    CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
-    if (pData == nullptr || pApp == nullptr)
-        return;
-    // A copy still waiting takes the newer step: its action is posted.
-    const bool bWaiting = m_pPendingAutoSave && !m_pPendingAutoSave->m_bWritten;
-    if (!bWaiting)
-        m_pPendingAutoSave = std::make_shared<PendingAutoSave>();
-    PendingAutoSave& pending = *m_pPendingAutoSave;
-    pending.m_strRequest.Empty();
-    if (Quorin::CallingApp* pCaller = pApp->m_GetCallingApp(); pCaller && !pCaller->m_GetAppName().IsEmpty())
-        pending.m_strRequest = pCaller->m_GetRequestText();
-    pending.m_strPath = pData->m_GetAutoSaveName();
-    pending.m_strTitle = pData->m_TitleOfAddress();
-    pending.m_strPrefix = strPrefix;
-    pending.m_Bytes = m_ReadBytes(snapshot);
-    pending.m_bReport = bReport;
-    if (bWaiting)
-        return;
-    // The action holds the copy, not the undo data, which may be gone when
-    // it runs; the application outlives its queue.
-    pApp->m_PostAction([pApp, pPending = m_pPendingAutoSave] { m_WriteAutoSave(*pPending, pApp); });
-}
-
-void CUndoData::m_WriteAutoSave(PendingAutoSave& pending, CZORBaseApp_Edit* pApp)
-{
-    if (pending.m_bWritten)
-        return;
-    pending.m_bWritten = true;
-    const CString strError =
-        AutoSaveFiles::m_WriteAutoSave(pending.m_strPath, pending.m_Bytes, pending.m_strRequest, pending.m_strTitle);
-    pending.m_Bytes = std::vector<unsigned char>();
-    if (pApp == nullptr)
-        return;
-    if (strError.IsEmpty())
-        pApp->m_OnAutoSaveWritten(pending.m_strPath);
-    if (pending.m_bReport) {
-        if (CZORInterface* pInterface = pApp->m_GetInterface())
-            pInterface->m_ReportStepSaved(strError.IsEmpty() ? CString() : pending.m_strPrefix + strError);
-    }
-}
-
-bool CUndoData::m_IsAutoSavePending() const
-{
-    return m_pPendingAutoSave && !m_pPendingAutoSave->m_bWritten;
-}
-
-void CUndoData::m_FlushAutoSave(CZORBaseApp_Edit* pApp)
-{
-    if (m_pPendingAutoSave)
-        m_WriteAutoSave(*m_pPendingAutoSave, pApp);
+    return m_CopyUndoToAutoSave(pInterface->m_GetApp(), pData->m_GetAutoSaveName(), snapshot,
+                                pData->m_TitleOfAddress());
 }
 
 CString CUndoData::m_SaveUndo(CZORInterface* pInterface, const CString& strName)
@@ -140,9 +96,13 @@ CString CUndoData::m_SaveUndo(CZORInterface* pInterface, const CString& strName)
     // keep, and an empty snapshot could never be read back.
     if (pSnapshot->m_GetLength() == 0)
         return CString();
+    // The step's autosave copy is on disk before the step is kept; one that
+    // cannot be written loses the step too.
     CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
     if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave()) {
-        m_PostAutoSave(pInterface, *pSnapshot, strPrefix, true);
+        const CString strError = m_CopyToAutoSave(pInterface, *pSnapshot);
+        if (!strError.IsEmpty())
+            return strPrefix + strError;
     }
     m_Push(std::move(pSnapshot), strName);
     return CString();
@@ -230,9 +190,8 @@ void CUndoData::m_Undo(CZORInterface* pInterface)
         pData->m_GetMainFloor()->m_GetRoomCount() == 0)
         pData->m_StartRoomCreator();
     CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
-    if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave()) {
-        m_PostAutoSave(pInterface, snapshot, CString(), false);
-    }
+    if (pInterface->m_IsSaveIdle() && pApp && pApp->m_UsesAutoSave())
+        m_CopyToAutoSave(pInterface, snapshot);
     pData->m_SetModified(true);
 }
 

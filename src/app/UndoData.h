@@ -5,11 +5,9 @@
 // first; the bottom one is the plan as opened or made. Undo drops the top
 // snapshot and reads the plan back from the one below. Each snapshot taken
 // or restored is also copied to the document's autosave files, so that
-// work survives a crash. The copy waits on the disk, so it is not written
-// inside the gesture: it is posted to run once the event has been handled
-// (a crash before then loses only that step, the one being written), a
-// newer step taking the place of one still waiting, and it is written at
-// once before the autosave files are archived or the undo data goes.
+// work survives a crash. The copy is written inside the step, so it is on
+// disk when the step returns; a step whose copy cannot be written is not
+// kept.
 
 #include "foundation/CString.h"
 
@@ -30,18 +28,17 @@ public:
     CUndoData(const CUndoData&) = delete;
     CUndoData& operator=(const CUndoData&) = delete;
 
-    // Writes the interface's document into a snapshot, posts its copy to
-    // the autosave files unless a save is running, and keeps it under the
-    // name. Answers the snapshot's error text, empty on success; the posted
-    // copy reports to the interface (m_ReportStepSaved) when written. A
-    // snapshot whose autosave copy fails is kept all the same: losing the
-    // step would lose the change from undo as well.
+    // Writes the interface's document into a snapshot, copies it to the
+    // autosave files unless a save is running, and keeps it under the name.
+    // Answers an error text, empty on success; a snapshot that cannot be
+    // written, or whose autosave copy fails, is not kept.
     CString m_SaveUndo(CZORInterface* pInterface, const CString& strName);
-    // An autosave copy is posted and not yet written.
-    bool m_IsAutoSavePending() const;
-    // Writes the copy still waiting, if any, now; the application hears of
-    // it as of a posted copy.
-    void m_FlushAutoSave(CZORBaseApp_Edit* pApp);
+    // Writes the snapshot's bytes to the autosave path, then the calling
+    // application's request (when it has a name) and the title beside it.
+    // Answers an error text, empty on success; the application hears of a
+    // written copy. The list is not changed and the snapshot stays usable.
+    static CString m_CopyUndoToAutoSave(CZORBaseApp_Edit* pApp, const CString& strPath, CXMemFile& snapshot,
+                                        const CString& strTitle);
     // Steps back one snapshot (nothing with fewer than two, or while the
     // document may not take a step). A snapshot that cannot be read leaves
     // the plan as it was, stays in the list, and is reported.
@@ -82,17 +79,10 @@ private:
     // without one a copy is made first) and "The undo data is corrupted."
     // shown and logged.
     bool m_Restore(CZORInterface* pInterface, CXMemFile& snapshot, CXMemFile* pCurrent);
-    struct PendingAutoSave;
-    // Posts the autosave copy of the snapshot, or hands it to the copy
-    // already waiting; a step's copy reports its outcome, an undo's does not.
-    void m_PostAutoSave(CZORInterface* pInterface, CXMemFile& snapshot, const CString& strPrefix, bool bReport);
-    // Writes the copy unless it was written already; the interface and the
-    // application hear of it only when given.
-    static void m_WriteAutoSave(PendingAutoSave& pending, CZORBaseApp_Edit* pApp);
+    // The snapshot's autosave copy for the interface's document.
+    static CString m_CopyToAutoSave(CZORInterface* pInterface, CXMemFile& snapshot);
 
     std::vector<Record> m_Records;
     // The file of the step that last fell off the list, emptied.
     std::unique_ptr<CXMemFile> m_pSpare;
-    // The autosave copy last posted (shared with the posted action).
-    std::shared_ptr<PendingAutoSave> m_pPendingAutoSave;
 };

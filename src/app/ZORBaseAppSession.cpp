@@ -4,7 +4,6 @@
 
 #include "app/ZORBaseAppEdit.h"
 
-#include "app/UndoData.h"
 #include "app/ZORInterface.h"
 #include "documents/AutoSaveFiles.h"
 #include "documents/CallingApp.h"
@@ -29,10 +28,6 @@ void CZORBaseApp_Edit::m_ArchiveAutoSaves()
     CZORData_Edit* pData = m_GetData();
     if (!m_UsesAutoSave() || pData == nullptr)
         return;
-    // The last step's copy may still be waiting for the loop: it goes into
-    // the archive too.
-    if (CZORInterface* pInterface = m_GetInterface(); pInterface && pInterface->m_GetUndoData())
-        pInterface->m_GetUndoData()->m_FlushAutoSave(this);
     AutoSaveFiles::m_ArchiveAutoSavesIn(m_GetDataFolder(), pData->m_GetDocumentIdentifier(), std::time(nullptr));
 }
 

@@ -7,7 +7,6 @@
 
 #include "app/ZORBrowserBase.h"
 
-#include "app/UndoData.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/CallingApp.h"
@@ -266,15 +265,11 @@ void CZORBrowserBase::m_AdoptAccountWUVO(const std::vector<CString>& parts, cons
         pData->m_SetWebServiceId(strWUVO);
     if (pData->m_GetAutoSaveName() == strOldName)
         return;
-    // The undo step writes the autosave files under the new name (at once:
-    // not a gesture's copy left for the loop); the old file goes only once
-    // the new one is there.
+    // The undo step writes the autosave files under the new name; the old
+    // file goes only once the new one is there.
     CZORBaseApp_Edit* pApp = m_GetApp();
-    if (CZORInterface* pInterface = pApp ? pApp->m_GetInterface() : nullptr) {
+    if (CZORInterface* pInterface = pApp ? pApp->m_GetInterface() : nullptr)
         pInterface->m_SaveUndo();
-        if (CUndoData* pUndo = pInterface->m_GetUndoData())
-            pUndo->m_FlushAutoSave(pApp);
-    }
     if (FileSystem::m_FileExists(strOldName) && FileSystem::m_FileExists(pData->m_GetAutoSaveName()))
         FileSystem::m_DeleteFile(strOldName);
 }

@@ -246,18 +246,17 @@ public:
     // name ("Initial load" for the first of a plan), in the undo data made
     // by the first one; nothing while undo is suspended, the application
     // refuses or the plan is being read or written. The step's autosave
-    // copy is written once the gesture has returned (a posted action). A
-    // failing copy keeps the step: it is logged, and shown once until a
-    // copy succeeds again.
+    // copy is written inside the step. A step that cannot be kept (its
+    // snapshot or its autosave copy failing) is logged, and shown once
+    // until a step is kept again.
     void m_SaveUndo() override;
     // True while a step would be refused for now (undo suspended, the
     // application refusing, the plan being read or written): a change
     // waiting to become a step keeps its name until it can.
     bool m_RefusesUndoStep();
     void m_SaveUndoAndSetModified();
-    // What became of a step's snapshot and its autosave copy, which is
-    // written after the gesture: a failure is logged and shown once until a
-    // step is kept again; empty clears that.
+    // What became of a step's snapshot and its autosave copy: a failure is
+    // logged and shown once until a step is kept again; empty clears that.
     void m_ReportStepSaved(const CString& strError);
     // The room creator's own undo while it is open; otherwise one step back.
     void m_Undo();

@@ -51,10 +51,7 @@ void CZORInterface::m_SaveUndo()
     if (!m_pUndoData)
         m_pUndoData = std::make_unique<CUndoData>();
     const CString strName = m_pUndoData->m_GetCount() == 0 ? CString(L"Initial load") : m_strLastAction;
-    const CString strError = m_pUndoData->m_SaveUndo(this, strName);
-    // The autosave copy, when one is waiting, reports for the step.
-    if (!strError.IsEmpty() || !m_pUndoData->m_IsAutoSavePending())
-        m_ReportStepSaved(strError);
+    m_ReportStepSaved(m_pUndoData->m_SaveUndo(this, strName));
 }
 
 void CZORInterface::m_ReportStepSaved(const CString& strError)

@@ -86,11 +86,11 @@ CString AutoSaveFiles::m_CompanionPath(const CString& strAutoSavePath, const CSt
     return strAutoSavePath + strExtension;
 }
 
-CString AutoSaveFiles::m_WriteAutoSave(const CString& strPath, const std::vector<unsigned char>& bytes,
+CString AutoSaveFiles::m_WriteAutoSave(const CString& strPath, const unsigned char* bytes, size_t nCount,
                                        const CString& strRequest, const CString& strTitle)
 {
     CString strError;
-    if (!FileSystem::m_ReplaceFileBytes(strPath, bytes.data(), bytes.size()))
+    if (!FileSystem::m_ReplaceFileBytes(strPath, bytes, nCount))
         strError = CString(L"fSave.Open failed");
     if (strError.IsEmpty() && !strRequest.IsEmpty())
         WriteText(m_CompanionPath(strPath, CString(kAutoInfo)), strRequest, strError);

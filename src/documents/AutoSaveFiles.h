@@ -20,6 +20,7 @@
 
 #include "foundation/CString.h"
 
+#include <cstddef>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -39,8 +40,13 @@ public:
     // Writes the plan bytes to the autosave path, then the request text (when
     // not empty) to ".autoinfo" and the title to ".address". The error text,
     // empty on success; an autosave file already written stays.
-    static CString m_WriteAutoSave(const CString& strPath, const std::vector<unsigned char>& bytes,
+    static CString m_WriteAutoSave(const CString& strPath, const unsigned char* bytes, size_t nCount,
                                    const CString& strRequest, const CString& strTitle);
+    static CString m_WriteAutoSave(const CString& strPath, const std::vector<unsigned char>& bytes,
+                                   const CString& strRequest, const CString& strTitle)
+    {
+        return m_WriteAutoSave(strPath, bytes.data(), bytes.size(), strRequest, strTitle);
+    }
 
     // ---- names ----
     // The web id and the energy-survey flag of an autosave name (a leading

@@ -2,7 +2,6 @@
 
 #include "documents/ZORDataEdit.h"
 #include "geometry/Mapping.h"
-#include "model/Floor.h"
 #include "model/InstanceData.h"
 
 namespace {
@@ -31,7 +30,7 @@ ExportViewGuard::~ExportViewGuard()
         return;
     if (ViewState* pView = m_Plan.m_GetViewState())
         pView->m_SetShownExtension(m_nShownExtension);
-    m_RestoreView();
+    m_RecalculateForView();
 }
 
 void ExportViewGuard::m_RecalculateForView()
@@ -39,26 +38,4 @@ void ExportViewGuard::m_RecalculateForView()
     CZORMapping mapping;
     const ViewState* pView = m_Plan.m_GetViewState();
     m_Plan.m_RecalculateAllFloors(&mapping, pView != nullptr && pView->m_IsExtensionShown());
-}
-
-void ExportViewGuard::m_RestoreView()
-{
-    // The plan was recalculated on entry and the export only reads it: a
-    // second whole recalculation computes the same rooms again (the shown
-    // part is not an input of the rooms' calculation). What does follow the
-    // shown part is a radiator's drawing (grey while one part is shown),
-    // which is made again at its next use, and the view's fit around the
-    // current room, which the room's reselection redoes as the
-    // recalculation's own reselection did, around the floor's extent
-    // measured the same way.
-    const ViewState* pView = m_Plan.m_GetViewState();
-    const bool bExtensionShown = pView != nullptr && pView->m_IsExtensionShown();
-    m_Plan.m_RefreshRadiators();
-    if (CFloor* pFloor = m_Plan.m_GetCurrentFloor()) {
-        CZORMapping mapping;
-        pFloor->m_ComputeExtent(&mapping, m_Plan.m_GetExternalWallThickness());
-    }
-    CRoom* pRemembered = m_Plan.m_GetCurrentRoom();
-    m_Plan.m_SetCurrentRoom(nullptr, 0, 0, bExtensionShown);
-    m_Plan.m_SetCurrentRoom(pRemembered, 0, 0, bExtensionShown);
 }

@@ -3,8 +3,8 @@
 // The export view around the writing of the property XML: in energy-survey
 // mode the plan is shown by building part (part 4) while it is exported,
 // and the shown part is put back afterwards, also when the writing throws.
-// The entry recalculates every floor with a fresh mapping for the view; the
-// exit puts back what follows the shown part without recalculating again.
+// In energy-survey mode both ends recalculate every floor with a fresh
+// mapping for the view they leave shown; without it only the entry does.
 
 #include <cstdint>
 
@@ -20,7 +20,6 @@ public:
 
 private:
     void m_RecalculateForView();
-    void m_RestoreView();
 
     CZORData_Edit& m_Plan;
     bool m_bEPC;

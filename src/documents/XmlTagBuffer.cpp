@@ -7,14 +7,13 @@
 #include "foundation/Text.h"
 #include "foundation/XFile.h"
 
-#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <climits>
 #include <ios>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,26 +28,6 @@ constexpr size_t kMaxCompressedLength = 9999998;
 // is not allowed to size the buffer.
 constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr uint64_t kInflateSlack = 258;
-
-// zlib's default level. The stream is written by libdeflate, which at the
-// same level gives a zlib stream (RFC 1950) that zlib's uncompress reads,
-// of about the same size, in a third of the time: zlib's deflate was half
-// of the time of a document container. Only the bytes differ from zlib's
-// own; every reader of the buffer decodes the stream.
-constexpr int kDefaultLevel = 6;
-
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor* pCompressor) const { libdeflate_free_compressor(pCompressor); }
-};
-
-// Made once per thread (it holds a few hundred kilobytes of tables); null
-// when there is no memory for it.
-libdeflate_compressor* defaultCompressor()
-{
-    thread_local const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-        libdeflate_alloc_compressor(kDefaultLevel));
-    return compressor.get();
-}
 
 CString base64Text(const unsigned char* bytes, size_t length)
 {
@@ -76,14 +55,13 @@ bool readWholeFile(CXFile& file, std::vector<unsigned char>& bytes)
 
 CString CXmlDocument::m_Buffer2Tag(const unsigned char* bytes, size_t length, bool bCompress)
 {
-    libdeflate_compressor* pCompressor = bCompress && length <= kMaxCompressedLength ? defaultCompressor() : nullptr;
-    if (pCompressor != nullptr) {
-        // Left uninitialised: the compressor writes every byte it reports.
-        const size_t bound = libdeflate_zlib_compress_bound(pCompressor, length);
-        const auto compressed = std::make_unique_for_overwrite<unsigned char[]>(bound);
-        const size_t compressedLength = libdeflate_zlib_compress(pCompressor, bytes, length, compressed.get(), bound);
-        if (compressedLength > 0)
-            return Text::m_Format(L"%08d", static_cast<int>(length)) + base64Text(compressed.get(), compressedLength);
+    if (bCompress && length <= kMaxCompressedLength) {
+        // zlib's compress at its default level into a buffer of a fifth more
+        // than the input and twelve bytes, which holds any input's stream.
+        uLongf compressedLength = static_cast<uLongf>(length * 12 / 10 + 12);
+        std::vector<unsigned char> compressed(compressedLength);
+        if (compress(compressed.data(), &compressedLength, bytes, static_cast<uLong>(length)) == Z_OK)
+            return Text::m_Format(L"%08d", static_cast<int>(length)) + base64Text(compressed.data(), compressedLength);
     }
     return CString(kRawHeader) + base64Text(bytes, length);
 }

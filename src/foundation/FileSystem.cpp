@@ -448,7 +448,8 @@ bool FileSystem::m_WritePrivateTextFile(const CString& path, const CString& text
 
 bool FileSystem::m_ReplaceFileBytes(const CString& path, const unsigned char* bytes, size_t count)
 {
-    return replaceFileContents(nativePath(path), std::string(reinterpret_cast<const char*>(bytes), count));
+    ReplacingFile file(nativePath(path));
+    return file.write(reinterpret_cast<const char*>(bytes), count) && file.commit();
 }
 
 void FileSystem::m_ListFiles(const CString& folder, const CString& pattern, std::vector<CString>& list)

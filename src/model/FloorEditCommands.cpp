@@ -1,6 +1,7 @@
 // The commands that menus, pages and dialogs call on a floor of the edited
 // plan: its title, going up and down, deleting and copying rooms, the sides
-// of the house, the energy-survey totals list and the ceiling heights. They
+// of the house, the energy-survey totals dialogs and the ceiling heights (the
+// totals list, whose rows are document commands, is in documents/). They
 // reach the application only through the plan interface; without one (a
 // plan that is not edited) they change the plan and show nothing.
 
@@ -21,66 +22,10 @@
 
 namespace {
 
-// The building parts the choice of parts lists, in its order.
-constexpr int32_t kChoosablePartList[] = {0, 1, 2, 5, 6, 7};
-// The shown extension that lists the building parts to choose from.
-constexpr int32_t kChooseExtension = 4;
-// The building part that has no wall construction of its own.
-constexpr int32_t kNoConstructionPart = 7;
 // At most this many common heights are offered.
 constexpr size_t kMaxCommonHeights = 5;
 // The side of an external room, in millimetres.
 constexpr int kExternalRoomSide = 2000;
-
-bool IsGone(const std::weak_ptr<const int>& life)
-{
-    return life.expired();
-}
-
-// The view shows the building part, and the current floor's totals list is
-// made for it. Nothing once the floor that made the row is gone.
-void ShowBuildingPart(const std::weak_ptr<const int>& life, CFloor* pFloor, int32_t nPart)
-{
-    if (IsGone(life))
-        return;
-    CZORData* pData = pFloor->m_GetData();
-    if (ViewState* pView = pData->m_GetViewState())
-        pView->m_SetShownExtension(nPart);
-    if (CFloor* pCurrent = pData->m_GetCurrentFloor()) {
-        if (CFloor_Edit* pEdit = pCurrent->m_GetFloorEdit())
-            pEdit->m_GetTotalsText();
-    }
-    if (Quorin::IPlanInterface* pInterface = pFloor->m_GetPlanInterface())
-        pInterface->m_RedrawAll();
-}
-
-void ShowTotals(const std::weak_ptr<const int>& life, CFloor_Edit* pFloor, const CString& strPart)
-{
-    if (!IsGone(life))
-        pFloor->m_ShowTotalsDialog(strPart);
-}
-
-// The wall construction page of the building part the text's first
-// character names.
-void ShowConstruction(const std::weak_ptr<const int>& life, CFloor* pFloor, const CString& strPart)
-{
-    if (IsGone(life))
-        return;
-    Quorin::IPlanInterface* pInterface = pFloor->m_GetPlanInterface();
-    if (pInterface == nullptr)
-        return;
-    const int nPart = Text::m_String2Int(strPart.imp.substr(0, 1));
-    pInterface->m_ClosePlanMenu();
-    pInterface->m_UpdateToolbars();
-    pInterface->m_ShowEPCConstruction(nPart);
-    pInterface->m_RedrawAll();
-}
-
-// Square millimetres as "12.3m²".
-CString AreaText(int64_t nArea)
-{
-    return Text::m_Format(L"%2.1fm\u00B2", static_cast<double>(nArea) / 1e6);
-}
 
 } // namespace
 
@@ -284,57 +229,6 @@ void CFloor_Edit::m_ShowDescribeOutside()
 }
 
 // ---- the energy-survey totals list ----
-
-void CFloor_Edit::m_GetTotalsText()
-{
-    ViewState* pView = m_pData->m_GetViewState();
-    Quorin::IPlanInterface* pInterface = m_GetPlanInterface();
-    if (pView == nullptr || !pView->m_IsExtensionShown() || pInterface == nullptr)
-        return;
-    pInterface->m_DeselectAll();
-    pInterface->m_SetMainHyperListStyle(0, 1, 1, 0);
-
-    const std::weak_ptr<const int> life = m_GetLifeToken();
-    const int32_t nPart = pView->m_GetShownExtension();
-    if (nPart == kChooseExtension) {
-        for (const int32_t nChoice : kChoosablePartList)
-            m_AddBuildingPartRow(nChoice);
-        pInterface->m_AddHyperActionRow(CString(L"Totals..."), [life, this] { ShowTotals(life, this, CString()); });
-        return;
-    }
-
-    pInterface->m_AddHyperActionRow(CString(L"<<"),
-                                    [life, this] { ShowBuildingPart(life, this, kChooseExtension); });
-    pInterface->m_AddHyperTitle(CRoom::m_GetBuildingPartName(nPart));
-
-    CZORMapping* pMapping = pInterface->m_GetMapping();
-    CPerimeter* pPerimeter = m_GetPerimeter(pMapping, true, 1);
-    const int64_t nFloorArea = m_GetFloorArea(nPart);
-    const int64_t nRoofArea = m_GetRoomInRoofArea(nPart);
-    const int32_t nHeight = m_GetAverageHeight(nPart);
-    const int32_t nHeatLoss = pPerimeter != nullptr ? pPerimeter->m_GetHeatLossLength(pMapping, nPart) : 0;
-    CString strText = AreaText(nFloorArea - nRoofArea);
-    if (nRoofArea > 0)
-        strText += CString(L" + RIR:") + AreaText(nRoofArea);
-    strText += CString(L" ") + Text::m_Format(L"Avg.Height:%2.1fm", nHeight / 1e3);
-    strText += CString(L" ") + Text::m_Format(L"HL:%2.1fm", nHeatLoss / 1e3);
-    const CString strPart = Text::m_Int2String(nPart);
-    pInterface->m_AddHyperActionRow(strText, [life, this, strPart] { ShowTotals(life, this, strPart); });
-
-    if (nPart != kNoConstructionPart)
-        pInterface->m_AddHyperActionRow(CString(L"Construction..."),
-                                        [life, this, strPart] { ShowConstruction(life, this, strPart); });
-}
-
-void CFloor_Edit::m_AddBuildingPartRow(int nPart)
-{
-    Quorin::IPlanInterface* pInterface = m_GetPlanInterface();
-    if (pInterface == nullptr)
-        return;
-    const std::weak_ptr<const int> life = m_GetLifeToken();
-    pInterface->m_AddHyperActionRow(CRoom::m_GetBuildingPartName(nPart),
-                                    [life, this, nPart] { ShowBuildingPart(life, this, nPart); });
-}
 
 void CFloor_Edit::m_ShowTotalsDialog(const CString& strPart)
 {

@@ -38,19 +38,16 @@ namespace {
 
 const int kThicknesses[] = {210, 220, 230};
 
-// The edits both processes make: a plan with a room, then one step each,
-// the loop turning after each (it writes the step's autosave copy).
+// The edits both processes make: a plan with a room, then one step each.
 void MakeEdits(testsupport::TestApp& app, CZORInterface& ifc, CZORData_Edit& data)
 {
     data.m_NewDocument(false);
     data.m_AddDefaultRoom(false);
     app.m_Update();
-    app.clock.advance(0);
     for (int n : kThicknesses) {
         data.m_SetExternalWallThickness(n);
         ifc.m_SetChanged(L"Set thickness");
         app.m_Update();
-        app.clock.advance(0);
     }
 }
 
@@ -101,7 +98,6 @@ TEST_F(AppFixture, APlanViewKilledDuringItsAutoSaveWriteIsRecoveredFromTheLastCo
         m_Data().m_SetExternalWallThickness(290);
         m_Interface().m_SetChanged(L"Set thickness");
         m_App().m_Update();
-        m_Advance(0);
         ::_exit(4); // the write was not cut off
     }
     int status = 0;
@@ -192,8 +188,7 @@ protected:
         return m_Data().m_IsDocumentOpen() ? StepOf(m_Data()) : 0;
     }
     // The surveyor's session: the start, then steps, each reported on the
-    // pipe once it is recorded (the loop has turned after the gesture and
-    // written its autosave copy); every fourth is also saved offline.
+    // pipe once it is recorded; every fourth is also saved offline.
     [[noreturn]] void m_Session(int fdReport, int nSteps)
     {
         int nStep = m_Start();
@@ -209,7 +204,6 @@ protected:
             m_Interface().m_SetChanged(L"Edit postcode");
             m_Advance(0);
             m_App().m_Update();
-            m_Advance(0);
             if (nStep % 4 == 0) {
                 m_Interface().m_cmd_saveoffline(L"continue");
                 m_Advance(0);

@@ -3,6 +3,7 @@
 
 #include "support/AppFixture.h"
 #include "support/TestDocument.h"
+#include "support/TestUser.h"
 
 #include "app/ZORInterface.h"
 #include "documents/DocumentMenu.h"
@@ -221,6 +222,66 @@ TEST_F(AppFixture, ShowingABuildingPartAndItsConstruction)
     EXPECT_EQ(ifc.m_GetShownConstruction(), 2);
     m_Data().m_ShowConstruction(L"Construction...");
     EXPECT_EQ(ifc.m_GetShownConstruction(), 2) << "no part number: nothing shown";
+}
+
+TEST_F(AppFixture, TheTotalsListsEntriesShowABuildingPartAndItsConstruction)
+{
+    CZORInterface& ifc = m_CreateInstance();
+    m_Data().m_NewDocument(false);
+    m_Data().m_SetEPCMode(true);
+    CFloor* pFloor = m_Data().m_GetCurrentFloor();
+    CRoom* pRoom = testplan::AddRoomWithCorners(
+        pFloor, {CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)});
+    pRoom->m_SetBuildingPart(1);
+    pRoom->m_RunRecalculation(&m_Data(), ifc.m_GetMapping(), false);
+    m_Data().m_GetViewState()->m_SetShownExtension(4);
+    m_Data().m_UpdateTotals();
+    m_App().m_Update();
+    testsupport::TestUser user(m_App(), ifc);
+
+    const auto texts = [&] {
+        std::vector<std::wstring> list;
+        CHyperList* pList = ifc.m_GetMainHyperList();
+        for (int i = 0; i < pList->m_GetCount(); ++i)
+            list.push_back(pList->m_GetItem(i)->m_GetText().imp);
+        return list;
+    };
+    // A tap in the middle of the entry as the last paint placed it.
+    const auto tap = [&](const std::wstring& strText) {
+        m_Advance(1000);
+        user.layoutPaintRebuild();
+        CHyperList* pList = ifc.m_GetMainHyperList();
+        for (int i = 0; i < pList->m_GetCount(); ++i) {
+            if (pList->m_GetItem(i)->m_GetText().imp == strText) {
+                const CRect rc = pList->m_GetItem(i)->m_GetScreenRect(ifc.m_GetMapping(), 0);
+                EXPECT_FALSE(rc.IsRectNull()) << Text::m_ToUtf8(strText);
+                user.click(rc.CenterPoint().x, rc.CenterPoint().y);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << Text::m_ToUtf8(strText);
+    };
+    ASSERT_EQ(texts(), (std::vector<std::wstring>{L"Main", L"Ext1", L"Ext2", L"Ext3", L"Ext4", L"NSCon", L"Totals..."}));
+
+    // A part's entry shows that part: its totals, 4 m x 3 m.
+    tap(L"Ext1");
+    EXPECT_EQ(m_Data().m_GetViewState()->m_GetShownExtension(), 1);
+    EXPECT_TRUE(ifc.m_IsExtensionView());
+    ASSERT_EQ(texts().size(), 4u);
+    EXPECT_EQ(texts()[0], L"<<");
+    EXPECT_EQ(texts()[2].substr(0, texts()[2].find(L' ')), L"12.0m\u00b2");
+
+    // "<<" goes back to the choice of parts.
+    tap(L"<<");
+    EXPECT_EQ(m_Data().m_GetViewState()->m_GetShownExtension(), 4);
+    EXPECT_EQ(texts().back(), L"Totals...");
+
+    // The construction entry of Ext2 opens the wall construction of part 2.
+    tap(L"Ext2");
+    EXPECT_EQ(m_Data().m_GetViewState()->m_GetShownExtension(), 2);
+    EXPECT_EQ(ifc.m_GetShownConstruction(), -1);
+    tap(L"Construction...");
+    EXPECT_EQ(ifc.m_GetShownConstruction(), 2);
 }
 
 TEST_F(AppFixture, TheBuildingPartsTotalsFollowTheFloorsRecalculation)

@@ -3,6 +3,7 @@
 
 #include "support/AppFixture.h"
 #include "support/TestDocument.h"
+#include "support/TestUser.h"
 
 #include "app/RoomCreatorBase.h"
 #include "app/UndoData.h"
@@ -10,6 +11,8 @@
 #include "documents/AutoSaveFiles.h"
 #include "documents/CallingApp.h"
 #include "foundation/FileSystem.h"
+#include "foundation/Text.h"
+#include "geometry/Mapping.h"
 #include "foundation/XFile.h"
 #include "model/Floor.h"
 #include "model/Room.h"
@@ -44,7 +47,7 @@ protected:
         m_Interface().m_RestoreLastStep();
     }
     // One named change and the update that takes its step, then the loop's
-    // turn that writes the step's autosave copy.
+    // next turn.
     void m_Change(const CString& strName, const std::function<void()>& fnChange)
     {
         fnChange();
@@ -179,8 +182,7 @@ TEST_F(UndoFixture, EachStepIsCopiedToTheAutoSaveFiles)
     EXPECT_EQ(FileSystem::m_ReadTextFile(strAddress), m_Data().m_MakeTitle());
     EXPECT_FALSE(FileSystem::m_FileExists(strInfo)) << "no request, no info file";
 
-    // The file holds the newest step's bytes, also after an undo (once the
-    // loop has turned).
+    // The file holds the newest step's bytes, also after an undo.
     const std::vector<unsigned char> first = CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(0));
     EXPECT_EQ(m_AutoSaveBytes(), first);
     m_Change(L"Move corner", [&] { m_Data().m_SetExternalWallThickness(250); });
@@ -207,39 +209,47 @@ TEST_F(UndoFixture, EachStepIsCopiedToTheAutoSaveFiles)
         EXPECT_FALSE(name.Find(L".autosave.") >= 0 || name.Find(L".address.") >= 0) << name.imp.size();
 }
 
-TEST_F(UndoFixture, TheAutoSaveCopyIsWrittenAfterTheGestureWithTheNewestStep)
+TEST_F(UndoFixture, AStepsAutoSaveCopyIsOnDiskWhenTheGestureReturns)
 {
     m_Plan();
-    const CString strPath = m_AutoSave();
-    const std::vector<unsigned char> first = m_AutoSaveBytes();
-    // The gesture returns with the file still at the step before it.
-    m_Data().m_SetExternalWallThickness(250);
-    m_Interface().m_SetChanged(L"Move corner");
-    m_App().m_Update();
-    EXPECT_TRUE(m_Undo().m_IsAutoSavePending());
-    EXPECT_EQ(m_AutoSaveBytes(), first);
-    // A second step before the loop turns takes the waiting copy's place:
-    // one write, of the newest.
+    // 10 mm a pixel: the plan point (x, y) shows at (400 + x/10, 300 + y/10),
+    // so the default room's corner (0, 0) is at (400, 300).
+    CZORMapping& mapping = *m_Interface().m_GetMapping();
+    mapping.m_SetBaseScale(0.001);
+    mapping.m_SetZoom(100);
+    mapping.m_SetOrigin(CMPoint(0, 0));
+    mapping.m_SetOffset(CPoint(400, 300));
+    m_Interface().m_SetViewRect(CRect(0, 0, 1025, 685));
+    testsupport::TestUser user(m_App(), m_Interface());
+    user.layoutPaintRebuild();
+    const std::vector<unsigned char> before = m_AutoSaveBytes();
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+
+    // A drag from the room's corner 300 mm down and right; the window's
+    // update after the release takes the step. The queue is not run
+    // afterwards.
+    user.press(400, 300);
+    m_Advance(20);
+    user.move(415, 315, true);
+    m_Advance(20);
+    user.move(430, 330, true);
+    user.release(430, 330);
+    ASSERT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1);
+    const std::vector<unsigned char> newest =
+        CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(static_cast<size_t>(nSteps)));
+    EXPECT_NE(newest, before);
+    EXPECT_EQ(m_AutoSaveBytes(), newest);
+    EXPECT_EQ(FileSystem::m_ReadTextFile(AutoSaveFiles::m_CompanionPath(m_AutoSave(), L".address")),
+              m_Data().m_MakeTitle());
+
+    // An undo step taken by hand is on disk when it returns too, and so is
+    // the copy of the step an Undo goes back to.
     m_Data().m_SetExternalWallThickness(260);
     m_Interface().m_SetActionName(L"Delete item");
     m_Interface().m_SaveUndo();
-    m_Interface().m_SetActionName(CString());
-    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), 3);
-    EXPECT_EQ(m_AutoSaveBytes(), first);
-    m_Advance(0);
-    EXPECT_FALSE(m_Undo().m_IsAutoSavePending());
-    EXPECT_EQ(m_AutoSaveBytes(), CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(2)));
-
-    // A copy still waiting when the plan's undo steps go is written then.
-    m_Data().m_SetExternalWallThickness(270);
-    m_Interface().m_SetChanged(L"Move corner");
-    m_App().m_Update();
-    ASSERT_EQ(m_Interface().m_GetUndoStepCount(), 4);
-    const std::vector<unsigned char> newest = CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(3));
-    m_Interface().m_ClearForDocument();
-    EXPECT_EQ(m_AutoSaveBytes(strPath), newest);
-    m_Advance(0);
-    EXPECT_EQ(m_AutoSaveBytes(strPath), newest) << "the posted write finds nothing left to do";
+    EXPECT_EQ(m_AutoSaveBytes(), CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(static_cast<size_t>(nSteps + 1))));
+    m_Interface().m_Undo();
+    EXPECT_EQ(m_AutoSaveBytes(), newest);
 }
 
 TEST_F(UndoFixture, CopyingAStepToTheAutoSaveLeavesThePlanAsItWas)
@@ -260,7 +270,7 @@ TEST_F(UndoFixture, CopyingAStepToTheAutoSaveLeavesThePlanAsItWas)
     EXPECT_EQ(m_Data().m_GetAddress(), strUntidy);
 }
 
-TEST_F(UndoFixture, AFailingAutoSaveCopyKeepsTheStepAndIsLoggedAndShownOnce)
+TEST_F(UndoFixture, AFailingAutoSaveCopyLosesTheStepAndIsLoggedAndShownOnce)
 {
     m_Plan();
     // A folder where the autosave file should go: it cannot be replaced.
@@ -270,15 +280,22 @@ TEST_F(UndoFixture, AFailingAutoSaveCopyKeepsTheStepAndIsLoggedAndShownOnce)
     m_Interface().m_SetActionName(CString());
     m_Interface().m_SaveUndo();
     m_Change(L"Delete item", [&] { m_Data().m_SetExternalWallThickness(260); });
-    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), 3) << "both steps are kept";
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), 1) << "neither step is kept";
     EXPECT_NE(m_ErrorLog().Find(L"CZORInterface::m_SaveUndo:\r\nCUndoData::m_SaveUndo('', ''):\r\n"
+                                L"CUndoData::m_CopyUndoToAutoSave:\r\nfSave.Open failed"),
+              -1);
+    EXPECT_NE(m_ErrorLog().Find(L"CZORInterface::m_SaveUndo:\r\nCUndoData::m_SaveUndo('Delete item', ''):\r\n"
                                 L"CUndoData::m_CopyUndoToAutoSave:\r\nfSave.Open failed"),
               -1);
     ASSERT_EQ(m_App().messages.size(), 1u) << "shown once";
     EXPECT_EQ(m_App().messages[0].strText.Left(34), L"Couldn't save auto-recover file.\r\n");
     EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 260) << "the plan stays as edited";
-    m_Interface().m_Undo();
+
+    // Once the file can be written again, the next step is kept.
+    ASSERT_TRUE(std::filesystem::remove(Text::m_ToUtf8(strPath)));
+    m_Change(L"Move corner", [&] { m_Data().m_SetExternalWallThickness(270); });
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), 2);
+    EXPECT_EQ(m_AutoSaveBytes(), CUndoData::m_ReadBytes(*m_Undo().m_GetSnapshot(1)));
 }
 
 TEST_F(UndoFixture, ASnapshotThatCannotBeReadLeavesThePlanAndTheStep)

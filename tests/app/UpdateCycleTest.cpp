@@ -126,7 +126,6 @@ TEST_F(AppFixture, AChangeWhoseStepIsRefusedKeepsItsNameForALaterUpdate)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_Advance(0); // the last step's posted autosave copy
         const int nSteps = ifc.m_GetUndoStepCount();
         c.refuse(true);
         m_App().m_PostAction([&] { ifc.m_SetChanged(L"Move corner"); });

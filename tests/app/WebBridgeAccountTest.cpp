@@ -100,7 +100,6 @@ TEST_F(WebBridgeAccountTest, PlanWithoutIdTakesTheAccountsAndItsAutosaveMoves)
 {
     m_Data().m_NewDocument(true);
     m_Interface().m_SaveUndo();
-    m_Advance(0);
     const CString strOld = m_Data().m_GetAutoSaveName();
     ASSERT_TRUE(FileSystem::m_FileExists(strOld));
 

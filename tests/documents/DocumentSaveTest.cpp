@@ -111,6 +111,34 @@ TEST(DocumentContainer, ExportViewIsPutBackAlsoWhenWritingThrows)
     EXPECT_EQ(f.plan.m_View.m_GetShownExtension(), 2);
 }
 
+TEST(DocumentContainer, EnergySurveyExportRecalculatesEveryFloorOnBothEnds)
+{
+    // With the energy-survey export every floor is recalculated as the
+    // export view is entered and again as it is left; a plain export only
+    // on entry. Either way the shown part is the one shown before.
+    Fixture f;
+    f.m_Fill();
+    f.plan.m_View.m_SetShownExtension(2);
+    std::vector<testplan::TestFloor*> floors;
+    for (int i = 0; i < f.plan.m_GetFloorCount(); ++i)
+        floors.push_back(static_cast<testplan::TestFloor*>(f.plan.m_GetFloor(i)));
+    ASSERT_EQ(floors.size(), 2u);
+    struct Case {
+        bool bEPC;
+        bool bWithArchive;
+        int nRecalculations;
+    } cases[] = { { true, true, 2 }, { true, false, 2 }, { false, true, 1 }, { false, false, 1 } };
+    for (const Case& c : cases) {
+        for (testplan::TestFloor* pFloor : floors)
+            pFloor->m_nRoomRecalculations = 0;
+        const CString container = f.plan.getZORXML(true, c.bWithArchive, c.bEPC);
+        EXPECT_EQ(container.Find(CString(L"<error>")), -1);
+        for (testplan::TestFloor* pFloor : floors)
+            EXPECT_EQ(pFloor->m_nRoomRecalculations, c.nRecalculations) << c.bEPC << c.bWithArchive;
+        EXPECT_EQ(f.plan.m_View.m_GetShownExtension(), 2);
+    }
+}
+
 TEST(DocumentSave, SaveOpenSaveGivesTheSameArchive)
 {
     Fixture f;

@@ -71,6 +71,31 @@ TEST(TagBuffer, RoundTripsCompressedAndRaw)
     EXPECT_LT(tagOf(big, true).length(), tagOf(big, false).length() / 4);
 }
 
+TEST(TagBuffer, CompressedBytesAreZlibsCompressAtTheDefaultLevel)
+{
+    // The streams zlib's compress writes at its default level, worked out
+    // from the format: header 78 9C; one final block with fixed codes (bits
+    // 1, 01) or, for no input, the final empty block 03 00; the Adler-32 of
+    // the input, big-endian (1 for no input; 0x00620062 for "a"; for ten
+    // "a", a = 1 + 970 = 0x03CB and b = 10 + 97 * 55 = 0x14E1). Ten "a" are
+    // one literal and a match of nine at distance one.
+    struct Case {
+        std::string input;
+        const wchar_t* tag;
+    } cases[] = {
+        // 78 9C 03 00 00 00 00 01
+        { "", L"00000000eJwDAAAAAAE=" },
+        // 78 9C 4B 04 00 00 62 00 62
+        { "a", L"00000001eJxLBAAAYgBi" },
+        // 78 9C 4B 4C 84 01 00 14 E1 03 CB
+        { "aaaaaaaaaa", L"00000010eJxLTIQBABThA8s=" },
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes(c.input.begin(), c.input.end());
+        EXPECT_EQ(tagOf(bytes, true), c.tag) << c.input;
+    }
+}
+
 TEST(TagBuffer, FailureWords)
 {
     const CString zeroCompressed = tagOf({}, true);

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace testplan;
 
@@ -68,6 +71,106 @@ TEST(DocumentTotals, TheCurrentFloorsListFollowsTheDocumentWhileAPartIsShown)
     plan.m_UpdateTotals();
     EXPECT_TRUE(plan.iface.rows.empty());
     plan.m_SetCurrentFloor(pGround);
+}
+
+namespace {
+
+// The floor's totals list: its entries run the document's commands.
+struct TotalsFloor {
+    Document plan;
+    CFloor* pGround = plan.m_AddFloor();
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    RecordingInterface& iface = plan.iface;
+
+    TotalsFloor() { plan.m_SetCurrentFloor(pGround); }
+    CRoom* m_Rect(CFloor* pFloor, int l, int t, int r, int b)
+    {
+        return AddTitledRoom(plan, &plan.m_Mapping, pFloor, pFactory.get(), {{l, t}, {r, t}, {r, b}, {l, b}});
+    }
+    static CFloor_Edit& Edit(CFloor* pFloor) { return *pFloor->m_GetFloorEdit(); }
+};
+
+} // namespace
+
+TEST(FloorTotals, ChoosingAPartListsItsTotalsAndItsCommands)
+{
+    TotalsFloor f;
+    CRoom* pRoom = f.m_Rect(f.pGround, 0, 0, 4000, 3000);
+    pRoom->m_SetBuildingPart(1);
+    pRoom->m_SetCeilingHeight(2400);
+    CFloor_Edit& floor = TotalsFloor::Edit(f.pGround);
+
+    // The whole house shows no totals list.
+    f.iface.calls.clear();
+    floor.m_GetTotalsText();
+    EXPECT_TRUE(f.iface.calls.empty());
+    EXPECT_TRUE(f.iface.rows.empty());
+
+    f.plan.m_View.m_SetShownExtension(4);
+    f.iface.calls.clear();
+    floor.m_GetTotalsText();
+    EXPECT_EQ(f.iface.calls, std::vector<std::string>{"DeselectAll"});
+    EXPECT_EQ(f.iface.style, (std::vector<int>{0, 1, 1, 0}));
+    EXPECT_EQ(f.iface.m_RowTexts(), kChoices);
+    ASSERT_TRUE(f.iface.m_Choose(L"Totals..."));
+    EXPECT_EQ(f.iface.calls.back(), "ShowFloorTotals");
+    EXPECT_EQ(f.iface.totalsFloor, f.pGround);
+
+    // Ext1: a 4 m by 3 m room 2.4 m high; its 14 m of wall all lose heat.
+    f.iface.calls.clear();
+    ASSERT_TRUE(f.iface.m_Choose(L"Ext1"));
+    EXPECT_EQ(f.plan.m_View.m_GetShownExtension(), 1);
+    EXPECT_TRUE(Called(f.iface, "DeselectAll"));
+    EXPECT_EQ(f.iface.m_RowTexts(), (std::vector<std::wstring>{L"<<", L"Ext1",
+                                                               L"12.0m\u00B2 Avg.Height:2.4m HL:14.0m",
+                                                               L"Construction..."}));
+    EXPECT_FALSE(f.iface.rows[1].action) << "a title row";
+    EXPECT_TRUE(f.iface.rows[3].action);
+    ASSERT_TRUE(f.iface.m_Choose(L"12.0m\u00B2 Avg.Height:2.4m HL:14.0m"));
+    EXPECT_EQ(f.iface.calls.back(), "ShowExtensionTotals 1");
+
+    ASSERT_TRUE(f.iface.m_Choose(L"<<"));
+    EXPECT_EQ(f.plan.m_View.m_GetShownExtension(), 4);
+    EXPECT_EQ(f.iface.rows.size(), 7u);
+}
+
+TEST(FloorTotals, RoomInRoofAreaShownApartAndNoConstructionForPart7)
+{
+    TotalsFloor f;
+    CRoom* pRoom = f.m_Rect(f.pGround, 0, 0, 4000, 3000);
+    CRoom* pLoft = f.m_Rect(f.pGround, 5000, 0, 8000, 3000);
+    for (CRoom* p : {pRoom, pLoft})
+        p->m_SetBuildingPart(7);
+    CFloor_Edit& floor = TotalsFloor::Edit(f.pGround);
+    f.plan.m_View.m_SetShownExtension(7);
+
+    floor.m_GetTotalsText();
+    ASSERT_EQ(f.iface.rows.size(), 3u) << "no construction row for part 7";
+    EXPECT_EQ(f.iface.rows[1].text, L"NSCon");
+    EXPECT_EQ(f.iface.rows[2].text.rfind(L"21.0m\u00B2 Avg.Height:", 0), 0u);
+
+    pLoft->m_SetRoomInRoof(1);
+    floor.m_GetTotalsText();
+    EXPECT_EQ(f.iface.rows[2].text.rfind(L"12.0m\u00B2 + RIR:9.0m\u00B2 Avg.Height:", 0), 0u);
+}
+
+TEST(FloorTotals, RowsOfAFloorThatIsGoneDoNothing)
+{
+    TotalsFloor f;
+    CFloor* pFirst = f.plan.m_AddFloor();
+    f.m_Rect(pFirst, 0, 0, 4000, 3000);
+    f.plan.m_View.m_SetShownExtension(4);
+    TotalsFloor::Edit(pFirst).m_GetTotalsText();
+    ASSERT_EQ(f.iface.rows.size(), 7u);
+    const std::vector<RecordingInterface::Row> rows = f.iface.rows;
+
+    f.plan.m_SetCurrentFloor(f.pGround);
+    f.plan.m_DeleteFloor(pFirst);
+    f.iface.calls.clear();
+    for (const auto& row : rows)
+        row.action();
+    EXPECT_TRUE(f.iface.calls.empty());
+    EXPECT_EQ(f.plan.m_View.m_GetShownExtension(), 4);
 }
 
 // A wall item standing on its wall is inside while its position lies

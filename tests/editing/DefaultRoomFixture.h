@@ -65,12 +65,9 @@ protected:
         m_Advance(0);
     }
     // The plan keeps its view: the step below the gesture holds this one.
-    // The loop turns before the gesture, as it does before a user's next
-    // press, and writes the step's autosave copy.
     void m_TakeBaseStep()
     {
         m_Interface().m_SaveUndo();
-        m_Advance(0);
         m_nSteps = m_Interface().m_GetUndoStepCount();
         m_before = m_Data().m_WritePlanBytes();
     }

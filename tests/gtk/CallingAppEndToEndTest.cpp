@@ -41,17 +41,6 @@ void OnChildExit(GPid pid, int nStatus, void* pData)
     g_spawn_close_pid(pid);
 }
 
-// The answer to the abandon question, should the plan count as changed.
-gboolean AnswerYes(void*)
-{
-    GList* pWindows = gtk_window_list_toplevels();
-    for (GList* p = pWindows; p != nullptr; p = p->next)
-        if (GTK_IS_MESSAGE_DIALOG(p->data) && gtk_widget_get_visible(GTK_WIDGET(p->data)))
-            gtk_dialog_response(GTK_DIALOG(p->data), GTK_RESPONSE_YES);
-    g_list_free(pWindows);
-    return G_SOURCE_CONTINUE;
-}
-
 bool HasPrivateSessionBus()
 {
     return std::getenv("QUORIN_PRIVATE_SESSION_BUS") != nullptr;
@@ -132,14 +121,12 @@ TEST_F(CallingAppEndToEnd, ASecondStartsRequestOpensThePlanAndClosingRepliesCanc
     PumpUntil([] { return false; }, 200);
     SaveScreenshot(program.m_GetWindow()->m_GetWindow(), "calling-app-new");
 
-    // Closing the window gives the new plan up ("Yes" to the abandon
-    // question): the caller hears "Cancelled".
-    const unsigned int nAnswer = g_timeout_add(20, &AnswerYes, nullptr);
+    // Closing the window (nothing is asked) gives the new plan up: the
+    // caller hears "Cancelled".
     gtk_window_close(GTK_WINDOW(program.m_GetWindow()->m_GetWindow()));
     const std::filesystem::path reply = folder / "etech.txt";
-    const bool bReplied = PumpUntil([&reply] { return std::filesystem::exists(reply); }, 10000);
-    g_source_remove(nAnswer);
-    ASSERT_TRUE(bReplied) << "no reply reached the caller";
+    ASSERT_TRUE(PumpUntil([&reply] { return std::filesystem::exists(reply); }, 10000))
+        << "no reply reached the caller";
     EXPECT_EQ(ReadWholeFile(reply), "etech://quorin?new-result=%3Cquorin%3E%3Cyourid%3EP1%3C%2Fyourid%3E%3Cresult%3E"
                                "Cancelled%3C%2Fresult%3E%3C%2Fquorin%3E");
     EXPECT_TRUE(app.m_GetCallingApp()->m_GetAppName().IsEmpty()) << "answered once";

@@ -1,6 +1,7 @@
 // The program's window under an X server: start-up, the least size, input
 // reaching the interface's entry points in view pixels, a native text field,
-// an alert during which the queue waits, and closing with unsaved changes.
+// an alert during which the queue waits, and closing, which asks nothing and
+// writes nothing.
 
 #include "gtk/GtkWindowFixture.h"
 
@@ -15,9 +16,26 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <utility>
+
 namespace {
 
 using namespace gtktest;
+
+// Every file under the folder with its size and last change.
+using FileStates = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+FileStates FilesUnder(const std::filesystem::path& folder)
+{
+    FileStates states;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+        if (entry.is_regular_file())
+            states[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+    return states;
+}
 
 int CountDrawingAreas(GtkWidget* pWidget)
 {
@@ -264,32 +282,28 @@ TEST_F(GtkWindowTest, AnAlertIsAnsweredWhileTheQueueWaits)
     EXPECT_FALSE(bRan);
 }
 
-TEST_F(GtkWindowTest, ClosingWithUnsavedChangesAsksAndNoKeepsTheWindow)
+TEST_F(GtkWindowTest, ClosingWithUnsavedChangesAsksNothingAndWritesNothing)
 {
+    ASSERT_TRUE(m_OpenDefaultPlan());
     CZORData_Edit* pData = m_App().m_GetData();
-    ASSERT_NE(pData, nullptr);
-    pData->m_SetDocumentOpen(1);
     pData->m_SetModified(true);
-    GtkWidget* pWindow = m_pWindow->m_GetWindow();
+    ASSERT_TRUE(pData->m_IsModified());
+    const std::filesystem::path data = Text::m_ToUtf8(m_App().m_GetDataFolder());
+    const std::filesystem::path config = std::filesystem::path(std::getenv("XDG_CONFIG_HOME"));
+    const FileStates dataBefore = FilesUnder(data.parent_path());
+    const FileStates configBefore = FilesUnder(config);
+    ASSERT_FALSE(dataBefore.empty()) << "the plan's autosave files";
 
-    AlertAnswer no;
-    no.nResponse = GTK_RESPONSE_NO;
-    no.fnWhileOpen = [&] { m_Screenshot("close-question"); };
-    g_timeout_add(20, &AnswerAlert, &no);
-    gtk_window_close(GTK_WINDOW(pWindow));
+    AlertAnswer answer;
+    const unsigned int nAnswer = g_timeout_add(20, &AnswerAlert, &answer);
+    gtk_window_close(GTK_WINDOW(m_pWindow->m_GetWindow()));
     m_PumpFor(100);
-    EXPECT_TRUE(no.bSeen);
-    EXPECT_EQ(no.strText.rfind("Completely abandon this plan?", 0), 0u);
-    EXPECT_TRUE(gtk_widget_get_visible(pWindow)) << "No keeps the window";
-    EXPECT_EQ(m_App().m_GetWindow(), GTK_WINDOW(pWindow));
-
-    AlertAnswer yes;
-    yes.nResponse = GTK_RESPONSE_YES;
-    g_timeout_add(20, &AnswerAlert, &yes);
-    gtk_window_close(GTK_WINDOW(pWindow));
-    m_PumpFor(100);
-    EXPECT_TRUE(yes.bSeen);
+    if (!answer.bSeen)
+        g_source_remove(nAnswer);
+    EXPECT_FALSE(answer.bSeen) << answer.strText;
     EXPECT_EQ(m_App().m_GetWindow(), nullptr) << "the window is gone";
+    EXPECT_EQ(FilesUnder(data.parent_path()), dataBefore) << "nothing written, moved or removed";
+    EXPECT_EQ(FilesUnder(config), configBefore);
 }
 
 TEST_F(GtkWindowTest, ClosingASavedPlanAsksNothing)

@@ -31,7 +31,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 
 namespace {
@@ -291,10 +293,9 @@ TEST_F(SurveyorRoadGtk, AtEverySizeTheToolbarsKeepToTheEdgesAndANewPlanStaysFitt
 }
 
 // A plan saved offline earlier, opened from the offline list and changed by
-// a drag: closing the window asks about the changes only, and once the
-// surveyor answers Yes the plan's autosave is a backup, so the next start
-// does not offer the abandoned plan as lost work.
-TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnlyABackup)
+// a drag: closing the window asks nothing and writes nothing, and the next
+// start offers the changed plan from its autosave file.
+TEST_F(SurveyorRoadGtk, ClosingAChangedPlanAsksNothingAndTheNextStartOffersIt)
 {
     ASSERT_NO_FATAL_FAILURE(openSavedOfflinePlan());
     ASSERT_FALSE(m_App().m_GetData()->m_IsModified());
@@ -304,6 +305,7 @@ TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnl
     // its middle, pressed in the middle of its band.
     CFloor* pFloor = ifc()->m_GetData()->m_GetCurrentFloor();
     ASSERT_EQ(pFloor->m_GetRoomCount(), 1);
+    const int64_t nAreaBefore = pFloor->m_GetRoom(0)->m_GetFloorArea();
     CPoint ptMiddle(0, INT_MAX);
     for (const auto& pWall : pFloor->m_GetRoom(0)->m_GetWalls()) {
         const CMPoint ptBand =
@@ -316,19 +318,39 @@ TEST_F(SurveyorRoadGtk, ClosingAChangedOfflinePlanAsksAboutItsChangesAndKeepsOnl
     m_App().m_Update();
     m_Screenshot("close-offline-changed");
     ASSERT_TRUE(m_App().m_GetData()->m_IsModified()) << "the drag changed the plan";
+    const int64_t nAreaAfter = pFloor->m_GetRoom(0)->m_GetFloorArea();
+    ASSERT_GT(nAreaAfter, nAreaBefore);
     const CString strData = m_App().m_GetDataFolder();
-    ASSERT_FALSE(FileSystem::m_ListFiles(strData, L"*.autosave").empty()) << "the change is autosaved";
+    const std::vector<CString> autosaves = FileSystem::m_ListFiles(strData, L"*.autosave");
+    ASSERT_EQ(autosaves.size(), 1u) << "the change is autosaved";
+    const std::filesystem::path autosave = Text::m_ToUtf8(strData + L"/" + autosaves[0]);
+    const auto written = std::filesystem::last_write_time(autosave);
 
-    AlertAnswer yes;
-    yes.nResponse = GTK_RESPONSE_YES;
-    g_timeout_add(20, &AnswerAlert, &yes);
+    AlertAnswer answer;
+    const unsigned int nAnswer = g_timeout_add(20, &AnswerAlert, &answer);
     gtk_window_close(GTK_WINDOW(m_pWindow->m_GetWindow()));
     m_PumpFor(150);
-    ASSERT_TRUE(yes.bSeen);
-    EXPECT_EQ(yes.strText, "Abandon your changes?");
+    if (!answer.bSeen)
+        g_source_remove(nAnswer);
+    EXPECT_FALSE(answer.bSeen) << answer.strText;
     EXPECT_EQ(m_App().m_GetWindow(), nullptr);
-    EXPECT_TRUE(FileSystem::m_ListFiles(strData, L"*.autosave").empty()) << "nothing left to recover";
-    EXPECT_EQ(FileSystem::m_ListFiles(strData, L"*.autosave-backup").size(), 1u);
+    EXPECT_EQ(FileSystem::m_ListFiles(strData, L"*.autosave"), autosaves) << "the autosave stays";
+    EXPECT_EQ(std::filesystem::last_write_time(autosave), written);
+    EXPECT_TRUE(FileSystem::m_ListFiles(strData, L"*.autosave-backup").empty());
+
+    // The next start: the plan as the drag left it.
+    m_pWindow.reset();
+    m_pWindow = std::make_unique<CQuorinWindowGtk>(TestApplication());
+    m_pWindow->m_Show();
+    ASSERT_TRUE(m_PumpUntil([this] { return m_App().m_IsFirstPaintDone(); })) << "no first paint";
+    ASSERT_TRUE(m_PumpUntil([this] {
+        CZORData_Edit* pData = m_App().m_GetData();
+        return pData != nullptr && pData->m_IsDocumentOpen() && pData->m_GetCurrentFloor() != nullptr &&
+               pData->m_GetCurrentFloor()->m_GetRoomCount() == 1;
+    })) << "the left-over autosave is offered";
+    redraw();
+    m_Screenshot("close-next-start");
+    EXPECT_EQ(m_App().m_GetData()->m_GetCurrentFloor()->m_GetRoom(0)->m_GetFloorArea(), nAreaAfter);
 }
 
 // The address button of the bottom bar opens the property's address: the

@@ -34,8 +34,6 @@ struct EditedFloor {
 
 std::vector<CMPoint> StartsOf(const CRoom& room) { return room.m_GetWallStarts(); }
 
-bool StartsWith(const std::wstring& text, const std::wstring& start) { return text.rfind(start, 0) == 0; }
-
 } // namespace
 
 // ---- ceiling heights ----
@@ -73,93 +71,6 @@ TEST(FloorHeights, DefaultHeightIsInheritedByRoomsWithoutOne)
     for (CRoom* pRoom : f.pGround->m_GetRooms().m_GetRooms())
         stored.push_back(pRoom->m_GetStoredCeilingHeight());
     EXPECT_EQ(stored, (std::vector<int32_t>{-2400, 2500, -2600, -2400}));
-}
-
-// ---- the energy-survey totals list ----
-
-TEST(FloorTotals, ChoosingAPartListsItsTotalsAndItsCommands)
-{
-    EditedFloor f;
-    CRoom* pRoom = f.m_Rect(f.pGround, 0, 0, 4000, 3000);
-    pRoom->m_SetBuildingPart(1);
-    pRoom->m_SetCeilingHeight(2400);
-    CFloor_Edit& floor = EditedFloor::Edit(f.pGround);
-
-    // The whole house shows no totals list.
-    f.iface.calls.clear();
-    floor.m_GetTotalsText();
-    EXPECT_TRUE(f.iface.calls.empty());
-    EXPECT_TRUE(f.iface.rows.empty());
-
-    f.plan.m_View.m_SetShownExtension(4);
-    f.iface.calls.clear();
-    floor.m_GetTotalsText();
-    EXPECT_EQ(f.iface.calls, Calls{"DeselectAll"});
-    EXPECT_EQ(f.iface.style, (std::vector<int>{0, 1, 1, 0}));
-    EXPECT_EQ(f.iface.m_RowTexts(),
-              (std::vector<std::wstring>{L"Main", L"Ext1", L"Ext2", L"Ext3", L"Ext4", L"NSCon", L"Totals..."}));
-    ASSERT_TRUE(f.iface.m_Choose(L"Totals..."));
-    EXPECT_EQ(f.iface.calls.back(), "ShowFloorTotals");
-    EXPECT_EQ(f.iface.totalsFloor, f.pGround);
-
-    // Ext1: a 4 m by 3 m room 2.4 m high; its 14 m of wall all lose heat.
-    f.iface.calls.clear();
-    ASSERT_TRUE(f.iface.m_Choose(L"Ext1"));
-    EXPECT_EQ(f.plan.m_View.m_GetShownExtension(), 1);
-    EXPECT_EQ(f.iface.calls, (Calls{"DeselectAll", "RedrawAll"}));
-    EXPECT_EQ(f.iface.m_RowTexts(), (std::vector<std::wstring>{L"<<", L"Ext1",
-                                                               L"12.0m\u00B2 Avg.Height:2.4m HL:14.0m",
-                                                               L"Construction..."}));
-    EXPECT_FALSE(f.iface.rows[1].action) << "a title row";
-
-    f.iface.calls.clear();
-    ASSERT_TRUE(f.iface.m_Choose(L"Construction..."));
-    EXPECT_EQ(f.iface.calls, (Calls{"ClosePlanMenu", "UpdateToolbars", "ShowEPCConstruction 1", "RedrawAll"}));
-    ASSERT_TRUE(f.iface.m_Choose(L"12.0m\u00B2 Avg.Height:2.4m HL:14.0m"));
-    EXPECT_EQ(f.iface.calls.back(), "ShowExtensionTotals 1");
-
-    ASSERT_TRUE(f.iface.m_Choose(L"<<"));
-    EXPECT_EQ(f.plan.m_View.m_GetShownExtension(), 4);
-    EXPECT_EQ(f.iface.rows.size(), 7u);
-}
-
-TEST(FloorTotals, RoomInRoofAreaShownApartAndNoConstructionForPart7)
-{
-    EditedFloor f;
-    CRoom* pRoom = f.m_Rect(f.pGround, 0, 0, 4000, 3000);
-    CRoom* pLoft = f.m_Rect(f.pGround, 5000, 0, 8000, 3000);
-    for (CRoom* p : {pRoom, pLoft})
-        p->m_SetBuildingPart(7);
-    CFloor_Edit& floor = EditedFloor::Edit(f.pGround);
-    f.plan.m_View.m_SetShownExtension(7);
-
-    floor.m_GetTotalsText();
-    ASSERT_EQ(f.iface.rows.size(), 3u) << "no construction row for part 7";
-    EXPECT_EQ(f.iface.rows[1].text, L"NSCon");
-    EXPECT_TRUE(StartsWith(f.iface.rows[2].text, L"21.0m\u00B2 Avg.Height:")) << f.iface.rows[2].text;
-
-    pLoft->m_SetRoomInRoof(1);
-    floor.m_GetTotalsText();
-    EXPECT_TRUE(StartsWith(f.iface.rows[2].text, L"12.0m\u00B2 + RIR:9.0m\u00B2 Avg.Height:")) << f.iface.rows[2].text;
-}
-
-TEST(FloorTotals, RowsOfAFloorThatIsGoneDoNothing)
-{
-    EditedFloor f;
-    CFloor* pFirst = f.plan.m_AddFloor();
-    f.m_Rect(pFirst, 0, 0, 4000, 3000);
-    f.plan.m_View.m_SetShownExtension(4);
-    EditedFloor::Edit(pFirst).m_GetTotalsText();
-    ASSERT_EQ(f.iface.rows.size(), 7u);
-    const std::vector<RecordingInterface::Row> rows = f.iface.rows;
-
-    f.plan.m_SetCurrentFloor(f.pGround);
-    f.plan.m_DeleteFloor(pFirst);
-    f.iface.calls.clear();
-    for (const auto& row : rows)
-        row.action();
-    EXPECT_TRUE(f.iface.calls.empty());
-    EXPECT_EQ(f.plan.m_View.m_GetShownExtension(), 4);
 }
 
 // ---- rooms ----

@@ -46,8 +46,15 @@ public:
     }
     void m_SetPerimeter(std::unique_ptr<CPerimeter> p) { m_pPerimeter = std::move(p); }
     void m_ReportProblem(const CString& strText) override { m_Problems.push_back(strText); }
+    // Counts the recalculations of all the floor's rooms.
+    void m_RecalculateRooms(Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping, bool bCountedOnly) override
+    {
+        ++m_nRoomRecalculations;
+        CFloor_Edit::m_RecalculateRooms(pCalculator, pMapping, bCountedOnly);
+    }
 
     std::vector<CString> m_Problems;
+    int m_nRoomRecalculations = 0;
 };
 
 // A door that only records where it was made.

@@ -102,8 +102,9 @@ void OnMap(GtkWidget*, void* pData)
 
 gboolean OnDelete(GtkWidget*, GdkEvent*, void* pData)
 {
-    // True keeps the window.
-    return static_cast<CZORAppGtk*>(pData)->m_ConfirmClose() ? FALSE : TRUE;
+    static_cast<CZORAppGtk*>(pData)->m_OnWindowClose();
+    // The window always closes.
+    return FALSE;
 }
 
 // The drawing area has its window now: it shows the stored cursor.

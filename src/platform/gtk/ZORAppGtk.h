@@ -67,10 +67,11 @@ public:
     void m_RefreshClickItemsAfterPaint();
     // The first showing of the window starts the plan view.
     void m_OnFirstMap();
-    // Whether the window may close: with unsaved changes the abandon
-    // question is asked and "No" keeps it. A calling application still
-    // waiting for its reply when the window closes hears "Cancelled".
-    bool m_ConfirmClose();
+    // The window closes and the program ends, without a question and
+    // without writing the plan: its autosave files are kept for the next
+    // start to offer. A calling application still waiting for its reply
+    // hears "Cancelled".
+    void m_OnWindowClose();
     // Opens only http and https addresses, with GIO's default handler.
     bool m_OpenURL(const CString& strURL);
     static bool m_IsWebAddress(const CString& strURL);
@@ -165,8 +166,6 @@ private:
     // The answer of the dialog: the index of the button chosen.
     int m_RunDialog(const CString& strText, int nButtons);
     void m_PaintDocument(cairo_t* pContext);
-    // The abandon question when a plan with unsaved changes is open.
-    bool m_AskClose();
 
     std::unique_ptr<CKeyFileSettings> m_pSettings;
     std::unique_ptr<CPageCache> m_pPageCache;

@@ -148,26 +148,9 @@ void CZORAppGtk::m_OnFirstMap()
     m_InvalidateMainRect(CRect());
 }
 
-bool CZORAppGtk::m_ConfirmClose()
+void CZORAppGtk::m_OnWindowClose()
 {
-    const bool bClose = m_AskClose();
-    if (!bClose)
-        return false;
+    // Nothing is asked or saved: the plan's autosave files stay as the last
+    // step left them, and the next start offers the plan from them.
     m_CancelCallingAppRequest();
-    // The plan is left on purpose: its autosave becomes a backup, so the
-    // next start does not offer it as work lost in a crash.
-    if (CZORData_Edit* pData = m_GetData(); pData != nullptr && pData->m_IsDocumentOpen())
-        m_ArchiveAutoSaves();
-    return true;
-}
-
-bool CZORAppGtk::m_AskClose()
-{
-    CZORData_Edit* pData = m_GetData();
-    CZORInterface* pInterface = m_GetInterface();
-    if (pData == nullptr || !pData->m_IsDocumentOpen() || !pData->m_IsModified() || pInterface == nullptr)
-        return true;
-    bool bClose = false;
-    m_MessageBox(pInterface->m_AbandonQuestion(), 4, nullptr, std::make_unique<CAction>([&bClose] { bClose = true; }));
-    return bClose;
 }
