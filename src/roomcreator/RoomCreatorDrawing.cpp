@@ -218,15 +218,25 @@ void CRoomCreator_Edit::m_DrawDragger(const RCDrawContext& ctx) const
 
 CMPoint CRoomCreator_Edit::m_GetGrabberAnchor(const RCDrawContext& ctx) const
 {
+    return m_GetGrabberAnchor(ctx.mapping);
+}
+
+CMPoint CRoomCreator_Edit::m_GetGrabberAnchor(const CZORMapping& mapping) const
+{
     const int nLast = m_ChosenCorners.m_GetLastRealIndex();
     if (nLast < 0)
         return CMPoint();
     const CRCChosenCorner& last = m_ChosenCorners.m_GetAt(nLast);
-    return last.m_GetAngleLabelPoint(ctx.m_ToPlan(kHandleDistance), m_ChosenCorners.m_GetPrevious(nLast),
-                                     m_ChosenCorners.m_GetNext(nLast));
+    return last.m_GetAngleLabelPoint(mapping.m_ScreenToWorldLength(kHandleDistance),
+                                     m_ChosenCorners.m_GetPrevious(nLast), m_ChosenCorners.m_GetNext(nLast));
 }
 
 void CRoomCreator_Edit::m_LayoutGrabbers(const RCDrawContext& ctx)
+{
+    m_LayoutGrabbers(ctx.mapping, ctx.nFloorCount);
+}
+
+void CRoomCreator_Edit::m_LayoutGrabbers(const CZORMapping& mapping, int nFloorCount)
 {
     const int nLast = m_ChosenCorners.m_GetLastRealIndex();
     if (nLast < 0)
@@ -239,10 +249,10 @@ void CRoomCreator_Edit::m_LayoutGrabbers(const RCDrawContext& ctx)
         if (m_Hooks.m_StartGrabberAnimation)
             m_Hooks.m_StartGrabberAnimation();
     }
-    m_rcMainGrabber = SquareAround(Round(ctx.m_ToScreen(m_GetGrabberAnchor(ctx))), kHitSide);
-    if (m_PlacesReverseGrabber(ctx.nFloorCount)) {
+    m_rcMainGrabber = SquareAround(Round(mapping.m_WorldToScreenD(m_GetGrabberAnchor(mapping))), kHitSide);
+    if (m_PlacesReverseGrabber(nFloorCount)) {
         const int nSide = static_cast<int>(std::lround(kGrabberSide * m_dGrabberScale));
-        m_rcReverseGrabber = SquareAround(Round(ctx.m_ToScreen(m_GetReverseGrabberAnchor(ctx))), nSide);
+        m_rcReverseGrabber = SquareAround(Round(mapping.m_WorldToScreenD(m_GetReverseGrabberAnchor(mapping))), nSide);
     }
 }
 
@@ -269,13 +279,18 @@ bool CRoomCreator_Edit::m_IsSingleCornerOffSpan() const
 
 CMPoint CRoomCreator_Edit::m_GetReverseGrabberAnchor(const RCDrawContext& ctx) const
 {
+    return m_GetReverseGrabberAnchor(ctx.mapping);
+}
+
+CMPoint CRoomCreator_Edit::m_GetReverseGrabberAnchor(const CZORMapping& mapping) const
+{
     const int nLast = m_ChosenCorners.m_GetLastRealIndex();
     if (nLast < 0)
         return CMPoint();
     const CRCChosenCorner& last = m_ChosenCorners.m_GetAt(nLast);
-    const int nDistance = ctx.m_ToPlan(kHandleDistance);
+    const int nDistance = mapping.m_ScreenToWorldLength(kHandleDistance);
     if (m_IsSingleCornerOffSpan())
-        return last.m_GetPoint() + (last.m_GetPoint() - m_GetGrabberAnchor(ctx));
+        return last.m_GetPoint() + (last.m_GetPoint() - m_GetGrabberAnchor(mapping));
     if (m_ChosenCorners.m_CountReal() == 1 && m_pMainWall == nullptr && !m_lineMainOtherFace.m_vDir.m_IsZero())
         return last.m_GetPoint() + RCGeometry::Perpendicular(m_lineMainOtherFace.m_vDir, nDistance);
     return last.m_GetAngleLabelPointAtMitre(nDistance, m_ChosenCorners.m_GetPrevious(nLast),

@@ -162,6 +162,7 @@ public:
     void m_DrawDragger(const RCDrawContext& ctx) const;
     // The main grabber's anchor, 55 pixels beyond the last real corner.
     CMPoint m_GetGrabberAnchor(const RCDrawContext& ctx) const;
+    CMPoint m_GetGrabberAnchor(const CZORMapping& mapping) const;
     // The reverse grabber is offered at the corner: it has a next corner,
     // and on a one-floor plan without a main wall more than two corners
     // are placed.
@@ -173,12 +174,14 @@ public:
     // Its anchor: opposite the main one across a single corner on the main
     // wall, on the mitre line, or square to the main wall's other face.
     CMPoint m_GetReverseGrabberAnchor(const RCDrawContext& ctx) const;
+    CMPoint m_GetReverseGrabberAnchor(const CZORMapping& mapping) const;
     // The temporary (or given) element turns back more than a quarter from
     // the trial line: its wall is measured by the ruler beside it.
     bool m_IsWideTurn(int nIndex, int nThickness) const;
     // The main grabber's hit square; the grabber starts pulsing once when
     // the room waits for its next wall.
     void m_LayoutGrabbers(const RCDrawContext& ctx);
+    void m_LayoutGrabbers(const CZORMapping& mapping, int nFloorCount);
     void m_DrawGrabbers(const RCDrawContext& ctx) const;
     // There is something to preview: the completion's outlines, a closed
     // drawn room, or with a main wall the trial outlines before two

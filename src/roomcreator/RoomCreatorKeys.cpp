@@ -6,6 +6,7 @@
 #include "roomcreator/RCChosenNumberPad.h"
 #include "roomcreator/RCGeometry.h"
 
+#include "app/NumberPadBase.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
 #include "foundation/KeyboardState.h"
@@ -137,6 +138,13 @@ bool CRoomCreator_Edit::m_StepLength(int nStep, bool bMetric)
 
 void CRoomCreator_Edit::m_OnArrowKey(const Quorin::KeyboardState& key)
 {
+    // A size typed on the pad is entered first, so that the wall is added
+    // after the walls as typed, from grabbers laid out for them.
+    if (m_pInterface && m_pInterface->m_HasMenuText()) {
+        if (CNumberPadBase* pPad = m_pInterface->m_GetMenu())
+            pPad->m_OnKey(CString(L"Enter"));
+        m_LayoutGrabbers(m_GetMapping(), m_GetFloorCount());
+    }
     if (m_bChanged && m_ChosenCorners.m_CountReal() > 0) {
         const bool bTowards = m_IsGrabberTowards(key);
         const int nGrabber = bTowards ? 1 : 2;

@@ -208,7 +208,7 @@ void CContents::m_PrepareToDraw(CZORDrawTextMeasurer& measurer)
     if (!pSection->m_IsLaidOut()) {
         m_rectLayout = m_rectPanel;
         m_LoadSection(*pSection);
-        pSection->m_Layout(measurer);
+        pSection->m_Layout(measurer, m_rectPanel.Height());
         pSection->m_SetLaidOut(true);
     }
     pSection->m_FitTexts(measurer);

@@ -5,6 +5,7 @@
 #include "survey/PhraseTree.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -58,11 +59,11 @@ int VerticalMiddle(const CContentsItemBase& item)
 
 // ---- rows ----
 
-CSize PhraseRowSegment::m_Measure(CZORDrawTextMeasurer& measurer)
+CSize PhraseRowSegment::m_Measure(CZORDrawTextMeasurer& measurer, int nFontSize)
 {
     m_size = CSize();
     for (CContentsItemBase* pItem : m_vecItems) {
-        const CSize size = MeasurePhraseItem(measurer, *pItem);
+        const CSize size = MeasurePhraseItem(measurer, *pItem, nFontSize);
         m_size.cx += size.cx;
         m_size.cy = std::max(m_size.cy, size.cy);
     }
@@ -89,10 +90,10 @@ bool PhraseRow::m_AddItem(CContentsItemBase* pItem)
     return true;
 }
 
-int PhraseRow::m_Place(CZORDrawTextMeasurer& measurer, int nTop, int nLineHeight)
+int PhraseRow::m_Place(CZORDrawTextMeasurer& measurer, int nTop, int nLineHeight, int nFontSize)
 {
     for (const auto& pSegment : m_vecSegments)
-        pSegment->m_Measure(measurer);
+        pSegment->m_Measure(measurer, nFontSize);
     if (m_vecSegments.size() == 1) {
         m_vecSegments.front()->m_PlaceAt(kPhrasePanelWidth / 2, nTop);
         return 1;
@@ -135,34 +136,33 @@ int PhraseFontSize()
     return s_nSize;
 }
 
-CSize MeasurePhraseItem(CZORDrawTextMeasurer& measurer, CContentsItemBase& item)
+CSize MeasurePhraseItem(CZORDrawTextMeasurer& measurer, CContentsItemBase& item, int nFontSize)
 {
     const CSize size =
         measurer.m_MeasureText(PhraseMeasureText(item), measurer.m_GetDefaultFontName(), item.m_IsBold(),
-                               item.m_IsItalic(), StyleFlags(item), static_cast<float>(PhraseFontSize()));
+                               item.m_IsItalic(), StyleFlags(item), static_cast<float>(nFontSize));
     const CRect& rc = item.m_GetRect();
     item.m_SetRect(CRect(rc.left, rc.top, rc.left + size.cx, rc.top + size.cy));
     return size;
 }
 
-void FitPhraseText(CZORDrawTextMeasurer& measurer, CContentsItemBase& item)
+void FitPhraseText(CZORDrawTextMeasurer& measurer, CContentsItemBase& item, int nFontSize)
 {
     // Measured in the face the phrases are drawn with: a wider stand-in
     // face would shift every centred text to the left of its place.
     const CSize size = measurer.m_MeasureText(PhrasePanelText(item), measurer.m_GetDefaultFontName(), item.m_IsBold(),
-                                              item.m_IsItalic(), StyleFlags(item),
-                                              static_cast<float>(PhraseFontSize()));
+                                              item.m_IsItalic(), StyleFlags(item), static_cast<float>(nFontSize));
     const CRect& rc = item.m_GetRect();
     const int nLeft = (rc.left + rc.right) / 2 - size.cx / 2;
     item.m_SetRect(CRect(nLeft, rc.top, nLeft + size.cx, rc.bottom));
 }
 
-void SetPhraseFont(Quorin::IDrawing& drawing, const CContentsItemBase& item)
+void SetPhraseFont(Quorin::IDrawing& drawing, const CContentsItemBase& item, int nFontSize)
 {
-    drawing.m_SetFontSize(PhraseFontSize(), FontStyleOf(item.m_GetStyle()));
+    drawing.m_SetFontSize(nFontSize, FontStyleOf(item.m_GetStyle()));
 }
 
-void DrawPhraseItem(Quorin::IDrawing& drawing, const CContentsItemBase& item, const CPoint& ptOrigin)
+void DrawPhraseItem(Quorin::IDrawing& drawing, const CContentsItemBase& item, const CPoint& ptOrigin, int nFontSize)
 {
     if (item.m_IsSelected()) {
         drawing.m_SetTextBackground(kOpaqueBackground,
@@ -172,14 +172,14 @@ void DrawPhraseItem(Quorin::IDrawing& drawing, const CContentsItemBase& item, co
         drawing.m_SetTextBackground(kOpaqueBackground, kBackgroundColour);
         drawing.m_SetTextAlign(kTextColour, 0);
     }
-    SetPhraseFont(drawing, item);
+    SetPhraseFont(drawing, item, nFontSize);
     const CRect& rc = item.m_GetRect();
     drawing.m_TextOut(CPoint(ptOrigin.x + rc.left, ptOrigin.y + rc.top), PhrasePanelText(item));
 }
 
 // ---- groups and sections ----
 
-CRect CContentsGroup::m_Layout(CZORDrawTextMeasurer& measurer, int nTop)
+CRect CContentsGroup::m_Layout(CZORDrawTextMeasurer& measurer, int nTop, int nFontSize, int nLeadingPercent)
 {
     // Phrases of one table line share their rectangle's top (the line number
     // before the first layout, the row's top after it).
@@ -197,9 +197,9 @@ CRect CContentsGroup::m_Layout(CZORDrawTextMeasurer& measurer, int nTop)
     int y = nTop + 8;
     for (const auto& pRow : vecRows) {
         // The line height follows the row's first phrases, as measured.
-        pRow->m_GetFirstSegment()->m_Measure(measurer);
-        const int nLineHeight = pRow->m_GetFirstSegment()->m_GetSize().cy * 5 / 4;
-        y += pRow->m_Place(measurer, y, nLineHeight) * nLineHeight;
+        pRow->m_GetFirstSegment()->m_Measure(measurer, nFontSize);
+        const int nLineHeight = pRow->m_GetFirstSegment()->m_GetSize().cy * (100 + nLeadingPercent) / 100;
+        y += pRow->m_Place(measurer, y, nLineHeight, nFontSize) * nLineHeight;
     }
     m_rectGroup = CRect(0, nTop, kPhrasePanelWidth, y + 1);
 
@@ -227,32 +227,69 @@ CRect CContentsGroup::m_Layout(CZORDrawTextMeasurer& measurer, int nTop)
     return m_rectGroup;
 }
 
-void CContentsGroup::m_FitTexts(CZORDrawTextMeasurer& measurer)
+void CContentsGroup::m_FitTexts(CZORDrawTextMeasurer& measurer, int nFontSize)
 {
     for (const auto& pItem : m_vecItems)
-        FitPhraseText(measurer, *pItem);
+        FitPhraseText(measurer, *pItem, nFontSize);
 }
 
-void CContentsGroup::m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin) const
+void CContentsGroup::m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin, int nFontSize) const
 {
     for (const auto& pItem : m_vecItems)
-        DrawPhraseItem(drawing, *pItem, ptOrigin);
+        DrawPhraseItem(drawing, *pItem, ptOrigin, nFontSize);
 }
 
-void CContentsSection::m_Layout(CZORDrawTextMeasurer& measurer)
+int CContentsSection::m_LayoutOnce(CZORDrawTextMeasurer& measurer, int nFontSize, int nLeadingPercent)
 {
     int y = 0;
+    int nBottom = 0;
     for (const auto& pGroup : m_vecGroups) {
-        const CRect rcGroup = pGroup->m_Layout(measurer, y);
-        if (!pGroup->m_IsEmpty())
+        const CRect rcGroup = pGroup->m_Layout(measurer, y, nFontSize, nLeadingPercent);
+        if (!pGroup->m_IsEmpty()) {
+            nBottom = std::max({nBottom, rcGroup.bottom, pGroup->m_IsBoxed() ? pGroup->m_GetBoxRect().bottom : 0});
             y = rcGroup.bottom + pGroup->m_GetLastItem()->m_GetRect().Height() / 2;
+        }
     }
+    return nBottom;
+}
+
+void CContentsSection::m_Layout(CZORDrawTextMeasurer& measurer, int nHeight)
+{
+    // A quarter of the text height between lines; where the section is too
+    // long for the panel, the lines close up to a tenth, then the font
+    // shrinks a point at a time, and at the smallest font the lines touch.
+    constexpr int kLeadings[] = {25, 20, 15, 10};
+    constexpr int kClosest = 10;
+    const int nFull = PhraseFontSize();
+    m_nFontSize = nFull;
+    m_nLayoutBottom = m_LayoutOnce(measurer, nFull, kLeadings[0]);
+    if (nHeight <= 0 || m_nLayoutBottom <= nHeight)
+        return;
+    for (size_t i = 1; i < std::size(kLeadings); ++i) {
+        const int nLeading = kLeadings[i];
+        m_nLayoutBottom = m_LayoutOnce(measurer, nFull, nLeading);
+        if (m_nLayoutBottom <= nHeight)
+            return;
+    }
+    for (int nFont = nFull - 1; nFont >= kSmallestPhraseFontSize; --nFont) {
+        m_nFontSize = nFont;
+        m_nLayoutBottom = m_LayoutOnce(measurer, nFont, kClosest);
+        if (m_nLayoutBottom <= nHeight)
+            return;
+    }
+    m_nFontSize = std::min(nFull, kSmallestPhraseFontSize);
+    m_nLayoutBottom = m_LayoutOnce(measurer, m_nFontSize, 0);
+}
+
+int CContentsSection::m_GetFontSize() const
+{
+    return m_nFontSize > 0 ? m_nFontSize : PhraseFontSize();
 }
 
 void CContentsSection::m_FitTexts(CZORDrawTextMeasurer& measurer)
 {
     for (const auto& pGroup : m_vecGroups)
-        pGroup->m_FitTexts(measurer);
+        pGroup->m_FitTexts(measurer, m_GetFontSize());
 }
 
 CRect CContentsGroup::m_GetTitleRect() const
@@ -291,6 +328,6 @@ void CContentsSection::m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin)
                 }
             }
         }
-        pGroup->m_Draw(drawing, ptOrigin);
+        pGroup->m_Draw(drawing, ptOrigin, m_GetFontSize());
     }
 }

@@ -30,7 +30,7 @@ public:
     CContentsItemBase* m_GetLastItem() const { return m_vecItems.back(); }
     const CSize& m_GetSize() const { return m_size; }
     // The summed width and the largest height of the phrases.
-    CSize m_Measure(CZORDrawTextMeasurer& measurer);
+    CSize m_Measure(CZORDrawTextMeasurer& measurer, int nFontSize);
     // Centres the segment at x; every phrase gets the segment's top and
     // height, the phrases one pixel apart.
     void m_PlaceAt(int nCentreX, int nTop);
@@ -51,7 +51,7 @@ public:
     bool m_IsEmpty() const { return m_vecSegments.empty(); }
     // Places the row's phrases from nTop down; a row too wide for the
     // panel goes on over as many lines as it needs. Returns the lines used.
-    int m_Place(CZORDrawTextMeasurer& measurer, int nTop, int nLineHeight);
+    int m_Place(CZORDrawTextMeasurer& measurer, int nTop, int nLineHeight, int nFontSize);
     void m_SetKey(int32_t nKey) { m_nKey = nKey; }
     int32_t m_GetKey() const { return m_nKey; }
 
@@ -63,13 +63,18 @@ private:
 // The font size of phrases, taken from the UI metrics once, on first use.
 int PhraseFontSize();
 
+// The smallest font size a section's phrases are shrunk to so that its rows
+// fit the panel's height.
+inline constexpr int kSmallestPhraseFontSize = 8;
+
 // The phrase's text measured in the measurer's default font; the phrase's
 // rectangle keeps its top-left corner and takes the size, which is returned.
-CSize MeasurePhraseItem(CZORDrawTextMeasurer& measurer, CContentsItemBase& item);
+CSize MeasurePhraseItem(CZORDrawTextMeasurer& measurer, CContentsItemBase& item, int nFontSize = PhraseFontSize());
 // The shown text measured in "Tahoma"; the rectangle keeps its top, bottom
 // and horizontal centre.
-void FitPhraseText(CZORDrawTextMeasurer& measurer, CContentsItemBase& item);
+void FitPhraseText(CZORDrawTextMeasurer& measurer, CContentsItemBase& item, int nFontSize = PhraseFontSize());
 // The font of the phrase's style.
-void SetPhraseFont(Quorin::IDrawing& drawing, const CContentsItemBase& item);
+void SetPhraseFont(Quorin::IDrawing& drawing, const CContentsItemBase& item, int nFontSize = PhraseFontSize());
 // The shown text at the phrase's place, white on blue or green when chosen.
-void DrawPhraseItem(Quorin::IDrawing& drawing, const CContentsItemBase& item, const CPoint& ptOrigin);
+void DrawPhraseItem(Quorin::IDrawing& drawing, const CContentsItemBase& item, const CPoint& ptOrigin,
+                    int nFontSize = PhraseFontSize());

@@ -162,12 +162,13 @@ public:
     CRect m_GetTitleRect() const;
     void m_SetBoxRect(const CRect& rc) { m_rectBox = rc; }
 
-    // Lays the phrase rows out on the panel from the top down; returns the
-    // group's rectangle.
-    CRect m_Layout(CZORDrawTextMeasurer& measurer, int nTop);
+    // Lays the phrase rows out on the panel from the top down, in the font
+    // size given, each row's lines the text height plus the leading (in
+    // hundredths of it) apart; returns the group's rectangle.
+    CRect m_Layout(CZORDrawTextMeasurer& measurer, int nTop, int nFontSize, int nLeadingPercent);
     // Measures every phrase's shown text again and centres it where it was.
-    void m_FitTexts(CZORDrawTextMeasurer& measurer);
-    void m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin) const;
+    void m_FitTexts(CZORDrawTextMeasurer& measurer, int nFontSize);
+    void m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin, int nFontSize) const;
 
 private:
     // Destroyed last first.
@@ -211,16 +212,27 @@ public:
     void m_ApplySelection(const CString& strSelection);
     void m_ClearSubLinkTexts();
 
-    // The groups one below the other from the top of the panel.
-    void m_Layout(CZORDrawTextMeasurer& measurer);
+    // The groups one below the other from the top of the panel. With a
+    // height, the rows close up and then their font shrinks until the last
+    // group ends inside it (a height of 0 sets no bound).
+    void m_Layout(CZORDrawTextMeasurer& measurer, int nHeight = 0);
+    // The bottom of the last group laid out, in panel pixels.
+    int m_GetLayoutBottom() const { return m_nLayoutBottom; }
+    // The font size the phrases were laid out in.
+    int m_GetFontSize() const;
     void m_FitTexts(CZORDrawTextMeasurer& measurer);
     // The frames of boxed groups (with the pen and brush the caller set),
     // then the phrases; the origin is the panel's top-left corner.
     void m_Draw(Quorin::IDrawing& drawing, const CPoint& ptOrigin) const;
 
 private:
+    // Lays the groups out once; answers the bottom of the last one.
+    int m_LayoutOnce(CZORDrawTextMeasurer& measurer, int nFontSize, int nLeadingPercent);
+
     uint8_t m_bLaidOut = 0;
     int32_t m_bExclusive = 0;
+    int m_nFontSize = 0;
+    int m_nLayoutBottom = 0;
     CString m_strName;
     // Destroyed last first.
     std::vector<std::unique_ptr<CContentsGroup>> m_vecGroups;

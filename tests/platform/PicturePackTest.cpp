@@ -429,6 +429,24 @@ std::vector<uint32_t> AtPaletteSize(cairo_surface_t* pPicture, int& nWidth)
     return pixels;
 }
 
+// The bounds of the pixels a tile draws darker than the palette's white
+// ground (a channel below 0xC0).
+CRect InkSpan(const std::vector<uint32_t>& pixels, int nWidth)
+{
+    int l = nWidth, t = 48, r = 0, b = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < nWidth; ++x) {
+            const uint32_t c = pixels[size_t(y * nWidth + x)];
+            if (((c >> 16) & 0xFF) < 0xC0 || ((c >> 8) & 0xFF) < 0xC0 || (c & 0xFF) < 0xC0) {
+                l = std::min(l, x);
+                t = std::min(t, y);
+                r = std::max(r, x + 1);
+                b = std::max(b, y + 1);
+            }
+        }
+    return r > l ? CRect(l, t, r, b) : CRect();
+}
+
 // The share of pixels where two tiles of one size differ visibly (a
 // channel by more than 48 of 255).
 double DifferingShare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
@@ -499,6 +517,33 @@ TEST_F(PicturePack, NoTwoPicturesOfOnePaletteAreAlike)
                                        << int(share * 100) << " % of their pixels";
             }
     }
+
+    // The fittings' pictures are legible at the palette's size: what each
+    // draws spans at least half of its 48 pixel cell across and down.
+    for (const auto& [palette, tiles] : palettes)
+        for (const Tile& tile : tiles) {
+            if (palette != "tt_sub_bath" && palette != "tt_sub_basin")
+                continue;
+            const CRect rcInk = InkSpan(tile.pixels, tile.width);
+            EXPECT_TRUE(rcInk.Width() >= tile.width / 2 && rcInk.Height() >= 24)
+                << palette << ": " << tile.name << " draws only " << rcInk.Width() << " x " << rcInk.Height()
+                << " pixels";
+            if (palette != "tt_sub_bath")
+                continue;
+            // A bath's rim along its wall side: the top of what it draws is
+            // one run across a third of it or more, not the heads of its taps.
+            int nLongest = 0;
+            for (int y = rcInk.top; y <= rcInk.top + 1; ++y) {
+                int nRun = 0;
+                for (int x = rcInk.left; x < rcInk.right; ++x) {
+                    const uint32_t c = tile.pixels[size_t(y * tile.width + x)];
+                    nRun = ((c >> 8) & 0xFF) < 0xC0 ? nRun + 1 : 0;
+                    nLongest = std::max(nLongest, nRun);
+                }
+            }
+            EXPECT_GE(rcInk.Width(), 36) << tile.name << ": the bath across the picture";
+            EXPECT_GE(nLongest * 3, rcInk.Width()) << tile.name << ": the bath's outline along its wall";
+        }
 
     // The contact sheet: one row per palette, its name in front.
     constexpr int kLabelWidth = 130, kGap = 4, kRow = 48 + 2 * kGap;

@@ -429,3 +429,57 @@ TEST_F(RoomAgainstWall, TheCompletionWorksFromTheCreatorsOwnLines)
     EXPECT_EQ(completion(added), "User defined start of main wall. Only two points, need one corner");
     EXPECT_EQ(added, "2700,-1450");
 }
+
+// Against a 300 mm wall, started at its top end so that the room spans the
+// whole wall, with a size typed on the pad but not yet entered: Right
+// enters it and adds the next wall; then the grabber drawn at the new last
+// corner takes a press, and a release 2 pixels on is a tap that adds a wall;
+// Right adds one more.
+TEST_F(RoomAgainstWall, WithASizeTypedOnThePadRightAndAGrabberTapAddWalls)
+{
+    m_Open(300);
+    m_CreateRoomOnWall(700);
+    ASSERT_FALSE(HasFatalFailure());
+    user->key(u'T');
+    m_Settle();
+    m_Look();
+    CRoomCreator_Edit& c = *m_Creator();
+    ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), 2);
+    user->key(u'1');
+    m_Settle();
+    m_Look();
+    ASSERT_NE(m_Interface().m_GetMenu(), nullptr);
+    ASSERT_EQ(m_Interface().m_GetMenu()->m_GetText(), CString(L"1"));
+
+    user->keyCode(TestKeys::kRight);
+    m_Settle();
+    m_Look();
+    EXPECT_EQ(c.m_ChosenCorners.m_CountReal(), 3) << "Right added a wall";
+    EXPECT_TRUE(m_Interface().m_GetMenu() == nullptr || m_Interface().m_GetMenu()->m_GetText().IsEmpty())
+        << "the typed size was entered";
+    // The first wall is the metre typed: its inner face runs from the main
+    // wall's face (x = 300) to x = 1300.
+    ASSERT_EQ(m_Creator(), &c);
+    const CRCChosenCorner& first = *c.m_ChosenCorners.m_GetFirstReal();
+    EXPECT_EQ(first.m_nUserSize, 1000);
+
+    // The grabber as drawn, pressed and released 2 pixels on.
+    const CPoint ptGrabber = c.m_rcMainGrabber.CenterPoint();
+    ASSERT_FALSE(c.m_rcMainGrabber.IsRectNull());
+    user->press(ptGrabber.x, ptGrabber.y);
+    m_Advance(20);
+    user->move(ptGrabber.x + 2, ptGrabber.y, true);
+    m_Advance(20);
+    user->release(ptGrabber.x + 2, ptGrabber.y);
+    m_Settle();
+    m_Look();
+    EXPECT_EQ(c.m_ChosenCorners.m_CountReal(), 4) << "the tap on the grabber added a wall";
+
+    user->keyCode(TestKeys::kRight);
+    m_Settle();
+    m_Look();
+    EXPECT_EQ(c.m_ChosenCorners.m_CountReal(), 5) << "Right added a wall";
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "typed_then_grabbers.png").c_str());
+}

@@ -15,6 +15,7 @@
 #include "screens/UIDlgEditDescription.h"
 #include "survey/Contents.h"
 #include "survey/PhraseTree.h"
+#include "ui/UILayout.h"
 
 
 namespace {
@@ -397,7 +398,7 @@ TEST_F(DescriptionDialogs, EachPageIsLaidOutAndDrawn)
     renderDialogs(CString(L"dialogs/description"), canvas);
     const CRect rc = element(L"rectDescription")->m_GetRect();
     EXPECT_EQ(rc.Width(), 474);
-    EXPECT_EQ(rc.Height(), 576);
+    EXPECT_EQ(rc.Height(), 560);
     EXPECT_EQ(canvas.pixel(rc.left + 2, rc.top + 2), 0xFFFFFF);
     int nDark = 0;
     for (int y = rc.top + 13; y < rc.bottom - 13; y += 2)
@@ -448,6 +449,134 @@ TEST_F(DescriptionDialogs, EachPageIsLaidOutAndDrawn)
     EXPECT_EQ(box(L"txtCustom")->m_GetWrapping(), CString(L"Wrap"));
     EXPECT_EQ(box(L"txtCustom")->m_GetRect().Width(), 560);
     EXPECT_EQ(box(L"txtCustom")->m_GetRect().Height(), 246);
+}
+
+std::string Show(const CRect& rc)
+{
+    return "(" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ")-(" + std::to_string(rc.right) + ", "
+           + std::to_string(rc.bottom) + ")";
+}
+
+// In the smallest view, 1025 x 670, every description table's page keeps
+// its rows inside the panel, however many groups it has (a door's are
+// many), and the three buttons lie inside the dialog below the panel, where
+// a tap on OK commits.
+TEST_F(DescriptionDialogs, EveryTablesRowsAndTheButtonsLieInsideTheDialogInTheSmallestView)
+{
+    const CRect rcView(0, 0, 1025, 670);
+    SetScreenRect(rcView);
+    static_cast<testsupport::TestInterface&>(m_Interface()).rcScreen = rcView;
+    CRoomItem* pDoor = nullptr;
+    for (const auto& pItem : room()->m_GetItems())
+        if (pItem->m_GetItemKind() == 6)
+            pDoor = pItem.get();
+    ASSERT_NE(pDoor, nullptr) << "the default room has its door";
+    open(pDoor);
+    ASSERT_NE(page(), nullptr);
+    const CString strDoorSection = contents()->m_GetActiveSection()->m_GetName();
+
+    // Holds every phrase and frame of the shown table inside the panel and
+    // the buttons inside the dialog, clear of the panel and of each other.
+    const auto checkPage = [&](const std::string& strWhat) -> int {
+        SCOPED_TRACE(strWhat);
+        testsupport::TestCanvas canvas(rcView.Width(), rcView.Height());
+        renderDialogs(CString(L"dialogs/description-1025x670"), canvas);
+        if (!front()->m_HasLayout()) {
+            ADD_FAILURE() << "no layout";
+            return 0;
+        }
+        const CRect rcDialog = front()->m_GetLayout()->m_GetChild(0)->m_GetRect();
+        const CRect rcFrame = element(L"rectDescription")->m_GetRect();
+        CRect rcIn;
+        rcIn.IntersectRect(rcDialog, rcView);
+        EXPECT_EQ(rcIn, rcDialog) << "the dialog inside the view";
+        const CRect rcPanel = page()->m_GetPanelRect();
+        EXPECT_EQ(rcPanel, CRect(rcFrame.left + 13, rcFrame.top + 13, rcFrame.right - 13, rcFrame.bottom - 13));
+        const CContentsSection& section = *contents()->m_GetActiveSection();
+        int nRows = 0;
+        for (int g = 0; g < section.m_GetGroupCount(); ++g) {
+            const CContentsGroup& group = *section.m_GetGroup(g);
+            // A frame may reach a pixel above the first row, into the
+            // panel's white margin.
+            if (group.m_IsBoxed()) {
+                CRect rcBox = group.m_GetBoxRect();
+                rcBox.OffsetRect(rcPanel.left, rcPanel.top);
+                rcIn.IntersectRect(rcBox, CRect(rcFrame.left + 1, rcFrame.top + 1, rcFrame.right - 1, rcFrame.bottom - 1));
+                EXPECT_EQ(rcIn, rcBox) << "the frame of group " << Text::m_ToUtf8(group.m_GetName()) << " "
+                                       << Show(rcBox) << " in " << Show(rcFrame);
+            }
+            for (int i = 0; i < group.m_GetItemCount(); ++i) {
+                CRect rcItem = group.m_GetItem(i)->m_GetRect();
+                if (rcItem.Width() == 0)
+                    continue;
+                ++nRows;
+                rcItem.OffsetRect(rcPanel.left, rcPanel.top);
+                rcIn.IntersectRect(rcItem, rcPanel);
+                EXPECT_EQ(rcIn, rcItem) << Text::m_ToUtf8(group.m_GetItem(i)->m_GetText()) << " " << Show(rcItem)
+                                        << " outside the panel " << Show(rcPanel);
+            }
+        }
+        std::vector<CRect> buttons;
+        for (const wchar_t* pszButton : {L"edit", L"OK", L"Cancel"}) {
+            const CRect rcButton = element(pszButton)->m_GetRect();
+            rcIn.IntersectRect(rcButton, rcDialog);
+            EXPECT_EQ(rcIn, rcButton) << Text::m_ToUtf8(CString(pszButton)) << " inside the dialog";
+            EXPECT_GE(rcButton.top, rcFrame.bottom) << Text::m_ToUtf8(CString(pszButton)) << " below the panel";
+            EXPECT_EQ(canvas.pixel(rcButton.CenterPoint().x, rcButton.top + 3), 0x4A4A4A)
+                << Text::m_ToUtf8(CString(pszButton)) << " drawn uncovered";
+            for (const CRect& rcOther : buttons)
+                EXPECT_FALSE(rcButton.left < rcOther.right && rcOther.left < rcButton.right
+                             && rcButton.top < rcOther.bottom && rcOther.top < rcButton.bottom)
+                    << Text::m_ToUtf8(CString(pszButton)) << " " << Show(rcButton) << " over " << Show(rcOther);
+            buttons.push_back(rcButton);
+        }
+        return nRows;
+    };
+    EXPECT_GT(checkPage(Text::m_ToUtf8(strDoorSection)), 20);
+    // The door's page as drawn, kept for a person to look at.
+    {
+        testsupport::TestCanvas canvas(rcView.Width(), rcView.Height());
+        renderDialogs(CString(L"dialogs/description-door-1025x670"), canvas);
+    }
+
+    // Every other table, shown on the same page.
+    int nTables = 0;
+    for (int s = 0; s < contents()->m_GetSectionCount(); ++s) {
+        CContentsSection* pSection = contents()->m_GetSection(s);
+        contents()->m_ActivateSection(pSection, false);
+        layOut();
+        if (pSection->m_GetGroupCount() == 0)
+            continue;
+        nTables += checkPage(Text::m_ToUtf8(pSection->m_GetName())) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(nTables, 10);
+
+    // Back on the door's table: a phrase ticked and OK tapped at its pixels.
+    contents()->m_ActivateSection(contents()->m_FindSection(strDoorSection), false);
+    layOut();
+    CContentsSection& door = *contents()->m_GetActiveSection();
+    CContentsItemBase* pPhrase = nullptr;
+    for (int g = 0; g < door.m_GetGroupCount() && pPhrase == nullptr; ++g)
+        for (int i = 0; i < door.m_GetGroup(g)->m_GetItemCount(); ++i) {
+            CContentsItemBase* pItem = door.m_GetGroup(g)->m_GetItem(i);
+            if (pItem->m_GetRect().Width() > 0 && pItem->m_GetLink().IsEmpty() && pItem->m_GetNoSelect() == 0
+                && !pItem->m_IsSelected()) {
+                pPhrase = pItem;
+                break;
+            }
+        }
+    ASSERT_NE(pPhrase, nullptr);
+    const CString strPhrase = pPhrase->m_GetText();
+    const CRect rcPanel = page()->m_GetPanelRect();
+    pressAt(pPhrase->m_GetRect().CenterPoint() + CSize(rcPanel.left, rcPanel.top));
+    ASSERT_TRUE(pPhrase->m_IsSelected()) << Text::m_ToUtf8(strPhrase);
+    const size_t nSteps = steps().size();
+    layOut();
+    pressAt(element(L"OK")->m_GetRect().CenterPoint());
+    EXPECT_FALSE(pRoot->m_HasDialog());
+    EXPECT_EQ(steps().size(), nSteps + 1);
+    EXPECT_EQ(lastStep(), CString(L"Change description"));
+    EXPECT_NE(pDoor->m_GetMarkers().Find(CString(L"{") + strDoorSection), -1) << Text::m_ToUtf8(pDoor->m_GetMarkers());
 }
 
 } // namespace

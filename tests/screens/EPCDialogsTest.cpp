@@ -303,6 +303,11 @@ TEST_F(EPCDialogs, EachPageIsLaidOutAndDrawnIntoItsRender)
         const CRect rcDone = pDialog->m_FindElement(CString(L"BtnCancel"))->m_GetRect();
         EXPECT_TRUE(rcPanel.left <= rcDone.left && rcDone.bottom <= rcPanel.bottom);
         EXPECT_EQ(canvas.pixel(rcDone.left + 3, rcDone.top + 3), 0x4A4A4A);
+        // The button whole, 44 high, with the panel's dark grey below it
+        // before the panel's bottom edge.
+        EXPECT_EQ(rcDone.Height(), 44);
+        EXPECT_GE(rcPanel.bottom - rcDone.bottom, 8);
+        EXPECT_EQ(canvas.pixel(rcDone.CenterPoint().x, rcDone.bottom + 4), 0x1F1F1F);
         if (CString(pszName) == L"dialogs/epc_lights") {
             // The tick of "3" is drawn inside its box; "4" has a white box.
             EXPECT_GT(DarkInsideTick(canvas, *pDialog, L"chkStd3"), 6);

@@ -146,12 +146,13 @@ public:
         , m_nLineColour(nLineColour)
     {
     }
+    // Hairlines are drawn a whole pixel wide: at a picture's size a half
+    // pixel line comes out pale grey, like a disabled button.
     void m_SelectPen(const CZORDrawItemPen& pen) override
     {
-        CZORDrawItemPen shown(pen);
-        if (pen.m_GetColour() == 0)
-            shown = CZORDrawItemPen(m_nLineColour, pen.m_GetWidth(), pen.m_GetStyle());
-        CZORDrawCairo::m_SelectPen(shown);
+        const int nWidth = std::max(1, pen.m_GetWidth());
+        const int nColour = pen.m_GetColour() == 0 ? m_nLineColour : pen.m_GetColour();
+        CZORDrawCairo::m_SelectPen(CZORDrawItemPen(nColour, nWidth, pen.m_GetStyle()));
     }
     void m_SetTextAlign(int nColour, int nAlign) override
     {
@@ -261,7 +262,11 @@ bool RenderItemPicture(cairo_t* pContext, const PictureEntry& entry, std::string
     }
     const double dWidth = std::max(1, rcShown.right - rcShown.left);
     const double dHeight = std::max(1, rcShown.bottom - rcShown.top);
-    const double dScale = std::min((entry.m_nWidth - 2.0 * kMargin) / dWidth, (entry.m_nHeight - 2.0 * kMargin) / dHeight);
+    // "fill=NN" shows the item at NN per cent of the size that fills the
+    // picture, so that a small model beside its large one looks smaller.
+    const double dFill = std::clamp(entry.m_GetInt("fill", 100), 10, 100) / 100.0;
+    const double dScale =
+        dFill * std::min((entry.m_nWidth - 2.0 * kMargin) / dWidth, (entry.m_nHeight - 2.0 * kMargin) / dHeight);
     // The mapping's scale has a ceiling; a small item is enlarged the rest
     // of the way by the context, its lines with it.
     const double dMappingScale = std::min(dScale, CZORMapping::kMaxBaseScale);
