@@ -23,8 +23,8 @@ void WriteBool(CArchive& ar, bool b) { ar << b; }
 
 bool CZORData_Edit::m_SavePlan(CArchive& ar, bool /*bStreamMode*/)
 {
-    // Objects are found again by their ids: a plan never holds two of one.
-    m_RenumberDuplicateIds();
+    // The writer writes the plan as it stands: ids are made unique where
+    // objects are made or read, never here.
     ar << static_cast<int>(-1);
     m_SetFileVersion(kCurrentFileVersion);
     ar << static_cast<int>(kCurrentFileVersion);

@@ -39,6 +39,7 @@
 #include <ios>
 #include <map>
 #include <numeric>
+#include <limits>
 #include <set>
 
 namespace {
@@ -333,7 +334,7 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
                     break;
                 }
             }
-            m_RenumberDuplicateIds();
+            m_nIdRepairWork = m_RenumberDuplicateIds();
         }
     }
 
@@ -696,27 +697,47 @@ std::vector<CRoomItem*> ItemsOf(CZORData& plan)
     return items;
 }
 
-// The id a counter gives, unless an object of the kind already holds it: a
-// damaged file can hold the largest id, where the counters stop, and an
-// object given that id again would stay a duplicate for ever. Then the
-// lowest id above 0 that none holds.
-int32_t FreeId(int32_t nCounterId, const std::set<int32_t>& used)
+// One pass over the objects in list order: an object whose id an earlier
+// one holds is given the id the counter gives, unless an object already
+// holds that one (a damaged file can hold the largest id, where the
+// counters stop, and an object given that id again would stay a duplicate
+// for ever); then the lowest id above 0 that none holds. Every object
+// after it is judged against the ids as they then stand, so one pass gives
+// what repeating "renumber the first duplicate" until none is left gives.
+// Answers the work done: the ids read and the ids tried.
+template<typename T, typename Key, typename SetKey, typename Take>
+int64_t RenumberInListOrder(const std::vector<T*>& objects, Key key, SetKey setKey, Take take)
 {
-    if (used.count(nCounterId) == 0)
-        return nCounterId;
-    int32_t nFree = 1;
-    for (auto it = used.lower_bound(1); it != used.end() && *it == nFree; ++it)
-        ++nFree;
-    return nFree;
-}
-
-template<typename T, typename Key>
-std::set<int32_t> IdsOf(const std::vector<T*>& objects, Key key)
-{
-    std::set<int32_t> ids;
-    for (const T* pObject : objects)
-        ids.insert(key(*pObject));
-    return ids;
+    int64_t nWork = 0;
+    std::set<int32_t> used;
+    for (const T* pObject : objects) {
+        used.insert(key(*pObject));
+        ++nWork;
+    }
+    if (used.size() == objects.size())
+        return nWork;
+    std::set<int32_t> seen;
+    // The free ids are found in rising order, and ids are only ever added:
+    // the search goes on from where it stopped.
+    int32_t nLowestFree = 1;
+    for (T* pObject : objects) {
+        ++nWork;
+        if (seen.insert(key(*pObject)).second)
+            continue;
+        int32_t nId = take();
+        ++nWork;
+        if (used.count(nId) != 0) {
+            while (used.count(nLowestFree) != 0) {
+                ++nLowestFree;
+                ++nWork;
+            }
+            nId = nLowestFree;
+        }
+        used.insert(nId);
+        seen.insert(nId);
+        setKey(*pObject, nId);
+    }
+    return nWork;
 }
 
 } // namespace
@@ -744,37 +765,46 @@ CFloor* CZORData::m_FindDuplicateFloors() const
     return FirstDuplicate(floors, [](const CFloor& floor) { return floor.m_GetFloorNumber(); });
 }
 
-void CZORData::m_RenumberDuplicateWallIds()
+int64_t CZORData::m_RenumberDuplicateWallIds()
 {
-    while (CWall* pWall = m_FindDuplicateWalls())
-        pWall->m_SetId(FreeId(PlanIds::m_TakeWallId(), IdsOf(WallsOf(*this), [](const CWall& wall) { return wall.m_GetId(); })));
+    return RenumberInListOrder(
+        WallsOf(*this), [](const CWall& wall) { return wall.m_GetId(); },
+        [](CWall& wall, int32_t nId) { wall.m_SetId(nId); }, [] { return PlanIds::m_TakeWallId(); });
 }
 
-void CZORData::m_RenumberDuplicateRoomIds()
+int64_t CZORData::m_RenumberDuplicateRoomIds()
 {
-    while (CRoom* pRoom = m_FindDuplicateRooms())
-        pRoom->m_SetId(FreeId(CRoom::m_NextId(), IdsOf(RoomsOf(*this), [](const CRoom& room) { return room.m_GetId(); })));
+    return RenumberInListOrder(
+        RoomsOf(*this), [](const CRoom& room) { return room.m_GetId(); },
+        [](CRoom& room, int32_t nId) { room.m_SetId(nId); }, [] { return CRoom::m_NextId(); });
 }
 
-void CZORData::m_RenumberDuplicateItemIds()
+int64_t CZORData::m_RenumberDuplicateItemIds()
 {
-    while (CRoomItem* pItem = m_FindDuplicateItems())
-        pItem->m_SetID(FreeId(ItemIds::m_TakeItemId(), IdsOf(ItemsOf(*this), [](const CRoomItem& item) { return item.m_GetID(); })));
+    return RenumberInListOrder(
+        ItemsOf(*this), [](const CRoomItem& item) { return item.m_GetID(); },
+        [](CRoomItem& item, int32_t nId) { item.m_SetID(nId); }, [] { return ItemIds::m_TakeItemId(); });
 }
 
-void CZORData::m_RenumberDuplicateFloorNumbers()
+int64_t CZORData::m_RenumberDuplicateFloorNumbers()
 {
-    while (CFloor* pFloor = m_FindDuplicateFloors())
-        pFloor->m_SetFloorNumber(
-            FreeId(m_GetNextFloorNumber(), IdsOf(m_GetFloors(), [](const CFloor& floor) { return floor.m_GetFloorNumber(); })));
+    std::vector<CFloor*> floors;
+    for (const auto& pFloor : m_Floors)
+        floors.push_back(pFloor.get());
+    // Floors have no counter: the next number is one above the highest.
+    int32_t nNext = 0;
+    for (const CFloor* pFloor : floors)
+        nNext = std::max(nNext, pFloor->m_GetFloorNumber());
+    return RenumberInListOrder(
+        floors, [](const CFloor& floor) { return floor.m_GetFloorNumber(); },
+        [](CFloor& floor, int32_t nId) { floor.m_SetFloorNumber(nId); },
+        [&nNext] { return nNext < std::numeric_limits<int32_t>::max() ? ++nNext : nNext; });
 }
 
-void CZORData::m_RenumberDuplicateIds()
+int64_t CZORData::m_RenumberDuplicateIds()
 {
-    m_RenumberDuplicateWallIds();
-    m_RenumberDuplicateRoomIds();
-    m_RenumberDuplicateItemIds();
-    m_RenumberDuplicateFloorNumbers();
+    return m_RenumberDuplicateWallIds() + m_RenumberDuplicateRoomIds() + m_RenumberDuplicateItemIds() +
+           m_RenumberDuplicateFloorNumbers();
 }
 
 // ---- the steps after reading ----

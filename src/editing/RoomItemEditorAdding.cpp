@@ -56,12 +56,14 @@ bool RoomItemEditor::m_AddNewItem(std::unique_ptr<CRoomItem> pItem, AddItemMode&
         pInterface->m_RedrawAll();
         return false;
     }
-    // The item moves to the wall it was dropped on.
+    // The item moves to the wall it was dropped on. A free item records a
+    // wall of its room too: the placeholder was made on the first room's
+    // current wall, which the item's room does not hold, and a plan read
+    // back would give it another.
     pItem->m_SetRoom(pRoom);
-    if (pItem->m_IsWallItem()) {
-        pItem->m_SetWall(pWall);
+    pItem->m_SetWall(pWall);
+    if (pItem->m_IsWallItem())
         pItem->m_SetWallPos(pWall->m_GetProjectedOffset(pt));
-    }
     CRoomItem* pNew = pRoom->m_AppendItem(std::move(pItem));
     if (pToAdd != nullptr)
         EditorOperations::SetCaption(*pNew, *pToAdd);

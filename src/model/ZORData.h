@@ -320,13 +320,17 @@ public:
     // an earlier floor has gets the next free number. Walls are the chain
     // and extra walls, rooms include the house sides, items every item
     // with an id: room items, the named areas' descriptions, titles and
-    // size labels, floor titles and the compass.
-    void m_RenumberDuplicateWallIds();
-    void m_RenumberDuplicateRoomIds();
-    void m_RenumberDuplicateItemIds();
-    void m_RenumberDuplicateFloorNumbers();
-    // All of them: after reading a plan, and before writing one.
-    void m_RenumberDuplicateIds();
+    // size labels, floor titles and the compass. One pass each; they
+    // answer the work done (ids read and tried).
+    int64_t m_RenumberDuplicateWallIds();
+    int64_t m_RenumberDuplicateRoomIds();
+    int64_t m_RenumberDuplicateItemIds();
+    int64_t m_RenumberDuplicateFloorNumbers();
+    // All of them, after reading a plan: ids are made unique where objects
+    // are made, so only a damaged file holds one twice.
+    int64_t m_RenumberDuplicateIds();
+    // The work the last load's renumbering did.
+    int64_t m_GetIdRepairWork() const { return m_nIdRepairWork; }
     // The first wall (room, item, floor) whose id an earlier one in that
     // order already has; null when none does.
     CWall* m_FindDuplicateWalls() const;
@@ -399,6 +403,7 @@ private:
     void m_ClearPlanTexts();
 
     CString m_strErrorPath;
+    int64_t m_nIdRepairWork = 0;
     int32_t m_nEPCMode = 0;
     CTextSizes m_TextSizes;
     int32_t m_nFileVersion = 0;

@@ -804,7 +804,7 @@ TEST(PlanArchive, TwoObjectsOfOneKindAtTheLargestIdLoadWithTheLaterOneAtTheLowes
     }
 }
 
-TEST(PlanArchive, APlanThatCameToHoldTwoObjectsOfOneIdIsWrittenWithThemApart)
+TEST(PlanArchive, APlanThatCameToHoldTwoObjectsOfOneIdIsWrittenAsItIsAndReadBackWithThemApart)
 {
     for (const IdKind& kind : kIdKinds) {
         SCOPED_TRACE(kind.name);
@@ -814,12 +814,16 @@ TEST(PlanArchive, APlanThatCameToHoldTwoObjectsOfOneIdIsWrittenWithThemApart)
         const int32_t nShared = kind.first(plan);
         kind.setSecond(plan, nShared);
         const Bytes bytes = Save(plan);
+        // Writing leaves the plan as it was.
         EXPECT_EQ(kind.first(plan), nShared);
-        EXPECT_NE(kind.second(plan), nShared);
-        EXPECT_TRUE(HoldsNoIdTwice(plan));
+        EXPECT_EQ(kind.second(plan), nShared);
+        EXPECT_TRUE(Save(plan) == bytes);
+        // Reading mends it: the later one takes another id.
         fuzzplan::Plan loaded;
         ASSERT_EQ(Load(loaded, bytes).imp, L"");
-        EXPECT_EQ(kind.second(loaded), kind.second(plan));
+        EXPECT_EQ(kind.first(loaded), nShared);
+        EXPECT_NE(kind.second(loaded), nShared);
+        EXPECT_TRUE(HoldsNoIdTwice(loaded));
     }
 }
 
