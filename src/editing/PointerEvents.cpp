@@ -141,11 +141,11 @@ void PointerEvents::m_OnPress(const CPoint& pt)
         if (m_pInterface->m_GetMenu() && !m_pInterface->m_HasDialogPage())
             pHit->m_DismissMenu(m_pInterface);
         // And an open item menu, once the item had its press, unless the
-        // press is on the menu, its subject or a page. Asked before the
+        // press is on the menu, its rows or its subject. Asked before the
         // press, which may rebuild the list with the item in it.
-        const std::uint64_t nMenuToClose = m_ItemMenuClosedBy(*pHit, pt);
+        const bool bClosesMenu = m_ClosesItemMenu(*pHit);
         pHit->m_OnMouseDown(m_pInterface, *m_pInterface->m_GetMapping(), pt);
-        if (nMenuToClose != 0 && m_OpenItemMenuSerial() == nMenuToClose) {
+        if (bClosesMenu) {
             m_pInterface->m_ClosePlanMenu();
             m_pInterface->m_UpdateToolbars();
         }
@@ -581,18 +581,10 @@ ClickItem* PointerEvents::m_ReleasePopupFor(const ClickItem& hit, const CPoint& 
     return m_FindItem(key);
 }
 
-std::uint64_t PointerEvents::m_OpenItemMenuSerial() const
-{
-    const auto* pMenu = dynamic_cast<const CZORObject*>(m_pInterface->m_GetPlanMenu());
-    return pMenu != nullptr ? pMenu->m_GetSerial() : 0;
-}
-
-std::uint64_t PointerEvents::m_ItemMenuClosedBy(const ClickItem& hit, const CPoint& pt) const
+bool PointerEvents::m_ClosesItemMenu(const ClickItem& hit) const
 {
     const CPlanMenuBase* pMenu = m_pInterface->m_GetPlanMenu();
-    if (pMenu == nullptr || m_IsPageHit(&hit, pt) || pMenu->m_OwnsClickItem(&hit) || pMenu->m_IsSubjectClickItem(&hit))
-        return 0;
-    return m_OpenItemMenuSerial();
+    return pMenu != nullptr && !pMenu->m_OwnsClickItem(&hit) && !pMenu->m_IsSubjectClickItem(&hit);
 }
 
 void RegisterPointerEvents()

@@ -131,14 +131,13 @@ private:
     // The item's key in the list in use, and the item a key names there.
     ClickItemKey m_KeyOf(const ClickItem& item) const;
     ClickItem* m_FindItem(const ClickItemKey& key) const;
-    // The serial of the open item menu (0: none), and of the one a press on
-    // the hit closes: none for a press on the menu, its rows or its subject,
-    // or on a page.
-    std::uint64_t m_OpenItemMenuSerial() const;
+    // Whether a press on the hit closes the open item menu once the press is
+    // handled: a menu is open and the hit is neither the menu's (nor one of
+    // its rows') nor its subject's.
+    bool m_ClosesItemMenu(const ClickItem& hit) const;
     // An open pop-up let go at a press on the hit; the hit as the list holds
     // it afterwards (made again when letting go emptied the list), or null.
     ClickItem* m_ReleasePopupFor(const ClickItem& hit, const CPoint& pt);
-    std::uint64_t m_ItemMenuClosedBy(const ClickItem& hit, const CPoint& pt) const;
     void m_OnPressedMove(const CPoint& pt, const CMPoint& p);
     // Nothing hit: a selected item is deselected.
     void m_HoverOutside();

@@ -10,6 +10,8 @@
 #include "drawing/HyperItem.h"
 #include "drawing/HyperList.h"
 
+#include <functional>
+
 using namespace screenstest;
 
 namespace {
@@ -170,4 +172,56 @@ TEST_F(ClickSelectionRoad, APressElsewhereClosesAnOpenItemMenu)
     look();
     // The corner's release may show its wall's menu; the door's stays shut.
     EXPECT_FALSE(hasRow(L"Hinge right")) << testing::PrintToString(rows());
+}
+
+// A press on anything of the plan that is neither the open menu's nor its
+// door's closes the door's menu once the press is handled: a corner of
+// either room, another item, a wall of the other room.
+TEST_F(ClickSelectionRoad, APressOnACornerAnotherItemOrAnotherRoomsWallClosesTheDoorsMenu)
+{
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    CRoom* pFirst = floor()->m_GetRoom(0);
+    CRoom* pQuick = floor()->m_GetRoom(1);
+    const CMRect rc1 = Bounds(*pFirst), rc2 = Bounds(*pQuick);
+    CWall* pDoorWall = wallAt(pFirst, false, rc1.top);
+    addItem(L"door_single", L"door_single", onWall(pDoorWall, 1000));
+    ASSERT_FALSE(HasFatalFailure());
+    m_Interface().m_ClosePlanMenu();
+    m_Advance(1000);
+    CWall* pRadiatorWall = wallAt(pQuick, false, rc2.bottom);
+    addItem(L"radiator", L"radSingle", nearWall(pRadiatorWall, 1500));
+    ASSERT_FALSE(HasFatalFailure());
+    m_Interface().m_ClosePlanMenu();
+    // Where each is pressed, in the view as it then stands.
+    const struct {
+        const char* what;
+        std::function<CPoint()> where;
+    } cases[] = {
+        {"the door's room, corner away from the door", [&] { return view(CMPoint(rc1.right, rc1.bottom)); }},
+        {"the door's room, corner at the door's wall", [&] { return view(CMPoint(rc1.left, rc1.top)); }},
+        {"the other room's corner", [&] { return view(CMPoint(rc2.right, rc2.bottom)); }},
+        {"the radiator", [&] { return nearWall(pRadiatorWall, 1500); }},
+        {"the other room's wall", [&] { return onWall(pRadiatorWall, 700); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The door's room made current first when another is.
+        for (int i = 0; i < 2 && !hasRow(L"Hinge right"); ++i) {
+            m_Advance(1000);
+            clickAt(onWall(pDoorWall, 1000));
+        }
+        ASSERT_TRUE(hasRow(L"Hinge right")) << "the door's menu: " << testing::PrintToString(rows());
+        m_Advance(1000);
+        look();
+        const CPoint pt = c.where();
+        user().press(pt.x, pt.y);
+        EXPECT_FALSE(hasRow(L"Hinge right")) << "closed by the press";
+        user().release(pt.x, pt.y);
+        settle();
+        look();
+        EXPECT_FALSE(hasRow(L"Hinge right")) << testing::PrintToString(rows());
+        snapshot(std::string("door-menu-closed-") + std::to_string(&c - cases));
+        m_Interface().m_ClosePlanMenu();
+    }
 }
