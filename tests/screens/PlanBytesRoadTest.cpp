@@ -641,9 +641,9 @@ TEST_F(PlanBytesRoad, EveryGestureOnARandomPlanLeavesThePlanItsNewestStepAndUndo
     const unsigned nKinds = Kinds();
     m_nKinds = nKinds;
     const int nFirst = EnvInt("QUORIN_PLANBYTES_SEED", 1);
-    // One seed by default: seed 2 still finds a plan that Undo does not
-    // give back (an inside wall's thickness changed after "All exterior",
-    // see the lead's list), and a sanitizer build takes long over more.
+    // One seed by default: seed 2 still finds a plan that Undo does not give
+    // back (from its 13th gesture on, a thickness row), and a sanitizer
+    // build takes long over more.
     const int nSeeds = EnvInt("QUORIN_PLANBYTES_SEEDS", 1);
     const int nGestures = EnvInt("QUORIN_PLANBYTES_GESTURES", 20);
     for (int nSeed = nFirst; nSeed < nFirst + nSeeds; ++nSeed) {
