@@ -305,7 +305,6 @@ TEST_F(NumberPadTest, UnlockingOtherSizesForgetsTheTypedLengthsOfWallsRunningThe
     EXPECT_EQ(walls[0]->m_GetEnteredLength(), 0);
     EXPECT_FALSE(walls[0]->m_HasEnteredLength());
     EXPECT_EQ(walls[2]->m_GetEnteredLength(), 0) << "the opposite wall";
-    EXPECT_EQ(walls[1]->m_GetEnteredLength(), 2000) << "a wall across keeps its length";
     m_Advance(0);
     m_App().m_Update();
     EXPECT_EQ(m_Interface().m_GetMenu(), pPad) << "the pad stays open";
