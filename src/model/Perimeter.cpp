@@ -235,16 +235,10 @@ void CPerimeter::m_TakeOver(const CPerimeter& old, int nThickness)
             copy(i, i);
     }
 
-    if (!old.m_IsDetached())
-        return;
-    // A perimeter read from a file holds the heat-loss data the file says it
-    // holds: the plan read back writes its record again, as the plan that
-    // wrote it did.
-    m_bHasHeatLossData = 1;
     // What was read from the file and no run can take is reported, never
     // handed to another wall.
     CZORData* pData = m_pFloor != nullptr ? m_pFloor->m_GetData() : nullptr;
-    if (pData == nullptr)
+    if (pData == nullptr || !old.m_IsDetached())
         return;
     for (size_t j = 0; j < old.m_Walls.size(); ++j) {
         if (!taken[j] && old.m_Walls[j]->m_HasUserSections())

@@ -101,8 +101,7 @@ public:
     // section (or room wall); an older plan's record, which has no keys,
     // wall by wall when both have as many walls. Sections read from the file
     // that no new wall can take are reported as a load issue of the plan,
-    // never handed to another wall; a perimeter that takes over one read
-    // from a file keeps its flag of holding heat-loss data.
+    // never handed to another wall.
     void m_TakeOver(const CPerimeter& old, int nThickness);
 
     // ---- outlines ----

@@ -253,9 +253,7 @@ bool CPerimeterWall::m_RebuildHeatLossSections(int nThickness)
         m_HeatLossSections.push_back(m_NewHeatLossSectionOf(info.m_GetStart(), info.m_GetEnd(), info.m_GetType()));
     m_UpdateLines(nThickness);
     m_TidySections();
-    // Whether the surveyor set anything, as a take-over answers: the plain
-    // whole-run section every run gets is no heat-loss data of its own.
-    return m_HasUserSections();
+    return !copy.empty();
 }
 
 bool CPerimeterWall::m_HasUserSections() const

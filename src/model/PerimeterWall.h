@@ -112,7 +112,7 @@ public:
     // Appends a perimeter section for the wall section of the room wall.
     virtual CPerimeterSection* m_AddSection(CWall* pRoomWall, int32_t nIndex);
     // The heat-loss sections become those of the first room wall's copy;
-    // answers whether they hold anything the surveyor set.
+    // answers whether the copy held any.
     virtual bool m_RebuildHeatLossSections(int nThickness);
     // Splits the heat-loss section at its middle (editing walls only).
     virtual void m_SplitSection(int nIndex);
