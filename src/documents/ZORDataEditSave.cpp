@@ -138,7 +138,9 @@ CString CZORData_Edit::m_GetSafeGUID()
 CString CZORData_Edit::m_GetAutoSaveName()
 {
     const CString strWebId = m_GetSafeWebId();
-    const bool bEPC = m_pHost != nullptr && m_pHost->m_IsEPCEnabled();
+    // The plan's own mode, not the application's: a recovered energy survey
+    // opened while energy surveys are off must be recovered as one again.
+    const bool bEPC = m_GetEPCMode();
     return FileSystem::m_GetAppDataPrefix() + (strWebId.IsEmpty() ? CString(L"0-0-0-0") : strWebId) + L"-" +
            (bEPC ? L"1" : L"0") + L"-" + m_GetSafeGUID() + L".autosave";
 }

@@ -280,6 +280,11 @@ void CRoomItemDoor::m_SetDefaultSize()
 
 void CRoomItemDoor::m_ApplyText(CString& text, CRoom* pRoom, int32_t nMode)
 {
+    m_AdjustDescriptionName(text, pRoom, nMode);
+}
+
+void CRoomItemDoor::m_AdjustDescriptionName(CString& text, CRoom* pRoom, int32_t nMode) const
+{
     const CRoom* pLinked = m_GetLinkedRoom();
     bool bCheckDefault = true;
     if (pRoom != nullptr) {

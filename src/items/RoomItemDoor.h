@@ -84,6 +84,10 @@ public:
     // Words a room description's door text: clears it when the door does
     // not belong to the description, then adds " to " and the next room.
     void m_ApplyText(CString& text, CRoom* pRoom, int32_t nMode) override;
+    // The same for the name the door is listed under in a room description,
+    // given the room the description leads on to: a door is listed once,
+    // among the room's doors or as the way on to the next room.
+    void m_AdjustDescriptionName(CString& text, CRoom* pRoom, int32_t nMode) const override;
     bool m_HasOpening() const override { return true; }
     bool m_Load(CArchive& ar, CRoom* pRoom, const LoadRoomItem& header, const InitialLoader* pBody,
                 int32_t nVersion) override;

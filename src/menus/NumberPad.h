@@ -68,9 +68,9 @@ public:
     void m_ResetPageLayout() { m_rcSizeBox = CRect(); }
     void m_ForgetPlacement() override { m_ResetPageLayout(); }
     CPoint m_GetKeysPoint() const { return m_ptKeys; }
-    // The wall-is-deduced dialog's "Unlock other size": an undo step taken
-    // first, then the wall's typed length and those of the walls of its room
-    // running the same way or opposite forgotten (NumberPadUnlock.cpp).
+    // The wall-is-deduced dialog's "Unlock other size": the wall's typed
+    // length and those of the walls of its room running the same way or
+    // opposite forgotten, then the step recorded (NumberPadUnlock.cpp).
     void m_UnlockOtherSize(CNormalWall* pWall) const;
     CRect m_GetSizeBox() const { return m_rcSizeBox; }
 

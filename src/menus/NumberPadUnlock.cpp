@@ -16,9 +16,6 @@ void CNumberPad::m_UnlockOtherSize(CNormalWall* pWall) const
     CRoom* pRoom = pWall ? pWall->m_GetRoom() : nullptr;
     if (pInterface == nullptr || pRoom == nullptr)
         return;
-    pInterface->m_SetActionName(CString(L"Unlock other size"));
-    pInterface->m_SaveUndo();
-    pInterface->m_SetActionName(CString());
     // The wall itself: without asking the room to derive its sizes again.
     pWall->m_SetEnteredLengthValue(0);
     const CMVector& v = pWall->m_GetDirection();
@@ -31,6 +28,9 @@ void CNumberPad::m_UnlockOtherSize(CNormalWall* pWall) const
     }
     CZORData* pData = pInterface->m_GetData();
     pRoom->m_Recalculate(pData, pInterface->m_GetMapping());
+    // The step is taken once the posted recalculation below has run, so it
+    // holds the sizes the room derives without the typed lengths.
+    pInterface->m_SetChanged(CString(L"Unlock other size"));
     if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
         pApp->m_PostAction([pInterface] {
             if (CZORData* pNow = pInterface->m_GetData())

@@ -156,7 +156,7 @@ TEST_F(SessionFixture, APlanTextOpensUnderTheWebIdGivenWithIt)
     }
 }
 
-TEST_F(SessionFixture, ARecoveredEnergySurveyReopensInEnergySurveyModeAndKeepsItThroughUndo)
+TEST_F(SessionFixture, ARecoveredEnergySurveyReopensInEnergySurveyModeAndKeepsItThroughUndoAndASecondRecovery)
 {
     // An energy survey that the application ended without ending its plan
     // view; the next start has energy surveys switched off.
@@ -193,6 +193,24 @@ TEST_F(SessionFixture, ARecoveredEnergySurveyReopensInEnergySurveyModeAndKeepsIt
     m_App().m_Update();
     EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 260);
     EXPECT_TRUE(m_Data().m_GetEPCMode());
+
+    // The recovered plan's own steps are named as an energy survey's, so a
+    // second crash recovers it as one again, energy surveys still off.
+    m_Interface().m_SetChanged(L"Move corner");
+    m_Data().m_SetExternalWallThickness(320);
+    m_App().m_Update();
+    const CString strSecond = m_Data().m_GetAutoSaveName().Mid(m_DataFolder().GetLength() + 1);
+    EXPECT_TRUE(Text::m_StartsWith(strSecond, CString(L"12-3-45-6-1-"))) << Text::m_ToUtf8(strSecond);
+    ASSERT_EQ(AutoSaves(), Text::m_ToUtf8(strSecond));
+    m_pApp = m_MakeApp();
+    ASSERT_FALSE(m_App().m_IsEPCEnabled());
+    m_App().m_StartPlanSession(CString(), CString(), false, false, false);
+    m_Advance(0);
+    m_App().m_Update();
+    ASSERT_TRUE(m_Data().m_IsDocumentOpen());
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 320);
+    EXPECT_TRUE(m_Data().m_GetEPCMode());
+    EXPECT_EQ(m_Data().m_GetWebServiceId(), L"12-3-45-6");
 }
 
 TEST_F(SessionFixture, AnEditRequestOfflineBringsUpTheStartDialogAndOnlineGoesToThePage)

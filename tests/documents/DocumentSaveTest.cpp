@@ -241,7 +241,11 @@ TEST(DocumentSave, AutosaveName)
     f.m_Fill();
     const CString prefix = FileSystem::m_GetAppDataPrefix();
     EXPECT_EQ(f.plan.m_GetAutoSaveName(), prefix + L"0-0-0-0-0-12345678-9abc-def0-1234-56789abcdef0.autosave");
+    // The digit is the plan's own mode, whatever the application's flag.
     f.host.m_bEPC = true;
+    EXPECT_EQ(f.plan.m_GetAutoSaveName(), prefix + L"0-0-0-0-0-12345678-9abc-def0-1234-56789abcdef0.autosave");
+    f.host.m_bEPC = false;
+    f.plan.m_SetEPCMode(true);
     f.plan.m_SetWebServiceId(CString(L"12-3-45-6"));
     EXPECT_EQ(f.plan.m_GetAutoSaveName(), prefix + L"12-3-45-6-1-12345678-9abc-def0-1234-56789abcdef0.autosave");
     // Ids of another form never reach the name: the web id counts as none,

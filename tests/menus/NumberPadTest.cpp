@@ -301,10 +301,16 @@ TEST_F(NumberPadTest, UnlockingOtherSizesForgetsTheTypedLengthsOfWallsRunningThe
         pWall->m_SetEnteredLengthValue(2000);
     RecordingPad* pPad = m_OpenPad();
     pPad->m_UnlockOtherSize(walls[0]);
-    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1) << "the step before the change";
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps) << "no step before the change";
     EXPECT_EQ(walls[0]->m_GetEnteredLength(), 0);
     EXPECT_FALSE(walls[0]->m_HasEnteredLength());
     EXPECT_EQ(walls[2]->m_GetEnteredLength(), 0) << "the opposite wall";
     m_Advance(0);
+    m_App().m_Update();
     EXPECT_EQ(m_Interface().m_GetMenu(), pPad) << "the pad stays open";
+    // One step, after the change and its posted recalculation: it holds
+    // the plan as it now is.
+    ASSERT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1);
+    EXPECT_EQ(m_Interface().m_GetUndoData()->m_GetStepNames().back(), L"Unlock other size");
+    EXPECT_EQ(CUndoData::m_ReadBytes(*m_Interface().m_GetUndoData()->m_GetSnapshot(nSteps)), m_Data().m_WritePlanBytes());
 }

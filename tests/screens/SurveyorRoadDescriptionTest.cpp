@@ -1,0 +1,102 @@
+// The surveyor's road through a door's description: the door placed from
+// the palette, its phrases ticked on the description page opened from its
+// menu, OK pressed, and the same again; the room's description lists the
+// door once.
+
+#include "screens/SurveyorRoadFixture.h"
+
+#include "survey/Contents.h"
+#include "survey/PhraseTree.h"
+#include "survey/RoomDescription.h"
+
+using namespace screenstest;
+
+namespace {
+
+class SurveyorRoadDescription : public SurveyorRoadFixture {
+protected:
+    CContents* contents() { return m_App().m_GetContents(); }
+    CUIEltObject* dialogElement(const wchar_t* pszName)
+    {
+        CUIMain* pPage = pRoot->m_GetDialogs()->m_IsEmpty() ? nullptr : pRoot->m_GetDialogs()->m_GetFrontPage();
+        return pPage != nullptr ? pPage->m_FindElement(CString(pszName)) : nullptr;
+    }
+    // A tap on the phrase of the open description page: its place on the
+    // panel, which lies inside "rectDescription" less 13 on every side.
+    void tapPhrase(const wchar_t* pszText)
+    {
+        look();
+        CContentsItemBase* pPhrase = contents()->m_GetActiveSection()->m_FindItemByText(CString(pszText));
+        ASSERT_NE(pPhrase, nullptr) << Utf8(CString(pszText));
+        CUIEltObject* pPanel = dialogElement(L"rectDescription");
+        ASSERT_NE(pPanel, nullptr);
+        const CPoint ptCentre = pPhrase->m_GetRect().CenterPoint();
+        clickAt(CPoint(pPanel->m_GetRect().left + 13 + ptCentre.x, pPanel->m_GetRect().top + 13 + ptCentre.y));
+    }
+    void tapDialog(const wchar_t* pszName)
+    {
+        look();
+        CUIEltObject* pElement = dialogElement(pszName);
+        ASSERT_NE(pElement, nullptr) << Utf8(CString(pszName));
+        clickAt(pElement->m_GetRect().CenterPoint());
+    }
+    void openDescription(CRoomItem* pDoor)
+    {
+        m_Advance(1000);
+        clickAt(onWall(pDoor->m_GetWall(), pDoor->m_GetWallPos()));
+        ASSERT_TRUE(hasRow(L"Description")) << testing::PrintToString(rows());
+        tapRow(L"Description");
+        ASSERT_NE(dialogElement(L"rectDescription"), nullptr) << "the description page";
+    }
+    static int Count(const CString& strText, const wchar_t* pszPart)
+    {
+        int n = 0;
+        for (size_t at = strText.imp.find(pszPart); at != std::wstring::npos;
+             at = strText.imp.find(pszPart, at + 1))
+            ++n;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(SurveyorRoadDescription, ADoorDescribedAndCommittedTwiceIsListedOnceInItsRoomsDescription)
+{
+    // The 4 x 3 m room and the quick room beside it: the first room's
+    // description leads on to the second.
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    m_App().m_LoadContents();
+    CRoom* pFirst = floor()->m_GetRoom(0);
+    CWall* pTop = wallAt(pFirst, false, Bounds(*pFirst).top);
+    ASSERT_NE(pTop, nullptr);
+    addItem(L"door_single", L"door_single", onWall(pTop, 1000));
+    m_Interface().m_ClosePlanMenu();
+    CRoomItem* pDoor = itemOf(pFirst, 6, 0);
+    ASSERT_NE(pDoor, nullptr);
+    pFirst->m_GetFirstNamedArea()->m_RenameFromDialog(&m_Interface(), CString(L"Lounge"));
+    settle();
+
+    openDescription(pDoor);
+    ASSERT_FALSE(HasFatalFailure());
+    tapPhrase(L"Panelled");
+    tapPhrase(L"Front");
+    tapDialog(L"OK");
+    ASSERT_TRUE(pRoot->m_GetDialogs()->m_IsEmpty());
+    EXPECT_EQ(Utf8(pDoor->m_GetName()), "panelled front door");
+    EXPECT_EQ(lastStep(), "Change description");
+    // Opened again and committed as it stands.
+    openDescription(pDoor);
+    ASSERT_FALSE(HasFatalFailure());
+    tapDialog(L"OK");
+    EXPECT_EQ(Utf8(pDoor->m_GetName()), "panelled front door");
+
+    // The door leads to no room: it is listed among the room's items, and
+    // the way on to the next room is the plain "door to:".
+    const CString strBody = BuildRoomBody(*pFirst);
+    EXPECT_EQ(Count(strBody, L"anelled front door"), 1) << Utf8(strBody);
+    EXPECT_EQ(strBody.imp.rfind(L", door to:"), strBody.imp.size() - 10) << Utf8(strBody);
+    // The last room of the floor leads nowhere: its own doors only.
+    const CString strSecond = BuildRoomBody(*floor()->m_GetRoom(1));
+    EXPECT_EQ(Count(strSecond, L"door to:"), 0) << Utf8(strSecond);
+}
