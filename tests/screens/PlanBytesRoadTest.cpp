@@ -826,7 +826,6 @@ TEST_F(PlanBytesRoadSteps, AWallCommandsStepHoldsItsChangeAsItsAutoSaveDoesAndUn
         ASSERT_TRUE(c.gesture(*this)) << "the command was not offered";
         const int nSteps = nBeforeCommand;
         settle();
-        ifc().m_GetUndoData()->m_FlushAutoSave(&m_App());
         EXPECT_EQ(stepName(), c.pszStep);
         ASSERT_EQ(ifc().m_GetUndoStepCount(), nSteps + 1) << "one step";
         memoryIs(nSteps, "the newest step");
