@@ -369,7 +369,9 @@ int CZORData_Edit::m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool
     // web id: the open puts back the ones it was asked for.
     const GivenOnOpen given{m_GetEPCMode(), strWebId};
     m_pHost->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), given, strOption, strText] {
-        if (alive.expired())
+        // Refused as at the request when an open posted before this one has
+        // opened a plan meanwhile: read again, the plan would lose its view.
+        if (alive.expired() || m_IsDocumentOpen())
             return;
         m_GivenOnOpen = given;
         m_OpenDeferred(CString(L"auto"), strOption, strText);

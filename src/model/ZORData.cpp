@@ -11,6 +11,7 @@
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
+#include "model/PlanInterface.h"
 #include "model/Room.h"
 #include "model/RoomCalculator.h"
 #include "model/WallThickness.h"
@@ -231,6 +232,16 @@ CRect CZORData::m_InvalidateRect(const CRect& rect)
     return rect;
 }
 
+namespace {
+
+bool IsViewFitted(CZORInstanceData* pInstance)
+{
+    Quorin::IPlanInterface* pInterface = pInstance ? pInstance->m_GetPlanInterface() : nullptr;
+    return pInterface != nullptr && pInterface->m_IsViewFitted();
+}
+
+} // namespace
+
 void CZORData::m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)
 {
     const CRect target = m_InvalidateRect(rect);
@@ -243,6 +254,11 @@ void CZORData::m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, b
         // A selected room is scrolled into view; a zoomed-in view is left
         // alone unless the selection changed.
         if (!pRoom || (!bForce && pMapping->m_GetZoom() > 1.0))
+            return;
+        // The same room again leaves a view that was fitted to the whole
+        // plan (or moved by the user) as it is: only a new room is brought
+        // into view.
+        if (!bForce && IsViewFitted(m_GetInstanceData()))
             return;
         // A floor's only room is the floor: it is shown with the floor's
         // title above it, which would otherwise lie outside the view.
@@ -275,12 +291,14 @@ void CZORData::m_ZoomToFit(const CRect& rect)
     const CRect target = m_InvalidateRect(rect);
     const CRect rcFit = (rect.Width() != 0 || rect.Height() != 0) ? rect : target;
     pMapping->m_SetZoom(1.0);
-    // Without rooms here or on a neighbouring floor the extent is the title
-    // alone; fitting that would blow the title up to fill the view.
-    const bool bNothingToFit = m_pCurrentFloor->m_GetCachedExtent(pMapping, m_nExternalWallThickness).m_IsRectNull();
+    // The plan as it is now fills the rectangle: its extent is measured
+    // afresh (a plan just read has rooms the kept extent never saw), and it
+    // is not widened for a plan of one room. Without rooms here or on a
+    // neighbouring floor the extent is the title alone; fitting that would
+    // blow the title up to fill the view.
+    const bool bNothingToFit = m_pCurrentFloor->m_ComputeExtent(pMapping, m_nExternalWallThickness).m_IsRectNull();
     const CMRect rcExtent = m_pCurrentFloor->m_GetExtent(pMapping, m_nExternalWallThickness);
-    const bool bSingleRoom = m_Floors.size() == 1 && m_GetMainFloor()->m_GetRoomCount() == 1;
-    pMapping->m_FitExtent(rcExtent, target, rcFit, false, true, m_pCurrentFloor, bSingleRoom, bNothingToFit);
+    pMapping->m_FitExtent(rcExtent, target, rcFit, false, true, m_pCurrentFloor, false, bNothingToFit);
 }
 
 void CZORData::m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)

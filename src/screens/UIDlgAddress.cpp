@@ -96,17 +96,18 @@ void CUIDlgAddress::m_OnShow(CZORInterface* pInterface, bool bExtensionView)
 
     IUIHost* pHost = m_GetHost();
     if (CZORData_Edit* pData = pHost != nullptr ? pHost->m_GetData() : nullptr) {
+        // Shown again on a new rectangle (the window's size changed), a
+        // field already being typed in keeps its text.
+        const auto fill = [](CUIEltTextBoxBase* pBox, const CString& text) {
+            if (pBox != nullptr && !pBox->m_IsEditing())
+                pBox->m_SetText(text);
+        };
         const std::vector<CString> lines = m_SplitIntoBoxes(pData->m_GetAddress());
-        for (int i = 0; i < kAddressBoxes; ++i) {
-            if (m_vecAddressLines[i] != nullptr)
-                m_vecAddressLines[i]->m_SetText(lines[i]);
-        }
-        if (m_pTown != nullptr)
-            m_pTown->m_SetText(pData->m_GetTown());
-        if (m_pPostcode != nullptr)
-            m_pPostcode->m_SetText(pData->m_GetPostcode());
-        if (m_pReference != nullptr)
-            m_pReference->m_SetText(pData->m_GetExternalRef() == L"0" ? CString() : pData->m_GetExternalRef());
+        for (int i = 0; i < kAddressBoxes; ++i)
+            fill(m_vecAddressLines[i], lines[i]);
+        fill(m_pTown, pData->m_GetTown());
+        fill(m_pPostcode, pData->m_GetPostcode());
+        fill(m_pReference, pData->m_GetExternalRef() == L"0" ? CString() : pData->m_GetExternalRef());
     }
     if (m_vecAddressLines[0] != nullptr)
         m_vecAddressLines[0]->m_NotifyPage(pInterface, this);

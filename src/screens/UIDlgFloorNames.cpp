@@ -4,6 +4,7 @@
 #include "screens/DialogSupport.h"
 #include "ui/UIEltFloorNameClickItem.h"
 #include "ui/UIEltObject.h"
+#include "ui/UIEltTextBoxBase.h"
 
 CUIDlgFloorNames::CUIDlgFloorNames(const CString& strName)
     : CUIDialog(CString(L"dialogs/floornames"))
@@ -14,7 +15,11 @@ CUIDlgFloorNames::CUIDlgFloorNames(const CString& strName)
 void CUIDlgFloorNames::m_OnShow(CZORInterface* pInterface, bool bExtensionView)
 {
     CUIDialog::m_OnShow(pInterface, bExtensionView);
-    if (CUIEltObject* pBox = m_FindElement(CString(L"txtCustom")))
+    // Shown again on a new rectangle (the window's size changed), a field
+    // already being typed in keeps its text.
+    CUIEltObject* pBox = m_FindElement(CString(L"txtCustom"));
+    CUIEltTextBoxBase* pField = pBox ? pBox->m_AsTextBox() : nullptr;
+    if (pBox && !(pField && pField->m_IsEditing()))
         pBox->m_SetText(m_strName);
 }
 

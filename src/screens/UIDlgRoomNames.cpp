@@ -5,6 +5,7 @@
 #include "model/NamedArea.h"
 #include "screens/UIEltAreaNameClickItem.h"
 #include "ui/UIEltObject.h"
+#include "ui/UIEltTextBoxBase.h"
 #include "ui/UIHostInterface.h"
 #include "ui/UILayout.h"
 #include "ui/UIRoot.h"
@@ -22,7 +23,11 @@ CUIDlgRoomNames::CUIDlgRoomNames(const AreaRef& area, const CString& strName)
 void CUIDlgRoomNames::m_OnShow(CZORInterface* pInterface, bool bExtensionView)
 {
     CUIDialog::m_OnShow(pInterface, bExtensionView);
-    if (CUIEltObject* pBox = m_FindElement(CString(L"txtCustom")))
+    // Shown again on a new rectangle (the window's size changed), a field
+    // already being typed in keeps its text.
+    CUIEltObject* pBox = m_FindElement(CString(L"txtCustom"));
+    CUIEltTextBoxBase* pField = pBox ? pBox->m_AsTextBox() : nullptr;
+    if (pBox && !(pField && pField->m_IsEditing()))
         pBox->m_SetText(m_strName);
 }
 

@@ -37,7 +37,10 @@ bool CUIEltTextBoxBase::m_SetAttribute(const CString& strName, const CString& st
 CRect CUIEltTextBoxBase::m_Arrange(UIEltContainer* pParent, const CRect& rcAvailable, bool bPlace, bool bRecurse,
                                    CPNGStore* pPNGStore, int nDPI)
 {
+    const CRect rcBefore = m_rcField;
     m_rcField = CUIEltObject::m_Arrange(pParent, rcAvailable, bPlace, bRecurse, pPNGStore, nDPI);
+    if (m_bEditing && m_rcField != rcBefore)
+        m_MoveEdit();
     return m_rcField;
 }
 

@@ -15,7 +15,8 @@ public:
     void m_CollectTextBoxes(std::vector<CUIEltTextBoxBase*>& textBoxes) override { textBoxes.push_back(this); }
     bool m_SetAttribute(const CString& strName, const CString& strValue) override;
     // Places the element as every element is placed; the native field
-    // goes where it lands.
+    // goes where it lands, and a field already shown follows it at every
+    // layout (a resized window re-centres its dialogs), keeping its text.
     CRect m_Arrange(UIEltContainer* pParent, const CRect& rcAvailable, bool bPlace, bool bRecurse,
                     CPNGStore* pPNGStore, int nDPI) override;
     CUIEltTextBoxBase* m_AsTextBox() override { return this; }
@@ -37,6 +38,9 @@ public:
     // keyboard when it was asked to, or when no other field of the window
     // holds it: a page's first box, not its last, is the one typed into.
     virtual void m_ShowEdit() = 0;
+    // Moves the shown field onto the field rectangle; its text, its focus
+    // and whether it is shown stay as they are.
+    virtual void m_MoveEdit() {}
     // Asks for the keyboard: at once when the field is shown, else when it
     // is shown.
     virtual void m_TakeFocus() { m_bFocusWanted = true; }

@@ -16,7 +16,10 @@
 #include "drawing/ClickList.h"
 #include "foundation/TestKeyboardInterpreter.h"
 #include "foundation/Text.h"
+#include "geometry/Mapping.h"
 #include "items/RoomItem.h"
+#include "model/Floor.h"
+#include "model/Room.h"
 
 #include <gtest/gtest.h>
 
@@ -203,11 +206,14 @@ TEST_F(KeyRoutingTest, TheRoomCreatorKeepsShortcutKeysFromThePages)
 TEST_F(KeyRoutingTest, AModifierKeyWhileAddingAnItemHoversAgainWhereThePointerIs)
 {
     CZORInterface& ifc = m_Interface();
-    // A slow pointer: hovers where it rests, which in the fitted view of the
-    // new plan is beside a wall of its room.
-    user->move(349, 349, false);
+    // A slow pointer: hovers where it rests, beside the left wall of the
+    // new plan's room, outside it.
+    const CRect rcRoom =
+        ifc.m_GetMapping()->m_WorldToScreenRect(m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetBounds());
+    const CPoint pt(rcRoom.left - 30, rcRoom.CenterPoint().y);
+    user->move(pt.x - 1, pt.y - 1, false);
     m_Advance(100);
-    user->move(350, 350, false);
+    user->move(pt.x, pt.y, false);
     ifc.m_SetItemToAdd(std::make_unique<ItemToAdd>());
     addItem(true);
     log.clear();
@@ -224,7 +230,7 @@ TEST_F(KeyRoutingTest, AModifierKeyWhileAddingAnItemHoversAgainWhereThePointerIs
 
     // The same pointer hovering anew places the same ghost.
     ifc.m_SetTracker(nullptr);
-    ifc.m_OnMouseMove(CPoint(350, 350), false);
+    ifc.m_OnMouseMove(pt, false);
     auto* pHovered = dynamic_cast<CGhostTracker*>(ifc.m_GetTracker());
     ASSERT_NE(pHovered, nullptr);
     ASSERT_NE(pHovered->m_GetGhost(), nullptr);

@@ -123,6 +123,11 @@ TEST_F(ViewFixture, ResettingTheViewFitsThePlanUntilItWasFitted)
     const double dBefore = pMapping->m_GetScale();
     pIfc->m_ResetView();
     EXPECT_NE(pMapping->m_GetScale(), dBefore) << "fitted";
+    // A plan of one room fills the view below the toolbars (1025 x 644) as
+    // any plan does: the 4 m room, its walls and the floor's title above
+    // it fit the height less 105 pixels, so the room is drawn across more
+    // than a third of the width, not in a third of the view in its middle.
+    EXPECT_GT(pMapping->m_WorldToScreenLength(4000), 1025 / 3);
     // The toolbars' update made the floor's first room current, so the view
     // counts as fitted at once.
     EXPECT_EQ(m_Doc().m_GetCurrentRoom(), m_Doc().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front());

@@ -220,9 +220,9 @@ void GtkWindowTest::m_Scroll(GdkScrollDirection direction, double dDeltaX, doubl
     Send(pEvent, false);
 }
 
-void GtkWindowTest::m_Key(GdkEventType type, unsigned int nKeyval, unsigned int nState)
+void GtkWindowTest::m_Key(GdkEventType type, unsigned int nKeyval, unsigned int nState, GtkWidget* pTarget)
 {
-    GdkEvent* pEvent = NewEvent(type, m_pWindow->m_GetWindow());
+    GdkEvent* pEvent = NewEvent(type, pTarget != nullptr ? pTarget : m_pWindow->m_GetWindow());
     pEvent->key.keyval = nKeyval;
     pEvent->key.state = nState;
     GdkKeymapKey* pKeys = nullptr;

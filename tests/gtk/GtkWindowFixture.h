@@ -36,8 +36,9 @@ protected:
     void m_Button(GdkEventType type, double x, double y, unsigned int nButton = 1);
     void m_Motion(double x, double y, unsigned int nState);
     void m_Scroll(GdkScrollDirection direction, double dDeltaX, double dDeltaY);
-    // A key event to the window, which hands it to the focused widget.
-    void m_Key(GdkEventType type, unsigned int nKeyval, unsigned int nState = 0);
+    // A key event to the window (or to another top-level window), which
+    // hands it to its focused widget.
+    void m_Key(GdkEventType type, unsigned int nKeyval, unsigned int nState = 0, GtkWidget* pTarget = nullptr);
     // Press and release.
     void m_Type(unsigned int nKeyval, unsigned int nState = 0);
 

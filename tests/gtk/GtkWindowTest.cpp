@@ -5,6 +5,7 @@
 
 #include "gtk/GtkWindowFixture.h"
 
+#include "app/ItemToAdd.h"
 #include "app/NumberPadBase.h"
 #include "app/ZORInterface.h"
 #include "drawing/Drawing.h"
@@ -185,6 +186,65 @@ TEST_F(GtkWindowTest, CtrlZUndoesWhicheverKeyComesUpFirst)
     m_Key(GDK_KEY_RELEASE, GDK_KEY_z, GDK_CONTROL_MASK);
     EXPECT_EQ(keys, (std::vector<std::string>{"Z"}));
     m_Key(GDK_KEY_RELEASE, GDK_KEY_Control_L, GDK_CONTROL_MASK);
+}
+
+// Ctrl and Z go down in the plan, and the keyboard moves away before they
+// come up: to another window, or to a field of this one. Their releases go
+// there, so back in the plan a plain Z is only a Z: it does not undo.
+TEST_F(GtkWindowTest, KeysHeldWhenTheKeyboardMovedAwayAreForgotten)
+{
+    ASSERT_TRUE(m_OpenDefaultPlan());
+    CZORInterface* pInterface = m_App().m_GetInterface();
+    CZORData_Edit* pData = m_App().m_GetData();
+    GtkWindow* pWindow = GTK_WINDOW(m_pWindow->m_GetWindow());
+    GtkWidget* pArea = m_pWindow->m_GetDrawingArea();
+    PlacedTextBox field;
+    ASSERT_TRUE(field.m_CreateNative(&m_App(), 0));
+    field.m_Place(CRect(10, 60, 110, 85));
+
+    for (const bool bOtherWindow : {true, false}) {
+        SCOPED_TRACE(bOtherWindow ? "another window" : "a field of the window");
+        // A step to undo: the outer walls made thicker.
+        pData->m_SetExternalWallThickness(pData->m_GetExternalWallThickness() + 10);
+        pInterface->m_SetChanged(L"Set thickness");
+        m_App().m_Update();
+        const int nThickness = pData->m_GetExternalWallThickness();
+        const int nSteps = pInterface->m_GetUndoStepCount();
+        gtk_window_present(pWindow);
+        ASSERT_TRUE(m_PumpUntil([&] { return gtk_window_is_active(pWindow); })) << "the window has the keyboard";
+        gtk_widget_grab_focus(pArea);
+        m_PumpFor(50);
+
+        m_Key(GDK_KEY_PRESS, GDK_KEY_Control_L);
+        m_Key(GDK_KEY_PRESS, GDK_KEY_z, GDK_CONTROL_MASK);
+        GtkWidget* pOther = nullptr;
+        if (bOtherWindow) {
+            pOther = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+            gtk_widget_show(pOther);
+            gtk_window_present(GTK_WINDOW(pOther));
+            ASSERT_TRUE(m_PumpUntil([&] { return !gtk_window_is_active(pWindow); })) << "the other window took it";
+        } else {
+            field.m_ShowEdit();
+            field.m_TakeFocus();
+            ASSERT_TRUE(m_PumpUntil([&] { return gtk_widget_has_focus(field.m_GetWidget()); }));
+        }
+        m_Key(GDK_KEY_RELEASE, GDK_KEY_z, GDK_CONTROL_MASK, pOther);
+        m_Key(GDK_KEY_RELEASE, GDK_KEY_Control_L, GDK_CONTROL_MASK, pOther);
+        if (pOther)
+            gtk_widget_destroy(pOther);
+        gtk_window_present(pWindow);
+        ASSERT_TRUE(m_PumpUntil([&] { return gtk_window_is_active(pWindow); }));
+        gtk_widget_grab_focus(pArea);
+        m_PumpFor(50);
+        ASSERT_TRUE(gtk_widget_has_focus(pArea));
+
+        m_Type(GDK_KEY_z);
+        m_PumpFor(50);
+        EXPECT_EQ(pData->m_GetExternalWallThickness(), nThickness) << "not undone";
+        EXPECT_EQ(pInterface->m_GetUndoStepCount(), nSteps);
+        pInterface->m_CloseMenu();
+        pInterface->m_SetItemToAdd(nullptr);
+    }
 }
 
 TEST_F(GtkWindowTest, ATextBoxIsTypedIntoAndCommittedWithReturn)

@@ -15,12 +15,16 @@
 #include "documents/ZORDataEdit.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
+#include "items/RoomItemTitle.h"
 #include "model/Floor.h"
 #include "model/Room.h"
 #include "model/Wall.h"
 #include "platform/gtk/QuorinProgramGtk.h"
 #include "platform/gtk/UIEltTextBoxGtk.h"
 #include "roomcreator/RoomCreatorEdit.h"
+#include "screens/UIDlgRoomNames.h"
+#include "screens/UIDlgSquareAreaGroupNames.h"
+#include "ui/DialogTextBox.h"
 #include "ui/UIEltObject.h"
 #include "ui/UIGroupKinds.h"
 #include "ui/UIHostInterface.h"
@@ -491,4 +495,225 @@ TEST_F(SurveyorRoadGtk, AnOpenedPlansTitleAndWallsLieBetweenTheToolbars)
         EXPECT_LT(rcDark.top, pMapping->m_WorldToScreen(pData->m_GetCurrentFloor()->m_GetBounds().m_TopLeft()).y)
             << "the title's text above the walls";
     }
+}
+
+// A dialog's text field follows its dialog when the window changes size
+// with the dialog open, and keeps what was typed: the square-area group
+// dialog built in code (250 x 165 on the screen's centre, its field 25 in
+// from either side) and the room-names page's "Enter your own" field.
+TEST_F(SurveyorRoadGtk, ADialogsFieldFollowsItWhenTheWindowIsResizedAndKeepsItsText)
+{
+    ifc()->m_CloseDialogPages();
+    GtkWindow* pWindow = GTK_WINDOW(m_pWindow->m_GetWindow());
+    gtk_window_move(pWindow, 0, 0);
+    ASSERT_TRUE(m_OpenDefaultPlan());
+    ifc()->m_RefreshClickItemsAndRedraw();
+    CRoom* pRoom = ifc()->m_GetData()->m_GetCurrentFloor()->m_GetRoom(0);
+    ASSERT_NE(pRoom, nullptr);
+    const auto resize = [&](const CSize& size) {
+        gtk_window_resize(pWindow, size.cx, size.cy);
+        ASSERT_TRUE(m_PumpUntil([&] { return GetScreenRect() == CRect(0, 0, size.cx, size.cy); }));
+        redraw();
+        redraw();
+    };
+    const auto allocation = [](CUIEltTextBoxGtk* pBox) {
+        GtkAllocation a;
+        gtk_widget_get_allocation(pBox->m_GetWidget(), &a);
+        return CRect(a.x, a.y, a.x + a.width, a.y + a.height);
+    };
+    const auto typed = [&](CUIEltTextBoxGtk* pBox, unsigned int nKeyval) {
+        gtk_window_present(pWindow);
+        m_Type(nKeyval);
+        return Text::m_ToUtf8(pBox->m_GetEditText());
+    };
+
+    // The square-area group dialog, from the least window to a large one.
+    ASSERT_NO_FATAL_FAILURE(resize(CSize(1025, 670)));
+    ifc()->m_GetUIRoot()->m_ShowDialogPage(CString(Quorin::UIDlgSquareAreaGroupNames::kPageName), pRoom->m_GetId(),
+                                           CString());
+    m_App().m_Update();
+    redraw();
+    Quorin::UIDlgSquareAreaGroupNames* pGroups = Quorin::UIDlgSquareAreaGroupNames::m_Find(ifc());
+    ASSERT_NE(pGroups, nullptr);
+    ASSERT_TRUE(m_PumpUntil([&] { return pGroups->m_GetNameBox() != nullptr; })) << "the dialog is laid out";
+    auto* pGroupBox = dynamic_cast<CUIEltTextBoxGtk*>(pGroups->m_GetNameBox()->m_GetTextBox());
+    ASSERT_NE(pGroupBox, nullptr);
+    ASSERT_TRUE(m_PumpUntil([&] { return gtk_widget_get_mapped(pGroupBox->m_GetWidget()); }));
+    m_PumpFor(100);
+    const CRect rcSmall = allocation(pGroupBox);
+    EXPECT_EQ(rcSmall.left, 512 - 125 + 25);
+    EXPECT_EQ(rcSmall.Width(), 200);
+    EXPECT_EQ(typed(pGroupBox, GDK_KEY_a), "a");
+    EXPECT_EQ(typed(pGroupBox, GDK_KEY_b), "ab");
+    ASSERT_NO_FATAL_FAILURE(resize(CSize(1920, 1080)));
+    m_Screenshot("field-square-group-1920");
+    const CRect rcLarge = allocation(pGroupBox);
+    EXPECT_EQ(rcLarge.left, 960 - 125 + 25) << "the field moved with the re-centred dialog";
+    EXPECT_EQ(rcLarge.top - rcSmall.top, (540 - 82) - (335 - 82));
+    EXPECT_EQ(rcLarge.Size(), rcSmall.Size());
+    EXPECT_TRUE(gtk_widget_get_visible(pGroupBox->m_GetWidget()));
+    EXPECT_EQ(typed(pGroupBox, GDK_KEY_c), "abc") << "the text typed before the resize is kept";
+    ifc()->m_CloseDialogPages();
+    redraw();
+
+    // The room-names page, from the large window to the least one.
+    CUIDlgRoomNames::m_ShowFor(ifc(), pRoom->m_GetFirstNamedArea());
+    m_App().m_Update();
+    redraw();
+    CUIMain* pNames = root()->m_GetDialogs()->m_GetFrontPage();
+    ASSERT_NE(pNames, nullptr);
+    ASSERT_EQ(Text::m_ToUtf8(pNames->m_GetName()), "dialogs/roomnames");
+    ASSERT_TRUE(m_PumpUntil([&] { return pNames->m_FindElement(CString(L"txtCustom")) != nullptr; }))
+        << "the page is laid out";
+    auto* pCustom = dynamic_cast<CUIEltTextBoxGtk*>(pNames->m_FindElement(CString(L"txtCustom")));
+    ASSERT_NE(pCustom, nullptr);
+    ASSERT_TRUE(m_PumpUntil([&] { return gtk_widget_get_mapped(pCustom->m_GetWidget()); }));
+    m_PumpFor(100);
+    const CRect rcElementLarge = pCustom->m_GetRect();
+    EXPECT_EQ(allocation(pCustom), rcElementLarge);
+    pCustom->m_SetEditText(CString());
+    EXPECT_EQ(typed(pCustom, GDK_KEY_d), "d");
+    EXPECT_EQ(typed(pCustom, GDK_KEY_e), "de");
+    ASSERT_NO_FATAL_FAILURE(resize(CSize(1025, 670)));
+    m_Screenshot("field-room-names-1025");
+    const CRect rcElementSmall = pCustom->m_GetRect();
+    ASSERT_NE(rcElementSmall, rcElementLarge) << "the page was laid out again";
+    EXPECT_EQ(allocation(pCustom), rcElementSmall) << "the field moved with its element";
+    EXPECT_EQ(typed(pCustom, GDK_KEY_f), "def");
+    ifc()->m_CloseDialogPages();
+}
+
+namespace {
+
+// A plan of three floors: on the main floor the default room and two more
+// side by side, a floor above and a basement with two rooms each; the
+// second room of the main floor current.
+void MakeThreeFloorPlan(CZORData_Edit* pData, CZORMapping* pMapping)
+{
+    pData->m_NewDocument(false);
+    pData->m_AddDefaultRoom(false);
+    CFloor* pMain = pData->m_GetCurrentFloor();
+    const auto addRooms = [&](CFloor* pFloor, std::initializer_list<std::pair<int, int>> rooms) {
+        for (const auto& [nLeft, nSide] : rooms)
+            pFloor->m_AddNewRoom()->m_MakeSquare(pData, pMapping, CMPoint(nLeft, 0), CMVector(nSide, 0));
+        pFloor->m_RecalculateRooms(nullptr, pMapping, false);
+    };
+    addRooms(pMain, {{1000, 3000}, {5000, 4000}});
+    CFloor* pAbove = pData->m_InsertFloor(pMain, false);
+    CFloor* pBelow = pData->m_InsertFloor(pMain, true);
+    ASSERT_TRUE(pAbove != nullptr && pBelow != nullptr);
+    addRooms(pAbove, {{-2000, 3000}, {2000, 5000}});
+    addRooms(pBelow, {{0, 2500}, {3500, 3000}});
+    pData->m_SetCurrentFloor(pMain);
+    pData->m_SetCurrentRoom(pMain->m_GetRoom(1), 0, 0, false);
+    ASSERT_EQ(pData->m_GetFloorCount(), 3);
+}
+
+} // namespace
+
+// A plan of three floors saved to the offline folder, opened from the
+// offline list, then recovered at the next start after the program was
+// killed: each time every room of the floor shown and the floor's title lie
+// in the view between the toolbars, and the plan is drawn across most of
+// it, not one room filling the window nor the plan small in its middle.
+TEST_F(SurveyorRoadGtk, AThreeFloorPlanOpenedOrRecoveredIsFittedBetweenTheToolbars)
+{
+    GtkWindow* pWindow = GTK_WINDOW(m_pWindow->m_GetWindow());
+    gtk_window_move(pWindow, 0, 0);
+    gtk_window_resize(pWindow, 1280, 800);
+    ASSERT_TRUE(m_PumpUntil([&] { return GetScreenRect() == CRect(0, 0, 1280, 800); }));
+    ifc()->m_CloseDialogPages();
+    ASSERT_TRUE(m_OpenDefaultPlan());
+    ASSERT_NO_FATAL_FAILURE(MakeThreeFloorPlan(m_App().m_GetData(), ifc()->m_GetMapping()));
+    m_App().m_Update();
+    redraw();
+    // The surveyor looked closely at a room before saving.
+    ifc()->m_ZoomAt(CPoint(640, 400), ifc()->m_GetMapping()->m_GetZoom() * 3);
+    redraw();
+    const CString strOffline = FileSystem::m_GetOfflineFolder();
+    ASSERT_TRUE(FileSystem::m_FolderExists(strOffline, true));
+    ASSERT_EQ(m_App().m_GetData()->m_LocalSave(strOffline, false, false), L"");
+    const std::vector<CString> names = FileSystem::m_ListFiles(strOffline, L"*.zorxml");
+    ASSERT_EQ(names.size(), 1u);
+
+    const auto expectFitted = [&](const std::string& strName) {
+        redraw();
+        m_Screenshot(strName);
+        CZORData_Edit* pData = m_App().m_GetData();
+        ASSERT_TRUE(pData->m_IsDocumentOpen());
+        ASSERT_EQ(pData->m_GetFloorCount(), 3);
+        CFloor* pFloor = pData->m_GetCurrentFloor();
+        ASSERT_EQ(pFloor->m_GetRoomCount(), 3) << "the main floor is shown";
+        CUIMain* pTop = root()->m_GetTopToolbar()->m_GetFrontPage();
+        CUIMain* pBottom = root()->m_GetBottomToolbar()->m_GetFrontPage();
+        ASSERT_TRUE(pTop != nullptr && pBottom != nullptr);
+        const CRect rcBetween(0, pTop->m_GetBounds().bottom, 1280, pBottom->m_GetBounds().top);
+        CZORMapping* pMapping = ifc()->m_GetMapping();
+        const auto inside = [&](const CRect& rc) {
+            return rc.left >= rcBetween.left && rc.right <= rcBetween.right && rc.top > rcBetween.top &&
+                   rc.bottom < rcBetween.bottom;
+        };
+        CRect rcAll = pMapping->m_WorldToScreenRect(pFloor->m_GetRoom(0)->m_GetBounds());
+        for (int i = 0; i < pFloor->m_GetRoomCount(); ++i) {
+            const CRect rc = pMapping->m_WorldToScreenRect(pFloor->m_GetRoom(i)->m_GetBounds());
+            EXPECT_TRUE(inside(rc)) << "room " << i << ": " << rc.left << " " << rc.top << " " << rc.right << " "
+                                    << rc.bottom;
+            rcAll.UnionRect(rcAll, rc);
+        }
+        CRoomItemTitleFloor* pTitle = pFloor->m_GetTitleItem();
+        ASSERT_NE(pTitle, nullptr);
+        const CRect rcTitle = pMapping->m_WorldToScreenRect(pTitle->m_GetPartRect(-1));
+        EXPECT_GT(rcTitle.Width(), 0);
+        EXPECT_TRUE(inside(rcTitle)) << "title: " << rcTitle.left << " " << rcTitle.top << " " << rcTitle.right
+                                     << " " << rcTitle.bottom;
+        // The main floor's rooms run 11.5 m across, the widest floor's
+        // plan: drawn across at least half the view's width.
+        EXPECT_GT(rcAll.Width(), rcBetween.Width() / 2);
+
+        // What the window shows: the plan's black, none of it cut at the
+        // toolbars' edges.
+        AreaPixels pixels(m_pWindow->m_GetDrawingArea());
+        ASSERT_TRUE(pixels.valid());
+        int nBlack = 0;
+        int nBlackAtEdges = 0;
+        for (int x = 0; x < pixels.width(); ++x) {
+            for (int y = rcBetween.top + 1; y < rcBetween.bottom; ++y)
+                nBlack += pixels.at(x, y) == 0x000000;
+            nBlackAtEdges += pixels.at(x, rcBetween.top + 1) == 0x000000;
+            nBlackAtEdges += pixels.at(x, rcBetween.bottom - 1) == 0x000000;
+        }
+        EXPECT_GT(nBlack, 1000);
+        EXPECT_EQ(nBlackAtEdges, 0);
+    };
+
+    // The plan left, then reopened from the offline list.
+    m_App().m_OnCancelEdit(false);
+    m_App().m_GetData()->m_OpenOfflinePlan(names[0]);
+    m_App().m_Update();
+    ASSERT_NO_FATAL_FAILURE(expectFitted("three-floors-offline"));
+
+    // A change autosaved, then the program killed: its window goes without
+    // the plan being left, the autosave stays on disk.
+    m_App().m_GetData()->m_SetExternalWallThickness(m_App().m_GetData()->m_GetExternalWallThickness() + 20);
+    ifc()->m_SetChanged(L"Set thickness");
+    m_App().m_Update();
+    m_PumpFor(200);
+    const CString strData = m_App().m_GetDataFolder();
+    ASSERT_FALSE(FileSystem::m_ListFiles(strData, L"*.autosave").empty());
+    m_pWindow.reset();
+    m_PumpFor(50);
+
+    // The next start recovers it.
+    m_pWindow = std::make_unique<CQuorinWindowGtk>(TestApplication());
+    pWindow = GTK_WINDOW(m_pWindow->m_GetWindow());
+    gtk_window_move(pWindow, 0, 0);
+    gtk_window_resize(pWindow, 1280, 800);
+    m_pWindow->m_Show();
+    ASSERT_TRUE(m_PumpUntil([this] { return m_App().m_IsFirstPaintDone(); }));
+    ASSERT_TRUE(m_PumpUntil([&] {
+        return GetScreenRect() == CRect(0, 0, 1280, 800) && m_App().m_GetData() != nullptr &&
+               m_App().m_GetData()->m_IsDocumentOpen();
+    })) << "the plan is recovered";
+    m_App().m_Update();
+    ASSERT_NO_FATAL_FAILURE(expectFitted("three-floors-recovered"));
 }

@@ -192,7 +192,8 @@ TEST_F(BottomToolbarTest, AddItemHelpSwallowsPressesOnItsPanelButNotOnTheVeil)
         return m_Interface().m_GetMapping()->m_GetOffset().x - ptBefore.x;
     };
     EXPECT_EQ(drag(CPoint(20, rcPanel.top + 20)), 0);
-    EXPECT_EQ(drag(rcVeil.CenterPoint()), 40);
+    // On the veil beside the plan, not on its room.
+    EXPECT_EQ(drag(CPoint(rcVeil.left + 20, rcVeil.CenterPoint().y)), 40);
     m_Paint(canvas);
     EXPECT_TRUE(pHelp->m_KeepsPopupOpen());
     EXPECT_TRUE(pHelp->m_RestoresHint());

@@ -407,7 +407,9 @@ TEST_F(SurveyorRoad, SavedOfflineClosedAndReopenedTheSamePlanAndItsPropertyXml)
     mapping.m_SetZoom(mapView.m_GetZoom());
     mapping.m_SetOrigin(mapView.m_GetOrigin());
     mapping.m_SetOffset(mapView.m_GetOffset());
-    m_Interface().m_RedrawAll();
+    // The lists over the plan are laid out again for that view, as after a
+    // resize.
+    m_Interface().m_ResetView();
     snapshot("7-reopened-same-view");
     const std::vector<std::uint32_t> reopenedPixels = pixels();
     EXPECT_TRUE(reopenedPixels == savedPixels) << "the same picture";

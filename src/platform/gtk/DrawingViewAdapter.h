@@ -47,6 +47,10 @@ public:
     // release without a press seen (focus came with the key held) keeps the
     // release's own modifiers.
     void m_KeyRelease(unsigned int nKeyval, unsigned int nHardwareCode, unsigned int nMask);
+    // The view lost the keyboard (another window, or a field of this one):
+    // the releases of the keys held now go elsewhere, so none of them is
+    // kept; a key pressed later starts afresh with its own modifiers.
+    void m_ForgetHeldKeys() { m_PressedKeyMasks.clear(); }
     void m_Paint(cairo_t* pContext);
 
     static double m_WheelFactor(double dDeltaY);

@@ -82,6 +82,12 @@ gboolean OnKeyRelease(GtkWidget*, GdkEventKey* pEvent, void* pData)
     return TRUE;
 }
 
+gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, void* pData)
+{
+    Adapter(pData)->m_ForgetHeldKeys();
+    return FALSE;
+}
+
 void OnPinchBegin(GtkGesture*, GdkEventSequence*, void* pData)
 {
     Adapter(pData)->m_PinchBegin();
@@ -169,6 +175,10 @@ void CQuorinWindowGtk::m_Connect()
     g_signal_connect(m_pDrawingArea, "scroll-event", G_CALLBACK(OnScroll), pApp);
     g_signal_connect(m_pDrawingArea, "key-press-event", G_CALLBACK(OnKeyPress), pApp);
     g_signal_connect(m_pDrawingArea, "key-release-event", G_CALLBACK(OnKeyRelease), pApp);
+    // Held keys are forgotten when the view or the whole window loses the
+    // keyboard: their releases go elsewhere.
+    g_signal_connect(m_pDrawingArea, "focus-out-event", G_CALLBACK(OnFocusOut), pApp);
+    g_signal_connect(m_pWindow, "focus-out-event", G_CALLBACK(OnFocusOut), pApp);
     GtkGesture* pZoom = gtk_gesture_zoom_new(m_pDrawingArea);
     m_pZoomGesture = pZoom;
     g_signal_connect(pZoom, "begin", G_CALLBACK(OnPinchBegin), pApp);

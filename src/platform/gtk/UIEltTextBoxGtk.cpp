@@ -105,13 +105,20 @@ void CUIEltTextBoxGtk::m_EndEdit()
         m_OnEditDone(m_pApp ? m_pApp->m_GetInterface() : nullptr, m_GetEditText());
 }
 
-void CUIEltTextBoxGtk::m_ShowEdit()
+void CUIEltTextBoxGtk::m_MoveEdit()
 {
     if (m_pWidget == nullptr || m_pApp == nullptr)
         return;
     const CRect& rc = m_GetFieldRect();
     gtk_fixed_move(GTK_FIXED(m_pApp->m_GetFieldLayer()), m_pWidget, rc.left, rc.top);
     gtk_widget_set_size_request(m_pWidget, rc.Width() > 1 ? rc.Width() : 1, rc.Height() > 1 ? rc.Height() : 1);
+}
+
+void CUIEltTextBoxGtk::m_ShowEdit()
+{
+    if (m_pWidget == nullptr || m_pApp == nullptr)
+        return;
+    m_MoveEdit();
     gtk_widget_set_no_show_all(m_pWidget, FALSE);
     gtk_widget_show(m_pWidget);
     if (m_bFocusWanted || !m_AnotherFieldHasFocus()) {

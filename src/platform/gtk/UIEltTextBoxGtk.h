@@ -5,7 +5,8 @@
 // A GtkTextView when "TextWrapping" is exactly "Wrap", else a GtkEntry
 // without frame. The field is made when the page's tree is built
 // (m_CreateNative), hidden until the element's first drawing places it on
-// the element's rectangle; Return in a one-line field commits its text.
+// the element's rectangle, then moved with the element at every layout;
+// Return in a one-line field commits its text.
 
 #include "ui/UIEltTextBoxBase.h"
 
@@ -36,6 +37,7 @@ public:
     // Puts the field on the element's rectangle and shows it; it takes the
     // keyboard when asked or when no other field of the window has it.
     void m_ShowEdit() override;
+    void m_MoveEdit() override;
     void m_TakeFocus() override;
 
     bool m_IsMultiLine() const { return m_strWrapping == L"Wrap"; }
