@@ -174,11 +174,13 @@ void RoomItemTitleRoomEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterfa
                 m_ShowTitleMenu(*pTitle, pInterface);
         }
     }
-    // The area's measures cross at its title: they follow it to where it
-    // was dropped before the move is recorded.
+    // The area's measures cross at its title: they are laid out about the
+    // title where it was dropped before the move is recorded, as the room's
+    // next recalculation (a flip, say) would lay them out; left where the
+    // title stood, they would move at that recalculation, not with the drag.
     if (bMoved && pMapping != nullptr) {
         if (CNamedArea* pArea = pTitle->m_GetNamedArea())
-            pArea->m_FollowTitle(pMapping);
+            pArea->m_UpdateMeasures(pMapping, false);
     }
     // A click that moved nothing records nothing.
     if (bMoved)

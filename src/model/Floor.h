@@ -29,7 +29,6 @@ class CRect;
 class CRoomItem;
 class CWall;
 class CRoomItemStairs;
-class CPlanTurn;
 class CRoomItemTitleFloor;
 class CZORDrawTextMeasurer;
 class CZORInterface;
@@ -338,6 +337,10 @@ protected:
     // every room each time would make a floor's recalculation grow with the
     // square of its rooms.
     bool m_bRoomExtentsCached = true;
+    // Whether the extent was cleared since the title was last prepared: a
+    // title placed automatically is then placed again (see
+    // CFloor_Edit::m_PrepareTitle).
+    bool m_bExtentClearedSinceTitle = false;
     CRoom* m_pCurrentRoom = nullptr;
     int32_t m_nFloorNumber;
     bool m_bMainFloor;
@@ -355,10 +358,6 @@ protected:
                                                                  const CWall*, int, int) const;
     std::pair<CWall*, int32_t> m_FindNearestOverRooms(RoomWallSearch search, CZORMapping* pMapping,
                                                       const CMPoint& pt, int nMode, int nLimit);
-
-protected:
-    // The floor's title moves with the plan turned or mirrored.
-    void m_TransformTitle(const CPlanTurn& turn);
 
 private:
     void m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping);
@@ -455,10 +454,9 @@ public:
                           bool bWithSelection, bool bFlag);
 
     // ---- preparing for a paint (drawing/FloorPrepare.cpp) ----
-    // While the plan shows floor titles: a title the user did not place is
-    // placed above the rooms' extent as it is now, and its display list
-    // built for the mapping when it has none, so its place and size are
-    // known before the paint, the click list and the step.
+    // While the plan shows floor titles: the title's display list built for
+    // the mapping when it has none, so its place and size are known before
+    // the paint and the click list.
     void m_PrepareTitle(CZORMapping* pMapping);
     // A floor without rooms prepared whole: the stairs reaching it, every
     // room's labels and previews and area titles, then the title. The
