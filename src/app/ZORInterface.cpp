@@ -105,6 +105,8 @@ void CZORInterface::m_ClearAfterLoad()
     m_bDraggingItem = 0;
     m_ClearClickList();
     m_ResetSelection();
+    // A press held on a room's fill names a room of the plan that went.
+    m_pRoomTracker.reset();
 }
 
 void CZORInterface::m_DeleteTrackerAndAnimations()

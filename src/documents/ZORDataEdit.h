@@ -74,6 +74,10 @@ public:
     void m_SetInternalWallThickness(int nThickness) override;
     void m_SetExternalWallThickness(int nThickness) override;
     void m_ReportProblem(const CString& strText) override;
+    // The interface lets go of the plan being replaced (no drag, click
+    // items, selection, room creator, tracker or animation is left of it),
+    // then the plan is read.
+    CString m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSilent, bool bRestore) override;
 
     // Registers the selection (null unregisters). A different selection
     // while one is registered first makes the registered one's owner

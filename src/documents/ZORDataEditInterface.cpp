@@ -292,6 +292,17 @@ void CZORData_Edit::m_SetExternalWallThickness(int nThickness)
         m_pInterface->m_RedrawAll();
 }
 
+CString CZORData_Edit::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSilent, bool bRestore)
+{
+    if (m_pInterface) {
+        m_pInterface->m_ClearAfterLoad();
+        if (m_pInterface->m_HasRoomCreator())
+            m_pInterface->m_CloseRoomCreator();
+        m_pInterface->m_DeleteTrackerAndAnimations();
+    }
+    return CZORData::m_LoadPlan(ar, strFileName, bSilent, bRestore);
+}
+
 void CZORData_Edit::m_ReportProblem(const CString& strText)
 {
     if (Quorin::IAppHost* pApp = m_GetApp())

@@ -312,7 +312,7 @@ public:
     // leaves a partly read plan in place. The file name is the name the plan
     // gets; bRestore marks a plan replaced by a snapshot of itself (undo,
     // rebuild), which takes no initial undo step and keeps its name.
-    CString m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSilent, bool bRestore);
+    virtual CString m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSilent, bool bRestore);
     // Applies the JSON part of an archive's options text; always empty.
     CString m_ApplyJsonOptions(const CJsonNode& root);
     // While two walls (rooms, items) of the plan share an id, the one met

@@ -8,15 +8,20 @@
 
 #include "app/NumberPadBase.h"
 #include "app/RoomCreatorBase.h"
+#include "app/RoomTracker.h"
+#include "app/Tracker.h"
+#include "app/ZORAnimation.h"
 #include "app/UIRootBase.h"
 #include "app/ZORInterface.h"
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
 #include "model/Room.h"
 #include "model/TestPlan.h"
+#include "foundation/XFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +65,24 @@ public:
     bool bPasses = true;
     CRoom* pRoom = nullptr;
     const CZORMapping* pView = nullptr;
+};
+
+class StillTracker : public CTracker {
+public:
+    explicit StillTracker(Log* pLog) : pLog(pLog) {}
+    ~StillTracker() override { pLog->push_back("tracker deleted"); }
+    void m_Draw(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_DrawExtras(CZORDrawing&, CZORMapping*, bool, CZORInterface*) override {}
+    void m_OnAfterDraw() override {}
+    Log* pLog;
+};
+
+class StillAnimation : public CZORAnimation {
+public:
+    explicit StillAnimation(Log* pLog) : CZORAnimation(nullptr, 0), pLog(pLog) {}
+    ~StillAnimation() override { pLog->push_back("animation deleted"); }
+    bool m_Animate(CZORInterface*, uint64_t) override { return false; }
+    Log* pLog;
 };
 
 class MenusAndCreatorTest : public AppFixture {
@@ -211,4 +234,35 @@ TEST_F(MenusAndCreatorTest, TheViewTakesTheCreatorsOverWhenTheFloorLiesNearlyOut
             EXPECT_DOUBLE_EQ(mapping.m_GetBaseScale(), 0.1);
         }
     }
+}
+
+// Reading a plan in lets go of everything the plan it replaces was being
+// worked with: the room creator (closed, on a floor with rooms), the
+// tracker, the animations, an item being dragged and a press held on a
+// room's fill. Opening through the application clears the interface first,
+// so the read is made directly, as an undo or a rebuild makes it.
+TEST_F(MenusAndCreatorTest, APlanReadInLeavesNoCreatorTrackerAnimationDragOrRoomPress)
+{
+    CRoom* pRoom = addRoom(0, 0, 3000, 3000);
+    const std::vector<unsigned char> bytes = m_Data().m_WritePlanBytes();
+    ASSERT_FALSE(bytes.empty());
+    openCreator()->bStartWall = true;
+    ifc().m_SetTracker(std::make_unique<StillTracker>(&log));
+    ifc().m_AddAnimation(std::make_unique<StillAnimation>(&log));
+    ifc().m_SetDraggingItem(true);
+    ifc().m_SetRoomPress(std::make_unique<CRoomTracker>(pRoom, pRoom, CMPoint(1500, 1500), false));
+    log.clear();
+
+    CXMemFile file;
+    file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    EXPECT_TRUE(m_Data().m_LoadFromFileObject(file, CString(L"plan.zor"), true).IsEmpty());
+
+    EXPECT_EQ(ifc().m_GetRoomCreator(), nullptr);
+    EXPECT_FALSE(ifc().m_HasTracker());
+    EXPECT_EQ(ifc().m_GetAnimationCount(), 0u);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (Log{"animation deleted", "tracker deleted"})) << "each once";
+    EXPECT_FALSE(ifc().m_IsDraggingItem());
+    EXPECT_EQ(ifc().m_GetRoomPress(), nullptr);
+    EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), 1) << "and the plan is read";
 }
