@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <map>
 #include <stdlib.h>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,13 @@ unsigned Checks()
         return n;
     }();
     return nChecks;
+}
+
+// QUORIN_SOAK_TRACE: each event, the click item or wall it aims at.
+bool Tracing()
+{
+    static const bool bTrace = std::getenv("QUORIN_SOAK_TRACE") != nullptr;
+    return bTrace;
 }
 
 // ---- the plan the session opens ----
@@ -231,10 +239,9 @@ public:
     {
         size_t i = 0;
         auto next = [&]() -> unsigned { return i < size ? data[i++] : 0u; };
-        static const bool bTrace = std::getenv("QUORIN_SOAK_TRACE") != nullptr;
         while (i < size) {
             const unsigned nEvent = next();
-            if (bTrace)
+            if (Tracing())
                 std::fprintf(stderr, "event %u at byte %zu\n", nEvent % userevents::kEventKinds, i - 1);
             event(nEvent, next);
             settle();
@@ -259,10 +266,14 @@ private:
         CZORMapping* pMapping = m_pIfc->m_GetMapping();
         if (pList == nullptr || pMapping == nullptr || pList->m_GetCount() == 0)
             return pixel(fx, fy);
-        const CRect rc = pList->m_GetAt(nItem % pList->m_GetCount())->m_GetRect(*pMapping);
+        auto* pItem = pList->m_GetAt(nItem % pList->m_GetCount());
+        const CRect rc = pItem->m_GetRect(*pMapping);
         const int x = rc.left + static_cast<int>((static_cast<int64_t>(rc.right - rc.left) * fx) / 255);
         const int y = rc.top + static_cast<int>((static_cast<int64_t>(rc.bottom - rc.top) * fy) / 255);
-        return CPoint(std::clamp(x, 0, kViewWidth - 1), std::clamp(y, 0, kViewHeight - 1));
+        const CPoint pt(std::clamp(x, 0, kViewWidth - 1), std::clamp(y, 0, kViewHeight - 1));
+        if (Tracing())
+            std::fprintf(stderr, "  click item %s at (%d, %d)\n", typeid(*pItem).name(), pt.x, pt.y);
+        return pt;
     }
     static CPoint pixel(unsigned fx, unsigned fy)
     {
@@ -280,6 +291,9 @@ private:
         if (walls.empty() || pMapping == nullptr)
             return pixel(fAlong, fAcross);
         CWall* pWall = walls[nWall % walls.size()];
+        if (Tracing())
+            std::fprintf(stderr, "  wall %d of room %d\n", static_cast<int>(pWall->m_GetId()),
+                         pWall->m_GetRoom() != nullptr ? static_cast<int>(pWall->m_GetRoom()->m_GetId()) : -1);
         const int nLength = pWall->m_GetLength();
         const int nThickness = std::max(pWall->m_GetMaxThickness(), 1);
         const CMPoint pt = pWall->m_GetPointAt(static_cast<int>(static_cast<int64_t>(nLength) * fAlong / 255)) +

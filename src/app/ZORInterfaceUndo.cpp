@@ -10,6 +10,7 @@
 #include "drawing/MappingEdit.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
+#include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/RoomList.h"
 
@@ -47,6 +48,14 @@ void CZORInterface::m_SaveUndo()
                 pItem->m_BuildMetaDraw(m_pData.get(), m_pMapping.get());
         if (CFloor_Edit* pFloorEdit = pFloor->m_GetFloorEdit())
             pFloorEdit->m_PrepareTitle(m_pMapping.get());
+    }
+    // A room shown with its measures (any view but the plain one) has them
+    // placed about its title before each paint, and the first area's again
+    // as its measure click items are made: the step holds them placed.
+    if (CRoom* pRoom = m_pData->m_GetCurrentRoom(); pRoom != nullptr && pRoom->m_GetViewMode() != 0) {
+        pRoom->m_UpdateCurrentAreaMeasures(m_pMapping.get(), false, m_pSelectedItem);
+        if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea())
+            pArea->m_PlaceMeasures(m_pMapping.get(), 1);
     }
     if (!m_pUndoData)
         m_pUndoData = std::make_unique<CUndoData>();

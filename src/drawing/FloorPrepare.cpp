@@ -12,18 +12,15 @@ void CFloor_Edit::m_PrepareTitle(CZORMapping* pMapping)
     CRoomItemTitleFloor* pTitle = m_pTitleItem.get();
     if (pTitle == nullptr || m_pData == nullptr || m_pData->m_GetShowFloorTitles() == 0)
         return;
-    // A title placed automatically stands above the rooms' extent: once the
-    // extent has been cleared it is placed again from the new one, as it is
-    // when the plan is read back. Kept where it stood, an undo step held a
-    // place that its own plan, read back, no longer gave the title.
-    if (m_bExtentClearedSinceTitle && !pTitle->m_IsUserPlaced())
-        pTitle->m_InvalidateDrawing();
+    // A title placed automatically stands above the rooms' extent: it is
+    // placed before every paint and every step, from the extent as it is
+    // now (as the plan read back places it), so that a step holds the place
+    // its own plan gives the title.
+    m_PlaceAutoTitle(pMapping);
     if (Quorin::IRoomItemEditor* pEditor = pTitle->m_GetEditor())
         pEditor->m_Relayout(*pTitle, m_pData, pMapping, nullptr, false, false);
     else if (pTitle->m_GetMetaDraw() == nullptr || pTitle->m_GetPartRect(-1).m_IsRectNull())
         pTitle->m_BuildMetaDraw(m_pData, pMapping);
-    // A clearing while the title measured the extent is in its place now.
-    m_bExtentClearedSinceTitle = false;
 }
 
 void CFloor_Edit::m_PrepareToDraw(Quorin::IPlanInterface* pInterface, CZORMapping* pMapping, bool bExtensionView)

@@ -94,17 +94,22 @@ void CRoomItemTitleFloor::m_Draw(CZORMapping* pContext, CMetaDraw* pList)
         if (i + 1 < lines.size())
             nRunning += WithSpacing(si);
     }
+}
 
-    if (m_IsUserPlaced())
-        return;
+CMPoint CRoomItemTitleFloor::m_GetAutoPlace(CZORMapping* pMapping) const
+{
+    CZORData* pData = m_GetData();
+    if (pData == nullptr || m_pFloor == nullptr)
+        return m_ptPos;
     // Centred above the rooms' extent (their walls grown by the external
     // thickness, their items and titles), as high as the lines need.
-    const CMRect box = m_pFloor->m_GetCachedExtent(pContext, pData->m_GetExternalWallThickness());
+    const std::vector<FloorTitleLine> lines = m_GetLines(m_pFloor, pData);
+    const CMRect box = m_pFloor->m_GetCachedExtent(pMapping, pData->m_GetExternalWallThickness());
     const CTextSizes& sizes = pData->m_GetTextSizes();
     const int64_t nGroups = std::max<int64_t>(1, static_cast<int64_t>(lines.size()) - 2);
     const int64_t h1 = sizes.m_GetTitleHeight();
     const int64_t h2 = sizes.m_GetTitleHeight2();
     const int64_t h3 = sizes.m_GetTitleHeight3();
     const int64_t nHeight = WithSpacing(h1) + WithSpacing(h2) + h2 / 8 + WithSpacing(h3) * (nGroups - 1);
-    m_ptPos = CMPoint(box.m_CenterPoint().x, ClampToInt(box.top - nHeight - kGapAboveRooms));
+    return CMPoint(box.m_CenterPoint().x, ClampToInt(box.top - nHeight - kGapAboveRooms));
 }

@@ -14,12 +14,13 @@ namespace Quorin {
 
 namespace {
 
-// A plan being read is given back as it was saved: its walls are not
-// tidied and its measure lines stay where they were.
+// A plan being read is given back as it was saved, and one being turned or
+// mirrored as the turn left it: its walls are not tidied and its measure
+// lines stay where they were.
 bool IsBeingRead(const CRoom& room)
 {
     const CZORData* pData = room.m_GetData();
-    return pData != nullptr && pData->m_GetLoadingState() != 0;
+    return pData != nullptr && (pData->m_GetLoadingState() != 0 || pData->m_IsBeingTurned());
 }
 
 // Where a room's walls lie: what tidying the walls may change.

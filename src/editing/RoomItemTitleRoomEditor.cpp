@@ -174,13 +174,11 @@ void RoomItemTitleRoomEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterfa
                 m_ShowTitleMenu(*pTitle, pInterface);
         }
     }
-    // The area's measures cross at its title: they are laid out about the
-    // title where it was dropped before the move is recorded, as the room's
-    // next recalculation (a flip, say) would lay them out; left where the
-    // title stood, they would move at that recalculation, not with the drag.
+    // The area's measures cross at its title: they follow it to where it
+    // was dropped before the move is recorded.
     if (bMoved && pMapping != nullptr) {
         if (CNamedArea* pArea = pTitle->m_GetNamedArea())
-            pArea->m_UpdateMeasures(pMapping, false);
+            pArea->m_FollowTitle(pMapping);
     }
     // A click that moved nothing records nothing.
     if (bMoved)

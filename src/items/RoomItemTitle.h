@@ -163,9 +163,11 @@ public:
     // The floor's name, its main area, then one line per further
     // square-area group of its rooms.
     std::vector<FloorTitleLine> m_GetLines(const CFloor* pFloor, CZORData* pData) const;
-    // The lines as texts centred one under the other; unless the user
-    // dragged it, the title stands centred above the floor's rooms.
+    // The lines as texts centred one under the other, at the title's place.
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
+    // Where the title stands unless the user dragged it: centred above the
+    // floor's rooms (the floor places it, see CFloor_Edit::m_PrepareTitle).
+    CMPoint m_GetAutoPlace(CZORMapping* pMapping) const;
 
 protected:
     CFloor* m_pFloor = nullptr;

@@ -53,13 +53,10 @@ void AfterTextSizeChange(CZORInterface* pInterface, CRoomItemTitleRoom& title, c
 {
     RebuildOpenMenu(pInterface);
     // The measures cross at the title, which the new text size makes larger
-    // or smaller: they are laid out about it again before the step is kept,
-    // or the room's next recalculation (a flip, say) would move them.
+    // or smaller: they follow it before the step is kept.
     title.m_InvalidateDrawing();
-    if (CNamedArea* pArea = title.m_GetNamedArea()) {
-        pArea->m_ClearScreenRect();
-        pArea->m_UpdateMeasures(pInterface->m_GetMapping(), false);
-    }
+    if (CNamedArea* pArea = title.m_GetNamedArea())
+        pArea->m_FollowTitle(pInterface->m_GetMapping());
     pInterface->m_SetChanged(CString(pszChange));
     title.m_InvalidateDrawing();
     pInterface->m_RedrawAll();

@@ -1,6 +1,7 @@
 #include "model/Floor.h"
 
 #include "geometry/Mapping.h"
+#include "geometry/PlanTurn.h"
 #include "foundation/Archive.h"
 #include "foundation/TextTrace.h"
 #include "items/RoomItemTitle.h"
@@ -451,9 +452,6 @@ CMRect CFloor::m_GetCachedExtent(CZORMapping* pMapping, int nAllowance)
 void CFloor::m_ClearExtent()
 {
     m_rcExtent.m_SetRectEmpty();
-    // Only noted: the extent is also cleared while the title, being drawn,
-    // measures it, and the drawing must not be dropped under it.
-    m_bExtentClearedSinceTitle = true;
     if (!m_bRoomExtentsCached)
         return;
     for (const auto& pRoom : m_Rooms)
@@ -461,12 +459,53 @@ void CFloor::m_ClearExtent()
     m_bRoomExtentsCached = false;
 }
 
+CMPoint CFloor::m_GetAutoTitlePlace(CZORMapping* pMapping)
+{
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    if (pTitle == nullptr)
+        return CMPoint();
+    if (pTitle->m_IsUserPlaced() || m_pData == nullptr || m_pData->m_GetShowFloorTitles() == 0)
+        return pTitle->m_GetPos();
+    // A room's kept extent does not follow every change of its items: the
+    // title is placed from extents measured now, as a plan read back
+    // measures them.
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_ClearExtent();
+    m_rcExtent.m_SetRectEmpty();
+    return pTitle->m_GetAutoPlace(pMapping);
+}
+
+void CFloor::m_PlaceAutoTitle(CZORMapping* pMapping)
+{
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    if (pTitle == nullptr)
+        return;
+    const CMPoint pt = m_GetAutoTitlePlace(pMapping);
+    if (pt != pTitle->m_GetPos()) {
+        pTitle->m_SetPos(pt);
+        pTitle->m_InvalidateDrawing();
+    }
+}
+
 CMRect CFloor::m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance)
 {
+    CRoomItemTitleFloor* pTitle = m_GetTitleItem();
+    // The title is measured where the next paint places it; the plan keeps
+    // the place it holds until then.
+    const CMPoint ptTitle = m_GetAutoTitlePlace(pMapping);
     CMRect rc = m_GetCachedExtent(pMapping, nAllowance);
-    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
+    if (pTitle != nullptr) {
+        const CMPoint ptHeld = pTitle->m_GetPos();
+        if (ptTitle != ptHeld) {
+            pTitle->m_SetPos(ptTitle);
+            pTitle->m_InvalidateDrawing();
+        }
         pTitle->m_BuildMetaDraw(m_pData, pMapping);
         rc.m_UnionRect(pTitle->m_GetPartRect(-1));
+        if (ptTitle != ptHeld) {
+            pTitle->m_SetPos(ptHeld);
+            pTitle->m_InvalidateDrawing();
+        }
     }
     return rc;
 }
@@ -622,14 +661,26 @@ void CFloor::m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCa
 {
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         (pRoom->*pMirror)();
-    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
-        CMPoint pt = pTitle->m_GetPos();
-        pt.m_Mirror(pMirror == &CRoom::m_MirrorY);
-        pTitle->m_SetPos(pt);
-        pTitle->m_InvalidateDrawing();
-    }
+    m_TransformTitle(CPlanTurn::m_Mirror(pMirror == &CRoom::m_MirrorY));
+    // The rooms are recalculated for their mirrored walls, which are not
+    // tidied again; their measures stay where the mirror put them.
+    const bool bWasTurned = m_pData != nullptr && m_pData->m_IsBeingTurned();
+    if (m_pData != nullptr)
+        m_pData->m_SetBeingTurned(true);
     m_RecalculateRooms(pCalculator, pMapping, false);
     m_RecalculateRoomsIfChanged(pMapping, nullptr);
+    if (m_pData != nullptr)
+        m_pData->m_SetBeingTurned(bWasTurned);
+}
+
+void CFloor::m_TransformTitle(const CPlanTurn& turn)
+{
+    // The title keeps its place on the plan, placed by the user or not: it
+    // is placed again only when what it stands above changes.
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
+        pTitle->m_SetPos(turn(pTitle->m_GetPos()));
+        pTitle->m_InvalidateDrawing();
+    }
 }
 
 // ---- archive ----
@@ -771,8 +822,8 @@ bool CFloor::m_CheckAfterLoad(CZORData* pData, bool bCountedOnly)
     std::unique_ptr<Factory> pFactory = pData->m_CreateFactory();
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
     m_RecalculateRooms(pCalculator.get(), &mapping, bCountedOnly);
-    // The title is placed again for the recalculated rooms, and the rooms
-    // are recalculated once more around it.
+    // The title is laid out for the recalculated rooms where the plan holds
+    // it, and the rooms are recalculated once more around it.
     if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
         pTitle->m_Relayout(&mapping);
     m_RecalculateAllRooms(pCalculator.get(), bCountedOnly, &mapping);
@@ -893,13 +944,7 @@ void CFloor_Edit::m_RotateQuarter(int nDirection)
 {
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         pRoom->m_RotateQuarter(nDirection);
-    // A title the user placed stays where it stood on the plan.
-    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
-        CMPoint pt = pTitle->m_GetPos();
-        pt.m_RotateQuarter(nDirection != 0);
-        pTitle->m_SetPos(pt);
-        pTitle->m_InvalidateDrawing();
-    }
+    m_TransformTitle(CPlanTurn::m_Quarter(nDirection != 0));
 }
 
 void CFloor_Edit::m_CalcWallLabelPositions(CZORData* /*pData*/, CZORMapping* pMapping, const CRoom* pExcept,

@@ -29,6 +29,7 @@ class CRect;
 class CRoomItem;
 class CWall;
 class CRoomItemStairs;
+class CPlanTurn;
 class CRoomItemTitleFloor;
 class CZORDrawTextMeasurer;
 class CZORInterface;
@@ -164,6 +165,12 @@ public:
     // A room cached its drawing extent.
     void m_NoteRoomExtentCached() { m_bRoomExtentsCached = true; }
     const CMRect& m_GetExtentCache() const { return m_rcExtent; }
+    // Places a title not placed by the user above the rooms as they stand
+    // now, their extents measured afresh.
+    void m_PlaceAutoTitle(CZORMapping* pMapping);
+    // Where that places the title (a title the user placed, or one not
+    // shown, stays where it is).
+    CMPoint m_GetAutoTitlePlace(CZORMapping* pMapping);
     CMRect m_GetExtentWithTitle(CZORMapping* pMapping, int nAllowance);
 
     // ---- areas, counts and texts over all rooms (FloorQueries.cpp) ----
@@ -337,10 +344,6 @@ protected:
     // every room each time would make a floor's recalculation grow with the
     // square of its rooms.
     bool m_bRoomExtentsCached = true;
-    // Whether the extent was cleared since the title was last prepared: a
-    // title placed automatically is then placed again (see
-    // CFloor_Edit::m_PrepareTitle).
-    bool m_bExtentClearedSinceTitle = false;
     CRoom* m_pCurrentRoom = nullptr;
     int32_t m_nFloorNumber;
     bool m_bMainFloor;
@@ -358,6 +361,10 @@ protected:
                                                                  const CWall*, int, int) const;
     std::pair<CWall*, int32_t> m_FindNearestOverRooms(RoomWallSearch search, CZORMapping* pMapping,
                                                       const CMPoint& pt, int nMode, int nLimit);
+
+protected:
+    // The floor's title moves with the plan turned or mirrored.
+    void m_TransformTitle(const CPlanTurn& turn);
 
 private:
     void m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping);
@@ -454,9 +461,10 @@ public:
                           bool bWithSelection, bool bFlag);
 
     // ---- preparing for a paint (drawing/FloorPrepare.cpp) ----
-    // While the plan shows floor titles: the title's display list built for
-    // the mapping when it has none, so its place and size are known before
-    // the paint and the click list.
+    // While the plan shows floor titles: a title the user did not place is
+    // placed above the rooms' extent as it is now, and its display list
+    // built for the mapping when it has none, so its place and size are
+    // known before the paint, the click list and the step.
     void m_PrepareTitle(CZORMapping* pMapping);
     // A floor without rooms prepared whole: the stairs reaching it, every
     // room's labels and previews and area titles, then the title. The

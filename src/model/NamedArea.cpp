@@ -5,6 +5,7 @@
 #include "foundation/CString.h"
 #include "foundation/Text.h"
 #include "geometry/MLine.h"
+#include "geometry/PlanTurn.h"
 #include "geometry/UITypes.h"
 #include "items/RoomItemSize.h"
 #include "items/RoomItemTitle.h"
@@ -304,6 +305,13 @@ void CNamedArea::m_UpdateMeasures(CZORMapping* pMapping, bool bCheck)
 {
     m_AutoAnchorMeasures(pMapping, bCheck);
     m_RecalculateMeasures();
+}
+
+void CNamedArea::m_FollowTitle(CZORMapping* pMapping)
+{
+    m_pTitleItem->m_InvalidateDrawing();
+    m_ClearScreenRect();
+    m_UpdateMeasures(pMapping, false);
 }
 
 CMRect CNamedArea::m_GetTitleRectForMeasures(CZORMapping* pMapping)
@@ -658,28 +666,15 @@ bool CNamedArea::m_CheckItems()
 
 // ---- the plan turned or mirrored ----
 
-void CNamedArea::m_TurnQuarter(bool bClockwise)
+void CNamedArea::m_Transform(const CPlanTurn& turn)
 {
-    // Titles and labels keep reading upright: only their places turn.
-    for (CRoomItem* pItem : m_GetPlacedItems()) {
-        CMPoint pt = pItem->m_GetPos();
-        pt.m_RotateQuarter(bClockwise);
-        pItem->m_SetPos(pt);
-    }
+    // Titles and labels keep reading upright: only their places move. The
+    // measure lines move point by point and are not laid out again, so that
+    // the turn undone gives every point back.
+    for (CRoomItem* pItem : m_GetPlacedItems())
+        pItem->m_SetPos(turn(pItem->m_GetPos()));
     for (Quorin::Measures* pMeasures : {m_pMeasures.get(), m_pMeasures2.get()})
-        pMeasures->m_TransformPoints([bClockwise](CMPoint& pt) { pt.m_RotateQuarter(bClockwise); });
-    m_InvalidateTitle();
-}
-
-void CNamedArea::m_Mirror(bool bY)
-{
-    for (CRoomItem* pItem : m_GetPlacedItems()) {
-        CMPoint pt = pItem->m_GetPos();
-        pt.m_Mirror(bY);
-        pItem->m_SetPos(pt);
-    }
-    for (Quorin::Measures* pMeasures : {m_pMeasures.get(), m_pMeasures2.get()})
-        pMeasures->m_TransformPoints([bY](CMPoint& pt) { pt.m_Mirror(bY); });
+        pMeasures->m_TransformPoints([&turn](CMPoint& pt) { turn.m_Apply(pt); });
     m_InvalidateTitle();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CArchive;
+class CPlanTurn;
 class CRoomItem;
 class CRoomItemSize;
 class CRoomItemTitleRoom;
@@ -108,11 +109,9 @@ public:
     void m_ForgetWall(const CWall* pWall);
     // The line lengths of the first set, then of the second.
     void m_RecalculateMeasures();
-    // The plan's quarter turn about the origin, and its mirror in an axis
-    // (y when set): the title, the size labels and the measure lines move
-    // with the walls.
-    void m_TurnQuarter(bool bClockwise);
-    void m_Mirror(bool bY);
+    // The plan's quarter turn about the origin or its mirror in an axis:
+    // the title, the size labels and the measure lines move with the walls.
+    void m_Transform(const CPlanTurn& turn);
     // "Check sizes now": the room shows its measures for checking (view mode
     // 1, no automatic measures), recalculated with them, and is selected.
     void m_CheckSizesNow(Quorin::IPlanInterface* pInterface);
@@ -132,6 +131,12 @@ public:
     // second set with a fixed point) around the title.
     void m_AutoAnchorMeasures(CZORMapping* pMapping, bool bCheck);
     void m_UpdateMeasures(CZORMapping* pMapping, bool bCheck);
+    // The title moved, or its text or size changed: it is measured again
+    // and the measures, which cross at it, are laid out about it. Every
+    // change to the title goes through here before its step is taken, so
+    // that the measures stand where the room's next recalculation would
+    // lay them out.
+    void m_FollowTitle(CZORMapping* pMapping);
     // Lays the set (2: the second, else the first) out as a cross through
     // the title, 50 screen pixels aside, and measures both sets.
     void m_PlaceMeasures(CZORMapping* pMapping, int nSet);

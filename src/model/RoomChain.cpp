@@ -7,6 +7,7 @@
 
 #include "geometry/Curves.h"
 #include "geometry/MPolygon.h"
+#include "geometry/PlanTurn.h"
 #include "items/RoomItem.h"
 #include "model/ChainWalls.h"
 #include "model/ExtraWall.h"
@@ -120,7 +121,7 @@ void MirrorRoom(CRoom& room, bool bY)
             pItem->m_SetWallPos(pWall->m_GetLength() - pItem->m_GetWallPos());
     }
     for (int i = 0; i < room.m_GetNamedAreaCount(); ++i)
-        room.m_GetNamedArea(i)->m_Mirror(bY);
+        room.m_GetNamedArea(i)->m_Transform(CPlanTurn::m_Mirror(bY));
     for (const KeptCurve& curve : curves) {
         curve.pWall->m_SetCurve(Mirrored(curve.end), Mirrored(curve.start), curve.pWall->m_GetInternalThickness(),
                                 curve.pWall->m_GetExternalThickness());

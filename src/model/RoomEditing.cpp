@@ -5,6 +5,7 @@
 
 #include "model/Room.h"
 
+#include "geometry/PlanTurn.h"
 #include "items/RoomItem.h"
 #include "model/ExtraWall.h"
 #include "model/Factory.h"
@@ -129,7 +130,7 @@ void CRoom::m_RotateQuarter(int nDirection)
         pItem->m_InvalidateDrawing();
     }
     for (int i = 0; i < m_GetNamedAreaCount(); ++i)
-        m_GetNamedArea(i)->m_TurnQuarter(bClockwise);
+        m_GetNamedArea(i)->m_Transform(CPlanTurn::m_Quarter(bClockwise));
 }
 
 void CRoom::m_SquareUpWalls(CZORData* pData, CZORMapping* pMapping)

@@ -275,6 +275,12 @@ public:
     void m_SetSavingState(int n) { m_nSavingState = n; }
     int m_GetLoadingState() const { return m_nLoadingState; }
     void m_SetLoadingState(int n) { m_nLoadingState = n; }
+    // While the plan is turned or mirrored: everything placed moves point by
+    // point with it, and the recalculation that follows lays nothing out
+    // again (a layout from turned walls and titles would not give the same
+    // points back when the turn is undone).
+    bool m_IsBeingTurned() const { return m_bBeingTurned; }
+    void m_SetBeingTurned(bool b) { m_bBeingTurned = b; }
     bool m_IsShowSelectionSuppressed() const { return m_bShowSelectionSuppressed != 0; }
     void m_SetShowSelectionSuppressed(int n) { m_bShowSelectionSuppressed = n; }
     const CString& m_GetDocumentPath() const { return m_strDocumentPath; }
@@ -442,6 +448,7 @@ private:
     int32_t m_nHeaderValue = 0;
     int32_t m_nSavingState = 0;
     int32_t m_nLoadingState = 0;
+    bool m_bBeingTurned = false;
     int32_t m_bShowSelectionSuppressed = 0;
     // Set while a plan is read: nothing of it is shown until it is whole.
     bool m_bReadingPlan = false;

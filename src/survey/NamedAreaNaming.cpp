@@ -71,12 +71,9 @@ void CNamedArea::m_RenameFromDialog(Quorin::IPlanInterface* pInterface, const CS
     }
     m_SetTitleOnPlan(1);
     pTitle->m_InvalidateDrawing();
-    // The measures cross at the title: a longer name may take more lines,
-    // and measures left where the old title put them would move at the
-    // room's next recalculation (a flip, say), not with the rename. The
-    // title is measured again with its new name.
-    m_ClearScreenRect();
-    m_UpdateMeasures(pInterface->m_GetMapping(), false);
+    // The measures cross at the title, which a longer name may make taller:
+    // they follow it.
+    m_FollowTitle(pInterface->m_GetMapping());
     InvalidateFloorTitle(m_pRoom);
 
     pInterface->m_ClosePlanMenu();

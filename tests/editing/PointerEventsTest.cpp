@@ -127,8 +127,10 @@ TEST_F(PointerEventsTest, APressOnEmptyPlanPansAndItsReleaseClicksNothing)
 
 TEST_F(PointerEventsTest, PanningKeepsAHundredPixelsVerticallyAndTwentyHorizontallyEachAxisAlone)
 {
-    // The floor's extent on the screen, with the margin the pan keeps.
+    // The floor's extent on the screen, with the margin the pan keeps; its
+    // title placed as a paint places it.
     CFloor* pFloor = m_Doc().m_GetCurrentFloor();
+    pFloor->m_GetFloorEdit()->m_PrepareTitle(&mapping());
     const int nMargin = std::max(2 * m_Doc().m_GetInternalWallThickness(), m_Doc().m_GetExternalWallThickness());
     const CRect e = mapping().m_WorldToScreenRect(pFloor->m_GetExtentWithTitle(&mapping(), nMargin));
     const CRect v = pIfc->m_GetViewRect();

@@ -4,6 +4,7 @@
 
 #include "drawing/MetaDraw.h"
 #include "items/RoomItemTitle.h"
+#include "model/Floor.h"
 #include "model/TestPlan.h"
 
 #include <gtest/gtest.h>
@@ -138,16 +139,19 @@ TEST(FloorTitle, DrawnLineUnderLineAndPlacedAboveTheRooms)
         EXPECT_GE(dump.Find(CString(item)), 0) << Narrow(item) << "\n" << Narrow(dump);
     EXPECT_EQ(list.m_GetOwner(), f.pTitle);
 
-    // Centred above the rooms' extent, x 0 to 10000, whose top lies half the
-    // external thickness of 200 above the walls at 0: 400 + 239 + 26 + 142
-    // for the two groups, and 215 more, above -100.
-    EXPECT_EQ(f.pTitle->m_GetPos(), CMPoint(5000, -100 - 807 - 215));
+    // Placed by its floor before a paint: centred above the rooms' extent,
+    // x 0 to 10000, whose top lies half the external thickness of 200 above
+    // the walls at 0: 400 + 239 + 26 + 142 for the two groups, and 215
+    // more, above -100. Drawing alone does not move it.
+    const CMPoint ptAuto(5000, -100 - 807 - 215);
+    EXPECT_NE(f.pTitle->m_GetPos(), ptAuto);
+    f.pFloor->m_GetFloorEdit()->m_PrepareTitle(&f.plan.m_Mapping);
+    EXPECT_EQ(f.pTitle->m_GetPos(), ptAuto);
 
     // A title the user dragged stays where it was put.
     f.pTitle->m_SetUserPlaced(true);
     f.pTitle->m_SetPos(CMPoint(-3000, 9000));
-    CMetaDraw again;
-    f.pTitle->m_Draw(nullptr, &again);
+    f.pFloor->m_GetFloorEdit()->m_PrepareTitle(&f.plan.m_Mapping);
     EXPECT_EQ(f.pTitle->m_GetPos(), CMPoint(-3000, 9000));
 }
 
