@@ -518,12 +518,10 @@ TEST_F(PicturePack, NoTwoPicturesOfOnePaletteAreAlike)
             }
     }
 
-    // The fittings' pictures are legible at the palette's size: what each
+    // Every palette picture is legible at the palette's size: what each
     // draws spans at least half of its 48 pixel cell across and down.
     for (const auto& [palette, tiles] : palettes)
         for (const Tile& tile : tiles) {
-            if (palette != "tt_sub_bath" && palette != "tt_sub_basin")
-                continue;
             const CRect rcInk = InkSpan(tile.pixels, tile.width);
             EXPECT_TRUE(rcInk.Width() >= tile.width / 2 && rcInk.Height() >= 24)
                 << palette << ": " << tile.name << " draws only " << rcInk.Width() << " x " << rcInk.Height()
