@@ -14,6 +14,8 @@
 
 #include "editing/FactoryEditor.h"
 #include "model/ExtraWall.h"
+#include "model/Floor.h"
+#include "model/RoomList.h"
 #include "model/Measures.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
@@ -22,6 +24,8 @@
 #include "items/RoomItem.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace fuzzplan {
 
@@ -98,6 +102,53 @@ inline void BuildFourRooms(Floor& f)
     pBedroom->m_AddNamedArea(f.pFactory.get(), CNamedArea::kKindBathroom, CString(L"En-suite"));
     pBedroom->m_GetWall(2)->m_GetNormalWall()->m_MakeCurvedAndRecalculate(&f.plan.m_Mapping, &f.plan);
     f.m_Recalculate();
+}
+
+// The plan's bytes written with the current room (and each room's current
+// named area) of a plan read back from one of its undo steps. The selection
+// is the session's, not the plan's: Undo keeps the selected item selected,
+// and with it its room and named area current, where the step was taken
+// with none; a tap changes them without a step.
+inline std::vector<unsigned char> PlanBytesWithSelectionOf(CZORData_Edit& plan, CZORData& step)
+{
+    // A plan is written with its current room's place on each floor; read
+    // back, the floors hold it.
+    int32_t nStepRoom = -1;
+    for (CFloor* pFloor : step.m_GetFloors())
+        if (pFloor->m_GetCurrentRoom() != nullptr && nStepRoom == -1)
+            nStepRoom = pFloor->m_GetCurrentRoom()->m_GetId();
+    CRoom* pSelected = nullptr;
+    std::vector<std::pair<CFloor*, CRoom*>> floorCurrent;
+    for (CFloor* pFloor : plan.m_GetFloors()) {
+        floorCurrent.emplace_back(pFloor, pFloor->m_GetCurrentRoom());
+        if (pSelected == nullptr && nStepRoom != -1)
+            pSelected = pFloor->m_GetRooms().m_FindById(nStepRoom);
+    }
+    std::vector<std::pair<CRoom*, CNamedArea*>> roomAreas;
+    const std::vector<CFloor*> stepFloors = step.m_GetFloors();
+    for (CFloor* pFloor : plan.m_GetFloors()) {
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            roomAreas.emplace_back(pRoom, pRoom->m_GetCurrentNamedArea());
+            for (CFloor* pStepFloor : stepFloors) {
+                CRoom* pStepRoom = pStepFloor->m_GetRooms().m_FindById(pRoom->m_GetId());
+                if (pStepRoom == nullptr)
+                    continue;
+                const int n = pStepRoom->m_GetNamedAreaIndex(pStepRoom->m_GetCurrentNamedArea());
+                const auto& areas = pRoom->m_GetNamedAreas();
+                pRoom->m_SetCurrentNamedArea(n >= 0 && n < static_cast<int>(areas.size()) ? areas[n].get() : nullptr);
+                break;
+            }
+        }
+    }
+    CRoom* const pCurrent = plan.m_GetCurrentRoom();
+    plan.m_SetCurrentRoomOnly(pSelected);
+    std::vector<unsigned char> bytes = plan.m_WritePlanBytes();
+    plan.m_SetCurrentRoomOnly(pCurrent);
+    for (const auto& [pRoom, pArea] : roomAreas)
+        pRoom->m_SetCurrentNamedArea(pArea);
+    for (const auto& [pFloor, pRoom] : floorCurrent)
+        pFloor->m_SetCurrentRoom(pRoom);
+    return bytes;
 }
 
 } // namespace fuzzplan

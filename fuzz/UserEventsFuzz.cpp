@@ -496,60 +496,11 @@ private:
         fuzzplan::Plan readBack;
         if (!Load(readBack, step, true))
             fuzzinput::Finding("an undo step does not read back");
-        const Bytes memoryBytes = PlanBytesWithSelectionOf(readBack);
+        const Bytes memoryBytes = fuzzplan::PlanBytesWithSelectionOf(data(), readBack);
         if (step != memoryBytes) {
             DumpPair("undo", step, memoryBytes);
             fuzzinput::Finding("the plan in memory is not its undo step");
         }
-    }
-
-    // The plan in memory written with the current room (and each room's
-    // current named area) of the plan read from the step. The selection is
-    // the session's, not the plan's: Undo keeps the selected item selected,
-    // and with it its room and named area current, where the step was
-    // taken with none.
-    Bytes PlanBytesWithSelectionOf(fuzzplan::Plan& step)
-    {
-        CZORData_Edit& plan = data();
-        // A plan is written with its current room's place on each floor;
-        // read back, the floors hold it.
-        int32_t nStepRoom = -1;
-        for (CFloor* pFloor : step.m_GetFloors())
-            if (pFloor->m_GetCurrentRoom() != nullptr && nStepRoom == -1)
-                nStepRoom = pFloor->m_GetCurrentRoom()->m_GetId();
-        CRoom* pSelected = nullptr;
-        std::vector<std::pair<CFloor*, CRoom*>> floorCurrent;
-        for (CFloor* pFloor : plan.m_GetFloors()) {
-            floorCurrent.emplace_back(pFloor, pFloor->m_GetCurrentRoom());
-            if (pSelected == nullptr && nStepRoom != -1)
-                pSelected = pFloor->m_GetRooms().m_FindById(nStepRoom);
-        }
-        std::vector<std::pair<CRoom*, CNamedArea*>> roomAreas;
-        const std::vector<CFloor*> stepFloors = step.m_GetFloors();
-        for (CFloor* pFloor : plan.m_GetFloors()) {
-            for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-                roomAreas.emplace_back(pRoom, pRoom->m_GetCurrentNamedArea());
-                for (CFloor* pStepFloor : stepFloors) {
-                    CRoom* pStepRoom = pStepFloor->m_GetRooms().m_FindById(pRoom->m_GetId());
-                    if (pStepRoom == nullptr)
-                        continue;
-                    const int n = pStepRoom->m_GetNamedAreaIndex(pStepRoom->m_GetCurrentNamedArea());
-                    const auto& areas = pRoom->m_GetNamedAreas();
-                    pRoom->m_SetCurrentNamedArea(n >= 0 && n < static_cast<int>(areas.size()) ? areas[n].get()
-                                                                                               : nullptr);
-                    break;
-                }
-            }
-        }
-        CRoom* const pCurrent = plan.m_GetCurrentRoom();
-        plan.m_SetCurrentRoomOnly(pSelected);
-        const Bytes bytes = PlanBytes(plan);
-        plan.m_SetCurrentRoomOnly(pCurrent);
-        for (const auto& [pRoom, pArea] : roomAreas)
-            pRoom->m_SetCurrentNamedArea(pArea);
-        for (const auto& [pFloor, pRoom] : floorCurrent)
-            pFloor->m_SetCurrentRoom(pRoom);
-        return bytes;
     }
 
     void checkAreas()

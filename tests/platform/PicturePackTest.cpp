@@ -309,8 +309,9 @@ TEST_F(PicturePack, EveryItemCodeButtonHasItsPicture)
             std::smatch match;
             ASSERT_TRUE(std::regex_search(text, match, element)) << "the page lacks the button";
             picture = match[1].str();
-            if (drawn != drawnFrom.end())
+            if (drawn != drawnFrom.end()) {
                 EXPECT_EQ(Lower(picture), Lower(drawn->second));
+            }
         } else {
             ASSERT_NE(drawn, drawnFrom.end()) << "neither a page nor a picture drawn from the button";
             picture = drawn->second;

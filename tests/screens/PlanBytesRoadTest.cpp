@@ -146,49 +146,6 @@ class PlanBytesRoad : public SurveyorRoadFixture {
 protected:
     // ---- the plan's bytes ----
 
-    // The plan in memory written with the selection of the plan the step
-    // reads back as: the current room (and each room's current named area)
-    // is the session's, which Undo and a tap change without a step.
-    Bytes memoryBytesWithSelectionOf(fuzzplan::Plan& step)
-    {
-        CZORData_Edit& plan = m_Data();
-        int32_t nStepRoom = -1;
-        for (CFloor* pFloor : step.m_GetFloors())
-            if (pFloor->m_GetCurrentRoom() != nullptr && nStepRoom == -1)
-                nStepRoom = pFloor->m_GetCurrentRoom()->m_GetId();
-        CRoom* pSelected = nullptr;
-        std::vector<std::pair<CFloor*, CRoom*>> floorCurrent;
-        for (CFloor* pFloor : plan.m_GetFloors()) {
-            floorCurrent.emplace_back(pFloor, pFloor->m_GetCurrentRoom());
-            if (pSelected == nullptr && nStepRoom != -1)
-                pSelected = pFloor->m_GetRooms().m_FindById(nStepRoom);
-        }
-        std::vector<std::pair<CRoom*, CNamedArea*>> roomAreas;
-        for (CFloor* pFloor : plan.m_GetFloors()) {
-            for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-                roomAreas.emplace_back(pRoom, pRoom->m_GetCurrentNamedArea());
-                for (CFloor* pStepFloor : step.m_GetFloors()) {
-                    CRoom* pStepRoom = pStepFloor->m_GetRooms().m_FindById(pRoom->m_GetId());
-                    if (pStepRoom == nullptr)
-                        continue;
-                    const int n = pStepRoom->m_GetNamedAreaIndex(pStepRoom->m_GetCurrentNamedArea());
-                    const auto& areas = pRoom->m_GetNamedAreas();
-                    pRoom->m_SetCurrentNamedArea(n >= 0 && n < static_cast<int>(areas.size()) ? areas[n].get()
-                                                                                               : nullptr);
-                    break;
-                }
-            }
-        }
-        CRoom* const pCurrent = plan.m_GetCurrentRoom();
-        plan.m_SetCurrentRoomOnly(pSelected);
-        const Bytes bytes = plan.m_WritePlanBytes();
-        plan.m_SetCurrentRoomOnly(pCurrent);
-        for (const auto& [pRoom, pArea] : roomAreas)
-            pRoom->m_SetCurrentNamedArea(pArea);
-        for (const auto& [pFloor, pRoom] : floorCurrent)
-            pFloor->m_SetCurrentRoom(pRoom);
-        return bytes;
-    }
     // The plan in memory against the step at the index, as read back.
     bool memoryIsStep(int nIndex, const std::string& strWhat)
     {
@@ -198,7 +155,7 @@ protected:
             ADD_FAILURE() << strWhat << ": the step does not read back";
             return false;
         }
-        const Bytes memory = memoryBytesWithSelectionOf(readBack);
+        const Bytes memory = fuzzplan::PlanBytesWithSelectionOf(m_Data(), readBack);
         if (memory == step)
             return true;
         ADD_FAILURE() << strWhat << ": " << Difference(step, memory);
