@@ -57,6 +57,9 @@ void RoomCalculatorEditor::m_CalculateRoom(CRoom* pRoom, CZORData* pData, CZORMa
     CFloor* pFloor = pRoom->m_GetFloor();
     if (pFloor == nullptr)
         return;
+    // The rooms it lay against and those it lies against now are cut
+    // again, whether or not their own shape changed.
+    pFloor->m_MarkNeighboursChanged({pRoom}, true);
     // Inside a floor's pass, once the floor was brought up to date, a room
     // whose walls stayed as they were leaves the floor's recalculation to
     // the end of the pass: bringing the floor up to date after every room

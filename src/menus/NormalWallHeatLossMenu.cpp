@@ -81,10 +81,10 @@ void SetHeatLossType(CZORInterface* pInterface, CNormalWall* pWall, int32_t nTyp
     CPerimeter* pPerimeter = RebuiltPerimeter(pInterface, pWall->m_GetRoom());
     if (pPerimeter == nullptr)
         return;
-    // Later rebuilds keep the sections' types.
-    pPerimeter->m_bHasHeatLossData = 1;
     if (CHeatLossSection* pSection = pPerimeter->m_FindHeatLossSection(pWall)) {
         pSection->m_SetType(nType);
+        // Later rebuilds keep the sections' types.
+        pPerimeter->m_NoteHeatLossData();
         pInterface->m_SetChanged(CString(L"Set HeatLossType"));
     }
     ShowNormalWallHeatLossMenu(pInterface, pWall, nOffset);

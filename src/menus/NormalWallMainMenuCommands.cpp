@@ -108,7 +108,7 @@ void ShowWallConstruction(CZORInterface* pInterface, CNormalWall& wall)
     if (pPerimeter == nullptr)
         return;
     // Later rebuilds keep the sections' types.
-    pPerimeter->m_bHasHeatLossData = 1;
+    pPerimeter->m_NoteHeatLossData();
     if (const CHeatLossSection* pSection = pPerimeter->m_FindHeatLossSection(&wall))
         pData->m_ShowConstruction(Text::m_Int2String(pSection->m_GetBuildingPart()));
 }

@@ -15,6 +15,7 @@
 #include "model/NormalWall.h"
 #include "model/Wall.h"
 #include "model/WallIndex.h"
+#include "model/WallSection.h"
 #include "model/ZORData.h"
 #include "model/RoomCalculator.h"
 
@@ -24,6 +25,28 @@ namespace {
 // Rooms a floor record of the oldest layout can hold: the main room and its
 // four house sides. One more is made so that the record fails on it.
 constexpr int32_t kPre4911RoomsMade = 6;
+
+// How a room's walls are cut: each section's stretch and the wall it lies
+// against.
+uint64_t CutsOf(const CRoom& room)
+{
+    uint64_t nHash = 1469598103934665603ull;
+    const auto mix = [&nHash](uint64_t n) { nHash = (nHash ^ n) * 1099511628211ull; };
+    ForEachChainWall(room, [&](CNormalWall* pWall) {
+        mix(static_cast<uint64_t>(pWall->m_GetSectionCount()));
+        for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+            const CWallSection* pSection = pWall->m_GetSection(i);
+            mix(static_cast<uint32_t>(pSection->m_GetStart()));
+            mix(static_cast<uint32_t>(pSection->m_GetEnd()));
+            mix(reinterpret_cast<uintptr_t>(pSection->m_GetAdjoiningWall()));
+        }
+    });
+    return nHash;
+}
+
+// Rounds of recutting a pass may add before it stops: each round settles the
+// rooms one wall farther from a change, and two are all a plan has needed.
+constexpr int kMostRecutRounds = 4;
 } // namespace
 
 CFloor::CFloor(CZORData* pData, bool bMainFloor, int32_t nFloorNumber)
@@ -526,11 +549,34 @@ void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCo
     const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
     for (CRoom* pRoom : rooms)
         pRoom->m_CalcCorners(nInternal, nExternal);
+    std::vector<uint64_t> cuts;
+    cuts.reserve(rooms.size());
+    for (CRoom* pRoom : rooms)
+        cuts.push_back(CutsOf(*pRoom));
     pCalculator->m_BeginFloorPass();
     for (CRoom* pRoom : rooms)
         if (!bCountedOnly || pRoom->m_IsCountedRoom())
             pCalculator->m_CalculateRoom(pRoom, m_pData, pMapping, bCountedOnly);
     pCalculator->m_EndFloorPass(this, pMapping, bCountedOnly);
+    // Where a wall meets the corner of a neighbour, its cut there follows
+    // the neighbour's cuts as they stood when it was recalculated: a room
+    // recalculated before its neighbour were cut would keep a cut that the
+    // next pass (a turn, a load) gives otherwise. The rooms lying against a
+    // room whose cuts changed are recalculated again until none changes.
+    for (int nRound = 0; nRound < kMostRecutRounds; ++nRound) {
+        std::vector<CRoom*> recut;
+        for (size_t i = 0; i < rooms.size(); ++i) {
+            const uint64_t nCuts = CutsOf(*rooms[i]);
+            if (nCuts != cuts[i])
+                recut.push_back(rooms[i]);
+            cuts[i] = nCuts;
+        }
+        if (recut.empty() || !m_MarkNeighboursChanged(recut, false))
+            break;
+        for (CRoom* pRoom : rooms)
+            if (!bCountedOnly || pRoom->m_IsCountedRoom())
+                pRoom->m_RecalculateIfChanged(m_pData, pMapping);
+    }
     m_RelinkOutsideChains();
     for (CRoom* pRoom : rooms)
         pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
@@ -554,6 +600,40 @@ void CFloor::m_RelinkOutsideChains()
         });
     for (CRoom* pRoom : rooms)
         ForEachChainWall(*pRoom, [](CNormalWall* pWall) { pWall->m_LinkPerimeterSections(); });
+}
+
+bool CFloor::m_MarkNeighboursChanged(const std::vector<CRoom*>& rooms, bool bNear)
+{
+    const auto isGiven = [&rooms](const CRoom* pRoom) {
+        return std::find(rooms.begin(), rooms.end(), pRoom) != rooms.end();
+    };
+    std::vector<CRoom*> neighbours;
+    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+        const bool bGiven = isGiven(pRoom);
+        ForEachChainWall(*pRoom, [&](CNormalWall* pWall) {
+            for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                const CWall* pAdjoining = pWall->m_GetSection(i)->m_GetAdjoiningWall();
+                CRoom* pOther = pAdjoining != nullptr ? pAdjoining->m_GetRoom() : nullptr;
+                if (pOther == nullptr || pOther == pRoom)
+                    continue;
+                // A section of a room against a wall of one of the given
+                // rooms, or a section of a given room against another room:
+                // two given rooms lying against each other are both marked.
+                if (isGiven(pOther))
+                    neighbours.push_back(pRoom);
+                if (bGiven)
+                    neighbours.push_back(pOther);
+            }
+        });
+    }
+    if (bNear) {
+        for (CRoom* pRoom : m_GetWallIndex().m_FindRoomsNear(rooms, m_pData->m_GetInternalWallThickness()))
+            if (!isGiven(pRoom))
+                neighbours.push_back(pRoom);
+    }
+    for (CRoom* pRoom : neighbours)
+        pRoom->m_MarkShapeChanged();
+    return !neighbours.empty();
 }
 
 void CFloor::m_RecalculateRoomsIfChanged(CZORMapping* pMapping, const CRoom* pExcept)

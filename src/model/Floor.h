@@ -292,6 +292,12 @@ public:
     // without links, then the outside chains are walked again room by room:
     // they then follow from the walls' cuts alone.
     void m_RelinkOutsideChains();
+    // The rooms lying against the given rooms (a section of one against a
+    // wall of the other), and with bNear the rooms whose walls come close to
+    // theirs where the index last saw them or where they are now, are
+    // recalculated by their next recalculation if changed, whatever their
+    // shape. Answers whether there was one.
+    bool m_MarkNeighboursChanged(const std::vector<CRoom*>& rooms, bool bNear);
 
     // ---- perimeter ----
     // The stored perimeter, as it is.

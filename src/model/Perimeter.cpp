@@ -116,11 +116,20 @@ void CPerimeter::m_Rebuild(CZORMapping* /*pMapping*/)
 
 int32_t CPerimeter::m_RebuildHeatLossSections(int nThickness)
 {
-    bool bAny = false;
     for (const auto& pWall : m_Walls)
-        bAny = pWall->m_RebuildHeatLossSections(nThickness) || bAny;
-    m_bHasHeatLossData = bAny ? 1 : 0;
+        pWall->m_RebuildHeatLossSections(nThickness);
+    // Every wall a rebuild walks has at least its plain stretch, which a
+    // plan read back does not count as data: the flag counts the
+    // surveyor's stretches only, as taking over an old perimeter does.
+    m_NoteHeatLossData();
     return m_bHasHeatLossData;
+}
+
+void CPerimeter::m_NoteHeatLossData()
+{
+    m_bHasHeatLossData =
+        std::any_of(m_Walls.begin(), m_Walls.end(), [](const auto& pWall) { return pWall->m_HasUserSections(); }) ? 1
+                                                                                                                 : 0;
 }
 
 // ---- lookups ----

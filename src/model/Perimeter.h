@@ -62,6 +62,10 @@ public:
     // Every wall takes its sections from its first room wall's copy; answers
     // whether any wall found some.
     virtual int32_t m_RebuildHeatLossSections(int nThickness);
+    // Whether the perimeter holds heat-loss data (m_bHasHeatLossData): some
+    // wall holds a stretch of the surveyor's, more than its one plain
+    // whole-wall heat-loss stretch. Set after every change of the stretches.
+    void m_NoteHeatLossData();
     virtual void m_Update() {}
 
     CFloor* m_GetFloor() const { return m_pFloor; }

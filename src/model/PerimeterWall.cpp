@@ -541,7 +541,7 @@ void CPerimeterWall_Edit::m_SplitSection(int nIndex)
                                                      pSection->m_GetHeatLossType(false)));
     pSection->m_SetEnd(nMiddle);
     if (m_pPerimeter != nullptr)
-        m_pPerimeter->m_bHasHeatLossData = 1;
+        m_pPerimeter->m_NoteHeatLossData();
     m_RelayoutSections();
     m_FinishMenuCommand();
 }

@@ -210,7 +210,7 @@ void CHeatLossSection_Edit::m_SetHeatLossType(Quorin::IPlanInterface* pInterface
     m_SetType(nType);
     // A rebuilt perimeter takes the surveyor's sections over.
     if (CPerimeter* pPerimeter = m_pOwner != nullptr ? m_pOwner->m_GetPerimeter() : nullptr)
-        pPerimeter->m_bHasHeatLossData = 1;
+        pPerimeter->m_NoteHeatLossData();
     if (pInterface == nullptr)
         return;
     pInterface->m_SetChanged(CString(L"Set HeatLossType"));

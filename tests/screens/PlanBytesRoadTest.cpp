@@ -799,9 +799,7 @@ TEST_F(PlanBytesRoadSteps, AWallCommandsStepHoldsItsChangeAsItsAutoSaveDoesAndUn
 // where no heat-loss type was set: the floor's perimeter holds no heat-loss
 // data of the surveyor's, in the plan and in the plan read back from its
 // step, so both write the same bytes and Undo gives back the step before.
-// Disabled: the perimeter flag mend is not landed (it broke the heat-loss
-// read-back test of tests/menus); see the report.
-TEST_F(PlanBytesRoad, DISABLED_ARoomFromAWallsMenuReadsBackAsThePlanItIs)
+TEST_F(PlanBytesRoad, ARoomFromAWallsMenuReadsBackAsThePlanItIs)
 {
     firstStart();
     ASSERT_FALSE(HasFatalFailure());
