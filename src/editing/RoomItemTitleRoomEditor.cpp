@@ -234,10 +234,7 @@ void RoomItemTitleRoomEditor::m_DrawTitle(CRoomItemTitleRoom& title, CMetaDraw* 
     std::vector<CString> names;
     std::vector<CString> sizes;
     title.m_BuildLines(names, sizes, false, true, true);
-    CMRect rcArea = pArea->m_GetRect();
-    if (rcArea.m_IsRectNull())
-        rcArea = pRoom->m_GetBounds();
-    title.m_PlaceTitle(pRoom, rcArea);
+    pArea->m_PlaceTitle();
 
     const CTextSizes& textSizes = pData->m_GetTextSizes();
     int nName = textSizes.m_GetTextHeight(1);

@@ -247,6 +247,16 @@ void CNamedArea::m_RecalculateMeasures()
     m_pMeasures2->m_Recalculate();
 }
 
+void CNamedArea::m_PlaceTitle()
+{
+    if (m_pTitleItem == nullptr || m_pRoom == nullptr)
+        return;
+    CMRect rc = m_rcArea;
+    if (rc.m_IsRectNull())
+        rc = m_pRoom->m_GetBounds();
+    m_pTitleItem->m_PlaceTitle(m_pRoom, rc);
+}
+
 void CNamedArea::m_ClearScreenRect()
 {
     m_pTitleItem->m_SetCachedRect(CMRect());

@@ -83,6 +83,10 @@ public:
     void m_SetSizesOnPlan(int32_t n) { m_nSizesOnPlan = n; }
     const CMRect& m_GetRect() const { return m_rcArea; }
     void m_SetRect(const CMRect& rc) { m_rcArea = rc; }
+    // The title takes its place in the area's rectangle (the room's bounds
+    // while the area has none): centred, a quarter down, when placed
+    // automatically; kept within the room when the surveyor placed it.
+    void m_PlaceTitle();
     Quorin::Measures* m_GetMeasures() const { return m_pMeasures.get(); }
     Quorin::Measures* m_GetMeasures2() const { return m_pMeasures2.get(); }
     CRoomItemSize* m_GetWidthSizeItem() const;
