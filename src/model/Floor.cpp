@@ -560,7 +560,7 @@ void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCo
     pCalculator->m_EndFloorPass(this, pMapping, bCountedOnly);
     // Where a wall meets the corner of a neighbour, its cut there follows
     // the neighbour's cuts as they stood when it was recalculated: a room
-    // recalculated before its neighbour were cut would keep a cut that the
+    // recalculated before its neighbour was cut would keep a cut that the
     // next pass (a turn, a load) gives otherwise. The rooms lying against a
     // room whose cuts changed are recalculated again until none changes.
     for (int nRound = 0; nRound < kMostRecutRounds; ++nRound) {
