@@ -68,7 +68,7 @@ std::vector<FloorTitleLine> CRoomItemTitleFloor::m_GetLines(const CFloor* pFloor
     return lines;
 }
 
-void CRoomItemTitleFloor::m_Draw(CZORMapping* pContext, CMetaDraw* pList)
+void CRoomItemTitleFloor::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 {
     CZORData* pData = m_GetData();
     if (pList == nullptr || pData == nullptr)
