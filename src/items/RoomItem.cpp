@@ -293,8 +293,13 @@ void CRoomItem::m_BuildMetaDraw(CZORData* pData, CZORMapping* pMapping)
         m_pItemMetaDraw->m_BuildMain(pData, pMapping, *this);
         bJustBuilt = true;
     }
-    if (!m_pMetaDraw || m_pMetaDraw->m_GetCount() == 0)
+    if (!m_pMetaDraw || m_pMetaDraw->m_GetCount() == 0) {
+        // A drawing built empty covers nothing: the rectangle of an earlier
+        // drawing would still grow the room's extent.
+        if (bJustBuilt)
+            m_rcCached = CMRect();
         return;
+    }
     if (!bJustBuilt && !m_rcCached.m_IsRectNull())
         return;
 
