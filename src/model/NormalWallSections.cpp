@@ -434,11 +434,21 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
         return static_cast<int32_t>(std::count_if(m_Sections.begin(), m_Sections.end(),
                                                   [](const auto& p) { return p->m_HasNoAdjoiningWall(); }));
     };
+    // A room with hollow walls gives its outside sections their thickness;
+    // a section that comes to lie against a neighbour gives it back, as a
+    // section built against that neighbour never had it (a load builds a
+    // room before its neighbours are cut, the editor after).
+    const bool bHollow = m_pRoom != nullptr && m_pRoom->m_IsHollowWalls();
+    const auto holdsHollowThickness = [bHollow](const CWallSection& section) {
+        return bHollow && section.m_GetThicknessOverride() == kHollowWallThickness;
+    };
     const auto resetSection = [&](CWallSection& section, CWall* pWall, int32_t nStart, int32_t nEnd) {
         if (section.m_GetAdjoiningWall() != pWall || section.m_GetStart() != nStart || section.m_GetEnd() != nEnd)
             bChanged = true;
         if ((section.m_GetAdjoiningWall() == nullptr) != (pWall == nullptr))
             m_nMaxThickness = 0;
+        if (section.m_GetAdjoiningWall() == nullptr && pWall != nullptr && holdsHollowThickness(section))
+            section.m_SetThickness(0);
         section.m_Reset(pWall, nStart, nEnd);
     };
 
@@ -461,8 +471,11 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
             // A whole wall's own thickness carries over to its new cuts,
             // unless the cuts are those the settings were read for.
             if (!m_RebuildSections(ranges) && bSingle) {
-                for (const auto& pSection : m_Sections)
+                for (const auto& pSection : m_Sections) {
+                    if (bHollow && nOwn == kHollowWallThickness && !pSection->m_HasNoAdjoiningWall())
+                        continue;
                     pSection->m_SetThickness(nOwn);
+                }
             }
             bChanged = true;
         } else if (ranges.size() == 1 && ranges.front().m_pWall == nullptr && m_Sections.size() >= 2) {
