@@ -39,7 +39,13 @@ bool RoomCalculator::m_UpdateWalls(CRoom* pRoom, CZORData* pData, CZORMapping* p
     });
     const int nInternal = pRoom->m_GetInternalWallThickness();
     const int nExternal = pRoom->m_IsHollowWalls() ? kHollowWallThickness : pRoom->m_GetExternalWallThickness();
-    ForEachChainWall(*pRoom, [=](CNormalWall* pWall) { pWall->m_BuildOutline(nInternal, nExternal); });
+    // A curve follows the lines of its wall and of the walls either side,
+    // whichever edit moved or replaced them: it is laid along them again
+    // before its band is built, as a plan read back lays it.
+    ForEachChainWall(*pRoom, [=](CNormalWall* pWall) {
+        pWall->m_RefreshCurve();
+        pWall->m_BuildOutline(nInternal, nExternal);
+    });
     pRoom->m_InvalidateItemDrawings(false);
     return bChanged;
 }
