@@ -676,8 +676,8 @@ bool CRoom::m_CheckAfterLoad(CZORData* pData)
     // leave 32 bits: such a room would read back otherwise on every load.
     for (size_t i = 0; bOk && i < m_Walls.size(); ++i)
         bOk = !LiesFarOut(m_Walls[i]->m_GetStart());
-    if (m_bCupboard && m_Items.empty())
-        m_bCupboard = 0;
+    // A cupboard holds no item of its own (the door that opens into it
+    // stands in the room in front): it stays a cupboard.
     if (pData)
         pData->m_OnCheckRoom(this, &mapping);
     if (bOk && !bSide) {

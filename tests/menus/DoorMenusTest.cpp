@@ -314,6 +314,25 @@ TEST_F(DoorMenus, ACupboardBehindTheDoorIsOneStepWithTheRoomItsMarkAndTheLink)
     m_ExpectOneUndoableStep();
 }
 
+TEST_F(DoorMenus, ACupboardBehindTheDoorIsStillACupboardWhenItsStepIsReadBack)
+{
+    m_Open(kSingle);
+    const int nRooms = m_Data().m_GetCurrentFloor()->m_GetRoomCount();
+    m_TapDoor();
+    m_Choose(L"Create cupboard");
+    ASSERT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), nRooms + 1);
+    const auto memory = m_Data().m_WritePlanBytes();
+    // Recovery and reopening read the plan back: the cupboard, which holds
+    // no item of its own, stays a cupboard behind its door.
+    m_Interface().m_RestoreLastStep();
+    CRoom* pCupboard = m_Data().m_GetCurrentFloor()->m_GetRoom(nRooms);
+    ASSERT_NE(pCupboard, nullptr);
+    EXPECT_TRUE(pCupboard->m_GetItems().empty());
+    EXPECT_TRUE(pCupboard->m_IsCupboard());
+    EXPECT_EQ(m_Door()->m_GetDoor()->m_GetLinkedRoom(), pCupboard);
+    EXPECT_TRUE(m_Data().m_WritePlanBytes() == memory);
+}
+
 TEST_F(DoorMenus, ADoorOnAnExtraWallIsAnAttachedDoorWithoutRoomRows)
 {
     m_OpenSquareRoom(3000, [this] {
