@@ -399,14 +399,15 @@ int CRoom::m_CheckShape(CZORData* pData, CZORMapping* pMapping, bool bFix)
             pWall->m_SetDirectionToNext();
     }
 
-    // The reference corner, near the top left, turns the way every room
-    // must run.
+    // The reference corner, the topmost and of those the leftmost, turns
+    // the way every room must run: an extreme corner is never a re-entrant
+    // one, so its turn tells which way the whole room runs.
     const CNormalWall* pReference = walls.front();
     for (size_t i = 0; i < n; ++i) {
         CNormalWall* pWall = walls[i];
         const CMPoint& pt = pWall->m_GetStart();
         const CMPoint& ptRef = pReference->m_GetStart();
-        if ((pt.y <= ptRef.y && pt.x < ptRef.x) || (pt.y < ptRef.y && pt.x == ptRef.x))
+        if (pt.y < ptRef.y || (pt.y == ptRef.y && pt.x < ptRef.x))
             pReference = pWall;
 
         const int nLength = pWall->m_GetLength();

@@ -286,6 +286,12 @@ TEST(RoomShapeCheck, AnswersTheFirstProblem)
         {"walls crossing", {{0, 0}, {3000, 0}, {0, 3000}, {3000, 3000}}, 3},
         {"sharp corner", {{0, 0}, {4000, 0}, {0, 500}}, 4},
         {"running the wrong way", {{0, 0}, {0, 3000}, {3000, 0}}, 5},
+        // The corner at the top is the one that tells: the first corner
+        // here is a re-entrant one, and it turns the other way.
+        {"wrong way, first corner re-entrant",
+         {{1915, 612}, {3000, 612}, {3000, -1067}, {-1067, 3000}, {1915, 3000}}, 5},
+        {"right way, first corner re-entrant",
+         {{1915, 612}, {1915, 3000}, {-1067, 3000}, {3000, -1067}, {3000, 612}}, 0},
         {"two walls", {{0, 0}, {3000, 0}}, 6},
     };
     for (const auto& c : cases) {
