@@ -466,11 +466,16 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
                 runs.back().second = i;
         }
         if (runs.size() != ranges.size()) {
-            const bool bSingle = m_Sections.size() == 1;
-            const int32_t nOwn = bSingle ? m_Sections.front()->m_GetThicknessOverride() : 0;
-            // A whole wall's own thickness carries over to its new cuts,
-            // unless the cuts are those the settings were read for.
-            if (!m_RebuildSections(ranges) && bSingle) {
+            // The own thickness that every section of the wall holds carries
+            // over to its new cuts, unless the cuts are those the settings
+            // were read for: a wall cut in two and joined again keeps it.
+            const bool bCommon =
+                !m_Sections.empty() &&
+                std::all_of(m_Sections.begin(), m_Sections.end(), [this](const auto& pSection) {
+                    return pSection->m_GetThicknessOverride() == m_Sections.front()->m_GetThicknessOverride();
+                });
+            const int32_t nOwn = bCommon ? m_Sections.front()->m_GetThicknessOverride() : 0;
+            if (!m_RebuildSections(ranges) && bCommon) {
                 for (const auto& pSection : m_Sections) {
                     if (bHollow && nOwn == kHollowWallThickness && !pSection->m_HasNoAdjoiningWall())
                         continue;

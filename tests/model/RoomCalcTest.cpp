@@ -154,6 +154,33 @@ TEST_F(RoomCalcFixture, RoomCalcCleanUpMergesDegenerateWalls)
     EXPECT_EQ(pTop->m_GetThicknessAt(3000, 100, 200), 300);
 }
 
+// A wall's own thickness survives a neighbour that cuts it in two and goes
+// again: both pieces take it, and the whole wall takes it back from them.
+TEST_F(RoomCalcFixture, AWallCutInTwoAndJoinedAgainKeepsItsOwnThickness)
+{
+    CRoom* a = AddRect(0, 0, 3000, 3000);
+    a->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    Wall(a, 1)->m_GetFirstSection()->m_SetThickness(200);
+    // A room beside the lower half of the right wall, 200 away.
+    CRoom* b = AddRect(3200, 1500, 5000, 3000);
+    b->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    a->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    CNormalWall* pRight = Wall(a, 1);
+    ASSERT_EQ(pRight->m_GetSectionCount(), 2);
+    EXPECT_EQ(pRight->m_GetSection(1)->m_GetAdjoiningWall(), Wall(b, 3));
+    EXPECT_EQ(pRight->m_GetSection(0)->m_GetThicknessOverride(), 200);
+    EXPECT_EQ(pRight->m_GetSection(1)->m_GetThicknessOverride(), 200);
+
+    // The neighbour moves away.
+    for (CNormalWall* pWall : b->m_GetChainWalls())
+        pWall->m_SetStart(pWall->m_GetStart() + CMVector(10000, 0));
+    b->m_UpdateWallVectors();
+    b->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    a->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    ASSERT_EQ(pRight->m_GetSectionCount(), 1);
+    EXPECT_EQ(pRight->m_GetFirstSection()->m_GetThicknessOverride(), 200);
+}
+
 TEST_F(RoomCalcFixture, RoomCalcCleanUpRefusals)
 {
     // Three walls are never merged, even with a zero-length wall.
