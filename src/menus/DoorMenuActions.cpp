@@ -20,6 +20,7 @@
 #include "model/Wall.h"
 #include "model/ZORData.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Quorin {
@@ -194,8 +195,15 @@ void CreateRoomAtDoor(CZORInterface* pInterface, CRoomItem& item)
         RoomCalculatorEditor calculator;
         pFloor->m_RecalculateRooms(&calculator, pMapping, false);
     }
+    // The tidying may have merged the door's wall into its neighbour, which
+    // then carries the door: the creator starts on the wall the door is on
+    // now, and not at all when the door is gone.
+    const auto& items = pRoom->m_GetItems();
+    if (std::none_of(items.begin(), items.end(), [&item](const auto& pItem) { return pItem.get() == &item; }) ||
+        item.m_GetWall() == nullptr)
+        return;
     // The creator records its own step when it makes the room.
-    pInterface->m_StartRoomCreatorAtWall(pWall, &item, item.m_GetWallPos());
+    pInterface->m_StartRoomCreatorAtWall(item.m_GetWall(), &item, item.m_GetWallPos());
 }
 
 void CreateCupboardAtDoor(CZORInterface* pInterface, CRoomItem& item)
