@@ -1,6 +1,7 @@
 #include "ui/UIGroup.h"
 
 #include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
 #include "drawing/ClickList.h"
 #include "ui/UIEltContainer.h"
 #include "ui/UIHost.h"
@@ -122,7 +123,20 @@ void CUIGroup::m_CloseAllPages(CClickList* pClickList)
         m_pRoot->m_GetHintGroup()->m_SetHidden(false);
     if (m_pRoot)
         m_pRoot->m_ForgetAttachedIn(this);
+    for (const auto& pPage : m_Pages)
+        m_ForgetPaletteSourceIn(pPage.get());
     m_Pages.clear();
+}
+
+void CUIGroup::m_ForgetPaletteSourceIn(const CUIMain* pPage)
+{
+    // A palette picture pressed on a page that closes (a queued action
+    // shows another page while the pointer is still down) can no longer be
+    // dragged out: the plan view forgets it with its page.
+    IUIHost* pHost = m_GetHost();
+    CZORInterface* pInterface = pHost ? pHost->m_GetInterface() : nullptr;
+    if (pInterface != nullptr && pInterface->m_GetPalettePage() == pPage)
+        pInterface->m_SetPaletteSource(nullptr, nullptr);
 }
 
 bool CUIGroup::m_CloseIfOpen()
@@ -140,6 +154,7 @@ void CUIGroup::m_CloseLastPage(CZORInterface*)
         pClickList->m_RemoveAll();
     if (m_pRoot)
         m_pRoot->m_ForgetAttachedIn(this);
+    m_ForgetPaletteSourceIn(m_Pages.back().get());
     m_Pages.pop_back();
     if (IUIHost* pHost = m_GetHost())
         pHost->m_RedrawAll();

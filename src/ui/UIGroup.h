@@ -104,6 +104,9 @@ protected:
     IUIHost* m_GetHost() const;
     CClickList* m_GetClickList() const;
     int m_GetDPI() const;
+    // The plan view drops a palette picture it keeps for a drag when the
+    // picture's page closes.
+    void m_ForgetPaletteSourceIn(const CUIMain* pPage);
 
     CUIRoot* m_pRoot;
     bool m_bEPCMode;
