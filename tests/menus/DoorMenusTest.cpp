@@ -35,6 +35,16 @@ constexpr int kBifold = 6;
 // wall.
 class DoorMenus : public DoorWindowFixture {
 protected:
+    // A room with a single door, and a cupboard made behind the door from
+    // its menu; answers the floor's room count before (the cupboard's index).
+    int m_MakeCupboardBehindTheDoor()
+    {
+        m_Open(kSingle);
+        const int nRooms = m_Data().m_GetCurrentFloor()->m_GetRoomCount();
+        m_TapDoor();
+        m_Choose(L"Create cupboard");
+        return nRooms;
+    }
     void m_Open(int nSubType, const std::function<void(CRoomItem&)>& fnSet = nullptr, bool bSurvey = false)
     {
         m_OpenWithItem(ItemKind::kDoor, nSubType, nSubType == kDouble ? 1200 : 800, fnSet, bSurvey);
@@ -301,10 +311,7 @@ TEST_F(DoorMenus, APadLeftOpenWhenItsDoorIsDeletedClosesWithoutAChange)
 
 TEST_F(DoorMenus, ACupboardBehindTheDoorIsOneStepWithTheRoomItsMarkAndTheLink)
 {
-    m_Open(kSingle);
-    const int nRooms = m_Data().m_GetCurrentFloor()->m_GetRoomCount();
-    m_TapDoor();
-    m_Choose(L"Create cupboard");
+    const int nRooms = m_MakeCupboardBehindTheDoor();
     ASSERT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), nRooms + 1);
     CRoom* pCupboard = m_Data().m_GetCurrentFloor()->m_GetRoom(nRooms);
     EXPECT_TRUE(pCupboard->m_IsCupboard());
@@ -316,10 +323,7 @@ TEST_F(DoorMenus, ACupboardBehindTheDoorIsOneStepWithTheRoomItsMarkAndTheLink)
 
 TEST_F(DoorMenus, ACupboardBehindTheDoorIsStillACupboardWhenItsStepIsReadBack)
 {
-    m_Open(kSingle);
-    const int nRooms = m_Data().m_GetCurrentFloor()->m_GetRoomCount();
-    m_TapDoor();
-    m_Choose(L"Create cupboard");
+    const int nRooms = m_MakeCupboardBehindTheDoor();
     ASSERT_EQ(m_Data().m_GetCurrentFloor()->m_GetRoomCount(), nRooms + 1);
     const auto memory = m_Data().m_WritePlanBytes();
     // Recovery and reopening read the plan back: the cupboard, which holds
