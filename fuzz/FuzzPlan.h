@@ -99,7 +99,9 @@ inline void BuildFourRooms(Floor& f)
     pExtra->m_SetAnchor(pUnit);
     pUnit->m_SetAttachIndex(pExtra->m_GetId());
     pKitchen->m_AppendExtraWall(std::move(pExtra));
-    pBedroom->m_AddNamedArea(f.pFactory.get(), CNamedArea::kKindBathroom, CString(L"En-suite"));
+    // Named as the room-names dialog names it: with the sections of its kind.
+    pBedroom->m_AddNamedArea(f.pFactory.get(), CNamedArea::kKindBathroom, CString(L"En-suite"))
+        ->m_CreateDescriptionItems(f.pFactory.get());
     pBedroom->m_GetWall(2)->m_GetNormalWall()->m_MakeCurvedAndRecalculate(&f.plan.m_Mapping, &f.plan);
     f.m_Recalculate();
 }

@@ -658,10 +658,20 @@ bool CRoom::m_CheckAfterLoad(CZORData* pData)
         m_ShapeItem->m_Relayout(&mapping);
     for (const auto& pArea : m_NamedAreas)
         pArea->m_CheckItems();
-    if (m_NamedAreas.empty() && pData != nullptr) {
-        if (std::unique_ptr<Factory> pFactory = pData->m_CreateFactory())
-            if (CNamedArea* pArea = m_AddNamedArea(pFactory.get(), 14, CString(L"(New_Room)")))
-                pArea->m_SetMadeAfterLoad(true);
+    if (pData != nullptr) {
+        if (std::unique_ptr<Factory> pFactory = pData->m_CreateFactory()) {
+            if (m_NamedAreas.empty()) {
+                if (CNamedArea* pArea = m_AddNamedArea(pFactory.get(), 14, CString(L"(New_Room)")))
+                    pArea->m_SetMadeAfterLoad(true);
+            }
+            // Every area of a room holds the description sections of its
+            // kind, as listing the room would make them: what is read is what
+            // is listed, saved and given back by Undo. A side of the house is
+            // never listed, and its one section keeps the side's code.
+            if (!m_IsSideOfHouse())
+                for (const auto& pArea : m_NamedAreas)
+                    pArea->m_CreateDescriptionItems(pFactory.get());
+        }
     }
 
     const bool bSide = m_IsSideOfHouse();

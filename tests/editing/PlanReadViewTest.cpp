@@ -9,6 +9,7 @@
 #include "documents/ZORDataEdit.h"
 #include "foundation/Text.h"
 #include "foundation/XFile.h"
+#include "model/NamedArea.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,38 @@ TEST_F(PlanReadView, ThePlanReadBackDoesNotDependOnWhetherTheViewWasFitted)
     EXPECT_TRUE(notFitted == fitted);
     // And read once more from what it saved, it stays.
     EXPECT_TRUE(m_ReadBack(fitted, false) == fitted);
+}
+
+// A plan written elsewhere may hold an area of a kind without the
+// description sections of that kind. They are made as the plan is read, so
+// a tap that lists the room changes nothing that Undo, recovery or
+// reopening would not give back.
+TEST_F(PlanReadView, AnAreaReadWithoutItsSectionsHasThemAndListingItsRoomChangesNothing)
+{
+    fuzzplan::Floor f;
+    fuzzplan::BuildFourRooms(f);
+    CRoom* pHall = f.pFloor->m_GetRooms().m_GetRooms().front();
+    CNamedArea* pStore = pHall->m_AddNamedArea(f.pFactory.get(), CNamedArea::kKindBedroom, CString(L"Store"));
+    ASSERT_EQ(pStore->m_GetItemCount(), 0) << "written without its sections";
+    const std::vector<unsigned char> bytes = f.plan.m_WritePlanBytes();
+    m_OpenDefaultRoom();
+    const std::vector<unsigned char> read = m_ReadBack(bytes, false);
+
+    CRoom* pReadHall = m_Data().m_GetCurrentFloor()->m_GetRooms().m_GetRooms().front();
+    ASSERT_EQ(pReadHall->m_GetNamedAreaCount(), 2);
+    const CNamedArea* pReadStore = pReadHall->m_GetNamedArea(1);
+    // A bedroom's sections, led by "Description" as it is not the first area.
+    for (const wchar_t* pszSection : {L"Description", L"Suite", L"Floor", L"Walls", L"Ceiling", L"Shape", L"Other"})
+        EXPECT_NE(pReadStore->m_FindSectionItem(CString(pszSection)), nullptr) << Text::m_ToUtf8(CString(pszSection));
+    EXPECT_EQ(pReadStore->m_GetItemCount(), 7);
+
+    // A tap on the hall's fill, away from its title, lists the hall.
+    const CPoint ptFill = View(600, 2400);
+    m_Interface().m_OnMouseDown(ptFill);
+    m_Advance(20);
+    m_Interface().m_OnMouseUp(ptFill);
+    m_Advance(500);
+    m_PaintAndRebuild();
+    EXPECT_EQ(m_Data().m_GetCurrentFloor()->m_GetCurrentRoom(), pReadHall);
+    EXPECT_TRUE(m_Data().m_WritePlanBytes() == read);
 }
