@@ -106,11 +106,12 @@ inline void BuildFourRooms(Floor& f)
     f.m_Recalculate();
 }
 
-// The plan's bytes written with the current room (and each room's current
-// named area) of a plan read back from one of its undo steps. The selection
-// is the session's, not the plan's: Undo keeps the selected item selected,
-// and with it its room and named area current, where the step was taken
-// with none; a tap changes them without a step.
+// The plan's bytes written with the current floor, the current room (and
+// each room's current named area) of a plan read back from one of its undo
+// steps. The selection is the session's, not the plan's: Undo keeps the
+// selected item selected, and with it its room and named area current,
+// where the step was taken with none; a tap changes them without a step,
+// and going to another floor records none.
 inline std::vector<unsigned char> PlanBytesWithSelectionOf(CZORData_Edit& plan, CZORData& step)
 {
     // A plan is written with its current room's place on each floor; read
@@ -142,10 +143,16 @@ inline std::vector<unsigned char> PlanBytesWithSelectionOf(CZORData_Edit& plan, 
             }
         }
     }
+    CFloor* const pCurrentFloor = plan.m_GetCurrentFloor();
+    const std::vector<CFloor*> planFloors = plan.m_GetFloors();
+    for (size_t i = 0; i < stepFloors.size() && i < planFloors.size(); ++i)
+        if (stepFloors[i] == step.m_GetCurrentFloor())
+            plan.m_SetCurrentFloorOnly(planFloors[i]);
     CRoom* const pCurrent = plan.m_GetCurrentRoom();
     plan.m_SetCurrentRoomOnly(pSelected);
     std::vector<unsigned char> bytes = plan.m_WritePlanBytes();
     plan.m_SetCurrentRoomOnly(pCurrent);
+    plan.m_SetCurrentFloorOnly(pCurrentFloor);
     for (const auto& [pRoom, pArea] : roomAreas)
         pRoom->m_SetCurrentNamedArea(pArea);
     for (const auto& [pFloor, pRoom] : floorCurrent)

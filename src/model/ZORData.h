@@ -119,6 +119,9 @@ public:
     void m_RegisterStairsOf(CFloor* pFloor, bool bAbove);
 
     // ---- rooms and selection ----
+    // The floor (or room) made current with nothing else done: no room
+    // chosen, nothing refreshed.
+    void m_SetCurrentFloorOnly(CFloor* pFloor) { m_pCurrentFloor = pFloor; }
     void m_SetCurrentRoomOnly(CRoom* pRoom);
     bool m_HasCurrentRoom() { return m_GetCurrentRoom() != nullptr; }
     void m_RefreshCurrentRoom();
