@@ -366,6 +366,11 @@ void CRoomCreator_Edit::m_DrawCreator(const RCDrawContext& ctx, const RCDrawStat
     CZORMapping mapping = ctx.mapping;
     m_bLastCornerValid = m_IsLastCornerValid(mapping, ctx.nThickness);
     const bool bNear = m_IsDraggerNearLastCorner(ctx);
+    // The grabbers are drawn into the squares their click items take, laid
+    // out here for the same corners: a reverse grabber drawn where the last
+    // pass left it would stand where nothing takes its press.
+    if (!bNear && m_bLastCornerValid && m_ShowsGrabbers(ctx))
+        m_LayoutGrabbers(ctx);
     m_DrawFloorContext(ctx, state.pInterface);
 
     const int nMoving = list.m_GetTemporaryIndex();

@@ -8,6 +8,9 @@
 #include "CreatorAppFixture.h"
 
 #include "app/UndoData.h"
+#include "drawing/ClickList.h"
+#include "foundation/FileSystem.h"
+#include "foundation/Text.h"
 #include "editing/RoomCalculatorEditor.h"
 #include "foundation/TestKeyboardInterpreter.h"
 #include "menus/Menu.h"
@@ -25,7 +28,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 using rcapp::CreatorAppFixture;
 using rcapp::Text;
@@ -482,4 +487,205 @@ TEST_F(RoomAgainstWall, WithASizeTypedOnThePadRightAndAGrabberTapAddWalls)
     const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
     std::filesystem::create_directories(dir);
     cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "typed_then_grabbers.png").c_str());
+}
+
+namespace {
+
+// The grabber's picture as a plain magenta square, so that the view's pixels
+// show where a grabber is drawn.
+constexpr int kGrabberColour = 0xFF00FF;
+
+std::string GrabberPicture()
+{
+    cairo_surface_t* pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 33, 33);
+    cairo_t* pContext = cairo_create(pSurface);
+    cairo_set_source_rgb(pContext, 1.0, 0.0, 1.0);
+    cairo_paint(pContext);
+    cairo_destroy(pContext);
+    std::string bytes;
+    cairo_surface_write_to_png_stream(
+        pSurface,
+        [](void* pClosure, const unsigned char* pData, unsigned int nLength) {
+            static_cast<std::string*>(pClosure)->append(reinterpret_cast<const char*>(pData), nLength);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    cairo_surface_destroy(pSurface);
+    return bytes;
+}
+
+class RoomAgainstWallGrabbers : public RoomAgainstWall {
+protected:
+    // The picture goes into the plan's images folder once the program has
+    // unpacked its own pictures there.
+    void m_Open(int nThickness)
+    {
+        RoomAgainstWall::m_Open(nThickness);
+        const std::filesystem::path images = Text::m_ToUtf8(FileSystem::m_GetAppDataFolder() + L"/images");
+        std::filesystem::create_directories(images);
+        std::ofstream(images / "grabber.png", std::ios::binary) << GrabberPicture();
+        m_Look();
+    }
+    // The grabbers' click items (main and reverse) after the last paint.
+    std::vector<std::pair<int, CRect>> m_GrabberItems()
+    {
+        std::vector<std::pair<int, CRect>> items;
+        CClickList* pList = m_Interface().m_GetClickList();
+        for (size_t i = 0; i < pList->m_GetCount(); ++i) {
+            const ClickItem* pItem = pList->m_GetAt(i);
+            if (pItem->m_GetKind() == CRoomCreator_Edit::kPressMainGrabber
+                || pItem->m_GetKind() == CRoomCreator_Edit::kPressReverseGrabber)
+                items.emplace_back(pItem->m_GetKind(), pItem->m_GetRect(m_Mapping()));
+        }
+        return items;
+    }
+    // Every grabber pixel of the last paint lies in a grabber's click item,
+    // and every grabber item shows the picture about its centre.
+    void m_ExpectDrawnWhereTheyTakePresses()
+    {
+        const auto items = m_GrabberItems();
+        const testsupport::TestCanvas& canvas = user->canvas();
+        int nOutside = 0;
+        CPoint ptOutside;
+        cairo_surface_t* pSurface = cairo_get_target(canvas.context());
+        const int nWidth = cairo_image_surface_get_width(pSurface);
+        const int nHeight = cairo_image_surface_get_height(pSurface);
+        for (int y = 0; y < nHeight; ++y)
+            for (int x = 0; x < nWidth; ++x) {
+                if (canvas.pixel(x, y) != kGrabberColour)
+                    continue;
+                const bool bInItem = std::any_of(items.begin(), items.end(),
+                                                 [&](const auto& item) { return item.second.PtInRect(CPoint(x, y)); });
+                if (!bInItem && nOutside++ == 0)
+                    ptOutside = CPoint(x, y);
+            }
+        EXPECT_EQ(nOutside, 0) << "a grabber drawn where no item takes its press, first at " << ptOutside.x << ","
+                               << ptOutside.y;
+        for (const auto& item : items) {
+            const CPoint c = item.second.CenterPoint();
+            EXPECT_EQ(canvas.pixel(c.x, c.y), kGrabberColour) << "grabber " << item.first << " not drawn at " << c.x
+                                                              << "," << c.y;
+        }
+    }
+    // The rectangle of the grabber item of that kind; empty without one.
+    CRect m_GrabberRect(int nKind)
+    {
+        for (const auto& item : m_GrabberItems())
+            if (item.first == nKind)
+                return item.second;
+        return CRect();
+    }
+};
+
+} // namespace
+
+// Against a 300 mm wall, from its top end down the whole wall: the first
+// wall lies on the main wall with its pad open, the main grabber points into
+// the room and the reverse grabber out across the main wall. With one paint
+// after each step, as the window paints, every grabber drawn takes its
+// press: a release within 3 pixels is a tap that adds a wall, a drag places
+// the next corner where the pointer leads it, and Right adds a wall by step;
+// and so again once Right has added a wall, where the reverse grabber has
+// moved on from the span's end.
+TEST_F(RoomAgainstWallGrabbers, AGrabberDrawnAfterAStepTakesItsPress)
+{
+    enum Action { kTapMain, kTapReverse, kDragMain, kRight };
+    const char* const names[] = {"tap on the main grabber", "tap on the reverse grabber", "drag of the main grabber",
+                                 "Right"};
+    const struct {
+        bool bAfterRight;
+        Action action;
+    } cases[] = {{false, kTapMain}, {false, kTapReverse}, {false, kDragMain}, {false, kRight},
+                 {true, kTapMain},  {true, kTapReverse},  {true, kDragMain}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << (k.bAfterRight ? "after Right, " : "down the whole wall, ")
+                                        << names[k.action]);
+        TearDown();
+        SetUp();
+        m_Open(300);
+        m_CreateRoomOnWall(700);
+        ASSERT_FALSE(HasFatalFailure());
+        user->key(u'T');
+        m_Settle();
+        m_Look();
+        // The dragger drawn down the wall to its bottom end: the room spans
+        // the whole wall.
+        m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(150, -2050), CMPoint(150, 50));
+        CRoomCreator_Edit& c = *m_Creator();
+        ASSERT_EQ(m_Corners(), Strings{At(150, 50)});
+        ASSERT_NE(dynamic_cast<Quorin::RCChosenNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+        EXPECT_EQ(c.m_GetNumberPadCorner(), &c.m_ChosenCorners.m_GetAt(1)) << "the pad sizes the span";
+        m_ExpectDrawnWhereTheyTakePresses();
+        // Both grabbers stand on the bottom wall's line: the main one on the
+        // room's side of the main wall, the reverse one beyond it.
+        const CPoint ptCorner = m_View(CMPoint(150, 50));
+        ASSERT_GT(m_GrabberRect(CRoomCreator_Edit::kPressMainGrabber).CenterPoint().x, ptCorner.x);
+        ASSERT_LT(m_GrabberRect(CRoomCreator_Edit::kPressReverseGrabber).CenterPoint().x, ptCorner.x);
+        if (k.bAfterRight) {
+            user->keyCode(TestKeys::kRight);
+            m_Settle();
+            m_Look();
+            ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), 2);
+            m_ExpectDrawnWhereTheyTakePresses();
+        }
+        const CMPoint ptLast = m_LastCorner();
+        const int nReal = c.m_ChosenCorners.m_CountReal();
+        if (k.action == kRight) {
+            user->keyCode(TestKeys::kRight);
+            m_Settle();
+            m_Look();
+            ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), nReal + 1) << "Right adds a wall";
+            // Into the room along the bottom, the internal thickness and a
+            // metre on (the step's direction comes from the grabber's pixel
+            // centre, which may cost the millimetre).
+            EXPECT_EQ(m_LastCorner().y, 50);
+            EXPECT_NEAR(m_LastCorner().x, 150 + 1100, 1);
+            m_ExpectDrawnWhereTheyTakePresses();
+            continue;
+        }
+        const int nKind =
+            k.action == kTapReverse ? CRoomCreator_Edit::kPressReverseGrabber : CRoomCreator_Edit::kPressMainGrabber;
+        const CRect rc = m_GrabberRect(nKind);
+        ASSERT_FALSE(rc.IsRectNull()) << "the grabber is offered";
+        const CPoint pt = rc.CenterPoint();
+        // The press on the grabber as drawn starts its drag.
+        user->press(pt.x, pt.y);
+        EXPECT_EQ(c.m_nPressKind, nKind);
+        if (k.action == kDragMain) {
+            // Led 2 m and 60 pixels on from the last corner along the
+            // grabber's axis: the next corner follows 60 pixels behind the
+            // pointer, 2 m on.
+            const CMVector v = m_Mapping().m_ScreenToWorld(pt) - ptLast;
+            const CMVector axis = std::abs(v.x) >= std::abs(v.y) ? CMVector(v.x > 0 ? 1 : -1, 0)
+                                                                 : CMVector(0, v.y > 0 ? 1 : -1);
+            const int nOn = 2000 + m_Mapping().m_ScreenToWorldLength(60);
+            const CPoint ptTo = m_View(ptLast + CMVector(axis.x * nOn, axis.y * nOn));
+            m_Advance(20);
+            user->move((pt.x + ptTo.x) / 2, (pt.y + ptTo.y) / 2, true);
+            m_Advance(20);
+            user->move(ptTo.x, ptTo.y, true);
+            m_Advance(20);
+            user->release(ptTo.x, ptTo.y);
+            m_Settle();
+            m_Look();
+            ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), nReal + 1);
+            const CMVector vNew = m_LastCorner() - ptLast;
+            EXPECT_EQ(axis.x == 0 ? vNew.x : vNew.y, 0) << Text(m_LastCorner());
+            EXPECT_NEAR(axis.x * vNew.x + axis.y * vNew.y, 2000, 1) << Text(m_LastCorner());
+        } else {
+            // Released 3 pixels on: a tap, which adds a wall.
+            m_Advance(20);
+            user->move(pt.x + 3, pt.y, true);
+            m_Advance(20);
+            user->release(pt.x + 3, pt.y);
+            m_Settle();
+            m_Look();
+            EXPECT_EQ(c.m_ChosenCorners.m_CountReal(), nReal + 1) << "the tap adds a wall";
+        }
+        EXPECT_EQ(c.m_nPressKind, 0);
+        m_ExpectDrawnWhereTheyTakePresses();
+    }
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "grabbers_taking_presses.png").c_str());
 }
