@@ -85,8 +85,12 @@ void RoomItemSizeClickItem::m_OnMouseUp(Quorin::IPlanInterface* pInterface, cons
 {
     if (pInterface == nullptr || m_pSizeItem == nullptr)
         return;
-    if (m_pSizeItem->m_GetName().IsEmpty())
+    // An unnamed label stops showing "max": a change of the saved plan,
+    // kept as a step of its own before the description opens.
+    if (m_pSizeItem->m_GetName().IsEmpty() && m_pSizeItem->m_GetShowMax()) {
         m_pSizeItem->m_SetShowMax(false);
+        pInterface->m_SetChanged(CString(L"Change description"));
+    }
     pInterface->m_ShowItemDescription(m_pSizeItem, CString());
 }
 

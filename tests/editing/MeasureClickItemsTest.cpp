@@ -117,8 +117,12 @@ TEST_F(MeasureClickItemsTest, ASizeLabelsReleaseOpensItsDescriptionAndANamelessO
         ClickItem* pLabel = list.m_GetAt(4 + i);
         pLabel->m_OnMouseUp(&ifc, pLabel->m_GetRect(plan.m_Mapping).CenterPoint());
         EXPECT_EQ(ifc.describedItem, pSizeItem);
-        EXPECT_EQ(ifc.calls, std::vector<std::string>{"ShowItemDescription "}) << "its own kind's section";
-        // Only the label without a name stops marking "max".
+        // Only the label without a name stops marking "max", which changes
+        // the saved plan: a step of its own.
+        const std::vector<std::string> expected =
+            i == 0 ? std::vector<std::string>{"ShowItemDescription "}
+                   : std::vector<std::string>{"SetChanged Change description", "ShowItemDescription "};
+        EXPECT_EQ(ifc.calls, expected) << "its own kind's section";
         EXPECT_EQ(pSizeItem->m_GetShowMax(), i == 0);
     }
 }
