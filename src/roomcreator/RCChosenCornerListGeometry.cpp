@@ -83,7 +83,15 @@ CMVector CRCChosenCornerList::m_GetClosingDirection(const RCClosingInputs& input
     } else if (nReal < 3) {
         guide = PerpendicularGuide(ptC, ptB, bTurn);
     } else {
-        guide = NextWallGuide(ptC, ptB, bTurn, inputs.lineTrial, inputs.bMainWall);
+        // Once the last corner is placed, the trial line of a room whose
+        // first wall marks the used part of the main wall ends on it, and
+        // gives no direction from that corner: the guide is taken from the
+        // line as it ran while the corner was placed, to the corner before.
+        CLine trial = inputs.lineTrial;
+        if (!trial.m_vDir.m_IsZero() && trial.m_GetEndPoint() == ptC)
+            trial = CLine(trial.m_ptStart, ptB);
+        guide = trial.m_vDir.m_IsZero() ? PerpendicularGuide(ptC, ptB, bTurn)
+                                        : NextWallGuide(ptC, ptB, bTurn, trial, inputs.bMainWall);
     }
     return SnapGuideToLine(guide, ptC, ptB, inputs.lineTrial.m_ptStart, inputs.lineTrial.m_GetEndPoint(),
                            inputs.bMainWall, inputs.lineMainFace, bTurn, T);

@@ -689,3 +689,94 @@ TEST_F(RoomAgainstWallGrabbers, AGrabberDrawnAfterAStepTakesItsPress)
     std::filesystem::create_directories(dir);
     cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "grabbers_taking_presses.png").c_str());
 }
+
+// From the whole-wall state, Right adds a wall into the room along the
+// bottom; a second step by the main grabber, which now stands above the new
+// corner (Right and Up find it on that side of the reverse grabber, "C"
+// takes it), adds a wall up from it as the first step did, and the next
+// wall is proposed square back towards the main wall. A drag of that
+// grabber leaves the same proposal. A paint follows each key, as the window
+// paints.
+TEST_F(RoomAgainstWallGrabbers, ASecondStepByTheMainGrabberAddsAWallAsTheFirstDoes)
+{
+    enum Second { kRight, kUp, kC, kDrag };
+    const char* const names[] = {"Right", "Up", "C", "a drag of the main grabber"};
+    for (const int t : {300, 100}) {
+        for (const Second second : {kRight, kUp, kC, kDrag}) {
+            SCOPED_TRACE(testing::Message() << t << " mm, Right then " << names[second]);
+            TearDown();
+            SetUp();
+            m_Open(t);
+            m_CreateRoomOnWall(700);
+            ASSERT_FALSE(HasFatalFailure());
+            user->key(u'T');
+            m_Settle();
+            m_Look();
+            const int c = t / 2;
+            m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(c, -2050), CMPoint(c, 50));
+            CRoomCreator_Edit& creator = *m_Creator();
+            const CRCChosenCornerList& list = creator.m_ChosenCorners;
+            ASSERT_EQ(m_Corners(), Strings{At(c, 50)});
+
+            user->keyCode(TestKeys::kRight);
+            m_Settle();
+            m_Look();
+            ASSERT_EQ(list.m_CountReal(), 2);
+            // The internal thickness and a metre on along the bottom (the
+            // grabber's pixel centre may cost the millimetre).
+            const CMPoint ptFirst = m_LastCorner();
+            ASSERT_EQ(ptFirst.y, 50);
+            ASSERT_NEAR(ptFirst.x, c + 1100, 1);
+            const CPoint ptMain = m_GrabberRect(CRoomCreator_Edit::kPressMainGrabber).CenterPoint();
+            const CPoint ptReverse = m_GrabberRect(CRoomCreator_Edit::kPressReverseGrabber).CenterPoint();
+            const CPoint ptCorner = m_View(ptFirst);
+            ASSERT_LT(ptMain.y, ptCorner.y) << "the main grabber stands above the new corner";
+            ASSERT_GT(ptMain.x, ptReverse.x);
+            ASSERT_LT(ptMain.y, ptReverse.y);
+
+            if (second == kDrag) {
+                // Led 2 m and 60 pixels up from the corner: the corner
+                // lands 2 m up.
+                const CPoint ptTo = m_View(ptFirst + CMVector(0, -2000 - m_Mapping().m_ScreenToWorldLength(60)));
+                user->press(ptMain.x, ptMain.y);
+                m_Advance(20);
+                user->move((ptMain.x + ptTo.x) / 2, (ptMain.y + ptTo.y) / 2, true);
+                m_Advance(20);
+                user->move(ptTo.x, ptTo.y, true);
+                m_Advance(20);
+                user->release(ptTo.x, ptTo.y);
+                m_Settle();
+                m_Look();
+            } else {
+                if (second == kC)
+                    user->key(u'c');
+                else
+                    user->keyCode(second == kRight ? TestKeys::kRight : TestKeys::kUp);
+                m_Settle();
+                m_Look();
+            }
+            ASSERT_EQ(list.m_CountReal(), 3) << "one wall added";
+            EXPECT_EQ(list.m_GetTemporaryIndex(), -1) << "no corner left following the pointer";
+            EXPECT_EQ(Text(list.m_GetAt(list.m_GetLastRealIndex() - 1).m_GetPoint()), Text(ptFirst))
+                << "the corner before stays where the first step put it";
+            const CMPoint ptSecond = m_LastCorner();
+            EXPECT_EQ(ptSecond.x, ptFirst.x) << Text(ptSecond);
+            if (second == kDrag) {
+                EXPECT_NEAR(ptSecond.y, 50 - 2000, 1) << Text(ptSecond);
+            } else {
+                // 1100 up from the corner, pulled onto the 45-degree line
+                // through the span's top end (c, -2050), 7 pixels off it.
+                EXPECT_EQ(ptSecond.y, -2050 + (ptFirst.x - c)) << Text(ptSecond);
+            }
+            // Its inner face on the room's side of the wall, 50 in.
+            EXPECT_EQ(Text(list.m_GetLastReal()->m_ptInner), At(ptSecond.x - 50, ptSecond.y + 50));
+            // The next wall proposed square back towards the main wall.
+            ASSERT_TRUE(list.m_GetLast().m_bPot);
+            EXPECT_EQ(Text(list.m_GetLast().m_GetPoint()), At(ptSecond.x - 2000, ptSecond.y));
+            m_ExpectDrawnWhereTheyTakePresses();
+        }
+    }
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "second_step_by_main_grabber.png").c_str());
+}
