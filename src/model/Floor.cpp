@@ -457,7 +457,7 @@ CMRect CFloor::m_ComputeExtent(CZORMapping* pMapping, int nAllowance)
             rc.m_UnionRect(pRoom->m_GetExtent(pMapping, nAllowance));
         // The stairs that reach this floor from above or below are shown on
         // it too.
-        m_AddStairsRects(rc);
+        m_AddStairsRects(rc, pMapping);
     } else if (CFloor* pNeighbour = m_GetNeighbourFloor()) {
         rc = pNeighbour->m_GetCachedExtent(pMapping, nAllowance);
     }

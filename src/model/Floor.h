@@ -157,8 +157,9 @@ public:
     // without rooms the neighbour floor's extent.
     CMRect m_ComputeExtent(CZORMapping* pMapping, int nAllowance);
     // Grows the rectangle by the stairs that reach this floor from above or
-    // below.
-    void m_AddStairsRects(CMRect& rc) const;
+    // below, each drawn first when it is not yet: a plan just read has not
+    // drawn the other floors.
+    void m_AddStairsRects(CMRect& rc, CZORMapping* pMapping) const;
     // The cached drawing extents of the floor and its rooms are computed
     // again on their next use.
     void m_ClearExtent();

@@ -269,10 +269,12 @@ CString CFloor::m_ValidateAndRecalculate(Quorin::RoomCalculator* pCalculator, CZ
 
 // ---- geometry ----
 
-void CFloor::m_AddStairsRects(CMRect& rc) const
+void CFloor::m_AddStairsRects(CMRect& rc, CZORMapping* pMapping) const
 {
-    for (CRoomItemStairs* pStairs : m_Stairs)
+    for (CRoomItemStairs* pStairs : m_Stairs) {
+        pStairs->m_BuildMetaDraw(m_pData, pMapping);
         rc.m_UnionRect(pStairs->m_GetPartRect(-1));
+    }
 }
 
 std::pair<CMPoint, bool> CFloor::m_CastRay(const CLine& ray, const CRoom* pExcept, bool bRect, int nMinimum)

@@ -9,6 +9,7 @@
 #include "editing/RoomItemStairsEditor.h"
 #include "geometry/MLine.h"
 #include "items/ItemKinds.h"
+#include "items/RoomItemTitle.h"
 #include "items/RoomItemStairsNormal.h"
 #include "items/RoomItemStairsSpiral.h"
 #include "model/Floor.h"
@@ -293,4 +294,42 @@ TEST_F(StairsEditor, OnTheUpperFloorTheStairsShowTheEndMenuAndADragMovesThatFloo
     EXPECT_EQ(m_Interface().m_GetTracker(), nullptr);
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
     EXPECT_EQ(m_LastStepName(), L"Move item");
+}
+
+// Stairs reaching the floor above widen that floor's extent, and with it
+// the place of its title. With the upper floor shown, a step read back by
+// Undo places the title where the plan in memory had it in the step: the
+// stairs of the floor below are measured drawn, before the paint that
+// draws that floor under this one has drawn them.
+TEST_F(StairsEditor, UndoPlacesTheUpperTitleBesideTheStairsFromBelowAsTheStepHasIt)
+{
+    m_OpenTwoFloors();
+    // The flight runs from x = -6500 to -4500, beyond the upper room, whose
+    // walls span x = -3000 to 0.
+    m_pStairs->m_SetPos(CMPoint(-6500, -1500));
+    m_pStairs->m_InvalidateDrawing();
+    m_PaintAndRebuild();
+    m_Interface().m_SaveUndo();
+    const std::vector<unsigned char> memory = m_Data().m_WritePlanBytes();
+    const int nTitleX = m_pUpper->m_GetTitleItem()->m_GetPos().x;
+    EXPECT_LT(nTitleX, -3000) << "centred over the room and the stairs, not over the room alone (-1500)";
+
+    // A change on top, undone: Undo reads the step back and shows it.
+    m_pUpper->m_GetRooms().m_GetAt(0)->m_SetHabitable(0);
+    m_Interface().m_SetChanged(CString(L"Change room"));
+    m_Advance(0);
+    m_App().m_Update();
+    m_Interface().m_Undo();
+    // One paint, as the window paints after the key.
+    m_Interface().m_RedrawAll();
+    m_App().m_Update();
+    testsupport::TestCanvas canvas(1000, 700);
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = m_App().m_CreateTextMeasurer();
+    canvas.paint(
+        m_App(), [&](CZORDrawing& drawing) { m_Interface().m_DrawPlanView(drawing, pMeasurer.get()); },
+        m_Interface().m_GetMapping());
+    CFloor* pUpper = m_Data().m_GetCurrentFloor();
+    ASSERT_NE(m_Data().m_GetAdjacentFloor(pUpper, true), nullptr) << "the upper floor is shown";
+    EXPECT_EQ(pUpper->m_GetTitleItem()->m_GetPos().x, nTitleX);
+    EXPECT_TRUE(m_Data().m_WritePlanBytes() == memory);
 }
