@@ -10,6 +10,7 @@
 #include "drawing/MappingEdit.h"
 #include "items/RoomItem.h"
 #include "model/Floor.h"
+#include "model/Perimeter.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/RoomList.h"
@@ -54,6 +55,12 @@ void CZORInterface::m_SaveUndo()
         }
         if (CFloor_Edit* pFloorEdit = pFloor->m_GetFloorEdit())
             pFloorEdit->m_PrepareTitle(m_pMapping.get());
+        // A perimeter that holds heat-loss data is written with the plan;
+        // walked again along the walls as they now are, as a plan read back
+        // walks it, keeping its data.
+        if (const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
+            pPerimeter != nullptr && pPerimeter->m_bHasHeatLossData != 0 && !pPerimeter->m_IsInUse())
+            pFloor->m_UpdatePerimeter();
     }
     // A room shown with its measures (any view but the plain one) has them
     // placed about its title before each paint, and the first area's again

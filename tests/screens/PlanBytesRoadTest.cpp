@@ -8,13 +8,12 @@
 // gesture that records a step is then undone from the bottom bar, which must
 // give back the bytes of the step before, and made again.
 //
-// ctest runs one seed; QUORIN_PLANBYTES_SEEDS=N (and QUORIN_PLANBYTES_SEED
+// ctest runs seeds 1 to 3; QUORIN_PLANBYTES_SEEDS=N (and QUORIN_PLANBYTES_SEED
 // for the first) runs more, QUORIN_PLANBYTES_GESTURES the gestures of each,
 // QUORIN_PLANBYTES_TRACE lists them and QUORIN_PLANBYTES_DUMP=<prefix>
-// writes both sides of a failed comparison. Kinds of gestures whose plans are not yet always
-// their steps are left out of the default list (kDefaultKinds, with the
-// reason); QUORIN_PLANBYTES_KINDS="all" or a comma list of kind names
-// chooses others.
+// writes both sides of a failed comparison. QUORIN_PLANBYTES_KINDS, a comma
+// list of kind names ("all" for every kind, the default), chooses the kinds
+// of gestures.
 
 #include "screens/SurveyorRoadFixture.h"
 
@@ -53,13 +52,8 @@ const std::pair<const char*, unsigned> kKindNames[] = {
     {"wallroom", kWallRoom}, {"heatloss", kHeatLoss}, {"thickness", kThickness},
 };
 
-// The kinds ctest runs. Left out meanwhile: heatloss (and the wall menu's
-// "Heat loss..." row with it). Once a heat-loss type is set the floor's
-// perimeter is written with the plan, and a later change of the walls (a
-// curve added, a room made from a wall, an item dragged) does not build it
-// again: the step holds the perimeter of the walls as they were, which the
-// plan read back from it (by Undo) builds anew, with other runs.
-constexpr unsigned kDefaultKinds = kAddItem | kWallRow | kItemRow | kDragItem | kWallRoom | kThickness;
+// The kinds ctest runs: all of them.
+constexpr unsigned kDefaultKinds = kAddItem | kWallRow | kItemRow | kDragItem | kWallRoom | kHeatLoss | kThickness;
 
 unsigned Kinds()
 {
@@ -598,10 +592,9 @@ TEST_F(PlanBytesRoad, EveryGestureOnARandomPlanLeavesThePlanItsNewestStepAndUndo
     const unsigned nKinds = Kinds();
     m_nKinds = nKinds;
     const int nFirst = EnvInt("QUORIN_PLANBYTES_SEED", 1);
-    // One seed by default: seed 2 still finds a plan that Undo does not give
-    // back (from its 13th gesture on, a thickness row), and a sanitizer
-    // build takes long over more.
-    const int nSeeds = EnvInt("QUORIN_PLANBYTES_SEEDS", 1);
+    // Three seeds by default: seed 2 shows a floor reached by stairs from
+    // below, seed 3 a wall moved after a heat-loss type was set.
+    const int nSeeds = EnvInt("QUORIN_PLANBYTES_SEEDS", 3);
     const int nGestures = EnvInt("QUORIN_PLANBYTES_GESTURES", 20);
     for (int nSeed = nFirst; nSeed < nFirst + nSeeds; ++nSeed) {
         SCOPED_TRACE("seed " + std::to_string(nSeed));
