@@ -19,7 +19,13 @@ CUIGroup::CUIGroup(CUIRoot* pRoot, const CString& strPage, bool bEPCMode, bool)
     m_ShowPageByName(strPage);
 }
 
-CUIGroup::~CUIGroup() = default;
+CUIGroup::~CUIGroup()
+{
+    // A group goes with its pages also when the element that holds it goes
+    // (a palette with its toolbar's page).
+    for (const auto& pPage : m_Pages)
+        m_ForgetPaletteSourceIn(pPage.get());
+}
 
 IUIHost* CUIGroup::m_GetHost() const
 {
