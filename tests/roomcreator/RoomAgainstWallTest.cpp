@@ -47,7 +47,7 @@ protected:
     }
     // The plan's first room, its right-hand wall's section nThickness
     // thick, shown at 10 mm a pixel.
-    void m_Open(int nThickness)
+    virtual void m_Open(int nThickness)
     {
         m_NewPlan();
         m_Creator()->m_Complete();
@@ -66,6 +66,18 @@ protected:
         m_Mapping().m_SetOrigin(CMPoint(500, -1000));
         m_Mapping().m_SetOffset(CPoint(512, 340));
         user = std::make_unique<testsupport::TestUser>(m_App(), m_Interface());
+        m_Look();
+    }
+    // m_Open, then "Create room" on the wall 700 mm along and T: the room
+    // starts at the wall's top end.
+    void m_StartAtTopEnd(int nThickness)
+    {
+        m_Open(nThickness);
+        ASSERT_FALSE(HasFatalFailure());
+        m_CreateRoomOnWall(700);
+        ASSERT_FALSE(HasFatalFailure());
+        user->key(u'T');
+        m_Settle();
         m_Look();
     }
     CNormalWall* m_WallAtX(int x)
@@ -339,12 +351,7 @@ TEST_F(RoomAgainstWall, ADragJustPastAWholeMetreSnapsOntoItUnlessZoomedIn)
 // on white, the floor in dark grey.
 TEST_F(RoomAgainstWall, ThePreviewPanelShowsTheRoomCompleteWouldMake)
 {
-    m_Open(200);
-    m_CreateRoomOnWall(700);
-    ASSERT_FALSE(HasFatalFailure());
-    user->key(u'T');
-    m_Settle();
-    m_Look();
+    ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(200));
     m_Type(u"2");
     m_Click(m_Creator()->m_rcMainGrabber.CenterPoint());
     m_Type(u"1.5");
@@ -400,12 +407,7 @@ TEST_F(RoomAgainstWall, TheCompletionWorksFromTheCreatorsOwnLines)
     std::string added;
 
     // From the top end, one wall of 2 m: the room takes the whole wall.
-    m_Open(200);
-    m_CreateRoomOnWall(700);
-    ASSERT_FALSE(HasFatalFailure());
-    user->key(u'T');
-    m_Settle();
-    m_Look();
+    ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(200));
     m_Type(u"2");
     EXPECT_EQ(completion(added), "Using the whole main wall. Two corners, create two more");
     EXPECT_EQ(added, "2200,0 200,0");
@@ -442,12 +444,7 @@ TEST_F(RoomAgainstWall, TheCompletionWorksFromTheCreatorsOwnLines)
 // Right adds one more.
 TEST_F(RoomAgainstWall, WithASizeTypedOnThePadRightAndAGrabberTapAddWalls)
 {
-    m_Open(300);
-    m_CreateRoomOnWall(700);
-    ASSERT_FALSE(HasFatalFailure());
-    user->key(u'T');
-    m_Settle();
-    m_Look();
+    ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(300));
     CRoomCreator_Edit& c = *m_Creator();
     ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), 2);
     user->key(u'1');
@@ -518,7 +515,7 @@ class RoomAgainstWallGrabbers : public RoomAgainstWall {
 protected:
     // The picture goes into the plan's images folder once the program has
     // unpacked its own pictures there.
-    void m_Open(int nThickness)
+    void m_Open(int nThickness) override
     {
         RoomAgainstWall::m_Open(nThickness);
         const std::filesystem::path images = Text::m_ToUtf8(FileSystem::m_GetAppDataFolder() + L"/images");
@@ -602,12 +599,7 @@ TEST_F(RoomAgainstWallGrabbers, AGrabberDrawnAfterAStepTakesItsPress)
                                         << names[k.action]);
         TearDown();
         SetUp();
-        m_Open(300);
-        m_CreateRoomOnWall(700);
-        ASSERT_FALSE(HasFatalFailure());
-        user->key(u'T');
-        m_Settle();
-        m_Look();
+        ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(300));
         // The dragger drawn down the wall to its bottom end: the room spans
         // the whole wall.
         m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(150, -2050), CMPoint(150, 50));
@@ -706,12 +698,7 @@ TEST_F(RoomAgainstWallGrabbers, ASecondStepByTheMainGrabberAddsAWallAsTheFirstDo
             SCOPED_TRACE(testing::Message() << t << " mm, Right then " << names[second]);
             TearDown();
             SetUp();
-            m_Open(t);
-            m_CreateRoomOnWall(700);
-            ASSERT_FALSE(HasFatalFailure());
-            user->key(u'T');
-            m_Settle();
-            m_Look();
+            ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(t));
             const int c = t / 2;
             m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(c, -2050), CMPoint(c, 50));
             CRoomCreator_Edit& creator = *m_Creator();
