@@ -11,6 +11,7 @@
 #include "app/ZORBaseApp.h"
 
 #include "foundation/Action.h"
+#include "foundation/ScopedAssign.h"
 
 #include "drawing/DrawingTypes.h"
 
@@ -136,8 +137,9 @@ public:
     // instance is not ready or the queue is already running (or a paint).
     void m_ProcessActionQueue();
     bool m_IsProcessingActions() const { return m_bProcessingActions; }
-    // The platform holds the guard set while it paints.
-    void m_SetProcessingActions(bool b) { m_bProcessingActions = b; }
+    // Nothing queued runs while the answer lives: the platform holds it
+    // while it paints.
+    [[nodiscard]] ScopedAssign<bool> m_HoldActions() { return {m_bProcessingActions, true}; }
     // Actions, the pending undo step, then the views.
     void m_Update();
     void m_PrepareUpdate();

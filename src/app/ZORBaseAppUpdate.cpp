@@ -2,6 +2,7 @@
 // then the editor views.
 
 #include "app/ZORBaseAppEdit.h"
+#include "foundation/ScopedAssign.h"
 
 #include "app/ActionQueue.h"
 #include "app/EditorViews.h"
@@ -31,16 +32,13 @@ void CZORBaseApp_Edit::m_ProcessActionQueue()
 {
     if (!m_IsDocumentReady() || m_bProcessingActions)
         return;
-    // Cleared also when an action throws, so the queue is not stopped for
-    // good.
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{m_bProcessingActions};
-    m_bProcessingActions = true;
-    while (m_pActionQueue->m_HasActions())
-        m_pActionQueue->m_RunNext();
-    m_bProcessingActions = false;
+    {
+        // Cleared also when an action throws, so the queue is not stopped
+        // for good.
+        const ScopedAssign processing(m_bProcessingActions, true);
+        while (m_pActionQueue->m_HasActions())
+            m_pActionQueue->m_RunNext();
+    }
     if (CZORInterface* pInterface = m_GetInterface(); pInterface && !pInterface->m_GetLastAction().IsEmpty())
         m_strPendingUndo = pInterface->m_GetLastAction();
 }

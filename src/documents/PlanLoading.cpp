@@ -12,6 +12,7 @@
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Json.h"
+#include "foundation/ScopedAssign.h"
 #include "foundation/Text.h"
 #include "foundation/XFile.h"
 #include "geometry/Mapping.h"
@@ -186,13 +187,7 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
     // the plan read back would then depend on whether the view had been
     // fitted (which keeps a plan from being shown).
     {
-        // Set for the read, and put back as it was however the read ends.
-        struct Reading {
-            bool& m_bFlag;
-            const bool m_bBefore;
-            explicit Reading(bool& bFlag) : m_bFlag(bFlag), m_bBefore(bFlag) { m_bFlag = true; }
-            ~Reading() { m_bFlag = m_bBefore; }
-        } reading(m_bReadingPlan);
+        const ScopedAssign reading(m_bReadingPlan, true);
         try {
             bLoaded = m_ReadPlan(ar, bExtensionShown, strResult);
         } catch (const std::exception&) {

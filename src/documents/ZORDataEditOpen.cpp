@@ -13,6 +13,7 @@
 #include "documents/XmlDocument.h"
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
+#include "foundation/ScopedAssign.h"
 #include "foundation/Text.h"
 #include "foundation/XFile.h"
 
@@ -373,9 +374,8 @@ int CZORData_Edit::m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool
         // opened a plan meanwhile: read again, the plan would lose its view.
         if (alive.expired() || m_IsDocumentOpen())
             return;
-        m_GivenOnOpen = given;
+        const ScopedAssign<std::optional<GivenOnOpen>> givenNow(m_GivenOnOpen, given);
         m_OpenDeferred(CString(L"auto"), strOption, strText);
-        m_GivenOnOpen.reset();
     });
     return 1;
 }

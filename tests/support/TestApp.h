@@ -72,9 +72,8 @@ public:
     template<class F>
     void m_Paint(F&& fnPaint)
     {
-        m_SetProcessingActions(true);
+        const auto held = this->m_HoldActions();
         fnPaint();
-        m_SetProcessingActions(false);
     }
 
     // ---- the platform slots ----

@@ -29,13 +29,9 @@ TestCanvas::~TestCanvas()
 void TestCanvas::paint(CZORBaseApp_Edit& app, const std::function<void(CZORDrawing&)>& fnPaint, CZORMapping* pMapping,
                        int nUnits)
 {
-    const bool bWas = app.m_IsProcessingActions();
-    app.m_SetProcessingActions(true);
-    {
-        CZORDrawCairo drawing(m_pContext, pMapping ? pMapping : &m_mapping, app.m_GetPNGStore(), nUnits);
-        fnPaint(drawing);
-    }
-    app.m_SetProcessingActions(bWas);
+    const auto held = app.m_HoldActions();
+    CZORDrawCairo drawing(m_pContext, pMapping ? pMapping : &m_mapping, app.m_GetPNGStore(), nUnits);
+    fnPaint(drawing);
 }
 
 int PixelAt(cairo_surface_t* pSurface, int x, int y)

@@ -78,12 +78,11 @@ void CZORAppGtk::m_ShowCursor()
 
 void CZORAppGtk::m_Draw(cairo_t* pContext)
 {
-    // Nothing runs while the view paints.
-    const bool bWasProcessing = m_IsProcessingActions();
-    m_SetProcessingActions(true);
-    if (m_IsDocumentReady())
+    if (m_IsDocumentReady()) {
+        // Nothing runs while the view paints.
+        const auto held = m_HoldActions();
         m_PaintDocument(pContext);
-    m_SetProcessingActions(bWasProcessing);
+    }
     if (m_bFirstPaintDone && !m_bFirstFrameNoted) {
         m_bFirstFrameNoted = true;
         if (m_fnFirstFrame)
