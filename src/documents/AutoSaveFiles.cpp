@@ -6,9 +6,6 @@
 #include "foundation/FileSystem.h"
 #include "foundation/Text.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cwctype>
@@ -24,10 +21,6 @@ CString Join(const CString& strFolder, const CString& strName)
     return strFolder + L"/" + strName;
 }
 
-std::string Native(const CString& strPath)
-{
-    return Text::m_ToUtf8(strPath.imp);
-}
 
 bool IsDecimal(const CString& s)
 {
@@ -41,20 +34,12 @@ CString BaseName(const CString& strName)
     return dot == std::wstring::npos ? strName : CString(strName.imp.substr(0, dot));
 }
 
-// A rename within the folder: the target is replaced at once, and a failed
-// move leaves the source where it was.
-bool MoveFile(const CString& strFrom, const CString& strTo)
-{
-    return std::rename(Native(strFrom).c_str(), Native(strTo).c_str()) == 0;
-}
-
 // Only files: a folder named like an autosave file is left alone.
 std::vector<CString> ListFiles(const CString& strFolder, const wchar_t* pattern)
 {
     std::vector<CString> names;
     for (const CString& name : FileSystem::m_ListFiles(strFolder, CString(pattern))) {
-        struct stat st {};
-        if (::stat(Native(Join(strFolder, name)).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        if (FileSystem::m_IsPlainFile(Join(strFolder, name)))
             names.push_back(name);
     }
     return names;
@@ -68,12 +53,10 @@ bool WriteText(const CString& strPath, const CString& strText, CString& strError
     return false;
 }
 
+// Nanoseconds since 1970; 0 when the file cannot be asked.
 int64_t ModifiedTime(const CString& strPath)
 {
-    struct stat st {};
-    if (::stat(Native(strPath).c_str(), &st) != 0)
-        return 0;
-    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return std::max<int64_t>(FileSystem::m_GetModifiedTime(strPath), 0);
 }
 
 } // namespace
@@ -181,13 +164,13 @@ void AutoSaveFiles::m_ArchiveFiles(const CString& strFolder, const std::vector<C
     for (const CString& name : names) {
         const CString strBase = BaseName(name);
         const CString strStamp = m_Stamp(now);
-        MoveFile(Join(strFolder, strBase + kAutoSave), Join(strFolder, strStamp + L"-" + strBase + L".autosave-backup"));
+        FileSystem::m_RenameFile(Join(strFolder, strBase + kAutoSave), Join(strFolder, strStamp + L"-" + strBase + L".autosave-backup"));
         const CString strInfo = Join(strFolder, strBase + kAutoInfo);
         if (FileSystem::m_FileExists(strInfo))
             FileSystem::m_DeleteFile(strInfo);
         const CString strAddress = Join(strFolder, strBase + kAddress);
         if (FileSystem::m_FileExists(strAddress))
-            MoveFile(strAddress, Join(strFolder, strStamp + L"-" + strBase + L".address-backup"));
+            FileSystem::m_RenameFile(strAddress, Join(strFolder, strStamp + L"-" + strBase + L".address-backup"));
     }
 }
 
@@ -213,7 +196,7 @@ void AutoSaveFiles::m_PruneOldBackups(const CString& strFolder, std::time_t now)
 void AutoSaveFiles::m_MarkAutoOpened(const CString& strFolder, const std::vector<CString>& names, std::time_t now)
 {
     for (const CString& name : names)
-        MoveFile(Join(strFolder, name),
+        FileSystem::m_RenameFile(Join(strFolder, name),
                  Join(strFolder, CString(L"autoopened-") + m_Stamp(now) + L"-" + name + L"-backup"));
 }
 
@@ -300,21 +283,18 @@ void AutoSaveFiles::m_KeepRecoveredCopy(const CString& strFolder, const CString&
         return;
     // Fails harmlessly when the copy is there already (a start repeated)
     // or the file system has no links; the retirement then moves the file.
-    ::link(Native(Join(strFolder, strName)).c_str(), Native(Join(strFolder, strCopy)).c_str());
+    FileSystem::m_LinkFile(Join(strFolder, strName), Join(strFolder, strCopy));
 }
 
 void AutoSaveFiles::m_RetireRecovered(const CString& strFolder, const CString& strName, const CString& strCopy)
 {
     const CString strPath = Join(strFolder, strName);
-    struct stat file {};
-    if (strCopy.IsEmpty() || ::lstat(Native(strPath).c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+    if (strCopy.IsEmpty() || !FileSystem::m_IsPlainFile(strPath))
         return;
-    struct stat copy {};
     // A rename between two links of one file does nothing: the second link
     // goes instead.
-    if (::lstat(Native(Join(strFolder, strCopy)).c_str(), &copy) == 0 && copy.st_ino == file.st_ino &&
-        copy.st_dev == file.st_dev)
+    if (FileSystem::m_IsSameFile(strPath, Join(strFolder, strCopy)))
         FileSystem::m_DeleteFile(strPath);
     else
-        MoveFile(strPath, Join(strFolder, strCopy));
+        FileSystem::m_RenameFile(strPath, Join(strFolder, strCopy));
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -341,6 +342,25 @@ bool FileSystem::m_FolderExists(const CString& path, bool create)
 bool FileSystem::m_DeleteFile(const CString& path)
 {
     return ::remove(nativePath(path).c_str()) == 0;
+}
+
+bool FileSystem::m_RenameFile(const CString& from, const CString& to)
+{
+    return std::rename(nativePath(from).c_str(), nativePath(to).c_str()) == 0;
+}
+
+bool FileSystem::m_LinkFile(const CString& existing, const CString& link)
+{
+    return ::link(nativePath(existing).c_str(), nativePath(link).c_str()) == 0;
+}
+
+bool FileSystem::m_IsSameFile(const CString& first, const CString& second)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::lstat(nativePath(first).c_str(), &a) == 0 && S_ISREG(a.st_mode) &&
+           ::lstat(nativePath(second).c_str(), &b) == 0 && S_ISREG(b.st_mode) && a.st_ino == b.st_ino &&
+           a.st_dev == b.st_dev;
 }
 
 bool FileSystem::m_DeleteFiles(const CString& folder, const CString& pattern)

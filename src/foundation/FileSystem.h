@@ -63,6 +63,14 @@ public:
     static int64_t m_GetModifiedTime(const CString& path);
     // Removes a file or an empty folder; false when nothing was removed.
     static bool m_DeleteFile(const CString& path);
+    // Renames within one file system: an existing target is replaced at
+    // once, and a failed rename leaves the source where it was.
+    static bool m_RenameFile(const CString& from, const CString& to);
+    // A second name for the file (a hard link); false when the name is
+    // taken or the file system has no links.
+    static bool m_LinkFile(const CString& existing, const CString& link);
+    // Whether both paths are plain files and name the same one.
+    static bool m_IsSameFile(const CString& first, const CString& second);
     // Deletes every listed name; true when all were deleted.
     static bool m_DeleteFiles(const CString& folder, const CString& pattern);
     // Removes the folder's files and empty sub-folders (not recursive);
