@@ -12,6 +12,7 @@
 
 #include "foundation/Action.h"
 #include "foundation/ScopedAssign.h"
+#include "documents/AutoSaveFiles.h"
 
 #include "drawing/DrawingTypes.h"
 
@@ -299,10 +300,6 @@ private:
     void m_RunNewRequest();
     void m_RunUploadRequest();
     void m_RunOpenRequest();
-    // ---- recovery ----
-    // The left-over autosave file being recovered leaves the offer; its
-    // bytes stay under its recovered name.
-    void m_RetireRecovered();
 
     std::unique_ptr<CZORInstanceData_Edit> m_pInstanceData;
     std::unique_ptr<CActionQueue> m_pActionQueue;
@@ -321,10 +318,6 @@ private:
     std::map<CString, CString> m_mapStoredValues;
     bool m_bSettingsLoaded = false;
     std::unique_ptr<CGeneratedDataBase> m_pGeneratedData;
-    // The left-over autosave file a start recovers and the name its bytes
-    // are kept under, until the recovered plan's own autosave is written;
-    // armed by the action just before the posted open.
-    CString m_strRecovering;
-    CString m_strRecoveredCopy;
-    bool m_bRecoveryArmed = false;
+    // The left-over autosave file a start recovers.
+    AutoSaveRecovery m_Recovery;
 };

@@ -52,41 +52,19 @@ void CZORBaseApp_Edit::m_StartPlanSession(const CString& strText, const CString&
     // The left-over stays offered until the recovered plan is open and has
     // written its own autosave file: a crash before that finds it again at
     // the next start. Its bytes are kept under the recovered name at once.
-    m_strRecovering = strName;
-    m_strRecoveredCopy = AutoSaveFiles::m_RecoveredName(strFolder, strName);
-    m_bRecoveryArmed = false;
-    AutoSaveFiles::m_KeepRecoveredCopy(strFolder, strName, m_strRecoveredCopy);
-    // Armed just before the posted open, so that the first autosave written
-    // afterwards is the recovered plan's.
-    m_PostAction([this] { m_bRecoveryArmed = !m_strRecovering.IsEmpty(); });
+    m_Recovery.m_TakeUp(strFolder, strName);
+    m_PostAction([this] { m_Recovery.m_Arm(); });
     m_OpenRecovered(strName, strPlan);
     m_PostAction([this] {
         // A file that does not open as a plan is not offered again.
-        if (m_bRecoveryArmed && !IsPlanOpen(m_GetData()))
-            m_RetireRecovered();
+        if (m_Recovery.m_GetState() == AutoSaveRecovery::State::Armed && !IsPlanOpen(m_GetData()))
+            m_Recovery.m_Retire();
     });
 }
 
 void CZORBaseApp_Edit::m_OnAutoSaveWritten(const CString& strPath)
 {
-    if (!m_bRecoveryArmed)
-        return;
-    const int nSlash = strPath.ReverseFind(L'/');
-    if (strPath.Mid(nSlash + 1) == m_strRecovering) {
-        // The plan's own file took the left-over's place.
-        m_strRecovering.Empty();
-        m_bRecoveryArmed = false;
-    } else {
-        m_RetireRecovered();
-    }
-}
-
-void CZORBaseApp_Edit::m_RetireRecovered()
-{
-    if (!m_strRecovering.IsEmpty())
-        AutoSaveFiles::m_RetireRecovered(m_GetDataFolder(), m_strRecovering, m_strRecoveredCopy);
-    m_strRecovering.Empty();
-    m_bRecoveryArmed = false;
+    m_Recovery.m_OnAutoSaveWritten(strPath);
 }
 
 void CZORBaseApp_Edit::m_OpenRecovered(const CString& strName, const CString& strText)
@@ -129,8 +107,7 @@ void CZORBaseApp_Edit::m_EndPlanSession()
 {
     // A left-over still being recovered stays offered (or, when it is this
     // plan's, becomes a backup with its files below).
-    m_strRecovering.Empty();
-    m_bRecoveryArmed = false;
+    m_Recovery.m_Drop();
     m_ArchiveAutoSaves();
     CZORInterface* pInterface = m_GetInterface();
     if (pInterface && IsPlanOpen(m_GetData()))

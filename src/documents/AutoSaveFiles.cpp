@@ -298,3 +298,40 @@ void AutoSaveFiles::m_RetireRecovered(const CString& strFolder, const CString& s
     else
         FileSystem::m_RenameFile(strPath, Join(strFolder, strCopy));
 }
+
+void AutoSaveRecovery::m_TakeUp(const CString& strFolder, const CString& strName)
+{
+    m_strFolder = strFolder;
+    m_strName = strName;
+    m_strCopy = AutoSaveFiles::m_RecoveredName(strFolder, strName);
+    m_State = State::TakenUp;
+    AutoSaveFiles::m_KeepRecoveredCopy(strFolder, strName, m_strCopy);
+}
+
+void AutoSaveRecovery::m_Arm()
+{
+    if (m_State == State::TakenUp)
+        m_State = State::Armed;
+}
+
+void AutoSaveRecovery::m_OnAutoSaveWritten(const CString& strPath)
+{
+    if (m_State != State::Armed)
+        return;
+    const int nSlash = strPath.ReverseFind(L'/');
+    if (strPath.Mid(nSlash + 1) == m_strName) {
+        // The plan's own file took the left-over's place.
+        m_strName.Empty();
+        m_State = State::Idle;
+    } else {
+        m_Retire();
+    }
+}
+
+void AutoSaveRecovery::m_Retire()
+{
+    if (m_State != State::Idle)
+        AutoSaveFiles::m_RetireRecovered(m_strFolder, m_strName, m_strCopy);
+    m_strName.Empty();
+    m_State = State::Idle;
+}

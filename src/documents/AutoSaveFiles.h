@@ -107,3 +107,30 @@ public:
     // leaves the offer, its bytes under the recovered name.
     static void m_RetireRecovered(const CString& strFolder, const CString& strName, const CString& strCopy);
 };
+
+// The recovery of one left-over autosave file. Taken up, the left-over's
+// bytes are kept at once under its recovered name while the file stays
+// offered; armed just before the posted open, the first autosave file
+// written afterwards is the recovered plan's. The plan's own file taking
+// the left-over's name ends the recovery; any other file retires the
+// left-over.
+class AutoSaveRecovery {
+public:
+    enum class State { Idle, TakenUp, Armed };
+
+    void m_TakeUp(const CString& strFolder, const CString& strName);
+    // TakenUp becomes Armed; any other state stays.
+    void m_Arm();
+    void m_OnAutoSaveWritten(const CString& strPath);
+    // The left-over leaves the offer, its bytes under the recovered name.
+    void m_Retire();
+    // Ends the recovery with the left-over still offered.
+    void m_Drop() { m_State = State::Idle; }
+    State m_GetState() const { return m_State; }
+
+private:
+    State m_State = State::Idle;
+    CString m_strFolder;
+    CString m_strName;
+    CString m_strCopy;
+};
