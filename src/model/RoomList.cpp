@@ -224,8 +224,8 @@ bool RoomList::m_Check(CZORData* pData, RoomList* pList, int32_t nMainId)
             pData->m_AddErrorPath(CString(L"KnownLoadIssue-TestVarious-MainRoomCorrupted"), -1);
             return false;
         }
-        // The room cannot be used: it is dropped, and the load says so, since
-        // the next save makes its loss permanent.
+        // The room cannot be used: it is dropped and noted among the load's
+        // issues.
         pData->m_AddLoadIssue(LoadResult(CString(L"KnownLoadIssue-TestVarious-RoomDropped"), nId));
         pList->m_RemoveById(nId);
         it = pList->m_Entries.begin();

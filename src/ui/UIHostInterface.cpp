@@ -279,8 +279,8 @@ void UIHostInterface::m_DropAddItemHelpWithoutPalette()
 {
     // A palette of the main toolbar whose toolbar has been replaced (a flight
     // dragged out of it, then "Go upstairs..." showing the new floor's tip)
-    // is no longer shown; left attached, the next tap anywhere went to
-    // letting it go instead of to what was tapped.
+    // is no longer shown: it is let go here, so that the next tap reaches
+    // what was tapped.
     if (m_pRoot->m_GetAttachedName().Left(7) == L"tt_sub_" && !m_TopToolbarHolds(CString(L"tt_main")))
         ForgetAttachedPopup(*m_pRoot);
     // The help explains the open palette. A palette can go by other roads
