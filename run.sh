@@ -12,8 +12,8 @@ cmake --build "$BUILD_DIR" --target quorin
 
 # The program handles "quorin:" addresses of calling applications: its
 # desktop entry goes into the user's own applications folder and becomes
-# the scheme's handler (user level only; README "Calling applications" says
-# how to undo it).
+# the scheme's handler (user level only; "Calling applications" in
+# docs/lifetimes-and-events.md says how to undo it).
 APPLICATIONS_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
 mkdir -p "$APPLICATIONS_DIR"
 install -m 0644 "$BUILD_DIR/quorin.desktop" "$APPLICATIONS_DIR/quorin.desktop"

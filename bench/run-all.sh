@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release), runs each on one core with five
-# repetitions and prints the README's performance table: each figure is the
-# median, beside its baseline measured in the same run, with the date and the
-# machine's load. A figure more than 20 % above the README's own for the same
-# row is marked.
+# repetitions and prints the performance table of docs/performance.md: each
+# figure is the median, beside its baseline measured in the same run, with the
+# date and the machine's load. A figure more than 20 % above that page's own
+# for the same row is marked.
 #
 #   bench/run-all.sh               # core: the quickest; build: build/release
 #   BENCH_CORE=6 BENCH_BUILD=build/bench bench/run-all.sh
@@ -99,20 +99,20 @@ echo "Load before: ${load_before##*load average: }; after: ${load_after##*load a
 echo
 echo "| benchmark | target | figure | baseline (same run) |"
 echo "|---|---|---|---|"
-readme="$root/README.md"
+table="$root/docs/performance.md"
 slower=0
 for r in "${rows[@]}"; do
     IFS='|' read -r name target limit figure baseline <<<"$r"
     value=${figure%% *}
     mark=""
     awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v > l) }' && mark=" **over target**"
-    # The README's figure for the same row: the first number of its third
-    # column.
-    old=$(awk -F'|' -v n=" $name " '$2 == n { split($4, w, " "); print w[1]; exit }' "$readme" || true)
+    # The performance page's figure for the same row: the first number of
+    # its third column.
+    old=$(awk -F'|' -v n=" $name " '$2 == n { split($4, w, " "); print w[1]; exit }' "$table" || true)
     if [[ -n $old ]] && awk -v v="$value" -v o="$old" 'BEGIN { exit !(o > 0 && v > 1.2 * o) }'; then
-        mark+=" **over 20 % slower than the README's $old**"
+        mark+=" **over 20 % slower than docs/performance.md's $old**"
         slower=1
     fi
     echo "| $name | $target | $figure$mark | $baseline |"
 done
-[[ $slower == 0 ]] || echo >&2 "Some figures are more than 20 % slower than the README's."
+[[ $slower == 0 ]] || echo >&2 "Some figures are more than 20 % slower than docs/performance.md's."

@@ -72,7 +72,7 @@ const std::pair<const char*, unsigned> kCheckNames[] = {
 // mended is kept in fuzz/corpus-pending/userevents/ (not replayed) until it
 // is; a check that the corpus or the fixed-seed run fails is left out of
 // the default here, with the reason, meanwhile. Other seeds still find
-// faults (the README's soak section lists them).
+// faults (docs/fuzzing.md lists them with the soak).
 // QUORIN_SOAK_CHECKS="all" or a comma list of the names above chooses
 // others.
 constexpr unsigned kDefaultChecks = kIds | kUndoBytes | kSaveLoadSave | kPositiveAreas | kRotate | kFlip;

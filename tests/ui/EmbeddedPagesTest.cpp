@@ -102,7 +102,7 @@ TEST(EmbeddedPages, ProgramPagesAreAskedForNamesWithARootPage)
 
 TEST(EmbeddedPages, EveryNameIsCarriedButTheFiveNothingAsksFor)
 {
-    // The five the README names as not carried, with why: nothing asks
+    // The five docs/pages-and-pictures.md names as not carried, with why: nothing asks
     // for them by name. Any other missing page would show as an empty page.
     const std::set<CString> notCarried = {L"dialogs/offline_template", L"dialogs/offline_template2",
                                           L"dialogs/squareareagroupnames", L"roomcreator_numpad",
@@ -117,12 +117,12 @@ TEST(EmbeddedPages, EveryNameIsCarriedButTheFiveNothingAsksFor)
     EXPECT_EQ(carried, expected);
     EXPECT_EQ(carried.size(), 75u);
 
-    std::ifstream in(QUORIN_SOURCE_DIR "/../README.md");
-    std::stringstream readme;
-    readme << in.rdbuf();
+    std::ifstream in(QUORIN_SOURCE_DIR "/../docs/pages-and-pictures.md");
+    std::stringstream pagesDoc;
+    pagesDoc << in.rdbuf();
     for (const CString& name : notCarried)
-        EXPECT_NE(readme.str().find("\"" + Text::m_ToUtf8(name) + "\""), std::string::npos)
-            << Text::m_ToUtf8(name) << " is not named in the README";
+        EXPECT_NE(pagesDoc.str().find("\"" + Text::m_ToUtf8(name) + "\""), std::string::npos)
+            << Text::m_ToUtf8(name) << " is not named in docs/pages-and-pictures.md";
 }
 
 TEST(EmbeddedPages, BytesThatAreNotUtf8LeaveThePageOut)
