@@ -89,6 +89,9 @@ void OpenToFirstFrame(benchmark::State& state)
     }
     const CString strName = names[0];
     testsupport::TestApp& app = *plan.pApp;
+    // Of the whole, the paint (layout, paint, click list).
+    double dPaint = 0;
+    double dSum = 0;
     // Leaving the plan view makes a new document: it is looked up each time.
     const auto data = [&app] { return app.m_GetInterface()->m_GetDataEdit(); };
     for (auto _ : state) {
@@ -105,13 +108,19 @@ void OpenToFirstFrame(benchmark::State& state)
                 pData->m_OpenOfflinePlan(strName);
         });
         app.clock.advance(0);
+        const Clock::time_point tPaint = Clock::now();
         plan.pUser->layoutPaintRebuild();
-        state.SetIterationTime(Seconds(tStart));
+        const double dWhole = Seconds(tStart);
+        state.SetIterationTime(dWhole);
+        dPaint += Seconds(tPaint);
+        dSum += dWhole;
         if (!data()->m_IsDocumentOpen() || data()->m_GetFloorCount() != threefloor::kFloors) {
             state.SkipWithError("the plan did not open");
             break;
         }
     }
+    if (dSum > 0)
+        state.counters["paint_share"] = dPaint / dSum;
     std::error_code error;
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(
         Text::m_ToUtf8(FileSystem::m_JoinPath(strFolder, strName).imp), error));
@@ -124,6 +133,9 @@ void UndoKeyToFrame(benchmark::State& state)
     testsupport::TestApp& app = *plan.pApp;
     CZORInterface& ifc = *plan.pInterface;
     int nThickness = 200;
+    // Of the whole, the paint (layout, paint, click list).
+    double dPaint = 0;
+    double dSum = 0;
     for (auto _ : state) {
         // The step to undo, and the view that shows it.
         nThickness = nThickness == 200 ? 210 : 200;
@@ -139,13 +151,19 @@ void UndoKeyToFrame(benchmark::State& state)
         const Clock::time_point tStart = Clock::now();
         plan.pUser->key(u'z', TestKeys::kControlMask);
         app.clock.advance(0);
+        const Clock::time_point tPaint = Clock::now();
         plan.pUser->layoutPaintRebuild();
-        state.SetIterationTime(Seconds(tStart));
+        const double dWhole = Seconds(tStart);
+        state.SetIterationTime(dWhole);
+        dPaint += Seconds(tPaint);
+        dSum += dWhole;
         if (ifc.m_GetUndoStepCount() != 1 || ifc.m_GetDataEdit()->m_GetFloorCount() != threefloor::kFloors) {
             state.SkipWithError("the key did not undo the step");
             break;
         }
     }
+    if (dSum > 0)
+        state.counters["paint_share"] = dPaint / dSum;
 }
 BENCHMARK(UndoKeyToFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -24,8 +24,9 @@
 # quickest just before it starts.
 set -euo pipefail
 
-# The yardstick on a quiet core of the development machine (ms).
-readonly yardstick_reference=4.70
+# The yardstick on a quiet core of the development machine (ms): its
+# quicker cores among 2 to 7 read 4.71 to 4.82 ms in a quiet minute.
+readonly yardstick_reference=4.80
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-$root/build/release}
@@ -55,7 +56,10 @@ load_before=$(uptime)
 run() {
     taskset -c "$core" "$build/bench/$1" --benchmark_filter="$2" --benchmark_repetitions=$reps \
         --benchmark_report_aggregates_only=true --benchmark_color=false \
-        --benchmark_out="$out/$1.json" --benchmark_out_format=json >"$out/$1.txt"
+        --benchmark_out="$out/$1.json" --benchmark_out_format=json >"$out/$1.txt" 2>&1 ||
+        echo >&2 "$1 stopped: $(tail -1 "$out/$1.txt")"
+    # A benchmark that stopped with an error has no figure: its row says so.
+    grep -h 'ERROR OCCURRED' "$out/$1.txt" | sed "s/^/$1: /" >&2 || true
 }
 run PlanArchiveBench '^(SaveAndLoad|LoadOnly|EncodeTagBuffer|Compress2AndBase64)$'
 run UndoBench '^(UndoSnapshot|PlainSave|UndoRestore|Compress2AndBase64)$'
@@ -64,17 +68,19 @@ run RoomsBench '^(RecalculateFloor/100|RecalculateFloorPaired|RecalculateEditedR
 run RoutingBench '.'
 run RoadsBench '.'
 # The first start on empty folders (and the later starts), on the same core.
-taskset -c "$core" env BUILD_DIR="$build" "$root/bench/startup.sh" --no-build >"$out/startup.txt"
+taskset -c "$core" env BUILD_DIR="$build" "$root/bench/startup.sh" --no-build >"$out/startup.txt" ||
+    echo >&2 "startup.sh failed: the first start has no figure"
 load_after=$(uptime)
 
 # ms BENCH NAME [COUNTER]: the median's real time in ms, or a counter of it.
 ms() {
     jq -r --arg n "$2" --arg c "${3:-}" '.benchmarks[] | select(.run_name == $n and .aggregate_name == "median")
         | if $c != "" then .[$c] else .real_time * ({"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[.time_unit]) end' \
-        "$out/$1.json"
+        "$out/$1.json" 2>/dev/null || true
 }
-f() { printf '%.*f' "${2:-2}" "$1"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# A missing figure (a benchmark that stopped with an error) reads "?".
+f() { if [[ -n $1 && $1 != "?" ]]; then printf '%.*f' "${2:-2}" "$1"; else echo "?"; fi; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || a == "?" || b + 0 == 0) print "?"; else printf "%.2f", a / b }'; }
 # The yardstick of a program's run.
 declare -A yard
 for p in "${programs[@]}"; do
@@ -91,7 +97,8 @@ growth() {
 }
 # The exponent k of time ∝ rooms^k from 100 to 900 rooms.
 exponent() {
-    awk -v a="$(growth "$1" 100)" -v b="$(growth "$1" 900)" 'BEGIN { printf "%.2f", log(b / a) / log(9) }'
+    awk -v a="$(growth "$1" 100)" -v b="$(growth "$1" 900)" \
+        'BEGIN { if (a + 0 <= 0 || b + 0 <= 0) print "?"; else printf "%.2f", log(b / a) / log(9) }'
 }
 
 rows=()
@@ -177,7 +184,7 @@ yards=""
 for p in "${programs[@]}"; do
     y=${yard[$p]}
     yards+="$p $(f "$y") ms, "
-    awk -v y="$y" -v r="$yardstick_reference" 'BEGIN { exit !(y > 1.1 * r || y < 0.9 * r) }' && quiet=no
+    awk -v y="$y" -v r="$yardstick_reference" 'BEGIN { exit !(y == "" || y > 1.1 * r || y < 0.9 * r) }' && quiet=no
 done
 echo "Medians of $reps repetitions on core $core, Release build, $(date -u '+%Y-%m-%d %H:%M UTC')."
 echo "Load before: ${load_before##*load average: }; after: ${load_after##*load average: }."
@@ -198,7 +205,7 @@ for r in "${rows[@]}"; do
     met=yes
     IFS=';' read -ra each <<<"$checks"
     for c in "${each[@]}"; do
-        awk -v v="${c%%<=*}" -v l="${c##*<=}" 'BEGIN { exit !(v + 0 <= l + 0 && v != "") }' || met=no
+        awk -v v="${c%%<=*}" -v l="${c##*<=}" 'BEGIN { exit !(v != "" && v != "?" && v + 0 <= l + 0) }' || met=no
     done
     [[ $met == yes ]] || { met="**no**"; unmet=1; }
     value=${figure%% *}
