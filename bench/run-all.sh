@@ -79,6 +79,7 @@ ms() {
         "$out/$1.json" 2>/dev/null || true
 }
 # A missing figure (a benchmark that stopped with an error) reads "?".
+percent() { awk -v s="$1" 'BEGIN { if (s == "") print "?"; else printf "%.0f", 100 * s }'; }
 f() { if [[ -n $1 && $1 != "?" ]]; then printf '%.*f' "${2:-2}" "$1"; else echo "?"; fi; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || a == "?" || b + 0 == 0) print "?"; else printf "%.2f", a / b }'; }
 # The yardstick of a program's run.
@@ -111,12 +112,14 @@ row() { rows+=("$1|$2|$3|$4|$5|$6"); }
 open=$(ms RoadsBench OpenToFirstFrame/manual_time)
 open_x=$(ratio "$open" "${yard[RoadsBench]}")
 row "open from the offline list to the first painted frame, 3 floors × 100 rooms (RoadsBench)" "≤ 2 × yardstick" \
-    "$open_x<=2" "$open_x × ($(f "$open") ms)" "$open_x ×" "the file $(f "$(ms RoadsBench OpenToFirstFrame/manual_time file_bytes)" 0) bytes"
+    "$open_x<=2" "$open_x × ($(f "$open") ms)" "$open_x ×" \
+    "the file $(f "$(ms RoadsBench OpenToFirstFrame/manual_time file_bytes)" 0) bytes; the paint $(percent "$(ms RoadsBench OpenToFirstFrame/manual_time paint_share)") % of the road"
 
 undo=$(ms RoadsBench UndoKeyToFrame/manual_time)
 undo_x=$(ratio "$undo" "${yard[RoadsBench]}")
 row "Undo key to its painted frame, autosave copy included (RoadsBench)" "≤ 2 × yardstick" \
-    "$undo_x<=2" "$undo_x × ($(f "$undo") ms)" "$undo_x ×" "undo restore alone $(f "$(ms UndoBench UndoRestore)") ms (UndoBench)"
+    "$undo_x<=2" "$undo_x × ($(f "$undo") ms)" "$undo_x ×" \
+    "the paint $(percent "$(ms RoadsBench UndoKeyToFrame/manual_time paint_share)") % of the road; undo restore alone $(f "$(ms UndoBench UndoRestore)") ms (UndoBench)"
 
 epc=$(ms ContainerBench ContainerEnergySurvey)
 container=$(ms ContainerBench ContainerPlain)
@@ -142,13 +145,14 @@ share=$(ms RoutingBench BM_CornerDragOwnCopy/manual_time copy_share)
 copy=$(ms RoutingBench BM_CornerDragOwnCopy/manual_time copy_ms)
 row "gesture with its own autosave copy: press, drag, release, step, paint (RoutingBench)" "≤ 16 ms" \
     "$gesture<=16" "$(f "$gesture") ms" "$(xyard RoutingBench "$gesture")" \
-    "autosave copy $(f "$copy" 3) ms, $(awk -v s="$share" 'BEGIN { printf "%.0f", 100 * s }') % of the gesture"
+    "autosave copy $(f "$copy" 3) ms, $(percent "$share") % of the gesture"
 
 first=$(sed -n 's/^first start, empty data folder: \([0-9.]*\) ms.*/\1/p' "$out/startup.txt")
 first_own=$(sed -n 's/^first start, empty data folder: .*(\([0-9.]*\) ms by.*/\1/p' "$out/startup.txt")
 later=$(sed -n 's/^median: \([0-9.]*\) ms$/\1/p' "$out/startup.txt")
+later_exec=$(sed -n 's/^median from before the exec: \([0-9.]*\) ms$/\1/p' "$out/startup.txt")
 row "first start, empty data folder, process start to first frame (startup.sh)" "≤ 1000 ms" \
-    "${first:-1e9}<=1000" "${first:-?} ms" "—" "the program's own clock ${first_own:-?} ms; later starts, median ${later:-?} ms"
+    "${first:-1e9}<=1000" "${first:-?} ms" "—" "the program's own clock ${first_own:-?} ms; later starts, medians ${later_exec:-?} ms from before the exec, ${later:-?} ms by the program's clock"
 
 for op in Save Load UndoRestore; do
     k=$(exponent "$op")
@@ -208,12 +212,13 @@ for r in "${rows[@]}"; do
         awk -v v="${c%%<=*}" -v l="${c##*<=}" 'BEGIN { exit !(v != "" && v != "?" && v + 0 <= l + 0) }' || met=no
     done
     [[ $met == yes ]] || { met="**no**"; unmet=1; }
-    value=${figure%% *}
+    read -r value unit _ <<<"$figure"
     mark=""
     # The README's figure for the same row: the first number of its third
-    # column.
-    old=$(awk -F'|' -v n=" $name " '$2 == n { split($4, w, " "); print w[1]; exit }' "$readme" || true)
-    if [[ -n $old ]] && awk -v v="$value" -v o="$old" 'BEGIN { exit !(o > 0 && v > 1.2 * o) }'; then
+    # column, compared when it is in the same unit.
+    read -r old old_unit _ < <(awk -F'|' -v n=" $name " '$2 == n { print $4; exit }' "$readme" || true) || true
+    if [[ -n ${old:-} && ${old_unit:-} == "${unit:-}" ]] &&
+        awk -v v="$value" -v o="$old" 'BEGIN { exit !(o > 0 && v > 1.2 * o) }'; then
         mark=" **over 20 % slower than the README's $old**"
         slower=1
     fi
