@@ -1,9 +1,10 @@
 #pragma once
 
 // The run's yardstick: zlib's compress2 and base64 of the plan archive of
-// three floors of 10 x 10 rooms (bench/ThreeFloorPlan.h). No road measured
-// here runs zlib's deflate, so its time tells how quick the core is while
-// the benchmarks beside it run; every road is reported as a ratio to it.
+// three floors of 10 x 10 rooms (bench/ThreeFloorPlan.h). Its work is fixed
+// (zlib's code on fixed bytes, none of which this project's changes touch),
+// so its time tells how quick the core is while the benchmarks beside it
+// run; every road is reported as a ratio to it.
 // Each benchmark program includes this header once, which registers the
 // yardstick under the name Compress2AndBase64.
 

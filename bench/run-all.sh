@@ -13,8 +13,9 @@
 #   BENCH_CORE=6 BENCH_BUILD=build/bench bench/run-all.sh
 #
 # The yardstick is zlib's compress2 and base64 of the three-floor archive,
-# which nothing here touches: each benchmark program measures it beside its
-# own figures, and each ratio is to the yardstick of the same program's run.
+# fixed work that no change of this project touches: each benchmark program
+# measures it beside its own figures, and each ratio is to the yardstick of
+# the same program's run.
 # A core is quiet when every program's yardstick is within 10 % of the
 # reference figure below; only a quiet core's absolute figures compare
 # with the targets in milliseconds.
