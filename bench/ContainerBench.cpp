@@ -5,6 +5,7 @@
 // in the plain mode beside it. Target: within 15 ms in energy-survey mode.
 
 #include "InterfacePlan.h"
+#include "Yardstick.h"
 
 #include <benchmark/benchmark.h>
 

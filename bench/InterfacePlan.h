@@ -1,8 +1,9 @@
 #pragma once
 
-// The three-floor plan loaded into the document of a central interface on
-// the headless test platform, with a data folder of its own (removed at the
-// end). Shared by the benchmarks that need the application around the plan.
+// The three-floor plan (or floors of another size) loaded into the document
+// of a central interface on the headless test platform, with a data folder
+// of its own (removed at the end). Shared by the benchmarks that need the
+// application around the plan.
 
 #include "ThreeFloorPlan.h"
 
@@ -28,7 +29,8 @@ struct InterfacePlan {
     CZORInterface* pInterface = nullptr;
     CZORData_Edit* pData = nullptr;
 
-    explicit InterfacePlan(const char* pszFolderPrefix)
+    explicit InterfacePlan(const char* pszFolderPrefix, int nFloors = threefloor::kFloors,
+                           int nSide = threefloor::kSide)
     {
         std::string pattern =
             (std::filesystem::temp_directory_path() / (std::string(pszFolderPrefix) + "-XXXXXX")).string();
@@ -43,7 +45,7 @@ struct InterfacePlan {
         pData->m_NewDocument(false);
 
         threefloor::Document plan;
-        threefloor::BuildPlan(plan);
+        threefloor::BuildPlan(plan, nFloors, nSide);
         plan.m_SetDocumentOpen(1);
         const std::vector<unsigned char> bytes = plan.m_WritePlanBytes();
         CXMemFile file;

@@ -5,56 +5,28 @@
 // bytes. Targets: save plus load within 6 ms; the tag buffer within 1.2
 // times the other.
 
-#include "ThreeFloorPlan.h"
+#include "PlanArchive.h"
+#include "Yardstick.h"
 
 #include "documents/XmlDocument.h"
 #include "foundation/Archive.h"
-#include "foundation/Base64.h"
 #include "foundation/XFile.h"
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <vector>
 
 namespace {
 
 using Document = threefloor::Document;
-using threefloor::BuildPlan;
+
 using threefloor::kFloors;
 using threefloor::kSide;
 
-std::vector<unsigned char> Contents(CXMemFile& file)
-{
-    std::vector<unsigned char> bytes(static_cast<size_t>(file.m_GetLength()));
-    file.m_SeekToBegin();
-    file.m_Read(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    return bytes;
-}
-
-Document& Plan()
-{
-    static Document plan;
-    static const bool built = (BuildPlan(plan), true);
-    (void)built;
-    return plan;
-}
-
-std::vector<unsigned char> SavedBytes(Document& plan)
-{
-    CXMemFile file;
-    {
-        CArchive ar(&file, 0);
-        plan.m_SavePlan(ar, false);
-    }
-    return Contents(file);
-}
-
-const std::vector<unsigned char>& ArchiveBytes()
-{
-    static const std::vector<unsigned char> bytes = SavedBytes(Plan());
-    return bytes;
-}
+using planarchive::ArchiveBytes;
+using planarchive::LoadRepeatedly;
+using planarchive::Plan;
+using planarchive::SavedBytes;
 
 // A plan read back and saved must read back to the very same bytes: a load
 // made quicker by leaving work out must not change the plan. (The plan as
@@ -117,21 +89,6 @@ void SaveOnly(benchmark::State& state)
 }
 BENCHMARK(SaveOnly)->Unit(benchmark::kMillisecond);
 
-// Reads the bytes into one document, again and again.
-void LoadRepeatedly(benchmark::State& state, const std::vector<unsigned char>& bytes)
-{
-    Document loaded;
-    for (auto _ : state) {
-        CXMemFile file;
-        file.m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        CArchive ar(&file, 1);
-        if (!loaded.m_LoadPlan(ar, CString(), true, true).IsEmpty()) {
-            state.SkipWithError("the saved plan did not load");
-            break;
-        }
-    }
-}
-
 void LoadOnly(benchmark::State& state)
 {
     LoadRepeatedly(state, ArchiveBytes());
@@ -164,25 +121,6 @@ void EncodeTagBuffer(benchmark::State& state)
     state.counters["input_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(EncodeTagBuffer)->Unit(benchmark::kMillisecond);
-
-void Compress2AndBase64(benchmark::State& state)
-{
-    const std::vector<unsigned char>& bytes = ArchiveBytes();
-    std::vector<unsigned char> compressed(compressBound(static_cast<uLong>(bytes.size())));
-    for (auto _ : state) {
-        uLongf length = static_cast<uLongf>(compressed.size());
-        if (compress2(compressed.data(), &length, bytes.data(), static_cast<uLong>(bytes.size()),
-                      Z_DEFAULT_COMPRESSION) != Z_OK) {
-            state.SkipWithError("compress2 failed");
-            break;
-        }
-        CBase64 codec;
-        codec.Encode(compressed.data(), length);
-        benchmark::DoNotOptimize(codec.GetText());
-    }
-    state.counters["input_bytes"] = static_cast<double>(bytes.size());
-}
-BENCHMARK(Compress2AndBase64)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "GridPlan.h"
 #include "MedianReporter.h"
+#include "Yardstick.h"
 
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
@@ -41,28 +42,18 @@ double Median(std::vector<double> values)
     return *middle;
 }
 
-// The 900-room floor against the 100-room floor, measured in pairs: each
-// iteration times nine passes over the 100-room floor and one over the
-// 900-room floor back to back (the same number of rooms), each after an
-// untimed pass that brings it to the state the repeated passes above see,
-// the order turning every iteration. A shared machine changes speed over a
-// run; the ratios of the medians above then mix its states, where each pair
-// sees one. The counters are the medians of the pairs' ratios and of the
-// passes' times (ms).
-void RecalculateFloorPaired(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+// The 900-room floor against the 100-room floor, measured in pairs: every
+// iteration times the work on the one and on the other back to back, the
+// order turning every iteration. A shared machine changes speed over a run;
+// the ratios of separate medians then mix its states, where each pair sees
+// one. Each timing answers milliseconds per unit of work; the counters are
+// the medians of the pairs' ratios and of the two figures (ms).
+template <class TimeSmall, class TimeLarge>
+void Paired(benchmark::State& state, TimeSmall timeSmall, TimeLarge timeLarge)
 {
-    GridPlan small(100);
-    GridPlan large(900);
-    using Clock = std::chrono::steady_clock;
-    const auto timed = [](GridPlan& grid, int nPasses) {
-        grid.RecalculateAll();
-        const Clock::time_point start = Clock::now();
-        for (int i = 0; i < nPasses; ++i)
-            grid.RecalculateAll();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
     std::vector<double> ratios;
-    // Per pass, in milliseconds.
     std::vector<double> smalls;
     std::vector<double> larges;
     bool bLargeFirst = false;
@@ -70,17 +61,17 @@ void RecalculateFloorPaired(benchmark::State& state)
         double dSmall = 0;
         double dLarge = 0;
         if (bLargeFirst) {
-            dLarge = timed(large, 1);
-            dSmall = timed(small, 9);
+            dLarge = timeLarge();
+            dSmall = timeSmall();
         } else {
-            dSmall = timed(small, 9);
-            dLarge = timed(large, 1);
+            dSmall = timeSmall();
+            dLarge = timeLarge();
         }
         bLargeFirst = !bLargeFirst;
         if (dSmall > 0)
-            ratios.push_back(9 * dLarge / dSmall);
-        smalls.push_back(dSmall * 1000 / 9);
-        larges.push_back(dLarge * 1000);
+            ratios.push_back(dLarge / dSmall);
+        smalls.push_back(dSmall);
+        larges.push_back(dLarge);
     }
     if (ratios.empty())
         return;
@@ -88,25 +79,71 @@ void RecalculateFloorPaired(benchmark::State& state)
     state.counters["ms100"] = Median(smalls);
     state.counters["ms900"] = Median(larges);
 }
+
+// Every room recalculated: nine passes over the 100-room floor against one
+// over the 900-room floor (the same number of rooms), each after an untimed
+// pass that brings it to the state the repeated passes above see.
+void RecalculateFloorPaired(benchmark::State& state)
+{
+    GridPlan small(100);
+    GridPlan large(900);
+    const auto timed = [](GridPlan& grid, int nPasses) {
+        grid.RecalculateAll();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < nPasses; ++i)
+            grid.RecalculateAll();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / nPasses;
+    };
+    Paired(state, [&] { return timed(small, 9); }, [&] { return timed(large, 1); });
+}
 BENCHMARK(RecalculateFloorPaired)->Unit(benchmark::kMillisecond);
 
-// One room in the middle of the floor moved by 10 mm (there and back in
+// The floor whose middle room is edited: moved by 10 mm (there and back in
 // turn), then it and its neighbours recalculated.
-void RecalculateEditedRoom(benchmark::State& state)
-{
-    GridPlan grid(static_cast<int>(state.range(0)));
-    // The first pass cut walls whose neighbours had no sections yet.
-    grid.RecalculateAll();
-    CRoom* pRoom = grid.pFloor->m_GetRoom(grid.nSide * (grid.nSide / 2) + grid.nSide / 2);
+struct EditedFloor {
+    GridPlan grid;
+    CRoom* pRoom = nullptr;
     int nStep = 10;
-    for (auto _ : state) {
+    explicit EditedFloor(int nRooms)
+        : grid(nRooms)
+    {
+        // The first pass cut walls whose neighbours had no sections yet.
+        grid.RecalculateAll();
+        pRoom = grid.pFloor->m_GetRoom(grid.nSide * (grid.nSide / 2) + grid.nSide / 2);
+    }
+    void Edit()
+    {
         for (CNormalWall* pWall : pRoom->m_GetChainWalls())
             pWall->m_MoveStartBy(CMVector(nStep, 0));
         nStep = -nStep;
         grid.pFloor->m_RecalculateEditedRooms({pRoom}, &grid.plan.m_Mapping);
     }
+};
+
+void RecalculateEditedRoom(benchmark::State& state)
+{
+    EditedFloor floor(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        floor.Edit();
 }
 BENCHMARK(RecalculateEditedRoom)->Arg(100)->Arg(900)->Unit(benchmark::kMicrosecond);
+
+// The same edit on the 900-room floor against the 100-room floor, in pairs
+// (see Paired): 20 edits on each floor, the figures per edit.
+void RecalculateEditedRoomPaired(benchmark::State& state)
+{
+    EditedFloor small(100);
+    EditedFloor large(900);
+    constexpr int kEdits = 20;
+    const auto timed = [](EditedFloor& floor) {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kEdits; ++i)
+            floor.Edit();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kEdits;
+    };
+    Paired(state, [&] { return timed(small); }, [&] { return timed(large); });
+}
+BENCHMARK(RecalculateEditedRoomPaired)->Unit(benchmark::kMillisecond);
 
 void SaveAndLoadFloor(benchmark::State& state)
 {

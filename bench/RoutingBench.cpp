@@ -1,19 +1,28 @@
-// A press-drag-release through the plan view's pointer routing: on the
-// floor of 10 x 10 rooms a middle room's corner is pressed, dragged 300 mm
-// in six moves and released, then the plan view is painted into a
-// 1025 x 685 image. The press reaches the corner's click item through the
-// rebuilt click list, which starts the corner tracker; each move is routed
-// to the tracker, which steps the corner with its snapping and validity
-// tests; the release commits the move into the room ("Move corner"), the
-// application takes the undo snapshot, and the views are updated.
+// A press-drag-release through the plan view's pointer routing, as the
+// window delivers it: on the floor of 10 x 10 rooms a middle room's corner
+// is pressed, dragged 300 mm in six moves and released, each event followed
+// by the loop's update, then the plan view is painted as the window paints
+// (laid out, painted into a 1025 x 685 image, its click list rebuilt). The
+// press reaches the corner's click item through the rebuilt click list,
+// which starts the corner tracker; each move is routed to the tracker, which
+// steps the corner with its snapping and validity tests; the release commits
+// the move into the room ("Move corner"), and the release's update takes the
+// gesture's own undo step with its autosave copy (three files, each flushed
+// and renamed) and updates the views.
 //
-// Measured per gesture: the whole, and in the same run its parts (routing
-// with the view updates, tracker steps, commit, undo snapshot, paint),
-// printed after the run. Target: the whole within 16 ms.
+// The clock covers the press to the end of the paint; the loop's idle turns
+// between gestures are not timed, so no gesture holds another's step.
+// Measured per gesture: the whole, its autosave copy (counters copy_ms and
+// copy_share, the copy's share of the gesture), and in the same run its
+// parts (routing with the view updates, tracker steps, commit, undo step,
+// paint), printed after the run. Target: the whole within 16 ms. The run's
+// yardstick (zlib's compress2 of the three-floor archive) is measured
+// beside it.
 
 #include "BenchCanvas.h"
 #include "GridPlanView.h"
 #include "MedianReporter.h"
+#include "Yardstick.h"
 
 #include "support/TestApp.h"
 #include "support/TestDocument.h"
@@ -63,9 +72,21 @@ struct Parts {
     double dSnapshot = 0;
     double dPaint = 0;
     double dWhole = 0;
+    // Of the undo step, its autosave copy.
+    double dCopy = 0;
     long nGestures = 0;
 };
 Parts g_parts;
+
+// The autosave copy of the step being taken: from the application's check
+// that it keeps autosave copies, which comes right before the copy, to the
+// end of the step.
+struct Copy {
+    bool bCopying = false;
+    Clock::time_point tStart;
+    double dMs = 0;
+};
+Copy g_copy;
 
 double Since(Clock::time_point t)
 {
@@ -129,6 +150,15 @@ public:
         const Clock::time_point t = Clock::now();
         TestApp::m_SaveUndoIfChanged(pInterface);
         g_parts.dSnapshot += Since(t);
+        if (g_copy.bCopying)
+            g_copy.dMs += Since(g_copy.tStart);
+        g_copy.bCopying = false;
+    }
+    bool m_UsesAutoSave() override
+    {
+        g_copy.bCopying = true;
+        g_copy.tStart = Clock::now();
+        return TestApp::m_UsesAutoSave();
     }
 };
 
@@ -188,41 +218,63 @@ struct View {
         CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), 14, &picture);
         pIfc->m_DrawPlanView(drawing, pMeasurer.get());
     }
-    // One gesture; an error when the press did not start the tracker or the
-    // release did not keep the move (a rolled-back edit reads the plan
-    // again, and is not the gesture measured).
-    const char* Gesture()
+    // The paint of the window: the view laid out, painted, its click list
+    // rebuilt.
+    void PaintAsWindow()
     {
-        const Clock::time_point tWhole = Clock::now();
+        pIfc->m_PrepareToDraw(pMeasurer.get());
+        Paint();
+        pIfc->m_RebuildClickItems(pMeasurer.get());
+    }
+    // One gesture, each event followed by the loop's update; its time and
+    // its autosave copy's, in ms. An error when the press did not start the
+    // tracker, the release did not keep the move (a rolled-back edit reads
+    // the plan again, and is not the gesture measured) or took no step.
+    const char* Gesture(double& dWhole, double& dCopy)
+    {
+        // The idle turns since the last gesture, out of the parts.
+        const Parts kept = g_parts;
+        pApp->clock.advance(1000);
+        pApp->m_Update();
+        g_parts = kept;
         if (Corner() == nullptr)
             return "the dragged room is gone";
         const CMPoint ptBefore = Corner()->m_GetWall(0)->m_GetStart();
         const CPoint c = CornerPoint();
-        pApp->clock.advance(1000);
+        const int nStepsBefore = pIfc->m_GetUndoStepCount();
+        g_copy = Copy();
+        const Clock::time_point tWhole = Clock::now();
         pIfc->m_OnMouseDown(c);
-        // A missed press is released, so that the next run starts with the
-        // button up, as a user's next gesture would.
+        pApp->m_Update();
         if (dynamic_cast<TimedCornerTracker*>(pIfc->m_GetTracker()) == nullptr) {
             pIfc->m_OnMouseUp(c);
+            pApp->m_Update();
             return "the press found no corner item";
         }
-        // Right and back on alternate gestures.
         static int s_nDirection = 1;
         for (int i = 1; i <= 6; ++i) {
             pApp->clock.advance(16);
-            const CPoint pt(c.x + i * s_nDirection, c.y);
-            pIfc->m_OnMouseMove(pt, true);
+            pIfc->m_OnMouseMove(CPoint(c.x + i * s_nDirection, c.y), true);
+            pApp->m_Update();
         }
         pIfc->m_OnMouseUp(CPoint(c.x + 6 * s_nDirection, c.y));
+        pApp->m_Update();
+        const Clock::time_point tPaint = Clock::now();
+        PaintAsWindow();
+        g_parts.dPaint += Since(tPaint);
+        dWhole = Since(tWhole);
+        dCopy = g_copy.dMs;
+        g_parts.dWhole += dWhole;
+        g_parts.dCopy += dCopy;
+        ++g_parts.nGestures;
         s_nDirection = -s_nDirection;
-        // A rolled-back move leaves the corner where it was.
         if (Corner() == nullptr || Corner()->m_GetWall(0)->m_GetStart() == ptBefore)
             return "the release did not keep the move";
-        const Clock::time_point tPaint = Clock::now();
-        Paint();
-        g_parts.dPaint += Since(tPaint);
-        g_parts.dWhole += Since(tWhole);
-        ++g_parts.nGestures;
+        // Fifty steps are kept: past them the count stays.
+        if (pIfc->m_GetUndoStepCount() <= nStepsBefore && nStepsBefore < 50)
+            return "the release took no step";
+        if (dCopy <= 0)
+            return "the step had no autosave copy";
         return nullptr;
     }
 };
@@ -233,18 +285,29 @@ View& TheView()
     return view;
 }
 
-void BM_CornerDragGesture(benchmark::State& state)
+void BM_CornerDragOwnCopy(benchmark::State& state)
 {
     View& view = TheView();
     g_parts = Parts();
+    double dWholeSum = 0;
+    double dCopySum = 0;
     for (auto _ : state) {
-        if (const char* pszError = view.Gesture()) {
+        double dWhole = 0;
+        double dCopy = 0;
+        if (const char* pszError = view.Gesture(dWhole, dCopy)) {
             state.SkipWithError(pszError);
             break;
         }
+        state.SetIterationTime(dWhole / 1000);
+        dWholeSum += dWhole;
+        dCopySum += dCopy;
+    }
+    if (dWholeSum > 0) {
+        state.counters["copy_share"] = dCopySum / dWholeSum;
+        state.counters["copy_ms"] = dCopySum / static_cast<double>(state.iterations());
     }
 }
-BENCHMARK(BM_CornerDragGesture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CornerDragOwnCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What of the undo snapshot is the plan's save: the same save into memory
 // on the same plan, without the snapshot's autosave copy (three files, each
@@ -274,9 +337,9 @@ public:
         const double n = static_cast<double>(g_parts.nGestures);
         const double dRouting = (g_parts.dWhole - g_parts.dSteps - g_parts.dCommit - g_parts.dSnapshot - g_parts.dPaint);
         std::printf("\nPer gesture (%ld): whole %.3f ms = routing and view updates %.3f + tracker steps %.3f + "
-                    "commit %.3f + undo snapshot %.3f + paint %.3f\n",
+                    "commit %.3f + undo step %.3f (of which its autosave copy %.3f) + paint %.3f\n",
                     g_parts.nGestures, g_parts.dWhole / n, dRouting / n, g_parts.dSteps / n, g_parts.dCommit / n,
-                    g_parts.dSnapshot / n, g_parts.dPaint / n);
+                    g_parts.dSnapshot / n, g_parts.dCopy / n, g_parts.dPaint / n);
     }
 };
 

@@ -10,6 +10,7 @@
 // steps against one plan archive, at most 60 times.
 
 #include "InterfacePlan.h"
+#include "Yardstick.h"
 
 #include "app/UndoData.h"
 #include "documents/AutoSaveFiles.h"

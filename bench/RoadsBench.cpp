@@ -1,0 +1,240 @@
+// What a surveyor waits for, on the headless test platform's application
+// with the plan of three floors of 10 x 10 rooms (every room with a door, a
+// window and a radiator), each road timed whole, beside the run's yardstick
+// (zlib's compress2 and base64 of the same plan's archive) measured in the
+// same program:
+//
+// - OpenToFirstFrame: the plan kept as a file in the offline folder of a
+//   data folder of its own, opened as the offline list's tap opens it (the
+//   posted open of the listed name), the loop's update, then the first
+//   paint of the plan view into an image surface with the click list
+//   rebuilt, as the window's paint does. Leaving the plan view before each
+//   open is not timed.
+// - UndoKeyToFrame: Ctrl+Z as the window delivers it (the key through the
+//   keyboard interpreter: the undo, its autosave copy and the update), the
+//   loop's turn, then the paint. The step undone (a wall thickness changed
+//   and its step taken, the view painted) is not timed.
+// - GrowthSave, GrowthLoad, GrowthUndoRestore: the plan archive written into
+//   memory, read back, and an undo restore (without its autosave copy) of
+//   one floor of 100, 400 and 900 rooms.
+//
+// Times are taken per iteration with the steady clock around the road
+// alone (manual time); the figures are the medians of the repetitions.
+
+#include "InterfacePlan.h"
+#include "PlanArchive.h"
+#include "Yardstick.h"
+
+#include "support/TestApp.h"
+#include "support/TestUser.h"
+
+#include "app/UndoData.h"
+#include "app/ZORBaseAppEdit.h"
+#include "app/ZORInterface.h"
+#include "documents/ZORDataEdit.h"
+#include "foundation/Archive.h"
+#include "foundation/FileSystem.h"
+#include "foundation/TestKeyboardInterpreter.h"
+#include "foundation/Text.h"
+#include "foundation/XFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point tStart)
+{
+    return std::chrono::duration<double>(Clock::now() - tStart).count();
+}
+
+// The three-floor plan in the application, painted once as the window
+// paints it (the platform's Pango measurer), with its first undo step.
+struct PaintedPlan : benchplan::InterfacePlan {
+    std::unique_ptr<testsupport::TestUser> pUser;
+
+    explicit PaintedPlan(const char* pszPrefix)
+        : InterfacePlan(pszPrefix)
+    {
+        pApp->bPangoMeasurer = true;
+        pUser = std::make_unique<testsupport::TestUser>(*pApp, *pInterface);
+        pInterface->m_SetChanged(CString(L"Initial load"));
+        pApp->clock.advance(0);
+        pApp->m_Update();
+        pUser->layoutPaintRebuild();
+    }
+    ~PaintedPlan() { pUser.reset(); }
+    PaintedPlan(const PaintedPlan&) = delete;
+    PaintedPlan& operator=(const PaintedPlan&) = delete;
+};
+
+void OpenToFirstFrame(benchmark::State& state)
+{
+    PaintedPlan plan("quorin-roads-open");
+    const CString strFolder = FileSystem::m_GetOfflineFolder();
+    if (!FileSystem::m_FolderExists(strFolder, true) || !plan.pData->m_LocalSave(strFolder, false, false).IsEmpty()) {
+        state.SkipWithError("the plan was not saved offline");
+        return;
+    }
+    const std::vector<CString> names = FileSystem::m_ListFiles(strFolder, CString(L"*.zorxml"));
+    if (names.size() != 1) {
+        state.SkipWithError("no single plan in the offline folder");
+        return;
+    }
+    const CString strName = names[0];
+    testsupport::TestApp& app = *plan.pApp;
+    // Of the whole, the paint (layout, paint, click list).
+    double dPaint = 0;
+    double dSum = 0;
+    // Leaving the plan view makes a new document: it is looked up each time.
+    const auto data = [&app] { return app.m_GetInterface()->m_GetDataEdit(); };
+    for (auto _ : state) {
+        // The plan view left for the start screen's offline list.
+        app.m_OnCancelEdit(false);
+        app.clock.advance(0);
+        if (data()->m_IsDocumentOpen()) {
+            state.SkipWithError("the plan stayed open");
+            break;
+        }
+        const Clock::time_point tStart = Clock::now();
+        app.m_PostAction([&app, strName] {
+            if (CZORData_Edit* pData = app.m_GetInterface()->m_GetDataEdit())
+                pData->m_OpenOfflinePlan(strName);
+        });
+        app.clock.advance(0);
+        const Clock::time_point tPaint = Clock::now();
+        plan.pUser->layoutPaintRebuild();
+        const double dWhole = Seconds(tStart);
+        state.SetIterationTime(dWhole);
+        dPaint += Seconds(tPaint);
+        dSum += dWhole;
+        if (!data()->m_IsDocumentOpen() || data()->m_GetFloorCount() != threefloor::kFloors) {
+            state.SkipWithError("the plan did not open");
+            break;
+        }
+    }
+    if (dSum > 0)
+        state.counters["paint_share"] = dPaint / dSum;
+    std::error_code error;
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(
+        Text::m_ToUtf8(FileSystem::m_JoinPath(strFolder, strName).imp), error));
+}
+BENCHMARK(OpenToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void UndoKeyToFrame(benchmark::State& state)
+{
+    PaintedPlan plan("quorin-roads-undo");
+    testsupport::TestApp& app = *plan.pApp;
+    CZORInterface& ifc = *plan.pInterface;
+    int nThickness = 200;
+    // Of the whole, the paint (layout, paint, click list).
+    double dPaint = 0;
+    double dSum = 0;
+    for (auto _ : state) {
+        // The step to undo, and the view that shows it.
+        nThickness = nThickness == 200 ? 210 : 200;
+        ifc.m_GetDataEdit()->m_SetExternalWallThickness(nThickness);
+        ifc.m_SetChanged(CString(L"Wall thickness"));
+        app.clock.advance(0);
+        app.m_Update();
+        plan.pUser->layoutPaintRebuild();
+        if (ifc.m_GetUndoStepCount() != 2) {
+            state.SkipWithError("the step to undo was not taken");
+            break;
+        }
+        const Clock::time_point tStart = Clock::now();
+        plan.pUser->key(u'z', TestKeys::kControlMask);
+        app.clock.advance(0);
+        const Clock::time_point tPaint = Clock::now();
+        plan.pUser->layoutPaintRebuild();
+        const double dWhole = Seconds(tStart);
+        state.SetIterationTime(dWhole);
+        dPaint += Seconds(tPaint);
+        dSum += dWhole;
+        if (ifc.m_GetUndoStepCount() != 1 || ifc.m_GetDataEdit()->m_GetFloorCount() != threefloor::kFloors) {
+            state.SkipWithError("the key did not undo the step");
+            break;
+        }
+    }
+    if (dSum > 0)
+        state.counters["paint_share"] = dPaint / dSum;
+}
+BENCHMARK(UndoKeyToFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- growth with the floor's size ----
+
+// One floor of about the rooms asked for: the nearest square.
+int Side(const benchmark::State& state)
+{
+    int nSide = 1;
+    while ((nSide + 1) * (nSide + 1) <= state.range(0))
+        ++nSide;
+    return nSide;
+}
+
+void GrowthSave(benchmark::State& state)
+{
+    threefloor::Document plan;
+    threefloor::BuildPlan(plan, 1, Side(state));
+    for (auto _ : state) {
+        CXMemFile file;
+        CArchive ar(&file, 0);
+        plan.m_SavePlan(ar, false);
+        benchmark::DoNotOptimize(file.m_GetLength());
+    }
+    state.counters["rooms"] = static_cast<double>(state.range(0));
+}
+
+void GrowthLoad(benchmark::State& state)
+{
+    std::vector<unsigned char> bytes;
+    {
+        threefloor::Document plan;
+        threefloor::BuildPlan(plan, 1, Side(state));
+        bytes = planarchive::SavedBytes(plan);
+    }
+    planarchive::LoadRepeatedly(state, bytes);
+    state.counters["rooms"] = static_cast<double>(state.range(0));
+}
+
+// The plan read back from the step below the top one, as Undo does; its
+// autosave copy is left out (the Undo key's road has it).
+void GrowthUndoRestore(benchmark::State& state)
+{
+    benchplan::InterfacePlan plan("quorin-roads-growth", 1, Side(state));
+    CXMemFile saved;
+    plan.pData->m_SaveVarious(false, &saved, true);
+    const std::vector<unsigned char> bytes = CUndoData::m_ReadBytes(saved);
+    const auto copy = [&] {
+        auto pSnapshot = std::make_unique<CXMemFile>();
+        pSnapshot->m_SetContents(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        return pSnapshot;
+    };
+    plan.pInterface->m_SetSaveIdle(false);
+    CUndoData undo;
+    for (auto _ : state) {
+        undo.m_Push(copy(), CString(L"Below"));
+        undo.m_Push(copy(), CString(L"Top"));
+        const Clock::time_point tStart = Clock::now();
+        undo.m_Undo(plan.pInterface);
+        state.SetIterationTime(Seconds(tStart));
+    }
+    plan.pInterface->m_SetSaveIdle(true);
+    if (!plan.pData->m_IsDocumentOpen() || plan.pData->m_GetFloorCount() != 1)
+        state.SkipWithError("not restored");
+    state.counters["rooms"] = static_cast<double>(state.range(0));
+}
+
+BENCHMARK(GrowthSave)->Arg(100)->Arg(400)->Arg(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrowthLoad)->Arg(100)->Arg(400)->Arg(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrowthUndoRestore)->Arg(100)->Arg(400)->Arg(900)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
