@@ -355,7 +355,7 @@ void CZORInterface::m_PlaceCompass(bool bPlace)
         return;
     const bool bWasPlacing = m_bSettingCompass != 0;
     m_pData->m_CloseMenu();
-    m_pData->m_SetCurrentRoom(nullptr, m_rcView.Width(), m_rcView.Height(), m_IsExtensionView());
+    m_pData->m_SetCurrentRoom(nullptr, CZORData::kWholeView, CZORData::kWholeView, m_IsExtensionView());
     if (!m_pData->m_HasCompass())
         m_pData->m_CreateCompass();
     m_bSettingCompass = bPlace ? 1 : 0;

@@ -124,7 +124,8 @@ void CZORInterface::m_RefreshClickItems()
             if (CFloor_Edit* pFloorEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
                 pFloorEdit->m_GetTotalsText();
         } else {
-            m_pData->m_SetCurrentRoom(m_pData->m_GetCurrentRoom(), m_rcView.Width(), m_rcView.Height(), false);
+            m_pData->m_SetCurrentRoom(m_pData->m_GetCurrentRoom(), CZORData::kWholeView, CZORData::kWholeView,
+                                      false);
         }
     }
     m_ShowToolbars();

@@ -229,11 +229,6 @@ CRect CZORData_Edit::m_InvalidateRect(const CRect& rect)
 {
     if (!m_pInterface)
         return CZORData::m_InvalidateRect(rect);
-    // The view's own width and height from the origin mean the view itself:
-    // stored as given, the view would lose its place below the toolbar.
-    const CRect rcView = m_pInterface->m_GetViewRect();
-    if (rect.left == 0 && rect.top == 0 && rect.Width() == rcView.Width() && rect.Height() == rcView.Height())
-        return rcView;
     m_pInterface->m_SetViewRect(rect);
     return rect.IsRectNull() ? m_pInterface->m_GetViewRect() : rect;
 }

@@ -271,10 +271,8 @@ void RoomTitleMainMenu::m_ToggleSolidWalls(CZORInterface* pInterface, CRoom& roo
     }
     if (CNamedArea* pArea = room.m_GetFirstNamedArea())
         FixAndRecalculateRoom(pInterface, room, *pArea);
-    if (CZORData* pData = pInterface->m_GetData()) {
-        const CRect rcView = pInterface->m_GetViewRect();
-        pData->m_SetCurrentRoom(&room, rcView.Width(), rcView.Height(), false);
-    }
+    if (CZORData* pData = pInterface->m_GetData())
+        pData->m_SetCurrentRoom(&room, CZORData::kWholeView, CZORData::kWholeView, false);
     pInterface->m_SetChanged(CString(L"Solid walls"));
     m_ShowMainMenu(OwnTitleOf(&room), pInterface);
     pInterface->m_RedrawAll();

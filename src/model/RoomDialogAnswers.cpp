@@ -39,10 +39,8 @@ void CRoom::m_SelectRoom(Quorin::IPlanInterface* pInterface)
     pInterface->m_ShowRoomHyperList(this);
     if (CFloor* pFloor = m_GetFloor())
         pFloor->m_SetCurrentRoom(this);
-    if (CZORData* pData = pInterface->m_GetData()) {
-        const CRect rcView = pInterface->m_GetViewRect();
-        pData->m_SetCurrentRoom(this, rcView.Width(), rcView.Height(), false);
-    }
+    if (CZORData* pData = pInterface->m_GetData())
+        pData->m_SetCurrentRoom(this, CZORData::kWholeView, CZORData::kWholeView, false);
     pInterface->m_UpdateToolbars();
     pInterface->m_RedrawAll();
 }

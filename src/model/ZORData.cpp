@@ -202,7 +202,7 @@ void CZORData::m_SetCurrentRoom(CRoom* pRoom, int nWidth, int nHeight, bool bFla
     if (m_pCurrentFloor)
         m_pCurrentFloor->m_UpdateBounds(this, false);
     if (!m_bReadingPlan && m_CanShowSelection())
-        m_ShowInView(CRect(0, 0, nWidth, nHeight), bFlag, pRoom != pPrevious, true, false);
+        m_ShowInView(nWidth, nHeight, bFlag, pRoom != pPrevious, true, false);
     m_pLastShownRoom = pRoom;
 }
 
@@ -242,10 +242,25 @@ bool IsViewFitted(CZORInstanceData* pInstance)
 
 } // namespace
 
-void CZORData::m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)
+CRect CZORData::m_GetWholeView()
 {
-    const CRect target = m_InvalidateRect(rect);
-    const CRect rcShow = (rect.Width() != 0 || rect.Height() != 0) ? rect : target;
+    CZORInstanceData* pInstance = m_GetInstanceData();
+    Quorin::IPlanInterface* pInterface = pInstance ? pInstance->m_GetPlanInterface() : nullptr;
+    return pInterface != nullptr ? pInterface->m_GetViewRect() : CRect();
+}
+
+void CZORData::m_ShowInView(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)
+{
+    CRect target;
+    CRect rcShow;
+    if (nWidth == kWholeView && nHeight == kWholeView) {
+        target = m_GetWholeView();
+        rcShow = CRect(0, 0, target.Width(), target.Height());
+    } else {
+        const CRect rect(0, 0, nWidth, nHeight);
+        target = m_InvalidateRect(rect);
+        rcShow = (rect.Width() != 0 || rect.Height() != 0) ? rect : target;
+    }
     CZORMapping* pMapping = m_GetMapping();
     if (!pMapping)
         return;
@@ -303,7 +318,7 @@ void CZORData::m_ZoomToFit(const CRect& rect)
 
 void CZORData::m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole)
 {
-    m_ShowInView(CRect(0, 0, nWidth, nHeight), bAroundFloor, bForce, bFlag, bFitWhole);
+    m_ShowInView(nWidth, nHeight, bAroundFloor, bForce, bFlag, bFitWhole);
 }
 
 void CZORData::m_AddRoom(CRoom* pRoom, bool bFlag, bool bEntrance)

@@ -65,6 +65,9 @@ public:
     virtual void m_RefreshView(bool /*bFull*/) {}
     virtual void m_StartRoomCreator() {}
     virtual bool m_CanShowSelection() { return m_bShowSelectionSuppressed == 0; }
+    // Both sizes kWholeView: the room is shown in the view as it stands;
+    // otherwise in a view of the given size ((0, 0): laid out afresh).
+    static constexpr int kWholeView = -1;
     virtual void m_SetCurrentRoom(CRoom* pRoom, int nWidth, int nHeight, bool bFlag);
     virtual void m_ClearCurrentRoom();
     virtual void m_RecalculateFloors() {}
@@ -129,7 +132,9 @@ public:
     void m_ForgetRoom(const CRoom* pRoom);
     CRoom* m_GetLastShownRoom() const { return m_pLastShownRoom; }
     void m_SetLastShownRoom(CRoom* pRoom) { m_pLastShownRoom = pRoom; }
-    void m_ShowInView(const CRect& rect, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
+    void m_ShowInView(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
+    // The plan view's rectangle as it stands; empty without a view.
+    CRect m_GetWholeView();
     void m_ShowRect(int nWidth, int nHeight, bool bAroundFloor, bool bForce, bool bFlag, bool bFitWhole);
     // Fits the current floor (its rooms, title and compass) into the
     // rectangle, or the view when it is empty, at zoom 1. A floor with
