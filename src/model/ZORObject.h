@@ -8,6 +8,8 @@
 // object's address can be handed to the next one. The one query lets a
 // generic object be recognised as a UI element.
 
+#include "foundation/ObjectSerial.h"
+
 #include <cstdint>
 
 // The user-interface elements derive from this base; the plan model only
@@ -16,22 +18,16 @@ class CUIEltObject;
 
 class CZORObject {
 public:
-    CZORObject() : m_nSerial(m_NextSerial()) {}
+    CZORObject() = default;
     // A copy is another object: it takes a serial of its own.
-    CZORObject(const CZORObject&) : m_nSerial(m_NextSerial()) {}
+    CZORObject(const CZORObject&) = default;
     CZORObject& operator=(const CZORObject&) { return *this; }
     virtual ~CZORObject() = default;
     virtual CUIEltObject* m_GetUIEltObject() { return nullptr; }
 
     // Never 0, never shared with another object made in this process.
-    std::uint64_t m_GetSerial() const { return m_nSerial; }
+    std::uint64_t m_GetSerial() const { return m_Serial.m_Get(); }
 
 private:
-    static std::uint64_t m_NextSerial()
-    {
-        static std::uint64_t s_nLast = 0;
-        return ++s_nLast;
-    }
-
-    std::uint64_t m_nSerial;
+    ObjectSerial m_Serial;
 };
