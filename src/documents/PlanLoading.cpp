@@ -9,6 +9,7 @@
 
 #include "model/ZORData.h"
 
+#include "documents/PlanObjects.h"
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Json.h"
@@ -17,8 +18,6 @@
 #include "geometry/Mapping.h"
 #include "items/ItemIds.h"
 #include "items/RoomItemCompass.h"
-#include "items/RoomItemSize.h"
-#include "items/RoomItemTitle.h"
 #include "items/RoomItemWindow.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
@@ -27,7 +26,6 @@
 #include "model/NormalWall.h"
 #include "model/Perimeter.h"
 #include "model/InstanceData.h"
-#include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/RoomCalculator.h"
 #include "model/SmallRecords.h"
@@ -630,73 +628,6 @@ T* FirstDuplicate(const std::vector<T*>& objects, Key key)
     return nullptr;
 }
 
-// A floor's rooms, then its house sides.
-std::vector<CRoom*> RoomsOf(CFloor& floor)
-{
-    std::vector<CRoom*> rooms = floor.m_GetRooms().m_GetRooms();
-    const std::vector<CRoom*> sides = floor.m_GetHouseSides().m_GetRooms();
-    rooms.insert(rooms.end(), sides.begin(), sides.end());
-    return rooms;
-}
-
-// Every item of the room that carries an id: its items, then each named
-// area's description items, title and four size labels.
-void CollectItems(const CRoom& room, std::vector<CRoomItem*>& items)
-{
-    for (const auto& pItem : room.m_GetItems())
-        items.push_back(pItem.get());
-    for (const auto& pArea : room.m_GetNamedAreas()) {
-        for (CRoomItem* pItem : pArea->m_GetItems())
-            items.push_back(pItem);
-        CRoomItem* own[] = {pArea->m_GetTitleItem(), pArea->m_GetWidthSizeItem(), pArea->m_GetHeightSizeItem(),
-                            pArea->m_GetWidthSizeItem2(), pArea->m_GetHeightSizeItem2()};
-        for (CRoomItem* pItem : own)
-            if (pItem != nullptr)
-                items.push_back(pItem);
-    }
-}
-
-// Every wall of the plan: chain walls, then extra walls, room by room.
-std::vector<CWall*> WallsOf(const CZORData& plan)
-{
-    std::vector<CWall*> walls;
-    for (CFloor* pFloor : plan.m_GetFloors()) {
-        for (const CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-            pRoom->m_CollectWalls(walls);
-            for (const auto& pWall : pRoom->m_GetExtraWalls())
-                walls.push_back(pWall.get());
-        }
-    }
-    return walls;
-}
-
-// Every room and house side of the plan.
-std::vector<CRoom*> RoomsOf(const CZORData& plan)
-{
-    std::vector<CRoom*> rooms;
-    for (CFloor* pFloor : plan.m_GetFloors()) {
-        const std::vector<CRoom*> own = RoomsOf(*pFloor);
-        rooms.insert(rooms.end(), own.begin(), own.end());
-    }
-    return rooms;
-}
-
-// Every item of the plan that carries an id: the floors' titles, the
-// rooms' items, then the compass.
-std::vector<CRoomItem*> ItemsOf(CZORData& plan)
-{
-    std::vector<CRoomItem*> items;
-    for (CFloor* pFloor : plan.m_GetFloors()) {
-        if (CRoomItem* pTitle = pFloor->m_GetTitleItem())
-            items.push_back(pTitle);
-        for (const CRoom* pRoom : RoomsOf(*pFloor))
-            CollectItems(*pRoom, items);
-    }
-    if (CRoomItem* pCompass = plan.m_GetCompass())
-        items.push_back(pCompass);
-    return items;
-}
-
 // One pass over the objects in list order: an object whose id an earlier
 // one holds is given the id the counter gives, unless an object already
 // holds that one (a damaged file can hold the largest id, where the
@@ -744,17 +675,17 @@ int64_t RenumberInListOrder(const std::vector<T*>& objects, Key key, SetKey setK
 
 CWall* CZORData::m_FindDuplicateWalls() const
 {
-    return FirstDuplicate(WallsOf(*this), [](const CWall& wall) { return wall.m_GetId(); });
+    return FirstDuplicate(PlanObjects::m_Walls(*this), [](const CWall& wall) { return wall.m_GetId(); });
 }
 
 CRoom* CZORData::m_FindDuplicateRooms() const
 {
-    return FirstDuplicate(RoomsOf(*this), [](const CRoom& room) { return room.m_GetId(); });
+    return FirstDuplicate(PlanObjects::m_Rooms(*this), [](const CRoom& room) { return room.m_GetId(); });
 }
 
 CRoomItem* CZORData::m_FindDuplicateItems()
 {
-    return FirstDuplicate(ItemsOf(*this), [](const CRoomItem& item) { return item.m_GetID(); });
+    return FirstDuplicate(PlanObjects::m_Items(*this), [](const CRoomItem& item) { return item.m_GetID(); });
 }
 
 CFloor* CZORData::m_FindDuplicateFloors() const
@@ -768,21 +699,21 @@ CFloor* CZORData::m_FindDuplicateFloors() const
 int64_t CZORData::m_RenumberDuplicateWallIds()
 {
     return RenumberInListOrder(
-        WallsOf(*this), [](const CWall& wall) { return wall.m_GetId(); },
+        PlanObjects::m_Walls(*this), [](const CWall& wall) { return wall.m_GetId(); },
         [](CWall& wall, int32_t nId) { wall.m_SetId(nId); }, [] { return PlanIds::m_TakeWallId(); });
 }
 
 int64_t CZORData::m_RenumberDuplicateRoomIds()
 {
     return RenumberInListOrder(
-        RoomsOf(*this), [](const CRoom& room) { return room.m_GetId(); },
+        PlanObjects::m_Rooms(*this), [](const CRoom& room) { return room.m_GetId(); },
         [](CRoom& room, int32_t nId) { room.m_SetId(nId); }, [] { return CRoom::m_NextId(); });
 }
 
 int64_t CZORData::m_RenumberDuplicateItemIds()
 {
     return RenumberInListOrder(
-        ItemsOf(*this), [](const CRoomItem& item) { return item.m_GetID(); },
+        PlanObjects::m_Items(*this), [](const CRoomItem& item) { return item.m_GetID(); },
         [](CRoomItem& item, int32_t nId) { item.m_SetID(nId); }, [] { return ItemIds::m_TakeItemId(); });
 }
 
