@@ -80,6 +80,14 @@ CString ReadText(CArchive& ar)
 
 bool BytesRemain(CArchive& ar) { return ar.GetBytesAvailable() > 0; }
 
+// The end of the plan's main part: the archive's sentinel follows.
+bool SentinelFollows(CArchive& ar)
+{
+    unsigned int nSentinel = 0;
+    ar >> nSentinel;
+    return nSentinel == CZORData::kArchiveSentinel;
+}
+
 // A count read from the file that cannot be right: more entries than bytes
 // are left (every entry takes at least one byte), or below zero.
 void CheckCount(CArchive& ar, int64_t nCount)
@@ -232,10 +240,39 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
 
 bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult)
 {
-    // Header.
+    int32_t nVersion = 0;
+    if (!m_ReadHeader(ar, nVersion, strResult) || !m_ReadSavedByVersion(ar, nVersion, strResult))
+        return false;
+    m_DeleteFloors();
+    bool bFailed = !m_ReadPropertyTexts(ar);
+    if (!bFailed) {
+        m_ReadDisplaySettings(ar, nVersion);
+        bFailed = !m_ReadFloors(ar, nVersion);
+    }
+    // Which floors of the file the checks keep: the title sizes at the end
+    // of the archive are stored for every floor of the file.
+    std::vector<bool> kept;
+    if (!m_CheckReadFloors(bExtensionShown, bFailed, kept))
+        return false;
+    m_ReadView(ar);
+    if (!m_ReadReservedTextsAndCompass(ar, nVersion))
+        return false;
+    m_ReadPlanOptions(ar, nVersion);
+    if (!SentinelFollows(ar)) {
+        strResult = CString(kChecksumError);
+        return false;
+    }
+    if (BytesRemain(ar))
+        m_ReadTrailingSections(ar, kept);
+    m_LayOutReadPlan();
+    return true;
+}
+
+bool CZORData::m_ReadHeader(CArchive& ar, int32_t& nVersion, CString& strResult)
+{
     m_strSerial = CString(L"(Unknown)");
     ReadInt(ar);
-    int32_t nVersion = ReadInt(ar);
+    nVersion = ReadInt(ar);
     m_nFileVersion = nVersion;
     if (nVersion >= 4007)
         ReadInt(ar);
@@ -259,18 +296,22 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_strIdentityFingerprint = ReadText(ar);
     if (nVersion >= 4946)
         ReadInt(ar);
+    return true;
+}
 
-    // Version gate.
+bool CZORData::m_ReadSavedByVersion(CArchive& ar, int32_t nVersion, CString& strResult)
+{
     m_strSavedByVersion = ReadText(ar);
     if (nVersion >= kFirstTooNew) {
         strResult = CString(L"This file was created using a later version of Quorin (") + m_strSavedByVersion +
                     CString(L"), and cannot be opened.");
         return false;
     }
+    return true;
+}
 
-    // Property texts and display settings.
-    m_DeleteFloors();
-    bool bFailed = false;
+bool CZORData::m_ReadPropertyTexts(CArchive& ar)
+{
     try {
         m_strAddress = ReadText(ar);
         m_strTown = ReadText(ar);
@@ -279,78 +320,82 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_strPropertyType = ReadText(ar);
     } catch (const std::exception& e) {
         m_AddErrorPath(CString(L"KnownLoadIssue-StartStrings-") + ExceptionText(e), -1);
-        bFailed = true;
+        return false;
     }
-    if (!bFailed) {
-        ReadText(ar);
-        ReadText(ar);
-        m_strExternalRef = ReadText(ar);
-        ReadInt(ar);
-        m_nHeaderValue = ReadInt(ar);
-        m_nFPShowsFeet = ReadInt(ar);
-        m_nFPShowsMetres = ReadInt(ar);
-        if (nVersion <= 4927)
-            m_SetShowFloorTitles(ReadInt(ar));
-        if (nVersion <= 4930)
-            ReadInt(ar);
-        const int32_t nSizeIndex = ReadInt(ar);
-        m_TextSizes.m_SetSizeIndex(nSizeIndex < 1 ? 1 : nSizeIndex);
-        if (nVersion >= 4926 || (nVersion >= 4397 && nVersion <= 4899))
-            m_TextSizes.m_SetCustomHeight(ReadInt(ar));
-        m_TextSizes.m_Recalculate();
-        if (nVersion >= 4930 && nVersion <= 4946)
-            ReadInt(ar);
-        if (nVersion >= 4362 && nVersion <= 4930)
-            ReadInt(ar);
-        if (nVersion >= 4929)
-            SkipInts(ar, nVersion >= 5101 ? 3 : 2);
-        else
-            ReadInt(ar);
-        if (nVersion >= 4931)
-            SkipInts(ar, 2);
-        m_nMetresOrFeet = ReadInt(ar);
-        ReadInt(ar);
+    return true;
+}
 
-        // Floors.
-        m_pCurrentFloor = nullptr;
-        const int32_t nFloors = ReadInt(ar);
-        CheckCount(ar, nFloors);
-        for (int32_t i = 0; i < nFloors; ++i) {
-            std::unique_ptr<CFloor> pFloor = m_CreateFloor();
-            if (!pFloor) {
-                bFailed = true;
-                break;
-            }
-            m_Floors.push_back(std::move(pFloor));
-        }
-        if (!bFailed) {
-            for (size_t i = 0; i < m_Floors.size(); ++i) {
-                const LoadResult result = m_Floors[i]->m_Load(ar, this, nVersion);
-                if (!result.m_IsOK()) {
-                    m_AddErrorPath(result.m_strMessage, result.m_nCode);
-                    bFailed = true;
-                    break;
-                }
-            }
-            m_nIdRepairWork = m_RenumberDuplicateIds();
+void CZORData::m_ReadDisplaySettings(CArchive& ar, int32_t nVersion)
+{
+    ReadText(ar);
+    ReadText(ar);
+    m_strExternalRef = ReadText(ar);
+    ReadInt(ar);
+    m_nHeaderValue = ReadInt(ar);
+    m_nFPShowsFeet = ReadInt(ar);
+    m_nFPShowsMetres = ReadInt(ar);
+    if (nVersion <= 4927)
+        m_SetShowFloorTitles(ReadInt(ar));
+    if (nVersion <= 4930)
+        ReadInt(ar);
+    const int32_t nSizeIndex = ReadInt(ar);
+    m_TextSizes.m_SetSizeIndex(nSizeIndex < 1 ? 1 : nSizeIndex);
+    if (nVersion >= 4926 || (nVersion >= 4397 && nVersion <= 4899))
+        m_TextSizes.m_SetCustomHeight(ReadInt(ar));
+    m_TextSizes.m_Recalculate();
+    if (nVersion >= 4930 && nVersion <= 4946)
+        ReadInt(ar);
+    if (nVersion >= 4362 && nVersion <= 4930)
+        ReadInt(ar);
+    if (nVersion >= 4929)
+        SkipInts(ar, nVersion >= 5101 ? 3 : 2);
+    else
+        ReadInt(ar);
+    if (nVersion >= 4931)
+        SkipInts(ar, 2);
+    m_nMetresOrFeet = ReadInt(ar);
+    ReadInt(ar);
+}
+
+bool CZORData::m_ReadFloors(CArchive& ar, int32_t nVersion)
+{
+    m_pCurrentFloor = nullptr;
+    const int32_t nFloors = ReadInt(ar);
+    CheckCount(ar, nFloors);
+    for (int32_t i = 0; i < nFloors; ++i) {
+        std::unique_ptr<CFloor> pFloor = m_CreateFloor();
+        if (!pFloor)
+            return false;
+        m_Floors.push_back(std::move(pFloor));
+    }
+    bool bRead = true;
+    for (size_t i = 0; i < m_Floors.size() && bRead; ++i) {
+        const LoadResult result = m_Floors[i]->m_Load(ar, this, nVersion);
+        if (!result.m_IsOK()) {
+            m_AddErrorPath(result.m_strMessage, result.m_nCode);
+            bRead = false;
         }
     }
+    m_nIdRepairWork = m_RenumberDuplicateIds();
+    return bRead;
+}
 
+bool CZORData::m_CheckReadFloors(bool bExtensionShown, bool bFailed, std::vector<bool>& kept)
+{
     if (m_Floors.empty() && m_strErrorPath.IsEmpty()) {
         m_AddErrorPath(CString(kNoFloors), -1);
         bFailed = true;
     }
     if (!m_pCurrentFloor && !m_Floors.empty())
         m_pCurrentFloor = m_Floors.front().get();
-    // Which floors of the file the checks keep: the title sizes at the end
-    // of the archive are stored for every floor of the file.
-    std::vector<bool> kept(m_Floors.size(), true);
+    kept.assign(m_Floors.size(), true);
     if (!bFailed && !m_Floors.empty())
         m_CheckFloorsAfterLoad(bExtensionShown, bFailed, kept);
-    if (bFailed)
-        return false;
+    return !bFailed;
+}
 
-    // View: current floor, zoom and current room.
+void CZORData::m_ReadView(CArchive& ar)
+{
     int32_t nCurrentFloor = ReadInt(ar);
     if (nCurrentFloor < 0 || nCurrentFloor >= m_GetFloorCount())
         nCurrentFloor = 0;
@@ -366,7 +411,10 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
     m_SetCurrentRoom(pRoom, 0, 0, false);
     if (CZORMapping* pMapping = m_GetMapping())
         pMapping->m_SetZoom(dZoom);
+}
 
+bool CZORData::m_ReadReservedTextsAndCompass(CArchive& ar, int32_t nVersion)
+{
     const int32_t nReservedTexts = ReadInt(ar);
     CheckCount(ar, nReservedTexts);
     for (int32_t i = 0; i < nReservedTexts; ++i)
@@ -379,7 +427,11 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         if (!m_ReadCompass(ar))
             return false;
     }
+    return true;
+}
 
+void CZORData::m_ReadPlanOptions(CArchive& ar, int32_t nVersion)
+{
     if (nVersion >= 4927)
         m_SetShowFloorTitles(ReadInt(ar) != 0 ? 1 : 0);
     if (nVersion >= 4927 && nVersion <= 4946)
@@ -403,17 +455,10 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_nLargestSizeFirst = ReadInt(ar);
         m_nGreenDeal = ReadInt(ar);
     }
+}
 
-    unsigned int nSentinel = 0;
-    ar >> nSentinel;
-    if (nSentinel != kArchiveSentinel) {
-        strResult = CString(kChecksumError);
-        return false;
-    }
-
-    if (BytesRemain(ar))
-        m_ReadTrailingSections(ar, kept);
-
+void CZORData::m_LayOutReadPlan()
+{
     for (const auto& pFloor : m_Floors)
         pFloor->m_RefreshStairwells();
     // The checks laid the items out from the rooms as read. When the checks
@@ -441,6 +486,11 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
             m_Floors[nFloor]->m_ClearExtent();
         }
     }
+    m_RedrawBaysAndBows(*pLayout);
+}
+
+void CZORData::m_RedrawBaysAndBows(CZORMapping& layout)
+{
     // Bay and bow windows keep the shape their last drawing gave them, from
     // the thickness of the wall where they stand. Drawn while the plan was
     // read, before the walls were cut into sections, every wall read as
@@ -452,11 +502,10 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
                 if (pWindow != nullptr &&
                     (pWindow->m_GetBow() != nullptr || pWindow->m_GetAngledBay() != nullptr ||
                      pWindow->m_GetSquareBay() != nullptr))
-                    pItem->m_BuildMetaDraw(this, pLayout);
+                    pItem->m_BuildMetaDraw(this, &layout);
             }
         }
     }
-    return true;
 }
 
 // Shown as the read would have shown it, now that it is whole: the floor
