@@ -426,6 +426,9 @@ bool CZORData::m_ReadReservedTextsAndCompass(CArchive& ar, int32_t nVersion)
         m_CreateCompass();
         if (!m_ReadCompass(ar))
             return false;
+        // The compass comes after the floors, whose ids were made unique
+        // before it was read: an id an item of theirs holds is mended now.
+        m_nIdRepairWork += m_RenumberDuplicateItemIds();
     }
     return true;
 }
