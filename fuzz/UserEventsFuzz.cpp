@@ -30,6 +30,7 @@
 #include "geometry/Mapping.h"
 #include "items/RoomItemTitle.h"
 #include "model/Floor.h"
+#include "documents/PlanObjects.h"
 #include "model/RoomList.h"
 #include "platform/generated/GeneratedDataIpad.h"
 #include "screens/Screens.h"
@@ -284,9 +285,7 @@ private:
     CPoint onWall(unsigned nWall, unsigned fAlong, unsigned fAcross)
     {
         CFloor* pFloor = data().m_GetCurrentFloor();
-        std::vector<CWall*> walls;
-        if (pFloor != nullptr)
-            pFloor->m_CollectWalls(walls);
+        const std::vector<CWall*> walls = pFloor != nullptr ? PlanObjects::m_ChainWalls(*pFloor) : std::vector<CWall*>();
         CZORMapping* pMapping = m_pIfc->m_GetMapping();
         if (walls.empty() || pMapping == nullptr)
             return pixel(fAlong, fAcross);
@@ -459,31 +458,21 @@ private:
             checkSavedPlan(nChecks);
     }
 
+    // Walls, rooms and items each hold ids no other of their kind holds,
+    // over the whole plan, as the load's id check finds them.
     void checkIds()
     {
-        std::map<int32_t, int> rooms, walls, items;
-        auto count = [](std::map<int32_t, int>& ids, int32_t nId, const char* pszKind) {
-            if (++ids[nId] > 1) {
-                std::fprintf(stderr, "%s id %d twice\n", pszKind, static_cast<int>(nId));
-                fuzzinput::Finding("two objects of one kind share an id");
-            }
+        const auto report = [](const char* pszKind, int32_t nId) {
+            std::fprintf(stderr, "%s id %d twice\n", pszKind, static_cast<int>(nId));
+            fuzzinput::Finding("two objects of one kind share an id");
         };
-        for (CFloor* pFloor : data().m_GetFloors()) {
-            if (CRoomItem* pTitle = pFloor->m_GetTitleItem())
-                count(items, pTitle->m_GetID(), "floor title");
-            std::vector<CWall*> floorWalls;
-            pFloor->m_CollectWalls(floorWalls);
-            for (CWall* pWall : floorWalls)
-                count(walls, pWall->m_GetId(), "wall");
-            for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-                count(rooms, pRoom->m_GetId(), "room");
-                for (const auto& pItem : pRoom->m_GetItems())
-                    count(items, pItem->m_GetID(), "item");
-                for (const auto& pArea : pRoom->m_GetNamedAreas())
-                    if (CRoomItem* pTitle = pArea->m_GetTitleItem())
-                        count(items, pTitle->m_GetID(), "named area title");
-            }
-        }
+        CZORData& plan = data();
+        if (const CWall* pWall = plan.m_FindDuplicateWalls())
+            report("wall", pWall->m_GetId());
+        if (const CRoom* pRoom = plan.m_FindDuplicateRooms())
+            report("room", pRoom->m_GetId());
+        if (const CRoomItem* pItem = plan.m_FindDuplicateItems())
+            report("item", pItem->m_GetID());
     }
 
     // The step holds the plan as written then, byte for byte as a document

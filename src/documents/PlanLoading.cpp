@@ -9,6 +9,7 @@
 
 #include "model/ZORData.h"
 
+#include "documents/PlanObjects.h"
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/Json.h"
@@ -18,8 +19,6 @@
 #include "geometry/Mapping.h"
 #include "items/ItemIds.h"
 #include "items/RoomItemCompass.h"
-#include "items/RoomItemSize.h"
-#include "items/RoomItemTitle.h"
 #include "items/RoomItemWindow.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
@@ -28,7 +27,6 @@
 #include "model/NormalWall.h"
 #include "model/Perimeter.h"
 #include "model/InstanceData.h"
-#include "model/NamedArea.h"
 #include "model/Room.h"
 #include "model/RoomCalculator.h"
 #include "model/SmallRecords.h"
@@ -82,6 +80,14 @@ CString ReadText(CArchive& ar)
 }
 
 bool BytesRemain(CArchive& ar) { return ar.GetBytesAvailable() > 0; }
+
+// The end of the plan's main part: the archive's sentinel follows.
+bool SentinelFollows(CArchive& ar)
+{
+    unsigned int nSentinel = 0;
+    ar >> nSentinel;
+    return nSentinel == CZORData::kArchiveSentinel;
+}
 
 // A count read from the file that cannot be right: more entries than bytes
 // are left (every entry takes at least one byte), or below zero.
@@ -229,10 +235,39 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
 
 bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult)
 {
-    // Header.
+    int32_t nVersion = 0;
+    if (!m_ReadHeader(ar, nVersion, strResult) || !m_ReadSavedByVersion(ar, nVersion, strResult))
+        return false;
+    m_DeleteFloors();
+    bool bFailed = !m_ReadPropertyTexts(ar);
+    if (!bFailed) {
+        m_ReadDisplaySettings(ar, nVersion);
+        bFailed = !m_ReadFloors(ar, nVersion);
+    }
+    // Which floors of the file the checks keep: the title sizes at the end
+    // of the archive are stored for every floor of the file.
+    std::vector<bool> kept;
+    if (!m_CheckReadFloors(bExtensionShown, bFailed, kept))
+        return false;
+    m_ReadView(ar);
+    if (!m_ReadReservedTextsAndCompass(ar, nVersion))
+        return false;
+    m_ReadPlanOptions(ar, nVersion);
+    if (!SentinelFollows(ar)) {
+        strResult = CString(kChecksumError);
+        return false;
+    }
+    if (BytesRemain(ar))
+        m_ReadTrailingSections(ar, kept);
+    m_LayOutReadPlan();
+    return true;
+}
+
+bool CZORData::m_ReadHeader(CArchive& ar, int32_t& nVersion, CString& strResult)
+{
     m_strSerial = CString(L"(Unknown)");
     ReadInt(ar);
-    int32_t nVersion = ReadInt(ar);
+    nVersion = ReadInt(ar);
     m_nFileVersion = nVersion;
     if (nVersion >= 4007)
         ReadInt(ar);
@@ -256,18 +291,22 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_strIdentityFingerprint = ReadText(ar);
     if (nVersion >= 4946)
         ReadInt(ar);
+    return true;
+}
 
-    // Version gate.
+bool CZORData::m_ReadSavedByVersion(CArchive& ar, int32_t nVersion, CString& strResult)
+{
     m_strSavedByVersion = ReadText(ar);
     if (nVersion >= kFirstTooNew) {
         strResult = CString(L"This file was created using a later version of Quorin (") + m_strSavedByVersion +
                     CString(L"), and cannot be opened.");
         return false;
     }
+    return true;
+}
 
-    // Property texts and display settings.
-    m_DeleteFloors();
-    bool bFailed = false;
+bool CZORData::m_ReadPropertyTexts(CArchive& ar)
+{
     try {
         m_strAddress = ReadText(ar);
         m_strTown = ReadText(ar);
@@ -276,78 +315,82 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_strPropertyType = ReadText(ar);
     } catch (const std::exception& e) {
         m_AddErrorPath(CString(L"KnownLoadIssue-StartStrings-") + ExceptionText(e), -1);
-        bFailed = true;
+        return false;
     }
-    if (!bFailed) {
-        ReadText(ar);
-        ReadText(ar);
-        m_strExternalRef = ReadText(ar);
-        ReadInt(ar);
-        m_nHeaderValue = ReadInt(ar);
-        m_nFPShowsFeet = ReadInt(ar);
-        m_nFPShowsMetres = ReadInt(ar);
-        if (nVersion <= 4927)
-            m_SetShowFloorTitles(ReadInt(ar));
-        if (nVersion <= 4930)
-            ReadInt(ar);
-        const int32_t nSizeIndex = ReadInt(ar);
-        m_TextSizes.m_SetSizeIndex(nSizeIndex < 1 ? 1 : nSizeIndex);
-        if (nVersion >= 4926 || (nVersion >= 4397 && nVersion <= 4899))
-            m_TextSizes.m_SetCustomHeight(ReadInt(ar));
-        m_TextSizes.m_Recalculate();
-        if (nVersion >= 4930 && nVersion <= 4946)
-            ReadInt(ar);
-        if (nVersion >= 4362 && nVersion <= 4930)
-            ReadInt(ar);
-        if (nVersion >= 4929)
-            SkipInts(ar, nVersion >= 5101 ? 3 : 2);
-        else
-            ReadInt(ar);
-        if (nVersion >= 4931)
-            SkipInts(ar, 2);
-        m_nMetresOrFeet = ReadInt(ar);
-        ReadInt(ar);
+    return true;
+}
 
-        // Floors.
-        m_pCurrentFloor = nullptr;
-        const int32_t nFloors = ReadInt(ar);
-        CheckCount(ar, nFloors);
-        for (int32_t i = 0; i < nFloors; ++i) {
-            std::unique_ptr<CFloor> pFloor = m_CreateFloor();
-            if (!pFloor) {
-                bFailed = true;
-                break;
-            }
-            m_Floors.push_back(std::move(pFloor));
-        }
-        if (!bFailed) {
-            for (size_t i = 0; i < m_Floors.size(); ++i) {
-                const LoadResult result = m_Floors[i]->m_Load(ar, this, nVersion);
-                if (!result.m_IsOK()) {
-                    m_AddErrorPath(result.m_strMessage, result.m_nCode);
-                    bFailed = true;
-                    break;
-                }
-            }
-            m_nIdRepairWork = m_RenumberDuplicateIds();
+void CZORData::m_ReadDisplaySettings(CArchive& ar, int32_t nVersion)
+{
+    ReadText(ar);
+    ReadText(ar);
+    m_strExternalRef = ReadText(ar);
+    ReadInt(ar);
+    m_nHeaderValue = ReadInt(ar);
+    m_nFPShowsFeet = ReadInt(ar);
+    m_nFPShowsMetres = ReadInt(ar);
+    if (nVersion <= 4927)
+        m_SetShowFloorTitles(ReadInt(ar));
+    if (nVersion <= 4930)
+        ReadInt(ar);
+    const int32_t nSizeIndex = ReadInt(ar);
+    m_TextSizes.m_SetSizeIndex(nSizeIndex < 1 ? 1 : nSizeIndex);
+    if (nVersion >= 4926 || (nVersion >= 4397 && nVersion <= 4899))
+        m_TextSizes.m_SetCustomHeight(ReadInt(ar));
+    m_TextSizes.m_Recalculate();
+    if (nVersion >= 4930 && nVersion <= 4946)
+        ReadInt(ar);
+    if (nVersion >= 4362 && nVersion <= 4930)
+        ReadInt(ar);
+    if (nVersion >= 4929)
+        SkipInts(ar, nVersion >= 5101 ? 3 : 2);
+    else
+        ReadInt(ar);
+    if (nVersion >= 4931)
+        SkipInts(ar, 2);
+    m_nMetresOrFeet = ReadInt(ar);
+    ReadInt(ar);
+}
+
+bool CZORData::m_ReadFloors(CArchive& ar, int32_t nVersion)
+{
+    m_pCurrentFloor = nullptr;
+    const int32_t nFloors = ReadInt(ar);
+    CheckCount(ar, nFloors);
+    for (int32_t i = 0; i < nFloors; ++i) {
+        std::unique_ptr<CFloor> pFloor = m_CreateFloor();
+        if (!pFloor)
+            return false;
+        m_Floors.push_back(std::move(pFloor));
+    }
+    bool bRead = true;
+    for (size_t i = 0; i < m_Floors.size() && bRead; ++i) {
+        const LoadResult result = m_Floors[i]->m_Load(ar, this, nVersion);
+        if (!result.m_IsOK()) {
+            m_AddErrorPath(result.m_strMessage, result.m_nCode);
+            bRead = false;
         }
     }
+    m_nIdRepairWork = m_RenumberDuplicateIds();
+    return bRead;
+}
 
+bool CZORData::m_CheckReadFloors(bool bExtensionShown, bool bFailed, std::vector<bool>& kept)
+{
     if (m_Floors.empty() && m_strErrorPath.IsEmpty()) {
         m_AddErrorPath(CString(kNoFloors), -1);
         bFailed = true;
     }
     if (!m_pCurrentFloor && !m_Floors.empty())
         m_pCurrentFloor = m_Floors.front().get();
-    // Which floors of the file the checks keep: the title sizes at the end
-    // of the archive are stored for every floor of the file.
-    std::vector<bool> kept(m_Floors.size(), true);
+    kept.assign(m_Floors.size(), true);
     if (!bFailed && !m_Floors.empty())
         m_CheckFloorsAfterLoad(bExtensionShown, bFailed, kept);
-    if (bFailed)
-        return false;
+    return !bFailed;
+}
 
-    // View: current floor, zoom and current room.
+void CZORData::m_ReadView(CArchive& ar)
+{
     int32_t nCurrentFloor = ReadInt(ar);
     if (nCurrentFloor < 0 || nCurrentFloor >= m_GetFloorCount())
         nCurrentFloor = 0;
@@ -363,7 +406,10 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
     m_SetCurrentRoom(pRoom, 0, 0, false);
     if (CZORMapping* pMapping = m_GetMapping())
         pMapping->m_SetZoom(dZoom);
+}
 
+bool CZORData::m_ReadReservedTextsAndCompass(CArchive& ar, int32_t nVersion)
+{
     const int32_t nReservedTexts = ReadInt(ar);
     CheckCount(ar, nReservedTexts);
     for (int32_t i = 0; i < nReservedTexts; ++i)
@@ -375,8 +421,15 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_CreateCompass();
         if (!m_ReadCompass(ar))
             return false;
+        // The compass comes after the floors, whose ids were made unique
+        // before it was read: an id an item of theirs holds is mended now.
+        m_nIdRepairWork += m_RenumberDuplicateItemIds();
     }
+    return true;
+}
 
+void CZORData::m_ReadPlanOptions(CArchive& ar, int32_t nVersion)
+{
     if (nVersion >= 4927)
         m_SetShowFloorTitles(ReadInt(ar) != 0 ? 1 : 0);
     if (nVersion >= 4927 && nVersion <= 4946)
@@ -400,17 +453,10 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_nLargestSizeFirst = ReadInt(ar);
         m_nGreenDeal = ReadInt(ar);
     }
+}
 
-    unsigned int nSentinel = 0;
-    ar >> nSentinel;
-    if (nSentinel != kArchiveSentinel) {
-        strResult = CString(kChecksumError);
-        return false;
-    }
-
-    if (BytesRemain(ar))
-        m_ReadTrailingSections(ar, kept);
-
+void CZORData::m_LayOutReadPlan()
+{
     for (const auto& pFloor : m_Floors)
         pFloor->m_RefreshStairwells();
     // The checks laid the items out from the rooms as read. When the checks
@@ -438,6 +484,11 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
             m_Floors[nFloor]->m_ClearExtent();
         }
     }
+    m_RedrawBaysAndBows(*pLayout);
+}
+
+void CZORData::m_RedrawBaysAndBows(CZORMapping& layout)
+{
     // Bay and bow windows keep the shape their last drawing gave them, from
     // the thickness of the wall where they stand. Drawn while the plan was
     // read, before the walls were cut into sections, every wall read as
@@ -449,11 +500,10 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
                 if (pWindow != nullptr &&
                     (pWindow->m_GetBow() != nullptr || pWindow->m_GetAngledBay() != nullptr ||
                      pWindow->m_GetSquareBay() != nullptr))
-                    pItem->m_BuildMetaDraw(this, pLayout);
+                    pItem->m_BuildMetaDraw(this, &layout);
             }
         }
     }
-    return true;
 }
 
 // Shown as the read would have shown it, now that it is whole: the floor
@@ -625,73 +675,6 @@ T* FirstDuplicate(const std::vector<T*>& objects, Key key)
     return nullptr;
 }
 
-// A floor's rooms, then its house sides.
-std::vector<CRoom*> RoomsOf(CFloor& floor)
-{
-    std::vector<CRoom*> rooms = floor.m_GetRooms().m_GetRooms();
-    const std::vector<CRoom*> sides = floor.m_GetHouseSides().m_GetRooms();
-    rooms.insert(rooms.end(), sides.begin(), sides.end());
-    return rooms;
-}
-
-// Every item of the room that carries an id: its items, then each named
-// area's description items, title and four size labels.
-void CollectItems(const CRoom& room, std::vector<CRoomItem*>& items)
-{
-    for (const auto& pItem : room.m_GetItems())
-        items.push_back(pItem.get());
-    for (const auto& pArea : room.m_GetNamedAreas()) {
-        for (CRoomItem* pItem : pArea->m_GetItems())
-            items.push_back(pItem);
-        CRoomItem* own[] = {pArea->m_GetTitleItem(), pArea->m_GetWidthSizeItem(), pArea->m_GetHeightSizeItem(),
-                            pArea->m_GetWidthSizeItem2(), pArea->m_GetHeightSizeItem2()};
-        for (CRoomItem* pItem : own)
-            if (pItem != nullptr)
-                items.push_back(pItem);
-    }
-}
-
-// Every wall of the plan: chain walls, then extra walls, room by room.
-std::vector<CWall*> WallsOf(const CZORData& plan)
-{
-    std::vector<CWall*> walls;
-    for (CFloor* pFloor : plan.m_GetFloors()) {
-        for (const CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-            pRoom->m_CollectWalls(walls);
-            for (const auto& pWall : pRoom->m_GetExtraWalls())
-                walls.push_back(pWall.get());
-        }
-    }
-    return walls;
-}
-
-// Every room and house side of the plan.
-std::vector<CRoom*> RoomsOf(const CZORData& plan)
-{
-    std::vector<CRoom*> rooms;
-    for (CFloor* pFloor : plan.m_GetFloors()) {
-        const std::vector<CRoom*> own = RoomsOf(*pFloor);
-        rooms.insert(rooms.end(), own.begin(), own.end());
-    }
-    return rooms;
-}
-
-// Every item of the plan that carries an id: the floors' titles, the
-// rooms' items, then the compass.
-std::vector<CRoomItem*> ItemsOf(CZORData& plan)
-{
-    std::vector<CRoomItem*> items;
-    for (CFloor* pFloor : plan.m_GetFloors()) {
-        if (CRoomItem* pTitle = pFloor->m_GetTitleItem())
-            items.push_back(pTitle);
-        for (const CRoom* pRoom : RoomsOf(*pFloor))
-            CollectItems(*pRoom, items);
-    }
-    if (CRoomItem* pCompass = plan.m_GetCompass())
-        items.push_back(pCompass);
-    return items;
-}
-
 // One pass over the objects in list order: an object whose id an earlier
 // one holds is given the id the counter gives, unless an object already
 // holds that one (a damaged file can hold the largest id, where the
@@ -739,17 +722,17 @@ int64_t RenumberInListOrder(const std::vector<T*>& objects, Key key, SetKey setK
 
 CWall* CZORData::m_FindDuplicateWalls() const
 {
-    return FirstDuplicate(WallsOf(*this), [](const CWall& wall) { return wall.m_GetId(); });
+    return FirstDuplicate(PlanObjects::m_Walls(*this), [](const CWall& wall) { return wall.m_GetId(); });
 }
 
 CRoom* CZORData::m_FindDuplicateRooms() const
 {
-    return FirstDuplicate(RoomsOf(*this), [](const CRoom& room) { return room.m_GetId(); });
+    return FirstDuplicate(PlanObjects::m_Rooms(*this), [](const CRoom& room) { return room.m_GetId(); });
 }
 
 CRoomItem* CZORData::m_FindDuplicateItems()
 {
-    return FirstDuplicate(ItemsOf(*this), [](const CRoomItem& item) { return item.m_GetID(); });
+    return FirstDuplicate(PlanObjects::m_Items(*this), [](const CRoomItem& item) { return item.m_GetID(); });
 }
 
 CFloor* CZORData::m_FindDuplicateFloors() const
@@ -763,21 +746,21 @@ CFloor* CZORData::m_FindDuplicateFloors() const
 int64_t CZORData::m_RenumberDuplicateWallIds()
 {
     return RenumberInListOrder(
-        WallsOf(*this), [](const CWall& wall) { return wall.m_GetId(); },
+        PlanObjects::m_Walls(*this), [](const CWall& wall) { return wall.m_GetId(); },
         [](CWall& wall, int32_t nId) { wall.m_SetId(nId); }, [] { return PlanIds::m_TakeWallId(); });
 }
 
 int64_t CZORData::m_RenumberDuplicateRoomIds()
 {
     return RenumberInListOrder(
-        RoomsOf(*this), [](const CRoom& room) { return room.m_GetId(); },
+        PlanObjects::m_Rooms(*this), [](const CRoom& room) { return room.m_GetId(); },
         [](CRoom& room, int32_t nId) { room.m_SetId(nId); }, [] { return CRoom::m_NextId(); });
 }
 
 int64_t CZORData::m_RenumberDuplicateItemIds()
 {
     return RenumberInListOrder(
-        ItemsOf(*this), [](const CRoomItem& item) { return item.m_GetID(); },
+        PlanObjects::m_Items(*this), [](const CRoomItem& item) { return item.m_GetID(); },
         [](CRoomItem& item, int32_t nId) { item.m_SetID(nId); }, [] { return ItemIds::m_TakeItemId(); });
 }
 

@@ -253,8 +253,6 @@ public:
     // walls (and with bCountedOnly rooms not counted) are left out.
     std::vector<Quorin::SectionRange> m_CollectAdjoiningSections(const CNormalWall* pWall, bool bCountedOnly,
                                                                  int nInternal, int nExternal) const;
-    void m_CollectWalls(std::vector<CWall*>& walls) const;
-    void m_CollectRooms(std::vector<CRoom*>& rooms) const;
     int m_CountWallStartsAtX(int x) const;
     int m_CountWallStartsAtY(int y) const;
 

@@ -437,18 +437,6 @@ std::vector<Quorin::SectionRange> CFloor::m_CollectAdjoiningSections(const CNorm
     return list;
 }
 
-void CFloor::m_CollectWalls(std::vector<CWall*>& walls) const
-{
-    for (const CRoom* pRoom : m_Rooms.m_GetRooms())
-        pRoom->m_CollectWalls(walls);
-}
-
-void CFloor::m_CollectRooms(std::vector<CRoom*>& rooms) const
-{
-    const std::vector<CRoom*> own = m_Rooms.m_GetRooms();
-    rooms.insert(rooms.end(), own.begin(), own.end());
-}
-
 int CFloor::m_CountWallStartsAtX(int x) const
 {
     int n = 0;

@@ -407,6 +407,33 @@ private:
     // The body of m_LoadPlan between its preparation and its ending; false
     // when loading failed.
     bool m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult);
+    // The steps of m_ReadPlan, in the order of the file. Those answering
+    // bool answer false where the load fails.
+    // The archive header up to the version that saved it: the file version,
+    // refused when older than the oldest read; the serial and fingerprint.
+    bool m_ReadHeader(CArchive& ar, int32_t& nVersion, CString& strResult);
+    // The version text of the program that saved it; a newer file is refused.
+    bool m_ReadSavedByVersion(CArchive& ar, int32_t nVersion, CString& strResult);
+    // Address, town, postcode, price and property type.
+    bool m_ReadPropertyTexts(CArchive& ar);
+    // The external reference, units, text sizes and the flags between them.
+    void m_ReadDisplaySettings(CArchive& ar, int32_t nVersion);
+    // The floors, then their ids made unique.
+    bool m_ReadFloors(CArchive& ar, int32_t nVersion);
+    // The floors read checked: one at least, a current one, the empty ones
+    // away from the ends dropped (kept says which of the file's stay);
+    // false when the read or the checks failed.
+    bool m_CheckReadFloors(bool bExtensionShown, bool bFailed, std::vector<bool>& kept);
+    // The current floor, the zoom and the current room.
+    void m_ReadView(CArchive& ar);
+    bool m_ReadReservedTextsAndCompass(CArchive& ar, int32_t nVersion);
+    // Floor titles and radiators shown, the building parts, the size order
+    // and the Green Deal flag.
+    void m_ReadPlanOptions(CArchive& ar, int32_t nVersion);
+    // After the whole file is read: stairwells refreshed, the plan
+    // recalculated, the rooms the checks reshaped laid out again.
+    void m_LayOutReadPlan();
+    void m_RedrawBaysAndBows(CZORMapping& layout);
     void m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kept);
     bool m_ReadCompass(CArchive& ar);
     // Drops the empty floors away from the ends; kept says, by position in

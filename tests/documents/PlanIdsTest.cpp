@@ -6,6 +6,9 @@
 #include "PlanBytes.h"
 
 #include "documents/ZORDataEdit.h"
+#include "items/RoomItemSize.h"
+#include "items/RoomItemTitle.h"
+#include "model/NamedArea.h"
 #include "model/Floor.h"
 #include "model/PlanIds.h"
 #include "model/Room.h"
@@ -149,4 +152,36 @@ TEST(PlanIds, CopiedRoomsAndAWholeCopiedFloorTakeFreshIds)
     for (CWall* pWall : Walls(loaded))
         read.push_back(pWall->m_GetId());
     EXPECT_EQ(read, ids);
+}
+
+TEST(PlanIds, AnItemIdHeldByAFloorTitleAnAreasSizeLabelAndTheCompassIsMendedInThatOrder)
+{
+    // The floor's title comes first, then the rooms' items and their named
+    // areas' labels, the compass last: the title keeps the id, the label
+    // takes a fresh one from the item counter and the compass one after it.
+    // The compass is read after the floors, whose ids are made unique
+    // first: it is mended all the same.
+    constexpr int32_t kShared = 50000000;
+    fuzzplan::Plan plan;
+    BuildFloors(plan, 1);
+    plan.m_CreateCompass();
+    const auto title = [](CZORData& p) -> CRoomItem* { return p.m_GetFloor(0)->m_GetTitleItem(); };
+    const auto label = [](CZORData& p) -> CRoomItem* {
+        return p.m_GetFloor(0)->m_GetRoom(3)->m_GetFirstNamedArea()->m_GetHeightSizeItem2();
+    };
+    ASSERT_NE(title(plan), nullptr);
+    ASSERT_NE(label(plan), nullptr);
+    ASSERT_NE(plan.m_GetCompass(), nullptr);
+    title(plan)->m_SetID(kShared);
+    label(plan)->m_SetID(kShared);
+    plan.m_GetCompass()->m_SetID(kShared);
+
+    fuzzplan::Plan loaded;
+    ASSERT_EQ(Load(loaded, Save(plan)).imp, L"") << loaded.m_GetErrorPath().imp;
+    ASSERT_NE(loaded.m_GetCompass(), nullptr);
+    EXPECT_EQ(title(loaded)->m_GetID(), kShared);
+    EXPECT_NE(label(loaded)->m_GetID(), kShared);
+    EXPECT_NE(loaded.m_GetCompass()->m_GetID(), kShared);
+    EXPECT_LT(label(loaded)->m_GetID(), loaded.m_GetCompass()->m_GetID());
+    EXPECT_TRUE(HoldsNoIdTwice(loaded));
 }

@@ -1,6 +1,7 @@
 #include "TestPlan.h"
 
 #include "foundation/Json.h"
+#include "documents/PlanObjects.h"
 #include "survey/EPCTotals.h"
 
 #include <gtest/gtest.h>
@@ -133,9 +134,7 @@ TEST(FloorGeometry, LinedUpWallsAndWallStarts)
     EXPECT_EQ(f.pFloor->m_IsLinedUp(pA->m_GetWall(1), CMPoint(4000, 100), false), 0);
     EXPECT_EQ(f.pFloor->m_CountWallStartsAtX(0), 2);
     EXPECT_EQ(f.pFloor->m_CountWallStartsAtY(0), 4);
-    std::vector<CWall*> walls;
-    f.pFloor->m_CollectWalls(walls);
-    EXPECT_EQ(walls.size(), 8u);
+    EXPECT_EQ(PlanObjects::m_ChainWalls(*f.pFloor).size(), 8u);
 }
 
 TEST(FloorGeometry, RaysAndTheNearestWall)
