@@ -295,8 +295,8 @@ private:
     // The title areas and the irregular and curved flags, from the walls,
     // the items and the limit rectangle.
     void m_WorkOutTitleAreas(const CMRect& rcLimit);
-    // m_GetChainWalls into m_ChainWallScratch.
-    const std::vector<CNormalWall*>& m_ListChainWalls() const;
+    // Refills m_ChainWallScratch with m_GetChainWalls and hands it back.
+    const std::vector<CNormalWall*>& m_FillChainWallScratch();
 
     std::unique_ptr<CRoomItemHyperRoomShape> m_ShapeItem;
     int32_t m_nShapeHash = -1;
@@ -329,10 +329,10 @@ private:
     // does so) keeps its areas; empty when they must be worked out afresh.
     std::vector<int32_t> m_TitleAreaInputs;
     std::vector<int32_t> m_TitleAreaScratch;
-    // The chain walls listed for the shape hash and the derived lengths,
-    // which every recalculation of a room works out: refilled each time
-    // into the same place rather than a new list.
-    mutable std::vector<CNormalWall*> m_ChainWallScratch;
+    // The chain walls listed for the derived lengths, which every
+    // recalculation of a room works out: refilled each time into the same
+    // place rather than a new list.
+    std::vector<CNormalWall*> m_ChainWallScratch;
     CRect m_rcScreen;
     CNamedArea* m_pCurrentNamedArea = nullptr;
     uint32_t m_nColour;

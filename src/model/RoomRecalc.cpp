@@ -86,7 +86,7 @@ std::vector<CNormalWall*> CRoom::m_GetChainWalls() const
     return walls;
 }
 
-const std::vector<CNormalWall*>& CRoom::m_ListChainWalls() const
+const std::vector<CNormalWall*>& CRoom::m_FillChainWallScratch()
 {
     m_ChainWallScratch.clear();
     ForEachChainWall(*this, [this](CNormalWall* pWall) { m_ChainWallScratch.push_back(pWall); });
@@ -100,12 +100,17 @@ void CRoom::m_UpdateWallVectors()
 
 void CRoom::m_DeriveLengths()
 {
-    Quorin::DeriveWallLengths(m_ListChainWalls());
+    Quorin::DeriveWallLengths(m_FillChainWallScratch());
 }
 
 int32_t CRoom::m_GetShapeHash() const
 {
-    return Quorin::ComputeShapeHash(m_ListChainWalls());
+    // Folded wall by wall where the walls lie: no list is needed.
+    int32_t nHash = Quorin::ShapeHashSeed();
+    ForEachChainWall(*this, [&nHash](const CNormalWall* pWall) {
+        nHash = Quorin::AddWallToHash(nHash, pWall->m_GetStart(), pWall->m_GetDirection());
+    });
+    return nHash;
 }
 
 void CRoom::m_PrepareWalls()

@@ -276,12 +276,9 @@ int32_t AddWallToHash(int32_t nHash, const CMPoint& ptStart, const CMVector& vDi
     return static_cast<int32_t>(h);
 }
 
-int32_t ComputeShapeHash(const std::vector<CNormalWall*>& walls)
+int32_t ShapeHashSeed()
 {
-    int32_t nHash = static_cast<int32_t>(kShapeHashSeed);
-    for (const CNormalWall* pWall : walls)
-        nHash = AddWallToHash(nHash, pWall->m_GetStart(), pWall->m_GetDirection());
-    return nHash;
+    return static_cast<int32_t>(kShapeHashSeed);
 }
 
 void DeriveWallLengths(const std::vector<CNormalWall*>& walls)

@@ -99,8 +99,9 @@ std::vector<CMPoint> ComputeCurveFarSide(const std::vector<CMPoint>& face, const
 
 // Folds one wall's start and direction into a shape fingerprint.
 int32_t AddWallToHash(int32_t nHash, const CMPoint& ptStart, const CMVector& vDirection);
-// The fingerprint of a ring of chain walls.
-int32_t ComputeShapeHash(const std::vector<CNormalWall*>& walls);
+// The fingerprint of no walls, which AddWallToHash folds each chain wall
+// into in turn.
+int32_t ShapeHashSeed();
 
 // Clears derived lengths, then, in a room of axis-parallel walls, gives the
 // one wall without a typed length on each axis the length that closes it.

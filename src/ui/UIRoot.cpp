@@ -290,15 +290,18 @@ bool CUIRoot::m_GetToolbarHeights(int* pnTop, int* pnBottom)
     if (!m_pHost)
         return false;
     const bool bEPCMode = m_pHost->m_IsEPCMode();
-    int* pHeights = m_nToolbarHeights[bEPCMode ? 1 : 0];
-    if (pHeights[0] <= 0 || pHeights[1] <= 0) {
-        CZORBaseApp_Edit* pApp = m_pHost->m_GetApp();
+    CZORBaseApp_Edit* pApp = m_pHost->m_GetApp();
+    const int nDPI = pApp && pApp->m_GetDPI() > 0 ? pApp->m_GetDPI() : UIEltContainer::kDPI;
+    const CRect rcScreen = GetScreenRect();
+    ToolbarHeights& kept = m_ToolbarHeights[bEPCMode ? 1 : 0];
+    if (kept.nTop <= 0 || kept.nBottom <= 0 || kept.rcScreen != rcScreen || kept.nDPI != nDPI) {
+        kept = ToolbarHeights();
         CPageCache* pCache = pApp ? pApp->m_GetPageCache() : nullptr;
         if (!pCache)
             return false;
         const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = pApp->m_CreateTextMeasurer();
         const CString strNames[2] = {CString(L"tt_main"), CString(bEPCMode ? L"bt_main_epc" : L"bt_main_std")};
-        const int nDPI = pApp->m_GetDPI() > 0 ? pApp->m_GetDPI() : UIEltContainer::kDPI;
+        int nHeights[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
             // A copy of the cached page laid out on the screen, as its group
             // will lay out its own copy.
@@ -307,15 +310,16 @@ bool CUIRoot::m_GetToolbarHeights(int* pnTop, int* pnBottom)
             if (!pCached)
                 return false;
             const std::unique_ptr<UILayout> pPage = pCached->m_Clone();
-            pPage->m_SetRect(GetScreenRect());
-            pPage->m_Layout(m_pHost->m_GetPNGStore(), pMeasurer.get(), GetScreenRect(), nDPI);
-            pHeights[i] = pPage->m_GetContentRect().Height();
+            pPage->m_SetRect(rcScreen);
+            pPage->m_Layout(m_pHost->m_GetPNGStore(), pMeasurer.get(), rcScreen, nDPI);
+            nHeights[i] = pPage->m_GetContentRect().Height();
         }
-        if (pHeights[0] <= 0 || pHeights[1] <= 0)
+        if (nHeights[0] <= 0 || nHeights[1] <= 0)
             return false;
+        kept = ToolbarHeights{rcScreen, nDPI, nHeights[0], nHeights[1]};
     }
-    *pnTop = pHeights[0];
-    *pnBottom = pHeights[1];
+    *pnTop = kept.nTop;
+    *pnBottom = kept.nBottom;
     return true;
 }
 

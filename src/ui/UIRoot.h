@@ -177,6 +177,14 @@ private:
     std::unique_ptr<CUIFactory> m_pUIFactory;
     CString m_strAttachedName;
     CUIGroup* m_pAttachedGroup = nullptr;
-    // The toolbar heights by energy-survey mode, 0 until measured.
-    int m_nToolbarHeights[2][2] = {{0, 0}, {0, 0}};
+    // The toolbars' heights by energy-survey mode, with the screen rectangle
+    // and DPI they were laid out for: another window size or DPI lays them
+    // out again. Heights of 0 until measured.
+    struct ToolbarHeights {
+        CRect rcScreen;
+        int nDPI = 0;
+        int nTop = 0;
+        int nBottom = 0;
+    };
+    ToolbarHeights m_ToolbarHeights[2];
 };

@@ -260,6 +260,29 @@ TEST_F(UIRootTest, SafeAnswersWithoutLaidOutToolbars)
     EXPECT_EQ(pRoot->m_GetFreeArea(), host.rcArea);
 }
 
+// The toolbars' heights are those of their pages laid out on the screen as
+// it is now: a top toolbar page without a height of its own fills the
+// screen, so it measures the screen's height at each window size; the
+// bottom one's grid draws nothing, so it measures its 40-pixel button at
+// every size.
+TEST_F(UIRootTest, TheToolbarHeightsFollowTheWindowSize)
+{
+    pages[CString(L"tt_main")] = CString(L"<Page><Grid Name='top' Background='#FF404040'/></Page>");
+    const struct {
+        CRect rcScreen;
+        int nTop;
+    } sizes[] = {{CRect(0, 0, 1024, 768), 768}, {CRect(0, 0, 1280, 900), 900}, {CRect(0, 0, 1024, 768), 768}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.nTop);
+        SetScreenRect(size.rcScreen);
+        int nTop = 0;
+        int nBottom = 0;
+        ASSERT_TRUE(pRoot->m_GetToolbarHeights(&nTop, &nBottom));
+        EXPECT_EQ(nTop, size.nTop);
+        EXPECT_EQ(nBottom, 40);
+    }
+}
+
 // ---- as a user would: presses through the click list after a pass ----
 
 TEST_F(UIRootTest, APressOnAToolbarButtonReachesItsHandlerUnlessADialogIsOpen)
