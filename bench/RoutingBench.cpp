@@ -185,7 +185,7 @@ struct View {
     CPoint CornerPoint() const { return pIfc->m_GetMapping()->m_WorldToScreen(Corner()->m_GetWall(0)->m_GetStart()); }
     void Paint()
     {
-        CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), 14, &picture);
+        CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), Quorin::Units::Metres, &picture);
         pIfc->m_DrawPlanView(drawing, pMeasurer.get());
     }
     // One gesture; an error when the press did not start the tracker or the

@@ -310,7 +310,7 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
             ReadInt(ar);
         if (nVersion >= 4931)
             SkipInts(ar, 2);
-        m_nMetresOrFeet = ReadInt(ar);
+        m_SetMetresOrFeet(ReadInt(ar));
         ReadInt(ar);
 
         // Floors.

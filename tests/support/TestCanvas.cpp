@@ -27,12 +27,12 @@ TestCanvas::~TestCanvas()
 }
 
 void TestCanvas::paint(CZORBaseApp_Edit& app, const std::function<void(CZORDrawing&)>& fnPaint, CZORMapping* pMapping,
-                       int nUnits)
+                       Quorin::Units units)
 {
     const bool bWas = app.m_IsProcessingActions();
     app.m_SetProcessingActions(true);
     {
-        CZORDrawCairo drawing(m_pContext, pMapping ? pMapping : &m_mapping, app.m_GetPNGStore(), nUnits);
+        CZORDrawCairo drawing(m_pContext, pMapping ? pMapping : &m_mapping, app.m_GetPNGStore(), units);
         fnPaint(drawing);
     }
     app.m_SetProcessingActions(bWas);
