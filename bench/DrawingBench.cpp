@@ -87,7 +87,7 @@ void BM_ThroughIDrawing(benchmark::State& state)
     Canvas canvas;
     SetScreenRect(CRect(0, 0, kWidth, kHeight));
     for (auto _ : state) {
-        CZORDrawCairo drawing(canvas.cr, nullptr, nullptr, 14);
+        CZORDrawCairo drawing(canvas.cr, nullptr, nullptr, Quorin::Units::Metres);
         Quorin::IDrawing& d = drawing;
         for (const Shape& s : scene.shapes) {
             d.m_SetPen(s.outline, 1, kPenSolid);

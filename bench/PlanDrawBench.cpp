@@ -98,7 +98,7 @@ struct Primitive {
 class CaptureDrawing : public CZORDrawCairo {
 public:
     explicit CaptureDrawing(cairo_t* pContext, CZORMapping* pMapping)
-        : CZORDrawCairo(pContext, pMapping, nullptr, 1)
+        : CZORDrawCairo(pContext, pMapping, nullptr, Quorin::Units::Metres)
     {
     }
 
@@ -243,7 +243,7 @@ void BM_PlanFrame(benchmark::State& state)
     Floor& floor = TheFloor();
     Canvas canvas;
     for (auto _ : state) {
-        CZORDrawCairo drawing(canvas.cr, &floor.grid.plan.m_Mapping, nullptr, 1);
+        CZORDrawCairo drawing(canvas.cr, &floor.grid.plan.m_Mapping, nullptr, Quorin::Units::Metres);
         floor.DrawFrame(drawing);
         cairo_surface_flush(canvas.surface);
     }

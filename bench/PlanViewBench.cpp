@@ -80,7 +80,7 @@ struct View {
 
     void Paint()
     {
-        CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), 14, &picture);
+        CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), Quorin::Units::Metres, &picture);
         pIfc->m_DrawPlanView(drawing, pMeasurer.get());
     }
     void DirtyAll()

@@ -215,7 +215,7 @@ struct View {
     CPoint CornerPoint() const { return pIfc->m_GetMapping()->m_WorldToScreen(Corner()->m_GetWall(0)->m_GetStart()); }
     void Paint()
     {
-        CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), 14, &picture);
+        CZORDrawCairo drawing(canvas.cr, pIfc->m_GetMapping(), pApp->m_GetPNGStore(), Quorin::Units::Metres, &picture);
         pIfc->m_DrawPlanView(drawing, pMeasurer.get());
     }
     // The paint of the window: the view laid out, painted, its click list

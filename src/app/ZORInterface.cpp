@@ -252,7 +252,12 @@ void CZORInterface::m_SetHoverHintText(const CString& strText)
 
 bool CZORInterface::m_IsMetric() const
 {
-    return !m_pData || m_pData->m_GetMetresOrFeet() != 15;
+    return m_GetDrawingUnits() == Quorin::Units::Metres;
+}
+
+Quorin::Units CZORInterface::m_GetDrawingUnits() const
+{
+    return m_pData ? m_pData->m_GetUnits() : Quorin::Units::Metres;
 }
 
 bool CZORInterface::m_IsEPCMode() const

@@ -15,6 +15,7 @@
 #include "drawing/ClickListHost.h"
 #include "drawing/Forward.h"
 #include "foundation/KeyboardState.h"
+#include "foundation/Units.h"
 #include "model/PlanInterface.h"
 
 #include <cstdint>
@@ -225,8 +226,8 @@ public:
     CRect m_GetScreenRect() const { return m_rcScreen; }
     bool m_IsMetric() const;
     // The units a paint of the plan view draws its lengths in: the plan's
-    // setting (14 metres, 15 feet and inches).
-    int m_GetDrawingUnits() const { return m_IsMetric() ? 14 : 15; }
+    // (metres without a plan).
+    Quorin::Units m_GetDrawingUnits() const;
     bool m_IsEPCMode() const;
     bool m_UseDockedMenus() const;
     static int m_GetViewOption(const CString& /*strName*/) { return 0; }

@@ -262,9 +262,10 @@ void CZORInterface::m_ToggleUnits()
 {
     if (!m_pData)
         return;
-    const int nUnits = m_pData->m_GetMetresOrFeet() == 14 ? 15 : 14;
-    m_pData->m_SetMetresOrFeet(nUnits);
-    m_pApp->m_SetSettingInt(CString(L"Settings"), CString(L"MetresOrFeet"), nUnits);
+    const Quorin::Units units =
+        m_pData->m_GetUnits() == Quorin::Units::Metres ? Quorin::Units::Feet : Quorin::Units::Metres;
+    m_pData->m_SetUnits(units);
+    m_pApp->m_SetSettingInt(CString(L"Settings"), CString(L"MetresOrFeet"), Quorin::StoredUnits(units));
     if (m_pUIRoot)
         m_pUIRoot->m_RefreshNumpadPage(m_IsExtensionView());
     m_UpdateToolbars();

@@ -265,7 +265,7 @@ void CZORInterface::m_PrepareExtensionPass(CZORDrawTextMeasurer* pMeasurer)
 {
     CFloor* pFloor = m_pData->m_GetCurrentFloor();
     if (CFloor_Edit* pFloorEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
-        pFloorEdit->m_PrepareExtensionView(m_pData.get(), m_pMapping.get(), pMeasurer, this, m_IsMetric());
+        pFloorEdit->m_PrepareExtensionView(m_pData.get(), m_pMapping.get(), pMeasurer, this, m_GetDrawingUnits());
     m_PrepareMainHyperList(pMeasurer);
     m_PrepareToolbars(pMeasurer, true);
     if (m_pMenu)

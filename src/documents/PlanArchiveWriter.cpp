@@ -54,7 +54,7 @@ bool CZORData_Edit::m_SavePlan(CArchive& ar, bool /*bStreamMode*/)
     WriteBool(ar, false);
     ar << 0;
     WriteBool(ar, false);
-    ar << static_cast<int>(m_GetMetresOrFeet());
+    ar << Quorin::StoredUnits(m_GetUnits());
     ar << 0;
 
     const int nFloors = m_GetFloorCount();

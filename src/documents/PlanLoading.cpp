@@ -348,7 +348,7 @@ void CZORData::m_ReadDisplaySettings(CArchive& ar, int32_t nVersion)
         ReadInt(ar);
     if (nVersion >= 4931)
         SkipInts(ar, 2);
-    m_nMetresOrFeet = ReadInt(ar);
+    m_SetMetresOrFeet(ReadInt(ar));
     ReadInt(ar);
 }
 

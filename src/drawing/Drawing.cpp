@@ -56,10 +56,10 @@ CZORDrawItemPen::CZORDrawItemPen(const CZORDrawing& drawing)
 {
 }
 
-CZORDrawing::CZORDrawing(CZORMapping* pMapping, CPNGStore* pPNGStore, int nUnits)
+CZORDrawing::CZORDrawing(CZORMapping* pMapping, CPNGStore* pPNGStore, Quorin::Units units)
     : m_pMapping(pMapping)
     , m_pPNGStore(pPNGStore)
-    , m_nUnits(nUnits)
+    , m_units(units)
 {
 }
 

@@ -8,6 +8,7 @@
 // (CMPoint, CMPolygon) together with a mapping.
 
 #include "drawing/DrawingTypes.h"
+#include "foundation/Units.h"
 #include "geometry/DPoint.h"
 
 #include <cstdint>
@@ -137,7 +138,7 @@ public:
 // from it, supplies the primitives and gives it its font object.
 class CZORDrawing : public Quorin::IDrawing {
 public:
-    CZORDrawing(CZORMapping* pMapping, CPNGStore* pPNGStore, int nUnits);
+    CZORDrawing(CZORMapping* pMapping, CPNGStore* pPNGStore, Quorin::Units units);
     ~CZORDrawing() override;
 
     void m_ArcWorld(CMetaDraw* pIgnored, const CMVector& vOffset, CZORMapping* pMapping, const CMPoint& ptFrom,
@@ -174,10 +175,8 @@ public:
 
     CZORMapping* m_GetMapping() const { return m_pMapping; }
     CPNGStore* m_GetPNGStore() const { return m_pPNGStore; }
-    int m_GetUnits() const { return m_nUnits; }
-    // The metric flag of the length texts: the units are the plan's setting
-    // (15 feet and inches, 14 metres) or such a flag itself (0, 1).
-    int m_GetMetricFlag() const { return m_nUnits == 15 || m_nUnits == 0 ? 0 : 1; }
+    // The units the lengths are drawn in.
+    Quorin::Units m_GetUnits() const { return m_units; }
     // Null until the platform drawing has given its font object.
     CZORDrawItemFont* m_GetFont() const { return m_pFont.get(); }
     const CZORDrawItemPen& m_GetPen() const { return m_pen; }
@@ -198,7 +197,7 @@ private:
     std::unique_ptr<CZORDrawItemFont> m_pFont;
     CZORTextSettings m_textSettings;
     CZORTextBackground m_textBackground;
-    int m_nUnits;
+    Quorin::Units m_units;
 };
 
 // ---- process-wide view values ----

@@ -71,7 +71,7 @@ void CFloor_Edit::m_DrawEnergyView(CZORDrawing& drawing, CZORDrawTextMeasurer* p
 }
 
 void CFloor_Edit::m_DrawEnergyOverlay(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
-                                      Quorin::IPlanInterface* pInterface, int nUnits)
+                                      Quorin::IPlanInterface* pInterface, Quorin::Units units)
 {
     if (!m_pPerimeter)
         m_RebuildPerimeter(pMapping, 1);
@@ -91,14 +91,14 @@ void CFloor_Edit::m_DrawEnergyOverlay(CZORData* pData, CZORMapping* pMapping, CZ
         std::unique_ptr<CZORDrawTextMeasurer> pMeasurer =
             pDrawing != nullptr ? pDrawing->m_CreateTextMeasurer() : nullptr;
         const CRect rcView = pInterface != nullptr ? pInterface->m_GetViewRect() : CRect();
-        pPerimeter->m_LayoutHeatLossLabels(pMapping, nUnits, pMeasurer.get(), ShownExtensionOf(pData), rcView);
+        pPerimeter->m_LayoutHeatLossLabels(pMapping, units, pMeasurer.get(), ShownExtensionOf(pData), rcView);
     }
     if (pInterface != nullptr)
         pInterface->m_DrawOverlayPasses(pDrawing, pMapping);
 }
 
 void CFloor_Edit::m_PrepareExtensionView(CZORData* pData, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
-                                         Quorin::IPlanInterface* pInterface, bool bMetric)
+                                         Quorin::IPlanInterface* pInterface, Quorin::Units units)
 {
     m_UpdateFloorItems(pMapping);
     if (!m_pPerimeter)
@@ -110,6 +110,6 @@ void CFloor_Edit::m_PrepareExtensionView(CZORData* pData, CZORMapping* pMapping,
     m_PrepareTitle(pMapping);
     if (CPerimeter_Edit* pPerimeter = m_pPerimeter ? m_pPerimeter->m_GetEditPerimeter() : nullptr) {
         const CRect rcView = pInterface != nullptr ? pInterface->m_GetViewRect() : CRect();
-        pPerimeter->m_LayoutHeatLossLabels(pMapping, bMetric ? 1 : 0, pMeasurer, ShownExtensionOf(pData), rcView);
+        pPerimeter->m_LayoutHeatLossLabels(pMapping, units, pMeasurer, ShownExtensionOf(pData), rcView);
     }
 }

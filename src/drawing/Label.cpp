@@ -122,9 +122,9 @@ CRect DrawLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, cons
 }
 
 CRect DrawNumberLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int nLength, const CRect& rcBox,
-                      int nKind, int nTick, float fFontSize, bool bHighlight, int nUnitFlag)
+                      int nKind, int nTick, float fFontSize, bool bHighlight, Quorin::Units units)
 {
-    return DrawLabel(drawing, pMeasurer, Text::m_Length2String(nLength, nUnitFlag, false), rcBox, nKind, nTick,
+    return DrawLabel(drawing, pMeasurer, Text::m_Length2String(nLength, units, false), rcBox, nKind, nTick,
                      fFontSize, bHighlight);
 }
 

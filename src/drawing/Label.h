@@ -6,6 +6,7 @@
 // CLabelLayout; DrawLabel draws one. Sizes are screen pixels, colours
 // 0x00BBGGRR.
 
+#include "foundation/Units.h"
 #include "foundation/CString.h"
 #include "geometry/UITypes.h"
 
@@ -51,9 +52,9 @@ public:
 CRect DrawLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CString& text, const CRect& rcBox,
                 int nKind, int nTick, float fFontSize, bool bHighlight);
 
-// The length in metres (unit flag 1) or feet and inches, as a label.
+// The length in metres or feet and inches, as a label.
 CRect DrawNumberLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int nLength, const CRect& rcBox,
-                      int nKind, int nTick, float fFontSize, bool bHighlight, int nUnitFlag);
+                      int nKind, int nTick, float fFontSize, bool bHighlight, Quorin::Units units);
 
 // The length of a perimeter section in metres, in black italics 178 mm
 // high along the angle at the plan position, kept upright.

@@ -156,17 +156,17 @@ CRect MeasureLabelBox(const CPoint& pt)
     return CRect(pt.x - w / 2, pt.y - h / 2, pt.x - w / 2 + w, pt.y - h / 2 + h);
 }
 
-CRect DrawMeasureLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int nUnitFlag, int nLength,
+CRect DrawMeasureLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::Units units, int nLength,
                        const CString& strCaption, const CPoint& pt, int nKind)
 {
-    return DrawLabel(drawing, pMeasurer, Quorin::Measures::m_FormatSizeLabel(nLength, nUnitFlag, strCaption),
+    return DrawLabel(drawing, pMeasurer, Quorin::Measures::m_FormatSizeLabel(nLength, units, strCaption),
                      MeasureLabelBox(pt), nKind, 0, 0.0f, false);
 }
 
 CRect DrawMeasureLabelAtLine(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
-                             int nUnitFlag, const CLine& line, int nLength, const CString& strCaption, int nKind)
+                             Quorin::Units units, const CLine& line, int nLength, const CString& strCaption, int nKind)
 {
-    return DrawMeasureLabel(drawing, pMeasurer, nUnitFlag, nLength, strCaption,
+    return DrawMeasureLabel(drawing, pMeasurer, units, nLength, strCaption,
                             mapping.m_WorldToScreen(line.m_GetMidPoint()), nKind);
 }
 
@@ -176,11 +176,11 @@ void DrawMeasureLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Qu
     const CZORMapping* pMapping = drawing.m_GetMapping();
     if (pMapping == nullptr)
         return;
-    const int nMetric = drawing.m_GetMetricFlag();
+    const Quorin::Units units = drawing.m_GetUnits();
     const CMeasurePair& pair = *measures.m_GetMeasurePair();
-    DrawMeasureLabelAtLine(drawing, pMeasurer, *pMapping, nMetric, pair.m_GetWidthLinePosition(),
+    DrawMeasureLabelAtLine(drawing, pMeasurer, *pMapping, units, pair.m_GetWidthLinePosition(),
                            measures.m_GetWidth(rcArea), measures.m_GetWidthCaption(), 0);
-    DrawMeasureLabelAtLine(drawing, pMeasurer, *pMapping, nMetric, pair.m_GetHeightLinePosition(),
+    DrawMeasureLabelAtLine(drawing, pMeasurer, *pMapping, units, pair.m_GetHeightLinePosition(),
                            measures.m_GetHeight(rcArea), measures.m_GetHeightCaption(), 1);
 }
 

@@ -6,6 +6,7 @@
 // Lengths are plan millimetres; sizes of arrows and gaps are screen pixels
 // converted with the mapping.
 
+#include "foundation/Units.h"
 #include "foundation/CString.h"
 #include "geometry/MLine.h"
 #include "geometry/UITypes.h"
@@ -61,7 +62,7 @@ CRect MeasureLabelBox(const CPoint& pt);
 
 // A 45 x 18 label of the length and caption ("..." when empty) centred on
 // the screen point, or on the middle of the line; answers the box.
-CRect DrawMeasureLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int nUnitFlag, int nLength,
+CRect DrawMeasureLabel(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, Quorin::Units units, int nLength,
                        const CString& strCaption, const CPoint& pt, int nKind);
 CRect DrawMeasureLabelAtLine(Quorin::IDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,
-                             int nUnitFlag, const CLine& line, int nLength, const CString& strCaption, int nKind);
+                             Quorin::Units units, const CLine& line, int nLength, const CString& strCaption, int nKind);

@@ -23,10 +23,10 @@ constexpr float kAngleFontSize = 10.0f;
 constexpr int kAngleColour = 0x404040;
 constexpr int kAngleOffsetPixels = 30;
 
-bool IsMetric(Quorin::IPlanInterface* pInterface)
+Quorin::Units UnitsOf(Quorin::IPlanInterface* pInterface)
 {
     const CZORData* pData = pInterface != nullptr ? pInterface->m_GetData() : nullptr;
-    return pData == nullptr || pData->m_IsMetric();
+    return pData != nullptr ? pData->m_GetUnits() : Quorin::Units::Metres;
 }
 
 // The wall's deviation from its nearer axis, 0 to pi / 2; the x axis is
@@ -88,7 +88,7 @@ CRect CWall::m_DrawLengthLabel(CZORDrawing& drawing, Quorin::IPlanInterface* pIn
                             && pInterface->m_GetSelectedHandle() == kSizeLabelHandle;
     const int nKind = pNormal->m_IsOutOfScale() ? kLabelOutOfScale : kLabelWallLength;
     return DrawNumberLabel(drawing, pMeasurer, pNormal->m_GetEffectiveLength(), rc, nKind, 0, 0.0f, bHighlight,
-                           IsMetric(pInterface) ? 1 : 0);
+                           UnitsOf(pInterface));
 }
 
 void CWall::m_DrawSelectionMarks(CZORDrawing& drawing, const CRoom* pRoom, int /*nHandleKind*/)

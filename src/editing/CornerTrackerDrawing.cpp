@@ -37,7 +37,7 @@ void DrawLengthLabel(CZORDrawing& drawing, CZORMapping& mapping, CZORInterface* 
     if (Contains(rcBox, mapping.m_WorldToScreen(a)) || Contains(rcBox, mapping.m_WorldToScreen(b)))
         return;
     DrawNumberLabel(drawing, nullptr, (b - a).m_GetLength(), rcBox, 4, 0, -1.0f, false,
-                    pInterface != nullptr && pInterface->m_IsMetric() ? 1 : 0);
+                    pInterface != nullptr && pInterface->m_IsMetric() ? Quorin::Units::Metres : Quorin::Units::Feet);
 }
 
 } // namespace

@@ -73,7 +73,8 @@ void DrawDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const 
     }
     const CRect rcBox(ptMiddle.x - nBoxWidth / 2, ptMiddle.y - nBoxHeight / 2, ptMiddle.x + nBoxWidth / 2,
                       ptMiddle.y + nBoxHeight / 2);
-    DrawNumberLabel(drawing, pMeasurer, static_cast<int>(std::lround(ptFrom.m_DistanceTo(ptTo))), rcBox, 4, 0, 0.0f, false, bMetric ? 1 : 0);
+    DrawNumberLabel(drawing, pMeasurer, static_cast<int>(std::lround(ptFrom.m_DistanceTo(ptTo))), rcBox, 4, 0, 0.0f, false,
+                    bMetric ? Quorin::Units::Metres : Quorin::Units::Feet);
 }
 
 void DrawDepthDimension(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, const CZORMapping& mapping,

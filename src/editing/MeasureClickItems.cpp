@@ -18,10 +18,10 @@ namespace {
 // around the middle of the line, its box giving the item's size.
 std::unique_ptr<RoomItemSizeClickItem> MakeLabelItem(CRoomItemSize* pSizeItem, const CZORMapping& mapping,
                                                      CZORDrawTextMeasurer* pMeasurer, const CLine& line,
-                                                     int nLength, const CString& strCaption, int nUnitFlag)
+                                                     int nLength, const CString& strCaption, Quorin::Units units)
 {
     const CMPoint ptCentre = line.m_GetMidPoint();
-    const CLabelLayout layout(pMeasurer, Quorin::Measures::m_FormatSizeLabel(nLength, nUnitFlag, strCaption),
+    const CLabelLayout layout(pMeasurer, Quorin::Measures::m_FormatSizeLabel(nLength, units, strCaption),
                               MeasureLabelBox(mapping.m_WorldToScreen(ptCentre)), 0, 0, 0.0f, false);
     return std::make_unique<RoomItemSizeClickItem>(pSizeItem, ptCentre, layout.m_rcBox.Width(),
                                                    layout.m_rcBox.Height());
@@ -95,7 +95,7 @@ void RoomItemSizeClickItem::m_OnMouseUp(Quorin::IPlanInterface* pInterface, cons
 }
 
 void AddMeasureClickItems(CNamedArea& area, CClickList& list, CZORMapping* pMapping,
-                               CZORDrawTextMeasurer* pMeasurer, const CZORObject* pSelected, int nUnitFlag)
+                               CZORDrawTextMeasurer* pMeasurer, const CZORObject* pSelected, Quorin::Units units)
 {
     Quorin::Measures* pMeasures = area.m_GetMeasures();
     if (pMeasures == nullptr || pMapping == nullptr)
@@ -106,7 +106,7 @@ void AddMeasureClickItems(CNamedArea& area, CClickList& list, CZORMapping* pMapp
     AddMeasurePointItems(list, area, pair, *pMapping);
     const CMRect& rcArea = area.m_GetRect();
     list.m_Add(MakeLabelItem(pMeasures->m_GetFirstSizeItem(), *pMapping, pMeasurer, pair.m_GetWidthLinePosition(),
-                             pMeasures->m_GetWidth(rcArea), pMeasures->m_GetWidthCaption(), nUnitFlag));
+                             pMeasures->m_GetWidth(rcArea), pMeasures->m_GetWidthCaption(), units));
     list.m_Add(MakeLabelItem(pMeasures->m_GetSecondSizeItem(), *pMapping, pMeasurer, pair.m_GetHeightLinePosition(),
-                             pMeasures->m_GetHeight(rcArea), pMeasures->m_GetHeightCaption(), nUnitFlag));
+                             pMeasures->m_GetHeight(rcArea), pMeasures->m_GetHeightCaption(), units));
 }

@@ -4,6 +4,7 @@
 // size labels, each over the box the measure drawing draws for it, so that
 // a press lands on the label the user sees.
 
+#include "foundation/Units.h"
 #include "drawing/ClickList.h"
 
 class CMeasureLine;
@@ -58,4 +59,4 @@ private:
 // all. The selected object is the plan's selected room item (null for
 // none). Nothing for an area without measures.
 void AddMeasureClickItems(CNamedArea& area, CClickList& list, CZORMapping* pMapping,
-                               CZORDrawTextMeasurer* pMeasurer, const CZORObject* pSelected, int nUnitFlag);
+                               CZORDrawTextMeasurer* pMeasurer, const CZORObject* pSelected, Quorin::Units units);

@@ -27,7 +27,7 @@ void AddRoomGroup(CZORInterface* pInterface, CClickList& list, ClickGroup group,
     case ClickGroup::AreaMenu:
         // The room's first named area: its measure points and size labels.
         room.m_AddMenuClickItems(list, pInterface->m_GetMapping(), pMeasurer, pInterface->m_GetSelectedRoomItem(),
-                                 pInterface->m_IsMetric() ? 1 : 0);
+                                 pInterface->m_GetDrawingUnits());
         break;
     case ClickGroup::RoomFill:
         room.m_AddFillClickItem(list);

@@ -142,10 +142,10 @@ void CRoom::m_AddCornerClickItems(CClickList& list)
 }
 
 void CRoom::m_AddMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
-                                const CZORObject* pSelected, int nUnitFlag)
+                                const CZORObject* pSelected, Quorin::Units units)
 {
     if (CNamedArea* pArea = m_GetFirstNamedArea())
-        AddMeasureClickItems(*pArea, list, pMapping, pMeasurer, pSelected, nUnitFlag);
+        AddMeasureClickItems(*pArea, list, pMapping, pMeasurer, pSelected, units);
 }
 
 // ---- the floor's passes ----
@@ -173,11 +173,11 @@ void CFloor_Edit::m_AddItemClickItems(CClickList& list, const CRoomItem* pSelect
 }
 
 void CFloor_Edit::m_AddRoomMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
-                                          const CZORObject* pSelected, int nUnitFlag, const CRoom* pExcept)
+                                          const CZORObject* pSelected, Quorin::Units units, const CRoom* pExcept)
 {
     for (int i = 0; i < m_GetRoomCount(); ++i) {
         if (m_GetRoom(i) != pExcept)
-            m_GetRoom(i)->m_AddMenuClickItems(list, pMapping, pMeasurer, pSelected, nUnitFlag);
+            m_GetRoom(i)->m_AddMenuClickItems(list, pMapping, pMeasurer, pSelected, units);
     }
 }
 

@@ -171,8 +171,9 @@ void CWallTracker::m_DrawSegmentLength(CZORDrawing& drawing, CZORMapping& mappin
     CRect rcBox(ptMid.x - w / 2, ptMid.y - h / 2, ptMid.x - w / 2 + w, ptMid.y - h / 2 + h);
     if (pInterface != nullptr)
         rcBox = MoveRectInside(rcBox, pInterface->m_GetDrawingArea());
-    const int nMetric = pInterface != nullptr && pInterface->m_IsMetric() ? 1 : 0;
-    DrawLabel(drawing, nullptr, Text::m_Length2String((b - a).m_GetLength(), nMetric, false), rcBox, 4, 0, -1.0f,
+    const Quorin::Units units =
+        pInterface != nullptr && pInterface->m_IsMetric() ? Quorin::Units::Metres : Quorin::Units::Feet;
+    DrawLabel(drawing, nullptr, Text::m_Length2String((b - a).m_GetLength(), units, false), rcBox, 4, 0, -1.0f,
               false);
 }
 

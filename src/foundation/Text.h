@@ -4,6 +4,7 @@
 // colours, HTML entities, postcodes, dates and UTF-8.
 
 #include "foundation/CString.h"
+#include "foundation/Units.h"
 
 #include <cstdint>
 #include <ctime>
@@ -195,20 +196,21 @@ public:
 
     // Lengths in millimetres. `metric` 1 means metres ("3.20m", coarse
     // "3.2m"); any other value feet and inches ("10'6\"", coarse inches in
-    // steps of 3). The unit setting of the plan is 14 for metres, 15 for
-    // feet and inches.
+    // steps of 3).
     static CString m_Length2String(int mm, int metric, bool coarse);
+    // The same in the plan's units.
+    static CString m_Length2String(int mm, Quorin::Units units, bool coarse);
     // "<first> x <second>"; largestFirst puts the larger length first.
     static CString m_Size2String(int firstMM, int secondMM, int metric, bool coarse, bool largestFirst);
     // Size texts of a room title, height first: two lines (metres, then
     // feet and inches in parentheses) when both units are shown, else one.
     static std::vector<CString> m_SizeLines(int widthMM, int heightMM, bool metresOnly, bool showMetres,
-                                            bool showFeet, bool coarse, bool largestFirst, int unitSetting);
+                                            bool showFeet, bool coarse, bool largestFirst, Quorin::Units units);
     // Two lines "<height> <height caption>" and "x <width> <width caption>".
     static std::vector<CString> m_SizeLinesWithCaptions(int widthMM, int heightMM, const CString& widthCaption,
                                                         const CString& heightCaption, bool metresOnly,
                                                         bool showMetres, bool showFeet, bool coarse,
-                                                        bool largestFirst, int unitSetting);
+                                                        bool largestFirst, Quorin::Units units);
     // Metres as text, empty for 0 when blankIfZero, "m" appended when asked.
     static CString m_Metres2String(int mm, const CString& format, bool blankIfZero, bool appendM);
     static CString m_Metres2String(int mm, int decimals, bool blankIfZero, bool appendM); // "%2.<n>f"

@@ -454,6 +454,11 @@ CString Text::m_Length2String(int mm, int metric, bool coarse)
     return CString(std::move(text));
 }
 
+CString Text::m_Length2String(int mm, Quorin::Units units, bool coarse)
+{
+    return m_Length2String(mm, units == Quorin::Units::Metres ? 1 : 0, coarse);
+}
+
 CString Text::m_Size2String(int firstMM, int secondMM, int metric, bool coarse, bool largestFirst)
 {
     if (largestFirst && firstMM < secondMM)
@@ -465,7 +470,7 @@ CString Text::m_Size2String(int firstMM, int secondMM, int metric, bool coarse, 
 }
 
 std::vector<CString> Text::m_SizeLines(int widthMM, int heightMM, bool metresOnly, bool showMetres,
-                                       bool showFeet, bool coarse, bool largestFirst, int unitSetting)
+                                       bool showFeet, bool coarse, bool largestFirst, Quorin::Units units)
 {
     constexpr int kMetres = 1;
     constexpr int kFeetInches = 0;
@@ -480,7 +485,7 @@ std::vector<CString> Text::m_SizeLines(int widthMM, int heightMM, bool metresOnl
         lines.push_back(std::move(feet));
         return lines;
     }
-    int metric = unitSetting == 14 ? kMetres : kFeetInches;
+    int metric = units == Quorin::Units::Metres ? kMetres : kFeetInches;
     if (metresOnly || showMetres || showFeet)
         metric = (metresOnly || showMetres) ? kMetres : kFeetInches;
     lines.push_back(m_Size2String(heightMM, widthMM, metric, coarse, largestFirst));
@@ -490,12 +495,12 @@ std::vector<CString> Text::m_SizeLines(int widthMM, int heightMM, bool metresOnl
 std::vector<CString> Text::m_SizeLinesWithCaptions(int widthMM, int heightMM, const CString& widthCaption,
                                                    const CString& heightCaption, bool metresOnly,
                                                    bool showMetres, bool showFeet, bool coarse,
-                                                   bool largestFirst, int unitSetting)
+                                                   bool largestFirst, Quorin::Units units)
 {
     constexpr int kMetres = 1;
     constexpr int kFeetInches = 0;
     const bool bothUnits = !metresOnly && showMetres && showFeet;
-    int metric = unitSetting == 14 ? kMetres : kFeetInches;
+    int metric = units == Quorin::Units::Metres ? kMetres : kFeetInches;
     if (metresOnly || showMetres)
         metric = kMetres;
     else if (showFeet)

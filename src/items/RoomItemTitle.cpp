@@ -301,10 +301,10 @@ CString CRoomItemTitleRoom::m_BuildLines(std::vector<CString>& titleLines, std::
         if (!strWidthCaption.IsEmpty() || !strHeightCaption.IsEmpty())
             sizeLines = Text::m_SizeLinesWithCaptions(nWidth, nHeight, strWidthCaption, strHeightCaption, false,
                                                       bMetres, bFeet, bCoarse, bLargestFirst,
-                                                      pData->m_GetMetresOrFeet());
+                                                      pData->m_GetUnits());
         else
             sizeLines = Text::m_SizeLines(nWidth, nHeight, false, bMetres, bFeet, bCoarse, bLargestFirst,
-                                          pData->m_GetMetresOrFeet());
+                                          pData->m_GetUnits());
     }
 
     if (titleLines.empty() && sizeLines.empty())

@@ -6,6 +6,7 @@
 // registers the stairs of the storeys above and below, gives default floor
 // names, and writes and reads the floor record "<FL>" of the plan archive.
 
+#include "foundation/Units.h"
 #include "geometry/MRect.h"
 #include "model/Forward.h"
 #include "model/LoadResult.h"
@@ -491,14 +492,14 @@ public:
     // area titles, the title's preview, the heat-loss labels laid out for the
     // visible rectangle, then the interface's overlay passes.
     void m_DrawEnergyOverlay(CZORData* pData, CZORMapping* pMapping, CZORDrawing* pDrawing,
-                             Quorin::IPlanInterface* pInterface, int nUnits);
+                             Quorin::IPlanInterface* pInterface, Quorin::Units units);
     // Before a paint of that view: the stairs reaching the floor, the
     // perimeter built when missing, every room's energy items and area
     // titles, the floor's title, and the heat-loss labels laid out in
     // metres or feet for the visible rectangle. The interface prepares the
     // main hyper list after it.
     void m_PrepareExtensionView(CZORData* pData, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
-                                Quorin::IPlanInterface* pInterface, bool bMetric);
+                                Quorin::IPlanInterface* pInterface, Quorin::Units units);
 
     // ==== editing commands (FloorEditCommands.cpp) ====
     // The commands end by asking the interface for a redraw; none records
@@ -625,7 +626,7 @@ public:
     void m_AddWallClickItems(CClickList& list, const CRoom* pExcept);
     void m_AddItemClickItems(CClickList& list, const CRoomItem* pSelected, const CRoom* pExcept);
     void m_AddRoomMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
-                                 const CZORObject* pSelected, int nUnitFlag, const CRoom* pExcept);
+                                 const CZORObject* pSelected, Quorin::Units units, const CRoom* pExcept);
     void m_AddFloorItemClickItems(CClickList& list, const CRoomItem* pExcept);
     void m_AddTitleClickItem(CClickList& list, bool bFlag);
     // The plan view's: every fill, the stairs, the title while the plan

@@ -451,9 +451,9 @@ Measures::~Measures()
     m_pWidthLabel.reset();
 }
 
-CString Measures::m_FormatSizeLabel(int nMillimetres, int nUnits, const CString& strCaption)
+CString Measures::m_FormatSizeLabel(int nMillimetres, Quorin::Units units, const CString& strCaption)
 {
-    CString str = Text::m_Length2String(nMillimetres, nUnits, false);
+    CString str = Text::m_Length2String(nMillimetres, units, false);
     str += L"\r";
     str += strCaption.IsEmpty() ? CString(L"...") : strCaption;
     return str;

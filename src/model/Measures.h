@@ -10,6 +10,7 @@
 //   CMeasureLine      one line: its stored length and its two ends
 //   CMeasurePoint     one end: how it is held, its wall, anchor and drawn position
 
+#include "foundation/Units.h"
 #include "geometry/MLine.h"
 #include "model/Forward.h"
 #include "model/ZORObject.h"
@@ -186,7 +187,7 @@ public:
     static int m_GetLabelWidth() { return kLabelWidth; }
     static int m_GetLabelHeight() { return kLabelHeight; }
     // The length as text, a line break, then the caption ("..." when empty).
-    static CString m_FormatSizeLabel(int nMillimetres, int nUnits, const CString& strCaption);
+    static CString m_FormatSizeLabel(int nMillimetres, Quorin::Units units, const CString& strCaption);
 
     CMeasurePair* m_GetMeasurePair() const { return m_pPair.get(); }
     CRoomItemSize* m_GetFirstSizeItem() const { return m_pWidthLabel.get(); }

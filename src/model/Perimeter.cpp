@@ -484,10 +484,10 @@ void CPerimeter_Edit::m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMea
         [&](CPerimeterWall_Edit& wall) { wall.m_DrawHeatLossLabels(drawing, pMeasurer, nShownExtension); });
 }
 
-void CPerimeter_Edit::m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+void CPerimeter_Edit::m_LayoutHeatLossLabels(CZORMapping* pMapping, Quorin::Units units, CZORDrawTextMeasurer* pMeasurer,
                                              int32_t nShownExtension, const CRect& rcBounds)
 {
     m_ForEachEditWall([&](CPerimeterWall_Edit& wall) {
-        wall.m_LayoutHeatLossLabels(pMapping, nUnits, pMeasurer, nShownExtension, rcBounds);
+        wall.m_LayoutHeatLossLabels(pMapping, units, pMeasurer, nShownExtension, rcBounds);
     });
 }

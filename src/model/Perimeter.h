@@ -13,6 +13,7 @@
 // by wall, the heat-loss sections; a perimeter read from it has walls
 // without perimeter sections until the floor rebuilds it.
 
+#include "foundation/Units.h"
 #include "foundation/CString.h"
 #include "geometry/MPolygon.h"
 #include "geometry/UITypes.h"
@@ -200,7 +201,7 @@ public:
     // Defined with the drawing (drawing/PerimeterDraw.cpp).
     void m_DrawSectionLengths(CZORDrawing& drawing);
     void m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int32_t nShownExtension);
-    void m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+    void m_LayoutHeatLossLabels(CZORMapping* pMapping, Quorin::Units units, CZORDrawTextMeasurer* pMeasurer,
                                 int32_t nShownExtension, const CRect& rcBounds);
     // Defined with the click items it makes (editing/HeatLossClickItems.cpp).
     void m_AddClickItems(CClickList& list);

@@ -596,10 +596,10 @@ void CPerimeterWall_Edit::m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTex
     });
 }
 
-void CPerimeterWall_Edit::m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+void CPerimeterWall_Edit::m_LayoutHeatLossLabels(CZORMapping* pMapping, Quorin::Units units, CZORDrawTextMeasurer* pMeasurer,
                                                  int32_t nShownExtension, const CRect& rcBounds)
 {
     ForEachEditSection(m_HeatLossSections, [&](CHeatLossSection_Edit& section) {
-        section.m_SetLabelRect(section.m_LayoutLabel(pMapping, nUnits, pMeasurer, nShownExtension, rcBounds));
+        section.m_SetLabelRect(section.m_LayoutLabel(pMapping, units, pMeasurer, nShownExtension, rcBounds));
     });
 }

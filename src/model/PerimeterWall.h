@@ -8,6 +8,7 @@
 // external wall thickness beside it, from which the heat-loss sections take
 // their outlines.
 
+#include "foundation/Units.h"
 #include "geometry/MLine.h"
 #include "geometry/MPolygon.h"
 #include "geometry/UITypes.h"
@@ -252,7 +253,7 @@ public:
     void m_DrawHeatLossLabels(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, int32_t nShownExtension);
     // Lays out and stores every section's label box, kept inside the
     // bounds.
-    void m_LayoutHeatLossLabels(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+    void m_LayoutHeatLossLabels(CZORMapping* pMapping, Quorin::Units units, CZORDrawTextMeasurer* pMeasurer,
                                 int32_t nShownExtension, const CRect& rcBounds);
     // Defined with the click items it makes (editing/HeatLossClickItems.cpp).
     void m_AddClickItems(CClickList& list);

@@ -8,6 +8,7 @@
 // This holds the room's data, construction, accessors and its record in the
 // plan archive; the wall, item and area operations grow around it.
 
+#include "foundation/Units.h"
 #include "foundation/CString.h"
 #include "geometry/MRect.h"
 #include "geometry/UITypes.h"
@@ -805,9 +806,9 @@ public:
     void m_AddFillClickItem(CClickList& list);
     void m_AddCornerClickItems(CClickList& list);
     // The menu of the room's first named area: its measure points and size
-    // labels (the unit flag 1 for metres).
+    // labels in the units given.
     void m_AddMenuClickItems(CClickList& list, CZORMapping* pMapping, CZORDrawTextMeasurer* pMeasurer,
-                             const CZORObject* pSelected, int nUnitFlag);
+                             const CZORObject* pSelected, Quorin::Units units);
     // ==== end of click items ====
 
     // Each item's editor, in item order, hears that the radiator display

@@ -383,7 +383,8 @@ void CZORData::m_ReadDisplaySettings()
     if (ViewState* pView = m_GetViewState())
         pView->m_SetShowFloorTitles(pApp->m_GetSettingInt(section, CString(L"ShowFloorTitles"), 1) != 0 ? 1 : 0);
     m_nLargestSizeFirst = pApp->m_GetSettingInt(section, CString(L"LargestSizeFirst"), 0) != 0 ? 1 : 0;
-    m_nMetresOrFeet = pApp->m_GetSettingInt(section, CString(L"MetresOrFeet"), 14);
+    m_SetMetresOrFeet(
+        pApp->m_GetSettingInt(section, CString(L"MetresOrFeet"), Quorin::StoredUnits(Quorin::Units::Metres)));
     CRoomItemRadiator::m_SetShowRads(pApp->m_GetSettingInt(section, CString(L"ShowRads"), 0) != 0);
 }
 

@@ -9,6 +9,7 @@
 // instance data, mapping, interface, compass, floors and factory.
 
 #include "foundation/CString.h"
+#include "foundation/Units.h"
 #include "geometry/MRect.h"
 #include "items/TextSizes.h"
 
@@ -171,9 +172,13 @@ public:
     void m_SetLargestSizeFirst(int n) { m_nLargestSizeFirst = static_cast<unsigned char>(n); }
     int m_GetShowFloorTitles();
     void m_SetShowFloorTitles(int n);
-    int m_GetMetresOrFeet() const { return m_nMetresOrFeet; }
-    void m_SetMetresOrFeet(int n) { m_nMetresOrFeet = n; }
-    bool m_IsMetric() const { return m_nMetresOrFeet != 15; }
+    // The units; the stored value ("MetresOrFeet", 14 or 15) is what the
+    // file and the settings keep, and any value but 15 is read as metres.
+    Quorin::Units m_GetUnits() const { return m_units; }
+    void m_SetUnits(Quorin::Units units) { m_units = units; }
+    int m_GetMetresOrFeet() const { return Quorin::StoredUnits(m_units); }
+    void m_SetMetresOrFeet(int n) { m_units = Quorin::UnitsFromStored(n); }
+    bool m_IsMetric() const { return m_units == Quorin::Units::Metres; }
     int m_GetLabelScale() const { return m_nLabelScale; }
     void m_SetLabelScale(int n) { m_nLabelScale = n; }
     CTextSizes& m_GetTextSizes() { return m_TextSizes; }
@@ -464,7 +469,7 @@ private:
     CString m_strPrice;
     CString m_strPropertyType;
     CFloor* m_pCurrentFloor = nullptr;
-    int32_t m_nMetresOrFeet = 14;
+    Quorin::Units m_units = Quorin::Units::Metres;
     CRoom* m_pCurrentRoom = nullptr;
     CRoom* m_pLastShownRoom = nullptr;
     int32_t m_bPristine = 0;

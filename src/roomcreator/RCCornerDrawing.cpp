@@ -39,7 +39,7 @@ int RCDrawContext::m_ToPixels(int nLength) const { return mapping.m_WorldToScree
 
 CDPoint RCDrawContext::m_ToScreen(const CMPoint& pt) const { return mapping.m_WorldToScreenD(pt); }
 
-int RCDrawContext::m_GetUnitFlag() const { return drawing.m_GetMetricFlag(); }
+Quorin::Units RCDrawContext::m_GetUnits() const { return drawing.m_GetUnits(); }
 
 // ---- one corner ----
 
@@ -83,7 +83,7 @@ void CRCCornerDrawing::m_DrawCorner(const RCDrawContext& ctx, const CRoomCreator
             m_DrawSizeDimension(ctx, C);
         else if (!N.m_bPot)
             DrawNumberLabel(ctx.drawing, ctx.pMeasurer, C.m_nShownLength, C.m_rcSizeLabel, kLabelKind, 0,
-                            kLabelFontSize, false, ctx.m_GetUnitFlag());
+                            kLabelFontSize, false, ctx.m_GetUnits());
     } else if (!ctx.bNearStart) {
         m_DrawSizeDimension(ctx, C);
     }
@@ -141,7 +141,7 @@ void CRCCornerDrawing::m_DrawSizeDimension(const RCDrawContext& ctx, const CRCCh
     const CPoint ptNow = rc.CenterPoint();
     rc.OffsetRect(ptOn.x - ptNow.x, ptOn.y - ptNow.y);
     DrawNumberLabel(ctx.drawing, ctx.pMeasurer, corner.m_nShownLength, rc, 0, 0, kLabelFontSize, false,
-                    ctx.m_GetUnitFlag());
+                    ctx.m_GetUnits());
 }
 
 // ---- angle sectors and dots ----
@@ -194,7 +194,7 @@ void CRCCornerDrawing::m_DrawAngleFill(const RCDrawContext& ctx, const CRCChosen
     m_FillAngleSector(ctx, a, b, v, nPixels);
     const CMPoint ptLabel = corner.m_GetPoint() + CMVector(v, ctx.m_ToPlan(40));
     DrawNumberLabel(ctx.drawing, ctx.pMeasurer, corner.m_nShownLength, m_BoxAround(ctx.m_ToScreen(ptLabel), 48, 20),
-                    kLabelKind, 0, kLabelFontSize, false, ctx.m_GetUnitFlag());
+                    kLabelKind, 0, kLabelFontSize, false, ctx.m_GetUnits());
 }
 
 void CRCCornerDrawing::m_DrawCornerDot(const RCDrawContext& ctx, const CMPoint& pt)

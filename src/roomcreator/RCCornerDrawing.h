@@ -7,6 +7,7 @@
 // points are millimetres; sizes given in pixels go through the drawing's
 // mapping. Colours are 0x00BBGGRR.
 
+#include "foundation/Units.h"
 #include "foundation/CString.h"
 #include "geometry/DPoint.h"
 #include "geometry/MLine.h"
@@ -36,8 +37,8 @@ struct RCDrawContext {
     int m_ToPlan(int nPixels) const;
     int m_ToPixels(int nLength) const;
     CDPoint m_ToScreen(const CMPoint& pt) const;
-    // 1 for metres, 0 for feet and inches, as the drawing shows lengths.
-    int m_GetUnitFlag() const;
+    // The units the drawing shows lengths in.
+    Quorin::Units m_GetUnits() const;
 };
 
 class CRCCornerDrawing {

@@ -48,7 +48,7 @@ void CRCCornerDrawing::m_DrawRulerForWall(const RCDrawContext& ctx, const CRCCho
     const CLine& inner = corner.m_lineInner;
     if (inner.m_vDir.m_IsZero())
         return;
-    const CString strLength = Text::m_Length2String(corner.m_nShownLength, ctx.m_GetUnitFlag(), false);
+    const CString strLength = Text::m_Length2String(corner.m_nShownLength, ctx.m_GetUnits(), false);
     const int nSide = ctx.m_ToPlan(50) + (bOffsetByThickness ? ctx.nThickness : 0);
     const int nLength = inner.m_vDir.m_GetLength() / kRulerStep * kRulerStep + kRulerExtra;
     const CLine ruler(inner.m_ptStart + Perpendicular(inner.m_vDir, nSide), CMVector(inner.m_vDir, nLength));
@@ -70,7 +70,7 @@ bool CRCCornerDrawing::m_DrawLengthRuler(const RCDrawContext& ctx, const CLine& 
         return false;
     const CDPoint along((b.x - a.x) / dScreen, (b.y - a.y) / dScreen);
     const CDPoint across(along.y, -along.x);
-    const bool bMetric = ctx.m_GetUnitFlag() == 1;
+    const bool bMetric = ctx.m_GetUnits() == Quorin::Units::Metres;
     const TickRow rows[3] = {
         bMetric ? TickRow{1000.0, 1000.0, 12} : TickRow{12 * kMillimetresPerInch, 12 * kMillimetresPerInch, 12},
         bMetric ? TickRow{1500.0, 1000.0, 8} : TickRow{18 * kMillimetresPerInch, 12 * kMillimetresPerInch, 8},
@@ -80,7 +80,7 @@ bool CRCCornerDrawing::m_DrawLengthRuler(const RCDrawContext& ctx, const CLine& 
     bool bMatched = false;
     for (const TickRow& row : rows) {
         for (double dPos = row.dFirst; dPos <= dPlan; dPos += row.dStep) {
-            const CString strTick = Text::m_Length2String(static_cast<int>(std::lround(dPos)), ctx.m_GetUnitFlag(),
+            const CString strTick = Text::m_Length2String(static_cast<int>(std::lround(dPos)), ctx.m_GetUnits(),
                                                           false);
             const bool bMatch = strTick == strLength;
             bMatched = bMatched || bMatch;
@@ -125,7 +125,7 @@ void CRCCornerDrawing::m_DrawDimension(const RCDrawContext& ctx, const CMPoint& 
     const int nLength = static_cast<int>(std::lround(a.m_DistanceTo(b)));
     const CRect rcLabel = m_BoxAround(ctx.m_ToScreen(CLine(a, b).m_GetMidPoint()), 48, 20);
     DrawNumberLabel(ctx.drawing, ctx.pMeasurer, nLength, rcLabel,
-                    kLabelKind, 0, kLabelFontSize, false, ctx.m_GetUnitFlag());
+                    kLabelKind, 0, kLabelFontSize, false, ctx.m_GetUnits());
 }
 
 void CRCCornerDrawing::m_DrawDistanceToLine(const RCDrawContext& ctx, const CMPoint& pt, const CLine& reference)
@@ -234,5 +234,5 @@ void CRoomCreator_Edit::m_DrawWallRuler(const RCDrawContext& ctx, const CRCChose
     const int L = inner.m_vDir.m_GetLength();
     const CLine ruler(ptStart + RCGeometry::Perpendicular(inner.m_vDir, nSide),
                       CMVector(inner.m_vDir, L - L % kRulerStep + kRulerExtra));
-    CRCCornerDrawing::m_DrawLengthRuler(ctx, ruler, Text::m_Length2String(L, ctx.m_GetUnitFlag(), false), nullptr);
+    CRCCornerDrawing::m_DrawLengthRuler(ctx, ruler, Text::m_Length2String(L, ctx.m_GetUnits(), false), nullptr);
 }

@@ -11,7 +11,7 @@ namespace {
 bool IsMetric(CZORInterface* pInterface)
 {
     CZORData_Edit* pData = pInterface ? pInterface->m_GetDataEdit() : nullptr;
-    return !pData || pData->m_GetMetresOrFeet() == 14;
+    return !pData || pData->m_GetUnits() == Quorin::Units::Metres;
 }
 
 // The image of the element's own picture, set only when it changes.

@@ -244,14 +244,14 @@ bool CHeatLossSection_Edit::m_IsShownIn(int32_t nShownExtension) const
            (m_pOwner != nullptr && nShownExtension == m_pOwner->m_GetBuildingPart());
 }
 
-CString CHeatLossSection_Edit::m_GetLabel(int32_t nShownExtension, int nUnits, int& nStyle) const
+CString CHeatLossSection_Edit::m_GetLabel(int32_t nShownExtension, Quorin::Units units, int& nStyle) const
 {
     nStyle = kLabelNotCounted;
     if (!m_IsShownIn(nShownExtension))
         return CString();
     // Whole millimetres; a damaged plan's outline may be any size.
     const double dLength = std::clamp(m_GetLabelLength(), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
-    CString text = Text::m_Length2String(static_cast<int>(dLength), nUnits, false);
+    CString text = Text::m_Length2String(static_cast<int>(dLength), units, false);
     if (text.IsEmpty())
         return text;
     const int32_t nType = m_GetHeatLossType(false);
@@ -264,11 +264,11 @@ CString CHeatLossSection_Edit::m_GetLabel(int32_t nShownExtension, int nUnits, i
     return text;
 }
 
-CRect CHeatLossSection_Edit::m_LayoutLabel(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+CRect CHeatLossSection_Edit::m_LayoutLabel(CZORMapping* pMapping, Quorin::Units units, CZORDrawTextMeasurer* pMeasurer,
                                            int32_t nShownExtension, const CRect& rcBounds) const
 {
     int nStyle = kLabelNotCounted;
-    const CString text = m_GetLabel(nShownExtension, nUnits, nStyle);
+    const CString text = m_GetLabel(nShownExtension, units, nStyle);
     if (text.IsEmpty() || pMapping == nullptr)
         return CRect();
     const CPoint c = pMapping->m_WorldToScreen(m_Outline.m_GetCentroid());
@@ -294,7 +294,7 @@ void CHeatLossSection_Edit::m_DrawLabel(CZORDrawing& drawing, CZORDrawTextMeasur
                                         int32_t nShownExtension) const
 {
     int nStyle = kLabelNotCounted;
-    const CString text = m_GetLabel(nShownExtension, drawing.m_GetMetricFlag(), nStyle);
+    const CString text = m_GetLabel(nShownExtension, drawing.m_GetUnits(), nStyle);
     if (!text.IsEmpty())
         DrawLabel(drawing, pMeasurer, text, m_rcLabel, nStyle, 0, 0.0f, false);
 }

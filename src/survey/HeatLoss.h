@@ -5,6 +5,7 @@
 // loses heat; the room wall under a perimeter wall keeps plain copies of its
 // sections (CHeatLossInfo) so that they survive a rebuilt perimeter.
 
+#include "foundation/Units.h"
 #include "foundation/CString.h"
 #include "geometry/MPolygon.h"
 #include "geometry/UITypes.h"
@@ -116,10 +117,10 @@ public:
     // house, 4 every building part, else that one part): empty text unless
     // the section's wall is shown; "n/a" in grey for an excluded section.
     // The unit flag goes to the length text (1 metres).
-    CString m_GetLabel(int32_t nShownExtension, int nUnits, int& nStyle) const;
+    CString m_GetLabel(int32_t nShownExtension, Quorin::Units units, int& nStyle) const;
     // Where the label goes: a box centred on the band, kept inside the
     // bounds; empty when the label has no text.
-    CRect m_LayoutLabel(CZORMapping* pMapping, int nUnits, CZORDrawTextMeasurer* pMeasurer,
+    CRect m_LayoutLabel(CZORMapping* pMapping, Quorin::Units units, CZORDrawTextMeasurer* pMeasurer,
                         int32_t nShownExtension, const CRect& rcBounds) const;
     // The band in the colour of the type it counts as (light grey while its
     // wall is not shown); a curved wall's band follows its curve.

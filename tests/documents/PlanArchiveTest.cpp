@@ -139,6 +139,41 @@ TEST(PlanArchive, BeginsWithTheMarkerTheVersionAndAnEmptyHeaderText)
     EXPECT_EQ(plan.m_GetFileVersion(), 2018042701);
 }
 
+// The units are one int of the header, 14 (metres) or 15 (feet). A file
+// holding any other value is read as metres and written back as 14: the
+// plan's bytes with that value read and saved are the bytes of the same
+// plan in metres.
+TEST(PlanArchive, AUnitsValueOtherThanFeetIsReadAsMetresAndWrittenAs14)
+{
+    Document plan;
+    FillPlan(plan);
+    plan.m_SetMetresOrFeet(14);
+    const Bytes metres = Save(plan);
+    plan.m_SetMetresOrFeet(15);
+    const Bytes feet = Save(plan);
+    ASSERT_EQ(metres.size(), feet.size());
+    const auto diff = std::mismatch(metres.begin(), metres.end(), feet.begin());
+    ASSERT_NE(diff.first, metres.end());
+    const size_t at = static_cast<size_t>(diff.first - metres.begin());
+    ASSERT_TRUE(std::equal(diff.first + 1, metres.end(), diff.second + 1)) << "the units are one byte apart";
+    ASSERT_EQ(IntAt(metres, at), 14);
+
+    const struct {
+        int32_t nStored;
+        bool bMetric;
+    } cases[] = {{14, true}, {15, false}, {0, true}, {99, true}, {-15, true}, {0x10F, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nStored);
+        Bytes stored = metres;
+        PutInt(stored, at, c.nStored);
+        Document loaded;
+        ASSERT_EQ(Load(loaded, stored).imp, L"");
+        EXPECT_EQ(loaded.m_IsMetric(), c.bMetric);
+        EXPECT_EQ(loaded.m_GetMetresOrFeet(), c.bMetric ? 14 : 15);
+        EXPECT_TRUE(Save(loaded) == (c.bMetric ? metres : feet));
+    }
+}
+
 TEST(PlanArchive, RoundTripKeepsThePlanAndSavesTheSameBytesAgain)
 {
     Document plan;

@@ -148,8 +148,8 @@ TEST(DrawNumberLabel, MetresOrFeetAndInches)
 {
     FixedMeasurer measurer;
     RecordingDrawing drawing;
-    DrawNumberLabel(drawing, &measurer, 3000, kBox, 8, 0, 12.0f, false, 1);
-    DrawNumberLabel(drawing, &measurer, 3000, kBox, 8, 0, 12.0f, false, 0);
+    DrawNumberLabel(drawing, &measurer, 3000, kBox, 8, 0, 12.0f, false, Quorin::Units::Metres);
+    DrawNumberLabel(drawing, &measurer, 3000, kBox, 8, 0, 12.0f, false, Quorin::Units::Feet);
     EXPECT_EQ(drawing.texts, (std::vector<std::string>{"3.00m", "9'10\""}));
 }
 

@@ -142,16 +142,16 @@ TEST_F(RoomMeasures, LabelsOfTheAreaWithTheirKinds)
 
 TEST_F(RoomMeasures, LabelsInThePlansUnits)
 {
-    // The drawing holds the plan's unit setting: 4000 by 3000 in metres,
+    // The drawing holds the plan's units: 4000 by 3000 in metres,
     // then in feet and inches (157.48 and 118.11 inches, to the nearest inch).
     FixedMeasurer measurer;
-    RecordingDrawing metres(&mapping, nullptr, 14);
+    RecordingDrawing metres(&mapping, nullptr, Quorin::Units::Metres);
     pArea->m_DrawMeasures(metres, &measurer, true, 1, nullptr);
     ASSERT_EQ(metres.texts.size(), 4u);
     EXPECT_EQ(metres.texts[0], "4.00m");
     EXPECT_EQ(metres.texts[2], "3.00m");
 
-    RecordingDrawing feet(&mapping, nullptr, 15);
+    RecordingDrawing feet(&mapping, nullptr, Quorin::Units::Feet);
     pArea->m_DrawMeasures(feet, &measurer, true, 1, nullptr);
     ASSERT_EQ(feet.texts.size(), 4u);
     EXPECT_EQ(feet.texts[0], "13'1\"");
@@ -162,7 +162,7 @@ TEST(MeasureLabel, LengthAndCaptionInAGrownBox)
 {
     FixedMeasurer measurer;
     RecordingDrawing drawing;
-    const CRect box = DrawMeasureLabel(drawing, &measurer, 1, 3000, CString(), CPoint(100, 100), 0);
+    const CRect box = DrawMeasureLabel(drawing, &measurer, Quorin::Units::Metres, 3000, CString(), CPoint(100, 100), 0);
     EXPECT_EQ(drawing.texts, (std::vector<std::string>{"3.00m", "..."}));
     EXPECT_EQ(box, CRect(78, 84, 123, 116)) << "45 x 18 about the point, 7 more above and below";
 }

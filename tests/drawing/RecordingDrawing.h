@@ -18,9 +18,10 @@ public:
 
 class RecordingDrawing : public CZORDrawing {
 public:
-    // The units are the plan's setting: 14 metres, 15 feet.
-    explicit RecordingDrawing(CZORMapping* pMapping = nullptr, CPNGStore* pStore = nullptr, int nUnits = 14)
-        : CZORDrawing(pMapping, pStore, nUnits)
+    // Lengths are drawn in the units given.
+    explicit RecordingDrawing(CZORMapping* pMapping = nullptr, CPNGStore* pStore = nullptr,
+                              Quorin::Units units = Quorin::Units::Metres)
+        : CZORDrawing(pMapping, pStore, units)
     {
         m_SetFontObject(std::make_unique<RecordingFont>(0, 0, 0, 0, 10.0f));
     }

@@ -58,7 +58,7 @@ TEST_F(MeasureClickItemsTest, LabelItemsLieOverTheBoxesTheDrawingDraws)
 {
     // A caption wider than the box widens the label and its item.
     pArea->m_GetMeasures()->m_GetFirstSizeItem()->m_SetName(CString(L"Longest wall run"));
-    AddMeasureClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, 1);
+    AddMeasureClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, Quorin::Units::Metres);
     pRoom->m_DrawTitleMeasures(drawing, &measurer, true, nullptr);
     ASSERT_EQ(list.m_GetCount(), 6u);
 
@@ -107,7 +107,7 @@ TEST_F(MeasureClickItemsTest, ASizeLabelsReleaseOpensItsDescriptionAndANamelessO
 {
     Quorin::Measures& measures = *pArea->m_GetMeasures();
     measures.m_GetFirstSizeItem()->m_SetName(CString(L"Longest wall run"));
-    AddMeasureClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, 1);
+    AddMeasureClickItems(*pArea, list, &plan.m_Mapping, &measurer, nullptr, Quorin::Units::Metres);
     ASSERT_EQ(list.m_GetCount(), 6u);
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -133,10 +133,10 @@ TEST_F(MeasureClickItemsTest, TheFloorAddsTheMenuItemsOfEveryRoomButTheOneLeftOu
                                             {CMPoint(5000, 0), CMPoint(8000, 0), CMPoint(8000, 3000), CMPoint(5000, 3000)});
     auto* pEditFloor = dynamic_cast<CFloor_Edit*>(pFloor);
     ASSERT_NE(pEditFloor, nullptr);
-    pEditFloor->m_AddRoomMenuClickItems(list, &plan.m_Mapping, &measurer, nullptr, 1, nullptr);
+    pEditFloor->m_AddRoomMenuClickItems(list, &plan.m_Mapping, &measurer, nullptr, Quorin::Units::Metres, nullptr);
     EXPECT_EQ(list.m_GetCount(), 12u) << "six for each room";
     CClickList others;
-    pEditFloor->m_AddRoomMenuClickItems(others, &plan.m_Mapping, &measurer, nullptr, 1, pRoom);
+    pEditFloor->m_AddRoomMenuClickItems(others, &plan.m_Mapping, &measurer, nullptr, Quorin::Units::Metres, pRoom);
     ASSERT_EQ(others.m_GetCount(), 6u);
     EXPECT_EQ(dynamic_cast<RoomItemSizeClickItem*>(others.m_GetAt(4))->m_GetSizeItem(),
               pOther->m_GetFirstNamedArea()->m_GetMeasures()->m_GetFirstSizeItem());

@@ -204,26 +204,26 @@ TEST(TextNumbersLength, SizeLinesPickTheUnits)
 {
     using Lines = std::vector<CString>;
     // width 3000, height 4000: the height comes first.
-    EXPECT_EQ(Text::m_SizeLines(3000, 4000, false, true, true, false, false, 14),
+    EXPECT_EQ(Text::m_SizeLines(3000, 4000, false, true, true, false, false, Quorin::Units::Metres),
               (Lines{L"4.00m x 3.00m", L"(13'1\" x 9'10\")"}));
-    EXPECT_EQ(Text::m_SizeLines(3000, 4000, true, true, true, false, false, 15), (Lines{L"4.00m x 3.00m"}));
-    EXPECT_EQ(Text::m_SizeLines(3000, 4000, false, false, true, false, false, 14), (Lines{L"13'1\" x 9'10\""}));
-    EXPECT_EQ(Text::m_SizeLines(3000, 4000, false, false, false, false, false, 15), (Lines{L"13'1\" x 9'10\""}));
-    EXPECT_EQ(Text::m_SizeLines(3000, 4000, false, false, false, true, false, 14), (Lines{L"4.0m x 3.0m"}));
-    EXPECT_EQ(Text::m_SizeLines(5000, 3000, false, true, false, false, true, 15), (Lines{L"5.00m x 3.00m"}));
+    EXPECT_EQ(Text::m_SizeLines(3000, 4000, true, true, true, false, false, Quorin::Units::Feet), (Lines{L"4.00m x 3.00m"}));
+    EXPECT_EQ(Text::m_SizeLines(3000, 4000, false, false, true, false, false, Quorin::Units::Metres), (Lines{L"13'1\" x 9'10\""}));
+    EXPECT_EQ(Text::m_SizeLines(3000, 4000, false, false, false, false, false, Quorin::Units::Feet), (Lines{L"13'1\" x 9'10\""}));
+    EXPECT_EQ(Text::m_SizeLines(3000, 4000, false, false, false, true, false, Quorin::Units::Metres), (Lines{L"4.0m x 3.0m"}));
+    EXPECT_EQ(Text::m_SizeLines(5000, 3000, false, true, false, false, true, Quorin::Units::Feet), (Lines{L"5.00m x 3.00m"}));
 }
 
 TEST(TextNumbersLength, SizeLinesWithCaptions)
 {
     using Lines = std::vector<CString>;
-    EXPECT_EQ(Text::m_SizeLinesWithCaptions(3000, 4000, L"", L"", true, false, false, false, false, 15),
+    EXPECT_EQ(Text::m_SizeLinesWithCaptions(3000, 4000, L"", L"", true, false, false, false, false, Quorin::Units::Feet),
               (Lines{L"4.00m", L"x 3.00m"}));
-    EXPECT_EQ(Text::m_SizeLinesWithCaptions(3000, 4000, L"wide", L"long", false, true, true, false, false, 15),
+    EXPECT_EQ(Text::m_SizeLinesWithCaptions(3000, 4000, L"wide", L"long", false, true, true, false, false, Quorin::Units::Feet),
               (Lines{L"4.00m (13'1\") long", L"x 3.00m (9'10\") wide"}));
-    EXPECT_EQ(Text::m_SizeLinesWithCaptions(3000, 4000, L"", L"", false, false, false, false, false, 15),
+    EXPECT_EQ(Text::m_SizeLinesWithCaptions(3000, 4000, L"", L"", false, false, false, false, false, Quorin::Units::Feet),
               (Lines{L"13'1\"", L"x 9'10\""}));
     // Largest first swaps the lines when the width is the larger.
-    EXPECT_EQ(Text::m_SizeLinesWithCaptions(5000, 3000, L"W", L"H", true, false, false, false, true, 14),
+    EXPECT_EQ(Text::m_SizeLinesWithCaptions(5000, 3000, L"W", L"H", true, false, false, false, true, Quorin::Units::Metres),
               (Lines{L"5.00m W", L"x 3.00m H"}));
 }
 

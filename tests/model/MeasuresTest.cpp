@@ -178,9 +178,9 @@ TEST(MeasuresSet, CaptionsAndLabels)
     EXPECT_EQ(set.m_GetWidth(CMRect(0, 0, 4100, 3200)), 4100);
     EXPECT_EQ(set.m_GetHeight(CMRect(0, 0, 4100, 3200)), 3200);
 
-    EXPECT_EQ(Quorin::Measures::m_FormatSizeLabel(3200, 1, CString()),
+    EXPECT_EQ(Quorin::Measures::m_FormatSizeLabel(3200, Quorin::Units::Metres, CString()),
               Text::m_Length2String(3200, 1, false) + CString(L"\r..."));
-    EXPECT_EQ(Quorin::Measures::m_FormatSizeLabel(3200, 0, CString(L"max")),
+    EXPECT_EQ(Quorin::Measures::m_FormatSizeLabel(3200, Quorin::Units::Feet, CString(L"max")),
               Text::m_Length2String(3200, 0, false) + CString(L"\rmax"));
 }
 

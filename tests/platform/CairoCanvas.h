@@ -30,7 +30,7 @@ protected:
         m_pContext = cairo_create(m_pSurface);
         cairo_set_source_rgb(m_pContext, 1, 1, 1);
         cairo_paint(m_pContext);
-        m_pDrawing = std::make_unique<CZORDrawCairo>(m_pContext, &m_mapping, m_StorePointer(), 14);
+        m_pDrawing = std::make_unique<CZORDrawCairo>(m_pContext, &m_mapping, m_StorePointer(), Quorin::Units::Metres);
     }
 
     void TearDown() override

@@ -16,7 +16,7 @@ protected:
     {
         CairoCanvas::SetUp();
         // Lengths in metres.
-        m_pDrawing = std::make_unique<CZORDrawCairo>(m_pContext, &m_mapping, nullptr, 1);
+        m_pDrawing = std::make_unique<CZORDrawCairo>(m_pContext, &m_mapping, nullptr, Quorin::Units::Metres);
         for (CZORMapping* pMapping : {&m_mapping, &plan.m_Mapping}) {
             pMapping->m_SetBaseScale(0.1);
             pMapping->m_SetOffset(CPoint(100, 100));

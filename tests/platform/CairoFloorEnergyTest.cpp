@@ -57,7 +57,7 @@ TEST_F(CairoFloorEnergy, WithoutAPerimeterOnlyTheRoomsUntilTheOverlayBuildsIt)
     EXPECT_EQ(red(pixel(100, 580)), 0xFD) << "but not outlined";
     EXPECT_EQ(pixel(150, 85), kWhite) << "no heat-loss band";
 
-    pFloor->m_DrawEnergyOverlay(&plan, &m_mapping, m_pDrawing.get(), &iface, 1);
+    pFloor->m_DrawEnergyOverlay(&plan, &m_mapping, m_pDrawing.get(), &iface, Quorin::Units::Metres);
     CPerimeter* pPerimeter = f.pFloor->m_GetPerimeter();
     ASSERT_NE(pPerimeter, nullptr);
     const CPerimeterWall_Edit* pTop =
@@ -77,7 +77,7 @@ TEST_F(CairoFloorEnergy, ThePreparationBeforeAPaintBuildsThePerimeterAndPlacesIt
 {
     // No drawing needed: the preparation of the view alone gives the paint
     // its bands and labels.
-    pFloor->m_PrepareExtensionView(&plan, &m_mapping, &measurer, &iface, true);
+    pFloor->m_PrepareExtensionView(&plan, &m_mapping, &measurer, &iface, Quorin::Units::Metres);
     CPerimeter* pPerimeter = f.pFloor->m_GetPerimeter();
     ASSERT_NE(pPerimeter, nullptr);
     EXPECT_EQ(pPerimeter->m_nKind, 1) << "the heat-loss perimeter";
@@ -95,7 +95,7 @@ TEST_F(CairoFloorEnergy, AnotherPartShownLeavesTheRoomWhite)
 {
     f.m_Rebuild();
     plan.m_View.m_SetShownExtension(1);
-    pFloor->m_DrawEnergyOverlay(&plan, &m_mapping, m_pDrawing.get(), &iface, 1);
+    pFloor->m_DrawEnergyOverlay(&plan, &m_mapping, m_pDrawing.get(), &iface, Quorin::Units::Metres);
     DrawView();
     EXPECT_EQ(pixel(400, 250), kWhite);
     EXPECT_EQ(pixel(150, 85), 0xD7D7D7) << "a grey band";

@@ -40,7 +40,7 @@ protected:
         pRoom->m_DrawFill(*m_pDrawing, false, false);
         pPerimeter->m_DrawHeatLossSections(*m_pDrawing, &iface, &m_mapping);
         pPerimeter->m_DrawSectionLengths(*m_pDrawing);
-        pPerimeter->m_LayoutHeatLossLabels(&m_mapping, 1, &measurer, nShown, CRect(0, 0, 800, 500));
+        pPerimeter->m_LayoutHeatLossLabels(&m_mapping, Quorin::Units::Metres, &measurer, nShown, CRect(0, 0, 800, 500));
         pPerimeter->m_DrawHeatLossLabels(*m_pDrawing, &measurer, nShown);
     }
 

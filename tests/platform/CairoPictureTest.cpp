@@ -156,7 +156,7 @@ TEST_F(CairoPictures, AFileThatIsNotAPictureDrawsNothing)
 TEST_F(CairoCanvas, ScreenSaveKeepsThePictureOfTheView)
 {
     CCairoScreenPicture picture;
-    CZORDrawCairo drawing(m_pContext, &m_mapping, nullptr, 14, &picture);
+    CZORDrawCairo drawing(m_pContext, &m_mapping, nullptr, Quorin::Units::Metres, &picture);
     drawing.m_FillRect(CRect(0, 0, kSize, kSize), kRed);
     const auto save = drawing.m_CreateScreenSave();
     save->m_SaveScreen();

@@ -184,7 +184,7 @@ TEST_F(CairoShapes, GradientsAndClipping)
 
 TEST_F(CairoShapes, WithoutAContextNothingIsDrawn)
 {
-    CZORDrawCairo drawing(nullptr, &m_mapping, nullptr, 14);
+    CZORDrawCairo drawing(nullptr, &m_mapping, nullptr, Quorin::Units::Metres);
     EXPECT_EQ(drawing.m_GetScaleFactor(), 0);
     EXPECT_EQ(m_pDrawing->m_GetScaleFactor(), 1);
     drawing.m_SetPenColour(kRed);

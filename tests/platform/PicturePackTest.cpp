@@ -384,7 +384,7 @@ TEST_F(PicturePack, ContactSheet)
     SetScreenRect(CRect(0, 0, kSheetWidth, nHeight));
     CZORMapping mapping;
     {
-        CZORDrawCairo drawing(pContext, &mapping, nullptr, 14);
+        CZORDrawCairo drawing(pContext, &mapping, nullptr, Quorin::Units::Metres);
         drawing.m_SetFontSize(10, 0);
         for (size_t i = 0; i < placed.size(); ++i) {
             const int w = cairo_image_surface_get_width(placed[i].pSurface);

@@ -27,10 +27,10 @@ TestCanvas::~TestCanvas()
 }
 
 void TestCanvas::paint(CZORBaseApp_Edit& app, const std::function<void(CZORDrawing&)>& fnPaint, CZORMapping* pMapping,
-                       int nUnits)
+                       Quorin::Units units)
 {
     const auto held = app.m_HoldActions();
-    CZORDrawCairo drawing(m_pContext, pMapping ? pMapping : &m_mapping, app.m_GetPNGStore(), nUnits);
+    CZORDrawCairo drawing(m_pContext, pMapping ? pMapping : &m_mapping, app.m_GetPNGStore(), units);
     fnPaint(drawing);
 }
 

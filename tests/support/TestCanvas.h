@@ -5,6 +5,7 @@
 // it draws, as the platform does; write() saves the render as
 // renders/<suite>.<test>.png in the build folder.
 
+#include "foundation/Units.h"
 #include "geometry/Mapping.h"
 
 #include <cstdint>
@@ -31,10 +32,9 @@ public:
     TestCanvas& operator=(const TestCanvas&) = delete;
 
     // Draws through the drawing (on the mapping given, or the canvas's own,
-    // in the units given: 14 metres, 15 feet) with the application's action
-    // guard held.
+    // in the units given) with the application's action guard held.
     void paint(CZORBaseApp_Edit& app, const std::function<void(CZORDrawing&)>& fnPaint,
-               CZORMapping* pMapping = nullptr, int nUnits = 14);
+               CZORMapping* pMapping = nullptr, Quorin::Units units = Quorin::Units::Metres);
     // The pixel as a drawing colour, 0x00BBGGRR.
     int pixel(int x, int y) const;
     // Saves the render under the current test's name (and the suffix).

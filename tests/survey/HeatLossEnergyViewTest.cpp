@@ -72,31 +72,33 @@ TEST(HeatLossEnergyView, LabelTextAndStyleByTypePartAndShownExtension)
 {
     const std::string metres = RecordingInterface::Narrow(Text::m_Length2String(6000, 1, false));
     const std::string feet = RecordingInterface::Narrow(Text::m_Length2String(6000, 0, false));
+    constexpr Quorin::Units M = Quorin::Units::Metres;
+    constexpr Quorin::Units F = Quorin::Units::Feet;
     const struct {
         int32_t nPart;
         bool bRoomInRoof;
         int32_t nType;
         int32_t nShown;
-        int nUnits;
+        Quorin::Units units;
         std::string text;
         int nStyle;
     } cases[] = {
-        {0, false, HLT_HEATLOSS, 4, 1, metres, 0},
-        {0, false, HLT_PARTYWALL, 0, 1, metres, 1},
-        {0, false, HLT_ALTERNATIVE, 0, 1, metres, 2},
-        {0, false, HLT_HEATEDCORRIDOR, 4, 1, metres, 3},
-        {0, false, HLT_UNHEATEDCORRIDOR, 4, 0, feet, 4},
+        {0, false, HLT_HEATLOSS, 4, M, metres, 0},
+        {0, false, HLT_PARTYWALL, 0, M, metres, 1},
+        {0, false, HLT_ALTERNATIVE, 0, M, metres, 2},
+        {0, false, HLT_HEATEDCORRIDOR, 4, M, metres, 3},
+        {0, false, HLT_UNHEATEDCORRIDOR, 4, F, feet, 4},
         // Glazing counts only in building part 7.
-        {0, false, HLT_GLAZED, 4, 1, metres, 0},
-        {7, false, HLT_GLAZED, 7, 1, metres, 4},
-        {0, false, HLT_EXCLUDED, 4, 1, "n/a", 3},
-        {0, false, 9, 0, 1, "n/a", 3},
+        {0, false, HLT_GLAZED, 4, M, metres, 0},
+        {7, false, HLT_GLAZED, 7, M, metres, 4},
+        {0, false, HLT_EXCLUDED, 4, M, "n/a", 3},
+        {0, false, 9, 0, M, "n/a", 3},
         // In a room in the roof a party wall counts as excluded.
-        {0, true, HLT_PARTYWALL, 4, 1, "n/a", 3},
-        {0, true, HLT_ALTERNATIVE, 4, 1, metres, 2},
+        {0, true, HLT_PARTYWALL, 4, M, "n/a", 3},
+        {0, true, HLT_ALTERNATIVE, 4, M, metres, 2},
         // The whole house, or another building part: no label.
-        {0, false, HLT_HEATLOSS, 8, 1, "", 3},
-        {0, false, HLT_PARTYWALL, 2, 1, "", 3},
+        {0, false, HLT_HEATLOSS, 8, M, "", 3},
+        {0, false, HLT_PARTYWALL, 2, M, "", 3},
     };
     FixedMeasurer measurer;
     for (const auto& c : cases) {
@@ -104,10 +106,10 @@ TEST(HeatLossEnergyView, LabelTextAndStyleByTypePartAndShownExtension)
         CHeatLossSection_Edit* pSection = e.Section(0, 0);
         pSection->m_SetType(c.nType);
         int nStyle = -1;
-        EXPECT_EQ(RecordingInterface::Narrow(pSection->m_GetLabel(c.nShown, c.nUnits, nStyle)), c.text)
+        EXPECT_EQ(RecordingInterface::Narrow(pSection->m_GetLabel(c.nShown, c.units, nStyle)), c.text)
             << c.nPart << " " << c.nType << " " << c.nShown;
         EXPECT_EQ(nStyle, c.nStyle) << c.nPart << " " << c.nType << " " << c.nShown;
-        const CRect rc = pSection->m_LayoutLabel(&e.plan.m_Mapping, c.nUnits, &measurer, c.nShown,
+        const CRect rc = pSection->m_LayoutLabel(&e.plan.m_Mapping, c.units, &measurer, c.nShown,
                                                  CRect(0, 0, 1024, 768));
         EXPECT_EQ(rc.IsRectNull(), c.text.empty()) << c.nPart << " " << c.nType << " " << c.nShown;
     }
@@ -115,22 +117,22 @@ TEST(HeatLossEnergyView, LabelTextAndStyleByTypePartAndShownExtension)
 
 TEST(HeatLossEnergyView, TheLabelsPrintTheLengthInThePlansUnits)
 {
-    // The drawing carries the plan's unit setting: the labels are laid out
+    // The drawing carries the plan's units: the labels are laid out
     // and printed in the same units, a 6 m wall as 6.00m in a metric plan
     // and as 19'8" in feet (236.2 inches).
     const struct {
-        int nUnits;
+        Quorin::Units units;
         const char* pszText;
-    } cases[] = {{14, "6.00m"}, {15, "19'8\""}};
+    } cases[] = {{Quorin::Units::Metres, "6.00m"}, {Quorin::Units::Feet, "19'8\""}};
     for (const auto& c : cases) {
         EnergyFloor e;
         FixedMeasurer measurer;
-        e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, c.nUnits == 14 ? 1 : 0, &measurer, 4,
+        e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, c.units, &measurer, 4,
                                              CRect(0, 0, 1024, 768));
-        RecordingDrawing drawing(&e.plan.m_Mapping, nullptr, c.nUnits);
+        RecordingDrawing drawing(&e.plan.m_Mapping, nullptr, c.units);
         e.Wall(0)->m_DrawHeatLossLabels(drawing, &measurer, 4);
-        ASSERT_FALSE(drawing.texts.empty()) << c.nUnits;
-        EXPECT_EQ(drawing.texts.front(), c.pszText) << c.nUnits;
+        ASSERT_FALSE(drawing.texts.empty()) << Quorin::StoredUnits(c.units);
+        EXPECT_EQ(drawing.texts.front(), c.pszText) << Quorin::StoredUnits(c.units);
     }
 }
 
@@ -143,13 +145,13 @@ TEST(HeatLossEnergyView, LabelsSitOnTheirBandsInsideTheViewAndAnswerTaps)
     // its outer line reaching the corners 200 mm beyond the room: the
     // labels, 44 by 18 pixels, are centred on the bands' centroids, x 1450
     // and 4550 mm (245 and 555 pixels).
-    e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, 1, &measurer, 4, CRect(0, 0, 1024, 768));
+    e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, Quorin::Units::Metres, &measurer, 4, CRect(0, 0, 1024, 768));
     CHeatLossSection_Edit* pFirst = e.Section(0, 0);
     CHeatLossSection_Edit* pSecond = e.Section(0, 1);
     EXPECT_EQ(Edges(pSecond->m_GetLabelRect()), "533 81 577 99");
     EXPECT_EQ(Edges(pFirst->m_GetLabelRect()), "223 81 267 99");
     // A view that starts lower keeps the whole box inside it.
-    e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, 1, &measurer, 4, CRect(0, 95, 1024, 768));
+    e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, Quorin::Units::Metres, &measurer, 4, CRect(0, 95, 1024, 768));
     EXPECT_EQ(Edges(pSecond->m_GetLabelRect()), "533 95 577 113");
 
     CClickList list;
@@ -166,7 +168,7 @@ TEST(HeatLossEnergyView, LabelsSitOnTheirBandsInsideTheViewAndAnswerTaps)
 
     // With the whole house shown no section has a label, and the empty
     // rectangles take no tap, not even at the view's corner.
-    e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, 1, &measurer, 8, CRect(0, 0, 1024, 768));
+    e.pPerimeter->m_LayoutHeatLossLabels(&e.plan.m_Mapping, Quorin::Units::Metres, &measurer, 8, CRect(0, 0, 1024, 768));
     EXPECT_TRUE(pSecond->m_GetLabelRect().IsRectNull());
     list.m_RemoveAll();
     e.pPerimeter->m_AddClickItems(list);

@@ -54,9 +54,9 @@ CString CZORDrawItemFontCairo::m_GetFontName() const
 
 // ---- construction ----
 
-CZORDrawCairo::CZORDrawCairo(cairo_t* pContext, CZORMapping* pMapping, CPNGStore* pPNGStore, int nUnits,
+CZORDrawCairo::CZORDrawCairo(cairo_t* pContext, CZORMapping* pMapping, CPNGStore* pPNGStore, Quorin::Units units,
                              CCairoScreenPicture* pScreenPicture)
-    : CZORDrawing(pMapping, pPNGStore, nUnits)
+    : CZORDrawing(pMapping, pPNGStore, units)
     , m_pContext(pContext && cairo_status(pContext) == CAIRO_STATUS_SUCCESS ? pContext : nullptr)
     , m_pScreenPicture(pScreenPicture)
 {

@@ -28,7 +28,7 @@ public:
     // The context is not owned; a null or failed context draws nothing. The
     // screen picture, when given, keeps what m_CreateScreenSave captures
     // beyond this drawing's life.
-    CZORDrawCairo(cairo_t* pContext, CZORMapping* pMapping, CPNGStore* pPNGStore, int nUnits,
+    CZORDrawCairo(cairo_t* pContext, CZORMapping* pMapping, CPNGStore* pPNGStore, Quorin::Units units,
                   CCairoScreenPicture* pScreenPicture = nullptr);
     // Clip states still saved are restored, so the context is left as found.
     ~CZORDrawCairo() override;

@@ -141,7 +141,7 @@ std::unique_ptr<CRoomItem> MakeItem(CWall& wall, const PictureEntry& entry, std:
 class PictureDrawing : public CZORDrawCairo {
 public:
     PictureDrawing(cairo_t* pContext, CZORMapping* pMapping, bool bWhiteRoom, int nLineColour)
-        : CZORDrawCairo(pContext, pMapping, nullptr, 14)
+        : CZORDrawCairo(pContext, pMapping, nullptr, Quorin::Units::Metres)
         , m_bWhiteRoom(bWhiteRoom)
         , m_nLineColour(nLineColour)
     {
