@@ -371,6 +371,18 @@ protected:
         return std::vector<std::uint32_t>(pData, pData + static_cast<size_t>(nStride) * nHeight);
     }
 
+    // "Finish" pressed, then what the window does after it: the plan
+    // closes and the start screen shows.
+    void finishToStart()
+    {
+        pressBottom(L"Finish");
+        m_App().m_OnCancelEdit(false);
+        m_App().m_SetReturnToStart(true);
+        m_App().m_ShowStartDialog(false);
+        m_pBrowser->m_OnCancelEditor();
+        settle();
+    }
+
     // Saved offline, the plan closed to the start screen and opened again
     // from the offline list.
     void saveCloseAndReopen()
@@ -378,12 +390,7 @@ protected:
         pressBottom(L"Save");
         m_Advance(2000);
         EXPECT_FALSE(m_Data().m_IsModified());
-        pressBottom(L"Finish");
-        m_App().m_OnCancelEdit(false);
-        m_App().m_SetReturnToStart(true);
-        m_App().m_ShowStartDialog(false);
-        m_pBrowser->m_OnCancelEditor();
-        settle();
+        finishToStart();
         ASSERT_FALSE(m_Data().m_IsDocumentOpen());
         tap(L"start", L"Existing");
         tap(L"dialogs/offline", L"rect0");

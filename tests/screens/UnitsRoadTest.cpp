@@ -204,12 +204,7 @@ TEST_F(UnitsRoad, AStoredUnitsValueOtherThanFeetIsMetresWhenTypingDrawingAndSavi
         EXPECT_TRUE(saved == (c.bMetres ? backMetres : backFeet));
 
         // Finished, back to the start screen.
-        pressBottom(L"Finish");
-        m_App().m_OnCancelEdit(false);
-        m_App().m_SetReturnToStart(true);
-        m_App().m_ShowStartDialog(false);
-        m_pBrowser->m_OnCancelEditor();
-        settle();
+        finishToStart();
         ASSERT_FALSE(m_Data().m_IsDocumentOpen());
     }
 }
