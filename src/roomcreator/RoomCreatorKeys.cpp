@@ -194,9 +194,10 @@ void CRoomCreator_Edit::m_AddWallByStep(int nGrabber, bool bFirstWall)
     const int nLast = m_ChosenCorners.m_GetLastRealIndex();
     if (nLast < 0)
         return;
-    const CRCChosenCorner& last = m_ChosenCorners.m_GetAt(nLast);
+    CRCChosenCorner& last = m_ChosenCorners.m_GetAt(nLast);
     CMVector d;
     int nLength = nThickness + kStepWall;
+    CMPoint ptFrom = last.m_GetPoint();
     if (nGrabber == 1) {
         const CRCChosenCorner& before = m_ChosenCorners.m_GetPrevious(nLast);
         d = mapping.m_ScreenToWorld(m_rcMainGrabber.CenterPoint()) - before.m_GetWallMidPoint();
@@ -205,6 +206,11 @@ void CRoomCreator_Edit::m_AddWallByStep(int nGrabber, bool bFirstWall)
         d = mapping.m_ScreenToWorld(m_rcReverseGrabber.CenterPoint()) - ptMitre;
         if (!(bFirstWall && m_ChosenCorners.m_CountReal() == 1))
             nLength = nThickness + kStepWallReverse;
+        // Turning the other way at a placed corner keeps its inner face
+        // where it is, so the corner's centre moves to its mitre line's
+        // midpoint, as a drag of this grabber moves it.
+        if (m_ChosenCorners.m_CountReal() >= 2 && !last.m_lineMitre.m_vDir.m_IsZero())
+            ptFrom = ptMitre;
     }
     if (std::abs(d.x) < kSmallComponent)
         d.x = 0;
@@ -212,7 +218,8 @@ void CRoomCreator_Edit::m_AddWallByStep(int nGrabber, bool bFirstWall)
         d.y = 0;
     if (d.m_IsZero())
         return;
-    const CMPoint ptTarget = last.m_GetPoint() + CMVector(d, nLength);
+    last.m_ptCorner = ptFrom;
+    const CMPoint ptTarget = ptFrom + CMVector(d, nLength);
     m_MoveCurrentCorner(ptTarget);
     const int nNewLast = m_ChosenCorners.m_GetLastRealIndex();
     if (nNewLast >= 0)

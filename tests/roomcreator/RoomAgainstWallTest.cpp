@@ -558,10 +558,17 @@ protected:
             }
         EXPECT_EQ(nOutside, 0) << "a grabber drawn where no item takes its press, first at " << ptOutside.x << ","
                                << ptOutside.y;
+        // The picture (33 px square in a 40 px item) shows over at least a
+        // third of the item: the angle sector drawn after it may cover part.
         for (const auto& item : items) {
-            const CPoint c = item.second.CenterPoint();
-            EXPECT_EQ(canvas.pixel(c.x, c.y), kGrabberColour) << "grabber " << item.first << " not drawn at " << c.x
-                                                              << "," << c.y;
+            const CRect& rc = item.second;
+            int nShown = 0;
+            for (int y = std::max(0, int(rc.top)); y < std::min(nHeight, int(rc.bottom)); ++y)
+                for (int x = std::max(0, int(rc.left)); x < std::min(nWidth, int(rc.right)); ++x)
+                    nShown += canvas.pixel(x, y) == kGrabberColour ? 1 : 0;
+            const CPoint c = rc.CenterPoint();
+            EXPECT_GE(nShown * 3, rc.Width() * rc.Height())
+                << "grabber " << item.first << " not drawn about " << c.x << "," << c.y;
         }
     }
     // The rectangle of the grabber item of that kind; empty without one.
@@ -619,6 +626,10 @@ TEST_F(RoomAgainstWallGrabbers, AGrabberDrawnAfterAStepTakesItsPress)
             m_Look();
             ASSERT_EQ(c.m_ChosenCorners.m_CountReal(), 2);
             m_ExpectDrawnWhereTheyTakePresses();
+            // The plan moved 100 pixels left and up, so that the walls to
+            // come and their grabbers stay clear of the side panel.
+            m_Mapping().m_SetOffset(CPoint(412, 240));
+            m_Look();
         }
         const CMPoint ptLast = m_LastCorner();
         const int nReal = c.m_ChosenCorners.m_CountReal();
@@ -766,4 +777,92 @@ TEST_F(RoomAgainstWallGrabbers, ASecondStepByTheMainGrabberAddsAWallAsTheFirstDo
     const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
     std::filesystem::create_directories(dir);
     cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "second_step_by_main_grabber.png").c_str());
+}
+
+// From the whole-wall state, Right adds a wall into the room along the
+// bottom; a step by the reverse grabber (Down, Left or "A", which find it
+// on that side of the main one, or a tap on it) turns the other way at
+// that corner: the corner keeps its inner face, so its centre moves in by
+// the wall's thickness, and the new wall runs straight down from it, a
+// metre on, with the room on its far side. A drag of the reverse grabber
+// leaves the corner where it is led.
+TEST_F(RoomAgainstWallGrabbers, AStepByTheReverseGrabberAfterAStepTurnsTheOtherWayAtThatCorner)
+{
+    enum Second { kDown, kLeft, kA, kTap, kDrag };
+    const char* const names[] = {"Down", "Left", "A", "a tap on the reverse grabber", "a drag of the reverse grabber"};
+    for (const int t : {300, 100}) {
+        for (const Second second : {kDown, kLeft, kA, kTap, kDrag}) {
+            SCOPED_TRACE(testing::Message() << t << " mm, Right then " << names[second]);
+            TearDown();
+            SetUp();
+            ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(t));
+            const int c = t / 2;
+            m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(c, -2050), CMPoint(c, 50));
+            const CRCChosenCornerList& list = m_Creator()->m_ChosenCorners;
+            user->keyCode(TestKeys::kRight);
+            m_Settle();
+            m_Look();
+            ASSERT_EQ(list.m_CountReal(), 2);
+            const CMPoint ptFirst = m_LastCorner();
+            ASSERT_EQ(ptFirst.y, 50);
+            ASSERT_NEAR(ptFirst.x, c + 1100, 1);
+            // The internal wall is 100 thick: its inner face is 50 in.
+            const CMPoint ptInner = list.m_GetLastReal()->m_ptInner;
+            ASSERT_EQ(Text(ptInner), At(ptFirst.x - 50, 0));
+            // The plan moved 100 pixels left and up, so that the walls to
+            // come and their grabbers stay clear of the side panel.
+            m_Mapping().m_SetOffset(CPoint(412, 240));
+            m_Look();
+            const CRect rcReverse = m_GrabberRect(CRoomCreator_Edit::kPressReverseGrabber);
+            ASSERT_FALSE(rcReverse.IsRectNull());
+            const CPoint ptReverse = rcReverse.CenterPoint();
+            ASSERT_GT(ptReverse.y, m_View(ptFirst).y) << "the reverse grabber stands below the corner";
+            ASSERT_LT(ptReverse.x, m_GrabberRect(CRoomCreator_Edit::kPressMainGrabber).CenterPoint().x);
+
+            // The turned corner's centre: its inner face kept, the wall's
+            // half thickness beyond it the other way.
+            const CMPoint ptTurned(ptFirst.x - 100, 50);
+            if (second == kDrag) {
+                const CPoint ptTo = m_View(ptTurned + CMVector(0, 2000 + m_Mapping().m_ScreenToWorldLength(60)));
+                m_Drag(ptReverse, ptTo);
+            } else if (second == kTap) {
+                m_Look();
+                user->press(ptReverse.x, ptReverse.y);
+                m_Advance(20);
+                user->release(ptReverse.x + 3, ptReverse.y);
+                m_Settle();
+                m_Look();
+            } else {
+                if (second == kA)
+                    user->key(u'a');
+                else
+                    user->keyCode(second == kDown ? TestKeys::kDown : TestKeys::kLeft);
+                m_Settle();
+                m_Look();
+            }
+            ASSERT_EQ(list.m_CountReal(), 3) << "one wall added";
+            EXPECT_EQ(list.m_GetTemporaryIndex(), -1) << "no corner left following the pointer";
+            const CRCChosenCorner& turned = list.m_GetAt(list.m_GetLastRealIndex() - 1);
+            EXPECT_EQ(Text(turned.m_GetPoint()), Text(ptTurned));
+            EXPECT_EQ(Text(turned.m_ptInner), Text(ptInner)) << "the bottom wall's inner face keeps its length";
+            // The new wall runs straight down with the room east of it: its
+            // inner face 50 to the right.
+            const CMPoint ptSecond = m_LastCorner();
+            EXPECT_EQ(ptSecond.x, ptTurned.x) << Text(ptSecond);
+            const CMPoint ptSecondInner = list.m_GetLastReal()->m_ptInner;
+            EXPECT_EQ(ptSecondInner.x, ptSecond.x + 50) << Text(ptSecondInner);
+            EXPECT_EQ(std::abs(ptSecondInner.y - ptSecond.y), 50) << Text(ptSecondInner);
+            // Its size along the inner face, from the bottom wall's face at
+            // 0: 2 m where the drag led it; a metre from a step, or pulled
+            // onto a guide within ten pixels.
+            if (second == kDrag)
+                EXPECT_NEAR(ptSecondInner.y, 2000, 1) << Text(ptSecond);
+            else
+                EXPECT_NEAR(ptSecondInner.y, 1000, 100) << Text(ptSecond);
+            m_ExpectDrawnWhereTheyTakePresses();
+        }
+    }
+    const std::filesystem::path dir = std::filesystem::path(QUORIN_RENDER_DIR) / "roomcreator";
+    std::filesystem::create_directories(dir);
+    cairo_surface_write_to_png(cairo_get_target(user->canvas().context()), (dir / "reverse_step_after_a_step.png").c_str());
 }
