@@ -52,6 +52,26 @@ int LastSectionThickness(const CNormalWall* pWall, int nInternal)
     return pSection != nullptr ? pSection->m_GetThickness(nInternal, pWall->m_GetExternalThickness()) : nInternal;
 }
 
+// How thick a wall stands where it lies against no other: the largest of
+// its sections' own thickness, else the external default. Two walls lie
+// against each other by this, not by the thickness their cuts give them
+// now: a wall that lies against another takes the internal default, so a
+// test on that would undo the cut that made it, and two walls at such a
+// distance would be cut and joined again at every recalculation.
+int OutsideThickness(const CWall& wall)
+{
+    const CNormalWall* pWall = wall.m_GetNormalWall();
+    if (pWall == nullptr)
+        return wall.m_GetMaxThickness();
+    const int nExternal = pWall->m_GetExternalThickness();
+    int nMost = 0;
+    for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+        const int nOwn = pWall->m_GetSection(i)->m_GetThicknessOverride();
+        nMost = std::max(nMost, nOwn != 0 ? nOwn : nExternal);
+    }
+    return pWall->m_GetSectionCount() > 0 ? nMost : nExternal;
+}
+
 } // namespace
 
 bool AreWallsOpposite(const CMVector& vThis, const CMVector& vOther)
@@ -72,7 +92,7 @@ bool DoesWallLieAgainst(const CWall& wall, const CWall& other)
     if (!AreWallsOpposite(wall.m_GetDirection(), other.m_GetDirection()))
         return false;
     const long long nDistance = wall.m_GetLine().m_GetDistanceTo(other.m_GetStart());
-    return nDistance <= static_cast<long long>(other.m_GetThickness()) + wall.m_GetMaxThickness();
+    return nDistance <= static_cast<long long>(other.m_GetThickness()) + OutsideThickness(wall);
 }
 
 bool GetAdjoiningOverlap(const CWall& wall, const CNormalWall& other, int nInternal, int32_t& nStart, int32_t& nEnd)
@@ -105,7 +125,7 @@ std::vector<SectionRange> CollectAdjoiningRanges(const CNormalWall& wall, const 
     // is not read need not be fetched from memory.
     const CMVector vDirection = wall.m_GetDirection();
     const CLine line = wall.m_GetLine();
-    const long long nOwnMax = wall.m_GetMaxThickness();
+    const long long nOwnMax = OutsideThickness(wall);
     for (CNormalWall* pOther : candidates) {
         if (pOther == nullptr || pOther == &wall || !AreWallsOpposite(vDirection, pOther->m_GetDirection()))
             continue;

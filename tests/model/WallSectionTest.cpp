@@ -355,6 +355,33 @@ TEST_F(WallSectionFloor, AgainstShorterNeighbourKeepOwnThickness)
     EXPECT_EQ(pRight->m_GetMaxThickness(), 300);
 }
 
+// Two rooms side by side with their facing walls' lines apart by the gap:
+// they lie against each other when the gap is at most a wall's outside
+// thickness (200) plus the other's internal one (100), whatever the cuts
+// give them now, so passes in either order, again and again, keep the same
+// cuts. (Judged by the thickness the cut gives, both walls joined would be
+// thin enough to part at the next pass, and parted thick enough to join.)
+TEST_F(WallSectionFloor, WallsAGapApartLieAgainstEachOtherAtEveryPassInEitherOrder)
+{
+    for (const auto& [nGap, bAgainst] : {std::pair{100, true}, {202, true}, {300, true}, {302, false}}) {
+        SCOPED_TRACE(nGap);
+        pFloor = plan.m_AddFloor(); // a floor of its own for each gap
+        CRoom* a = AddRect(0, 0, 3000, 3000);
+        CRoom* b = AddRect(3000 + nGap, 0, 6000 + nGap, 3000);
+        CNormalWall* pRight = Wall(a, 1);
+        CNormalWall* pLeft = Wall(b, 3);
+        Build({a, b});
+        for (const auto& order : {std::vector<CRoom*>{}, {b, a}, {a, b}, {a}, {b}, {a}}) {
+            for (CRoom* pRoom : order)
+                calculator.m_UpdateWalls(pRoom, &plan, &plan.m_Mapping, false);
+            ASSERT_EQ(pRight->m_GetSectionCount(), 1);
+            ASSERT_EQ(pLeft->m_GetSectionCount(), 1);
+            EXPECT_EQ(pRight->m_GetFirstSection()->m_GetAdjoiningWall(), bAgainst ? pLeft : nullptr);
+            EXPECT_EQ(pLeft->m_GetFirstSection()->m_GetAdjoiningWall(), bAgainst ? pRight : nullptr);
+        }
+    }
+}
+
 TEST_F(WallSectionFloor, HollowWallsAreThin)
 {
     plan.m_SetExternalWallThickness(350);
