@@ -516,6 +516,9 @@ private:
     CRect m_rcView;
     CRect m_rcScreen;
     int32_t m_bViewFitted = 0;
+    // Set while the view is laid out again for a window of another size: an
+    // open dialog stays open through it, with what was typed into it.
+    bool m_bResettingView = false;
     int32_t m_bHelpShown = 0;
     int32_t m_nModifiers = 0;
     int32_t m_bQuickRoom = 0;

@@ -149,27 +149,26 @@ void CZORInterface::m_ShowRoomHyperList(CRoom* pRoom)
 
 void CZORInterface::m_OfferDescribeOutside()
 {
-    static const wchar_t* const kDescribeOutside = L"Describe outside";
-    if (!m_pMainHyperList || !m_pMapping)
+    if (!m_pData || !m_pMapping)
         return;
-    CFloor* pFloor = m_pData ? m_pData->m_GetCurrentFloor() : nullptr;
-    bool bOffer = pFloor != nullptr && pFloor->m_IsMainFloor() && pFloor->m_GetRoomCount() > 1;
-    // Room for the list below the plan.
-    if (bOffer)
-        bOffer = m_rcView.bottom - 30 >=
-                 m_pMapping->m_WorldToScreenRect(ShownExtent(*pFloor, m_pData->m_GetExternalWallThickness())).bottom;
-    const bool bOffered = m_pMainHyperList->m_FindEntry(CString(kDescribeOutside)) >= 0;
-    if (bOffered == bOffer)
+    // The lists are made again for the floors as they now stand: entries
+    // laid out for another zoom or place would sit over the plan.
+    m_DeselectAll();
+    if (CRoom* pRoom = m_pData->m_GetCurrentRoom())
+        m_ShowRoomHyperList(pRoom);
+    CFloor* pFloor = m_pData->m_GetCurrentFloor();
+    if (pFloor == nullptr)
         return;
-    if (!bOffer) {
-        // The click list may hold the entry's item.
-        m_ClearClickList();
-        m_pMainHyperList->m_RemoveEntry(CString(kDescribeOutside));
-        m_RedrawAll();
+    // No room for the main list below the plan.
+    const CRect rcPlan =
+        m_pMapping->m_WorldToScreenRect(ShownExtent(*pFloor, m_pData->m_GetExternalWallThickness()));
+    if (m_rcView.bottom - 30 < rcPlan.bottom)
         return;
-    }
     m_pMainHyperList->m_SetStyle(0, 0, 1, 0);
-    m_AddHyperActionRow(CString(kDescribeOutside), std::make_unique<CAction>([pInterface = this] {
+    m_pMainHyperList->m_ResetLayout();
+    if (!pFloor->m_IsMainFloor() || pFloor->m_GetRoomCount() <= 1)
+        return;
+    m_AddHyperActionRow(CString(L"Describe outside"), std::make_unique<CAction>([pInterface = this] {
                             // Deselecting empties the list that holds this
                             // action: nothing of it is used afterwards.
                             CZORInterface* p = pInterface;
@@ -177,7 +176,6 @@ void CZORInterface::m_OfferDescribeOutside()
                             p->m_ShowDescribeOutside();
                             p->m_RedrawAll();
                         }));
-    m_RedrawAll();
 }
 
 void CZORInterface::m_CloseMenuOnHyperEntry()

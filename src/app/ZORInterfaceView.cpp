@@ -81,7 +81,10 @@ void CZORInterface::m_ResetSelection()
 
 void CZORInterface::m_DeselectAll()
 {
-    m_CloseDialogPages();
+    // A dialog open while the window changes size stays open, with what
+    // was typed into it.
+    if (!m_bResettingView)
+        m_CloseDialogPages();
     if (CClickList* pList = m_GetClickList()) {
         pList->m_RemoveAll();
         m_RedrawAll();
@@ -208,6 +211,7 @@ void CZORInterface::m_ResetView()
     if (!rcBefore.IsRectNull() && rcBefore != m_rcScreen)
         m_SetAllPagesRect(m_rcScreen);
     m_SetViewRect(CRect());
+    m_bResettingView = true;
     if (m_pData && m_pData->m_IsDocumentOpen()) {
         if (m_bViewFitted == 0) {
             // A floor without rooms is fitted too: the mapping's scale is
@@ -225,6 +229,7 @@ void CZORInterface::m_ResetView()
     }
     if (m_pMenu)
         m_pMenu->m_ForgetPlacement();
+    m_bResettingView = false;
     m_RedrawAll();
 }
 

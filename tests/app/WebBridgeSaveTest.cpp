@@ -133,6 +133,9 @@ TEST_F(WebBridgeSaveTest, FinishSendsNoPlanToAReplySchemeNotTheCallersOwn)
 
 TEST_F(WebBridgeSaveTest, FinishFailedShowsTheSaveError)
 {
+    // The plan view as the page finds it: its first update (which fits the
+    // view and shows the plan's lists afresh) has run.
+    m_App().m_Update();
     m_Browser().m_OnPageCommand(L"FinishFailed");
     EXPECT_EQ(m_FrontDialog(), kSaveError);
     EXPECT_TRUE(m_Data().m_IsDocumentOpen());

@@ -122,7 +122,10 @@ TEST_F(SquareAreaGroupDialogTest, ARoomGoneMeanwhileClosesTheDialogUnchanged)
     openFor(rooms[1]);
     type(L"Annexe West");
     ASSERT_TRUE(m_Data().m_GetCurrentFloor()->m_GetFloorEdit()->m_DeleteRoom(rooms[1]));
-    press(L"OK");
+    // The floors recalculated after the deletion deselect everything, which
+    // may already have closed the dialog; else its OK finds the room gone.
+    if (dialog() != nullptr)
+        press(L"OK");
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(m_Data().m_GetCustomAreaNames().empty());
     EXPECT_EQ(steps().size(), nSteps);

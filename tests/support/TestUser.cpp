@@ -7,6 +7,7 @@
 #include "documents/ZORDataEdit.h"
 #include "drawing/Drawing.h"
 #include "editing/DoubleClickFilter.h"
+#include "geometry/Mapping.h"
 
 namespace testsupport {
 
@@ -64,6 +65,13 @@ void TestUser::release(int x, int y)
 void TestUser::move(int x, int y, bool bPressed)
 {
     m_ifc.m_OnMouseMove(CPoint(x, y), bPressed);
+    m_app.m_Update();
+}
+
+void TestUser::wheel(int x, int y, double dDeltaY)
+{
+    const double dFactor = dDeltaY < 0 ? 1.2 : 0.8;
+    m_ifc.m_ZoomAt(CPoint(x, y), m_ifc.m_GetMapping()->m_GetZoom() * dFactor);
     m_app.m_Update();
 }
 

@@ -43,6 +43,9 @@ public:
         press(x, y);
         release(x, y);
     }
+    // A notch of the mouse wheel at the point, as the window turns it into
+    // a zoom: up (a negative delta) by 1.2, down by 0.8.
+    void wheel(int x, int y, double dDeltaY);
     // A key: a character key gives its character and code alike; others
     // their code alone (the masks and codes of TestKeys).
     void key(char16_t c, unsigned int nMask = 0);
