@@ -26,7 +26,6 @@ bool CZORData_Edit::m_SavePlan(CArchive& ar, bool /*bStreamMode*/)
     // The writer writes the plan as it stands: ids are made unique where
     // objects are made or read, never here.
     ar << static_cast<int>(-1);
-    m_SetFileVersion(kCurrentFileVersion);
     ar << static_cast<int>(kCurrentFileVersion);
     ar << 0;
     // The QJXID text is always written empty.

@@ -236,7 +236,13 @@ CString CZORData::m_LoadPlan(CArchive& ar, const CString& strFileName, bool bSil
 bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult)
 {
     int32_t nVersion = 0;
-    if (!m_ReadHeader(ar, nVersion, strResult) || !m_ReadSavedByVersion(ar, nVersion, strResult))
+    if (!m_ReadHeader(ar, nVersion, strResult))
+        return false;
+    // Records are read by the version of the file while it is read; the plan
+    // read is then a plan like any other, whose records copied within it
+    // (rooms, floors) are written and read back as the writer writes them.
+    const ScopedAssign<int32_t> reading(m_nFileVersion, nVersion);
+    if (!m_ReadSavedByVersion(ar, nVersion, strResult))
         return false;
     m_DeleteFloors();
     bool bFailed = !m_ReadPropertyTexts(ar);
@@ -268,7 +274,6 @@ bool CZORData::m_ReadHeader(CArchive& ar, int32_t& nVersion, CString& strResult)
     m_strSerial = CString(L"(Unknown)");
     ReadInt(ar);
     nVersion = ReadInt(ar);
-    m_nFileVersion = nVersion;
     if (nVersion >= 4007)
         ReadInt(ar);
     if (nVersion >= 4009)

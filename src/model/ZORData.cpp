@@ -25,6 +25,9 @@ CZORData::CZORData(CZORSymbolList* pSymbolList)
     : m_strDocumentsFolder(L"\\My Documents\\")
     , m_pSymbolList(pSymbolList)
 {
+    // A plan made here is of the writer's version; only a file being read
+    // is read by its own.
+    m_nFileVersion = kCurrentFileVersion;
 }
 
 CZORData::~CZORData()
