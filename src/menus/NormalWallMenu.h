@@ -53,6 +53,10 @@ public:
     int m_GetOffset() const { return m_nOffset; }
 
 protected:
+    // Expires when the menu is deleted: an action that can close the menu
+    // (every recalculation of the floors deselects, which closes a menu
+    // over a selected item) checks it before touching the menu again.
+    std::weak_ptr<const int> m_GetLifeToken() const { return m_pLifeToken; }
     // The menu's wall while it is in the plan (once the rows know the
     // interface), else null: a wall taken away while the menu is open is
     // neither drawn nor asked.

@@ -88,7 +88,11 @@ void NormalWallThicknessMenu::m_AddStepRows(CZORInterface* pInterface, int nOffs
 
 void NormalWallThicknessMenu::m_Apply(CZORInterface* pInterface, int nOffset, int nThickness)
 {
+    const std::weak_ptr<const int> alive = m_GetLifeToken();
     const bool bChanged = m_ApplyThickness(pInterface, nOffset, nThickness);
+    // The recalculation of the floors may have closed this menu.
+    if (alive.expired())
+        return;
     if (m_bWallLost) {
         // Closing deletes this menu: nothing of it is touched afterwards.
         pInterface->m_ClosePlanMenu();
@@ -160,14 +164,20 @@ bool NormalWallThicknessMenuOneExterior::m_ApplyThickness(CZORInterface* pInterf
     if (nOwn == pSection->m_GetThicknessOverride())
         return false;
     pSection->m_SetThickness(nOwn);
-    CRoom* pRoom = m_pWall->m_GetRoom();
+    // Only the wall and its room are used past the recalculation, which may
+    // close this menu.
+    const std::weak_ptr<const int> alive = m_GetLifeToken();
+    CNormalWall* pWall = m_pWall;
+    CRoom* pRoom = pWall->m_GetRoom();
     RecalculateFloor(pInterface, pRoom);
     pInterface->m_SetChanged(CString(L"Change one exterior wall thickness"));
-    const CMPoint pt = m_pWall->m_GetPointAt(nOffset);
+    const CMPoint pt = pWall->m_GetPointAt(nOffset);
     if (pRoom->m_RemoveCollinearWalls(pInterface->m_GetData(), pInterface->m_GetMapping())) {
         if (CFloor* pFloor = pRoom->m_GetFloor())
             pFloor->m_RebuildPerimeter(pInterface->m_GetMapping(), kPlanPerimeter);
     }
+    if (alive.expired())
+        return true;
     // The merge may have taken the wall: the wall now holding the point
     // carries the menu on.
     const std::vector<CWall*> hit = pRoom->m_GetWallsHit(pInterface->m_GetMapping(), pt);
