@@ -9,6 +9,7 @@
 
 class CClickList;
 class CRoomItem;
+class CZORData;
 class CZORDrawing;
 class CZORDrawTextMeasurer;
 class CZORInterface;
@@ -58,4 +59,12 @@ public:
                              RedrawFlags& layer);
     // Whether the neighbouring floor's outline follows the edit layer.
     virtual bool m_ShowsNeighbourFloor() { return false; }
+    // Whether everything the tracker holds is still in the plan. Between two
+    // events a key, a pad or a posted action may take away what a drag
+    // began on; such a tracker is dropped before it is drawn or moved.
+    virtual bool m_HoldsOnlyLiveObjects(const CZORData& /*data*/) const { return true; }
 };
+
+// Drops the interface's tracker when it holds something no longer in the
+// plan.
+void DropTrackerHoldingLostObjects(CZORInterface& ifc);

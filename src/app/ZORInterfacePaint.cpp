@@ -69,6 +69,8 @@ void CZORInterface::m_DrawPlanView(CZORDrawing& drawing, CZORDrawTextMeasurer* p
 void CZORInterface::m_DrawOverlayPass(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer,
                                       Quorin::EditorMainView* pMain, Quorin::EditorOverlayView* pOverlay)
 {
+    if (m_pData)
+        DropTrackerHoldingLostObjects(*this);
     if (!m_pData || !m_pData->m_IsDocumentOpen() || !m_pTracker)
         return;
     const bool bSaving = m_IsSavingScreen();

@@ -1,5 +1,7 @@
 #include "app/ZORInterface.h"
 
+#include "app/Tracker.h"
+
 #include "app/MouseTarget.h"
 #include "app/ZORBaseAppEdit.h"
 
@@ -31,6 +33,7 @@ CMouseTarget* CZORInterface::m_GetPointerEvents()
 
 void CZORInterface::m_OnMouseDown(const CPoint& pt)
 {
+    DropTrackerHoldingLostObjects(*this);
     if (CMouseTarget* pTarget = m_GetPointerEvents())
         pTarget->m_OnMouseDown(pt);
 }
@@ -43,12 +46,14 @@ void CZORInterface::m_OnDoublePress(const CPoint& pt)
 
 void CZORInterface::m_OnMouseUp(const CPoint& pt)
 {
+    DropTrackerHoldingLostObjects(*this);
     if (CMouseTarget* pTarget = m_GetPointerEvents())
         pTarget->m_OnMouseUp(m_pApp, pt);
 }
 
 void CZORInterface::m_OnMouseMove(const CPoint& pt, bool bPressed)
 {
+    DropTrackerHoldingLostObjects(*this);
     if (CMouseTarget* pTarget = m_GetPointerEvents())
         pTarget->m_OnMouseMove(pt, bPressed);
 }
@@ -57,4 +62,12 @@ void CZORInterface::m_OnZoomStep(int nStep, const CPoint& pt)
 {
     if (CMouseTarget* pTarget = m_GetPointerEvents())
         pTarget->m_OnZoomStep(nStep, pt);
+}
+
+void DropTrackerHoldingLostObjects(CZORInterface& ifc)
+{
+    const CTracker* pTracker = ifc.m_GetTracker();
+    const CZORData* pData = ifc.m_GetData();
+    if (pTracker != nullptr && pData != nullptr && !pTracker->m_HoldsOnlyLiveObjects(*pData))
+        ifc.m_DeleteTrackerAndAnimations();
 }

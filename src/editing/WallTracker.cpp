@@ -7,6 +7,7 @@
 #include "model/Floor.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
+#include "model/RoomList.h"
 #include "model/WallSection.h"
 #include "model/ZORData.h"
 
@@ -63,6 +64,37 @@ CWallTracker::CWallTracker(CNormalWall* pWall, const CMPoint& ptPress, CWallSect
     , m_pExcludedSection(pExcluded)
 {
     m_vGrabOffset = pWall->m_GetLine().m_GetPerpendicularTo(ptPress);
+    m_nWallSerial = pWall->m_GetSerial();
+    m_nPrevSerial = m_pPrevWall != nullptr ? m_pPrevWall->m_GetSerial() : 0;
+    m_nNextSerial = m_pNextWall != nullptr ? m_pNextWall->m_GetSerial() : 0;
+}
+
+bool CWallTracker::m_HoldsOnlyLiveObjects(const CZORData& data) const
+{
+    // Walls are found by address, and then known by their serial: a wall
+    // taken away may leave its address to a new one.
+    bool bWall = false;
+    bool bPrev = m_pPrevWall == nullptr;
+    bool bNext = m_pNextWall == nullptr;
+    bool bSnap = m_pSnapWall == nullptr;
+    const auto note = [&](const CWall* p) {
+        bWall = bWall || (p == m_pWall && p->m_GetSerial() == m_nWallSerial);
+        bPrev = bPrev || (p == m_pPrevWall && p->m_GetSerial() == m_nPrevSerial);
+        bNext = bNext || (p == m_pNextWall && p->m_GetSerial() == m_nNextSerial);
+        bSnap = bSnap || p == m_pSnapWall;
+    };
+    for (CFloor* pFloor : data.m_GetFloors()) {
+        for (const CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            for (const auto& pWall : pRoom->m_GetWalls())
+                note(pWall.get());
+            for (const auto& pWall : pRoom->m_GetExtraWalls())
+                note(pWall.get());
+        }
+    }
+    if (!(bWall && bPrev && bNext && bSnap))
+        return false;
+    const CWallTracker* pPartner = m_GetPartner();
+    return pPartner == nullptr || pPartner->m_HoldsOnlyLiveObjects(data);
 }
 
 CWallTracker::~CWallTracker() noexcept(false) = default;

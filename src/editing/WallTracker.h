@@ -39,6 +39,7 @@ public:
     int m_OnDrag(CZORInterface* pInterface, Quorin::EditorOverlayView* pOverlay, Quorin::EditorMainView* pMain,
                  const CMPoint& pt, int nFlag) override;
     int m_OnEnd(CZORInterface* pInterface, const CMPoint& pt) override;
+    bool m_HoldsOnlyLiveObjects(const CZORData& data) const override;
 
     // One drag step; whether the line changed.
     bool m_DragTo(CZORInterface* pInterface, const CMPoint& pt);
@@ -98,6 +99,11 @@ protected:
     CNormalWall* m_pWall;
     CNormalWall* m_pPrevWall;
     CNormalWall* m_pNextWall;
+    // The walls' serials: a wall found at a held address is the wall held
+    // only with its serial.
+    uint64_t m_nWallSerial = 0;
+    uint64_t m_nPrevSerial = 0;
+    uint64_t m_nNextSerial = 0;
     CLine m_lineStart;
     CLine m_lineCurrent;
     CLine m_lineStartGuide;
