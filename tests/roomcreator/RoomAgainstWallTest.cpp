@@ -571,6 +571,24 @@ protected:
                 << "grabber " << item.first << " not drawn about " << c.x << "," << c.y;
         }
     }
+    // Against the wall nThickness thick, from its top end down the whole
+    // wall, then Right: one wall along the bottom, the internal thickness
+    // and a metre on (the grabber's pixel centre may cost the millimetre);
+    // its corner in ptFirst.
+    void m_WholeWallThenRight(int nThickness, CMPoint& ptFirst)
+    {
+        ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(nThickness));
+        const int c = nThickness / 2;
+        m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(c, -2050), CMPoint(c, 50));
+        ASSERT_EQ(m_Corners(), Strings{At(c, 50)});
+        user->keyCode(TestKeys::kRight);
+        m_Settle();
+        m_Look();
+        ASSERT_EQ(m_Creator()->m_ChosenCorners.m_CountReal(), 2);
+        ptFirst = m_LastCorner();
+        ASSERT_EQ(ptFirst.y, 50);
+        ASSERT_NEAR(ptFirst.x, c + 1100, 1);
+    }
     // The rectangle of the grabber item of that kind; empty without one.
     CRect m_GrabberRect(int nKind)
     {
@@ -709,22 +727,10 @@ TEST_F(RoomAgainstWallGrabbers, ASecondStepByTheMainGrabberAddsAWallAsTheFirstDo
             SCOPED_TRACE(testing::Message() << t << " mm, Right then " << names[second]);
             TearDown();
             SetUp();
-            ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(t));
+            CMPoint ptFirst;
+            ASSERT_NO_FATAL_FAILURE(m_WholeWallThenRight(t, ptFirst));
             const int c = t / 2;
-            m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(c, -2050), CMPoint(c, 50));
-            CRoomCreator_Edit& creator = *m_Creator();
-            const CRCChosenCornerList& list = creator.m_ChosenCorners;
-            ASSERT_EQ(m_Corners(), Strings{At(c, 50)});
-
-            user->keyCode(TestKeys::kRight);
-            m_Settle();
-            m_Look();
-            ASSERT_EQ(list.m_CountReal(), 2);
-            // The internal thickness and a metre on along the bottom (the
-            // grabber's pixel centre may cost the millimetre).
-            const CMPoint ptFirst = m_LastCorner();
-            ASSERT_EQ(ptFirst.y, 50);
-            ASSERT_NEAR(ptFirst.x, c + 1100, 1);
+            const CRCChosenCornerList& list = m_Creator()->m_ChosenCorners;
             const CPoint ptMain = m_GrabberRect(CRoomCreator_Edit::kPressMainGrabber).CenterPoint();
             const CPoint ptReverse = m_GrabberRect(CRoomCreator_Edit::kPressReverseGrabber).CenterPoint();
             const CPoint ptCorner = m_View(ptFirst);
@@ -795,17 +801,9 @@ TEST_F(RoomAgainstWallGrabbers, AStepByTheReverseGrabberAfterAStepTurnsTheOtherW
             SCOPED_TRACE(testing::Message() << t << " mm, Right then " << names[second]);
             TearDown();
             SetUp();
-            ASSERT_NO_FATAL_FAILURE(m_StartAtTopEnd(t));
-            const int c = t / 2;
-            m_DragCornerTo(m_Creator()->m_rcDraggerHandle.CenterPoint(), CMPoint(c, -2050), CMPoint(c, 50));
+            CMPoint ptFirst;
+            ASSERT_NO_FATAL_FAILURE(m_WholeWallThenRight(t, ptFirst));
             const CRCChosenCornerList& list = m_Creator()->m_ChosenCorners;
-            user->keyCode(TestKeys::kRight);
-            m_Settle();
-            m_Look();
-            ASSERT_EQ(list.m_CountReal(), 2);
-            const CMPoint ptFirst = m_LastCorner();
-            ASSERT_EQ(ptFirst.y, 50);
-            ASSERT_NEAR(ptFirst.x, c + 1100, 1);
             // The internal wall is 100 thick: its inner face is 50 in.
             const CMPoint ptInner = list.m_GetLastReal()->m_ptInner;
             ASSERT_EQ(Text(ptInner), At(ptFirst.x - 50, 0));
