@@ -105,7 +105,7 @@ bool CZORData_Edit::m_SavePlan(CArchive& ar, bool /*bStreamMode*/)
     ar << static_cast<unsigned int>(kArchiveSentinel);
 
     ar << (CString(L"wuvo=") + m_GetWebServiceId() + CString(L";guid=") + m_GetDocumentIdentifier());
-    ar << static_cast<int>(m_GetInternalWallThickness()) << static_cast<int>(m_GetExternalWallThickness());
+    ar << static_cast<int>(m_GetInternalWallThickness()) << static_cast<int>(m_GetOwnExternalWallThickness());
     for (int i = 0; i < nFloors; ++i)
         m_GetFloor(i)->m_GetFloorEdit()->m_SaveTitleSizes(ar);
     ar << m_GetReservedText();

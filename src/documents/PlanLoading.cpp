@@ -155,6 +155,7 @@ void CZORData::m_ClearPlanTexts()
     m_CustomAreaNames.clear();
     m_nInternalWallThickness = 100;
     m_nExternalWallThickness = 200;
+    m_nOwnExternalWallThickness.reset();
     m_dCompassDirection = 0.0;
     m_nGreenDeal = 0;
 }
@@ -555,6 +556,7 @@ void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kep
         return;
     m_nInternalWallThickness = WallThickness::Clamped(ReadInt(ar));
     m_nExternalWallThickness = WallThickness::Clamped(ReadInt(ar));
+    m_nOwnExternalWallThickness.reset();
     if (!BytesRemain(ar))
         return;
     size_t nLive = 0;

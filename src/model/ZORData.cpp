@@ -488,6 +488,7 @@ void CZORData::m_SetExternalWallThickness(int nThickness)
     if (!WallThickness::IsInRange(nThickness))
         return;
     m_nExternalWallThickness = nThickness;
+    m_nOwnExternalWallThickness.reset();
     CZORMapping* pMapping = m_GetMapping();
     std::unique_ptr<Factory> pFactory = m_CreateFactory();
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
@@ -516,6 +517,14 @@ void CZORData::m_StoreExternalWallThickness(int nThickness)
         for (const auto& floor : m_Floors)
             floor->m_ClearExtent();
     m_nExternalWallThickness = nThickness;
+    m_nOwnExternalWallThickness.reset();
+}
+
+void CZORData::m_LendExternalWallThickness(int nThickness)
+{
+    const int32_t nOwn = m_GetOwnExternalWallThickness();
+    m_StoreExternalWallThickness(nThickness);
+    m_nOwnExternalWallThickness = nOwn;
 }
 
 void CZORData::m_ApplyExternalThickness(CZORMapping* pMapping)

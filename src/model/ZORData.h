@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -201,6 +202,15 @@ public:
     int m_GetInternalWallThickness() const { return m_nInternalWallThickness; }
     int m_GetExternalWallThickness() const { return m_nExternalWallThickness; }
     void m_StoreExternalWallThickness(int nThickness);
+    // A room creator started on a wall draws with its own thickness as the
+    // external default while it is open; the plan's own value is what the
+    // plan is written with meanwhile, and storing or setting a value ends
+    // the loan.
+    void m_LendExternalWallThickness(int nThickness);
+    int m_GetOwnExternalWallThickness() const
+    {
+        return m_nOwnExternalWallThickness.value_or(m_nExternalWallThickness);
+    }
     void m_ApplyExternalThickness(CZORMapping* pMapping);
 
     // ---- building parts ----
@@ -465,6 +475,7 @@ private:
     int32_t m_nLabelScale = 2000;
     int32_t m_nInternalWallThickness = 100;
     int32_t m_nExternalWallThickness = 200;
+    std::optional<int32_t> m_nOwnExternalWallThickness;
     double m_dCompassDirection = 0.0;
     CString m_strPrice;
     CString m_strPropertyType;

@@ -198,7 +198,7 @@ void CRoomCreator_Edit::m_StartFromWall()
     m_pSavedMapping = std::make_unique<CZORMapping>(m_GetMapping());
     CZORData_Edit* pData = m_pInterface ? m_pInterface->m_GetDataEdit() : nullptr;
     if (pData)
-        pData->m_StoreExternalWallThickness(nThickness);
+        pData->m_LendExternalWallThickness(nThickness);
     m_bChanged = true;
     m_bExplodeArmed = false;
     m_bShowHint = false;

@@ -83,6 +83,27 @@ TEST_F(WallMenus, MakeCurveAndStraightenAreEachOneStepAndCreateRoomStartsTheCrea
     EXPECT_TRUE(m_Interface().m_HasRoomCreator());
 }
 
+TEST_F(WallMenus, ACreatorFromAWallLeavesThePlanWrittenAsItsNewestStep)
+{
+    // The creator draws with the internal thickness (10cm) as the external
+    // default while it is open; the plan keeps its 25cm meanwhile in what is
+    // written of it (an autosave, a save), which is its newest step.
+    m_Open([this] { m_Data().m_SetExternalWallThickness(250); });
+    const std::vector<unsigned char> before = m_Data().m_WritePlanBytes();
+    m_TapWall(m_Wall(0), 500);
+    m_TapRow(L"Create room");
+    ASSERT_TRUE(m_Interface().m_HasRoomCreator());
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 100);
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps);
+
+    // The creator's toolbar (Esc) is not shown here: its command directly.
+    m_Interface().m_CancelRoomCreator();
+    EXPECT_FALSE(m_Interface().m_HasRoomCreator());
+    EXPECT_EQ(m_Data().m_GetExternalWallThickness(), 250);
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
+}
+
 TEST_F(WallMenus, HollowWallsHaveNoThicknessRows)
 {
     m_Open([this] { m_Room()->m_SetHollowWalls(1); });
