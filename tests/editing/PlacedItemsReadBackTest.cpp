@@ -169,3 +169,53 @@ TEST_F(PlacedItemsReadBack, EachTapsStepReadsBackAsThePlanInMemoryAndUndoGivesEv
         EXPECT_TRUE(m_Data().m_WritePlanBytes() == steps.back()) << "Undo to step " << steps.size() - 1;
     }
 }
+
+// A bay or bow window dragged along its wall: the drag draws its outline
+// as the window shows in a wall, and what that drawing works out must not
+// become the plan's; the step after the drag is the plan a reading of it
+// gives back.
+TEST_F(PlacedItemsReadBack, ABayOrBowWindowDraggedAlongItsWallReadsBackAsItsStep)
+{
+    // The square bay, the angled bay and the bow, on the second room's top
+    // wall, 1500 along.
+    for (int nSubType : {1, 2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "window " << nSubType);
+        const size_t nItems = m_RoomOf(1)->m_GetItems().size();
+        m_TapToAdd(ItemKind::kWindow, nSubType, m_WallPoint(1, 0, 1500));
+        ASSERT_EQ(m_RoomOf(1)->m_GetItems().size(), nItems + 1);
+        CRoomItem* pWindow = m_RoomOf(1)->m_GetItems().back().get();
+        EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
+        m_PaintAndRebuild();
+        // Pressed on the window as shown, moved 300 along the wall in three
+        // steps with a paint after each, released.
+        const ClickItem* pPress = m_Interface().m_GetClickList()->m_FindForItem(pWindow);
+        ASSERT_NE(pPress, nullptr);
+        const CPoint from = pPress->m_GetRect(*m_Interface().m_GetMapping()).CenterPoint();
+        const CPoint a = m_WallPoint(1, 0, 1500);
+        const CPoint b = m_WallPoint(1, 0, 1200);
+        const CPoint to(from.x + b.x - a.x, from.y + b.y - a.y);
+        m_Advance(1000);
+        m_Interface().m_OnMouseDown(from);
+        EXPECT_EQ(m_Interface().m_GetTrackerRoomItem(), pWindow);
+        m_PaintAndRebuild();
+        for (int i = 1; i <= 3; ++i) {
+            m_Advance(20);
+            m_Interface().m_OnMouseMove(CPoint(from.x + (to.x - from.x) * i / 3, from.y + (to.y - from.y) * i / 3),
+                                        true);
+            m_PaintAndRebuild();
+        }
+        m_Interface().m_OnMouseUp(to);
+        m_Advance(0);
+        m_App().m_Update();
+        m_PaintAndRebuild();
+        EXPECT_NE(pWindow->m_GetWallPos(), 1500) << "the window moved";
+        const Bytes memory = m_Data().m_WritePlanBytes();
+        const Bytes step = m_NewestStep();
+        EXPECT_TRUE(memory == step) << "the step holds another plan: " << FirstDifference(memory, step);
+        m_Interface().m_RestoreLastStep();
+        m_ShowRooms();
+        m_PaintAndRebuild();
+        const Bytes readBack = m_Data().m_WritePlanBytes();
+        EXPECT_TRUE(readBack == memory) << "read back: " << FirstDifference(memory, readBack);
+    }
+}
