@@ -210,10 +210,22 @@ protected:
         m_Interface().m_ClosePlanMenu();
         settle();
     }
+    bool underABar(const CPoint& pt)
+    {
+        look();
+        for (CUIGroup* pGroup : {static_cast<CUIGroup*>(pRoot->m_GetTopToolbar()),
+                                 static_cast<CUIGroup*>(pRoot->m_GetBottomToolbar())})
+            if (!pGroup->m_IsEmpty() && pGroup->m_GetFrontPage()->m_GetContentRect().PtInRect(pt))
+                return true;
+        return false;
+    }
     // The wall's menu at the offset: a first tap may only make its room
     // current.
     bool openWallMenu(CNormalWall* pWall, int nOffset)
     {
+        // A wall under a toolbar is not tapped: the tap would reach the bar.
+        if (underABar(onWall(pWall, nOffset)))
+            return false;
         for (int i = 0; i < 2 && menu() == nullptr; ++i) {
             m_Advance(1000);
             tapWall(pWall, nOffset);
