@@ -133,7 +133,11 @@ void RoomItemEditor::m_DrawOverRoom(CRoomItem& item, IPlanInterface* pInterface,
 void RoomItemEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool bShowMenu,
                                const CMPoint& /*ptPress*/, const CMPoint& /*ptRelease*/)
 {
-    if (item.m_IsWallItem())
+    // A release that left the item as it was changes and records nothing:
+    // its own walls stay as they are.
+    const bool bChanged = m_pTrackerLink == nullptr || m_pTrackerLink->m_GetTracker() == nullptr ||
+                          m_pTrackerLink->m_GetTracker()->m_HasChangedItem();
+    if (item.m_IsWallItem() && bChanged)
         EditorOperations::AttachToWall(pInterface, item);
     item.m_InvalidateDrawing();
     if (CRoom* pRoom = item.m_GetRoom()) {
@@ -142,9 +146,6 @@ void RoomItemEditor::m_EndMove(CRoomItem& item, CZORInterface* pInterface, bool 
     }
     if (bShowMenu)
         m_ShowMenu(item, pInterface);
-    // A release that left the item as it was records nothing.
-    const bool bChanged = m_pTrackerLink == nullptr || m_pTrackerLink->m_GetTracker() == nullptr ||
-                          m_pTrackerLink->m_GetTracker()->m_HasChangedItem();
     if (pInterface && bChanged)
         pInterface->m_SetChanged(CString(L"Move item"));
 }
