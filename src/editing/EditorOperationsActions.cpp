@@ -48,6 +48,11 @@ bool ChangeSubType(CZORInterface* pInterface, CRoomItem& item, int nSubType)
         if (CZORMapping* pMapping = pData->m_GetMapping())
             item.m_BuildMetaDraw(pData, pMapping);
         pData->m_RecalculateFloors();
+        // Stairs that now lead up or down show on another floor, whose
+        // extent (and the title above it) they join.
+        if (item.m_GetStairs() != nullptr)
+            for (CFloor* pFloor : pData->m_GetFloors())
+                pFloor->m_GatherStairwells();
     }
     Refreshed(pInterface, item, L"Change item subtype");
     return true;

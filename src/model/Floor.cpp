@@ -375,6 +375,15 @@ void CFloor::m_RefreshStairwells()
         m_pData->m_SetCurrentFloor(pPrevious);
 }
 
+void CFloor::m_GatherStairwells()
+{
+    m_Stairs.clear();
+    if (CFloor* pAbove = m_pData->m_GetAdjacentFloor(this, false))
+        pAbove->m_OfferToItems(this, 1);
+    if (CFloor* pBelow = m_pData->m_GetAdjacentFloor(this, true))
+        pBelow->m_OfferToItems(this, 0);
+}
+
 void CFloor::m_RemoveStairs(const CRoomItemStairs* pStairs)
 {
     m_Stairs.erase(std::remove(m_Stairs.begin(), m_Stairs.end(), pStairs), m_Stairs.end());

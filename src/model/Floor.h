@@ -140,6 +140,9 @@ public:
     // No bounds check.
     CRoomItemStairs* m_GetStairs(int nIndex) const { return m_Stairs[static_cast<size_t>(nIndex)]; }
     void m_RefreshStairwells();
+    // The stairs that lead here from the floors above and below, gathered
+    // again without making this floor the current one.
+    void m_GatherStairwells();
     // Every room item of this floor is offered the floor and the sub-type.
     void m_OfferToItems(CFloor* pCurrentFloor, int nSubType);
 

@@ -8,7 +8,7 @@
 // gesture that records a step is then undone from the bottom bar, which must
 // give back the bytes of the step before, and made again.
 //
-// ctest runs seeds 1 to 3 and 14; QUORIN_PLANBYTES_SEEDS=N (and QUORIN_PLANBYTES_SEED
+// ctest runs seeds 1 to 3, 14 and 100; QUORIN_PLANBYTES_SEEDS=N (and QUORIN_PLANBYTES_SEED
 // for the first) runs more, QUORIN_PLANBYTES_GESTURES the gestures of each,
 // QUORIN_PLANBYTES_TRACE lists them and QUORIN_PLANBYTES_DUMP=<prefix>
 // writes both sides of a failed comparison. QUORIN_PLANBYTES_KINDS, a comma
@@ -604,17 +604,19 @@ TEST_F(PlanBytesRoad, EveryGestureOnARandomPlanLeavesThePlanItsNewestStepAndUndo
     const unsigned nKinds = Kinds();
     m_nKinds = nKinds;
     const int nFirst = EnvInt("QUORIN_PLANBYTES_SEED", 1);
-    // Four seeds by default: seed 2 shows a floor reached by stairs from
+    // Five seeds by default: seed 2 shows a floor reached by stairs from
     // below, seed 3 a wall moved after a heat-loss type was set, seed 14 a
     // bow window tapped after its wall was dragged (the tap moves nothing
-    // and must leave the bow's own walls as they are).
+    // and must leave the bow's own walls as they are), seed 100 stairs
+    // turned to lead up (the floor above takes them into its extent at
+    // once, and its title stands above it).
     const int nSeeds = EnvInt("QUORIN_PLANBYTES_SEEDS", 3);
     const int nGestures = EnvInt("QUORIN_PLANBYTES_GESTURES", 20);
     std::vector<int> seeds;
     for (int nSeed = nFirst; nSeed < nFirst + nSeeds; ++nSeed)
         seeds.push_back(nSeed);
     if (std::getenv("QUORIN_PLANBYTES_SEED") == nullptr && std::getenv("QUORIN_PLANBYTES_SEEDS") == nullptr)
-        seeds.push_back(14);
+        seeds.insert(seeds.end(), {14, 100});
     for (const int nSeed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(nSeed));
         if (nSeed != nFirst) {
