@@ -5,6 +5,7 @@
 #include "screens/PlanCommandsFixture.h"
 #include "support/TestUser.h"
 
+#include "drawing/MetaDraw.h"
 #include "editing/RoomCalculatorEditor.h"
 #include "geometry/Curves.h"
 #include "geometry/Mapping.h"
@@ -120,6 +121,38 @@ protected:
             for (CNormalWall* pWall : pRoom->m_GetChainWalls())
                 n += pWall->m_IsCurved() ? 1 : 0;
         return n;
+    }
+    // A room with its corners in this order, recalculated.
+    CRoom* m_AddRoom(CFloor* pFloor, const std::vector<CMPoint>& corners)
+    {
+        std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
+        CRoom* pRoom = pFloor->m_AddNewRoom();
+        for (const CMPoint& pt : corners)
+            pRoom->m_AppendWall(pFactory.get())->m_SetStart(pt);
+        pRoom->m_LinkWalls();
+        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+            pWall->m_SetDirectionToNext();
+        pRoom->m_SetCurrentWall(pRoom->m_GetWall(0));
+        pRoom->m_Recalculate(&m_Data(), m_Interface().m_GetMapping());
+        return pRoom;
+    }
+    // The floor title's area line as the plan shows it: the text its
+    // picture holds once the plan view is painted (the render is written
+    // under the suffix).
+    std::wstring m_FloorAreaLine(const char* pszRender)
+    {
+        testsupport::TestUser user(m_App(), m_Interface());
+        user.layoutPaintRebuild();
+        user.canvas().write(pszRender);
+        const CRoomItemTitleFloor* pTitle = m_Data().m_GetCurrentFloor()->m_GetTitleItem();
+        const CMetaDraw* pList = pTitle != nullptr ? pTitle->m_GetMetaDraw() : nullptr;
+        if (pList == nullptr)
+            return L"(no picture)";
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < pList->m_GetCount(); ++i)
+            if (const auto* pText = dynamic_cast<const CMetaItemText*>(pList->m_GetItem(i)))
+                texts.push_back(pText->m_strText.imp);
+        return texts.size() == 2 ? texts[1] : L"(" + std::to_wstring(texts.size()) + L" lines)";
     }
     CRoomItem* pStairs = nullptr;
 };
@@ -298,5 +331,73 @@ TEST_F(PlanTurnsTest, ATitleDraggedOffThePlanTakesItsMeasuresAlongSoTwoFlipsGive
         EXPECT_NE(m_Data().m_WritePlanBytes(), before);
         m_PressSub(pszButton, pszElement);
         EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
+    }
+}
+
+TEST_F(PlanTurnsTest, AFlipHandsATypedLengthsExcessToTheSectionAtTheWallsOtherEnd)
+{
+    // A lounge drawn 6958 wide and 6000 deep, its right wall typed 6940 (so
+    // its left wall, the one vertical wall without a typed length, is
+    // given 6940 too), and a dining room 4000 by 3000 beyond a 100 wall
+    // against the lower half of the lounge's right wall. That wall is cut
+    // into an outside stretch (0 to 3000 down from its start) and one
+    // against the dining room (3000 to 6000), and the 940 typed beyond its
+    // drawing belongs to its last section, the shared one. A flip turns
+    // every wall round: the outside stretch is then the last section and
+    // takes the 940, and half the 100 wall along it, 940 x 100 / 2 =
+    // 47000 mm², leaves the floor's area.
+    //   lounge 6958 x 6940 = 48288520, its half of the shared wall
+    //   (3000 + 940) x 100 / 2 = 197000; dining room 4000 x 3000 =
+    //   12000000, its half 3000 x 100 / 2 = 150000: 60635520 mm².
+    //   Flipped, the lounge's half is 150000: 60588520 mm².
+    //   60635520 / 1e6 = 60.64 and x 0.03937² / 144 = 652.67 sq. feet;
+    //   60588520 / 1e6 = 60.59 and 652.17 sq. feet.
+    // Typed on the dining room's left wall instead (3500, and so 3500 for
+    // its right wall), the excess is on a wall of one section, the same
+    // section after a flip: 6958 x 6000 + 3000 x 100 / 2 + 4000 x 3500 +
+    // 3500 x 100 / 2 = 56073000 mm², 56.07 and 603.56 sq. feet, both ways.
+    const struct {
+        int nLoungeTyped;
+        int nDiningTyped;
+        const wchar_t* pszBefore;
+        const wchar_t* pszFlipped;
+    } cases[] = {
+        {6940, 0, L"Approx. 60.6 sq. metres (652.7 sq. feet)", L"Approx. 60.6 sq. metres (652.2 sq. feet)"},
+        {0, 3500, L"Approx. 56.1 sq. metres (603.6 sq. feet)", L"Approx. 56.1 sq. metres (603.6 sq. feet)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nLoungeTyped);
+        CFloor* pFloor = m_OpenPlan(0);
+        m_Data().m_SetFPShowsMetres(1);
+        m_Data().m_SetFPShowsFeet(1);
+        CZORMapping* pMapping = m_Interface().m_GetMapping();
+        CRoom* pLounge = m_AddRoom(pFloor, {{0, 0}, {6958, 0}, {6958, 6000}, {0, 6000}});
+        CRoom* pDining = m_AddRoom(pFloor, {{7058, 3000}, {11058, 3000}, {11058, 6000}, {7058, 6000}});
+        if (c.nLoungeTyped > 0)
+            pLounge->m_GetWall(1)->m_GetNormalWall()->m_SetEnteredLength(CMPoint(), c.nLoungeTyped, 100, false, false);
+        if (c.nDiningTyped > 0)
+            pDining->m_GetWall(3)->m_GetNormalWall()->m_SetEnteredLength(CMPoint(), c.nDiningTyped, 100, false, false);
+        Quorin::RoomCalculatorEditor calculator;
+        pFloor->m_RecalculateAllRooms(&calculator, false, pMapping);
+        m_Interface().m_SetChanged(CString(L"Plan"));
+        m_App().m_Update();
+        m_Interface().m_RestoreLastStep();
+        m_Run();
+        ShowMainBottomToolbar(pRoot);
+        const CNormalWall* pRight = m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetWall(1)->m_GetNormalWall();
+        ASSERT_EQ(pRight->m_GetSectionCount(), 2);
+        EXPECT_EQ(pRight->m_GetSection(1)->m_GetStart(), 3000);
+        EXPECT_NE(pRight->m_GetSection(1)->m_GetAdjoiningWall(), nullptr);
+
+        const std::string strCase = c.nLoungeTyped > 0 ? "lounge" : "dining";
+        EXPECT_EQ(m_FloorAreaLine((strCase + "-before").c_str()), c.pszBefore);
+        m_PressSub(L"FlipHorizontal", L"FlipHorizontalCurrentFloors");
+        EXPECT_EQ(m_LastStep(), "Flip floor");
+        EXPECT_EQ(m_FloorAreaLine((strCase + "-flipped").c_str()), c.pszFlipped);
+        m_PressSub(L"FlipVertical", L"FlipVerticalAllFloors");
+        EXPECT_EQ(m_FloorAreaLine((strCase + "-turned").c_str()), c.pszBefore)
+            << "two flips turn the wall round twice";
+        m_PressSub(L"FlipVertical", L"FlipVerticalAllFloors");
+        EXPECT_EQ(m_FloorAreaLine((strCase + "-flipped-again").c_str()), c.pszFlipped);
     }
 }
