@@ -157,3 +157,29 @@ TEST_F(SurveyorRoadDescription, ADoorIntoACupboardStoredAgainFromTheEditPageName
         EXPECT_EQ(Utf8(BuildRoomBody(*pFirst)), "Panelled front door to radiator, door to:");
     }
 }
+
+TEST_F(SurveyorRoadDescription, AnAreaWithNothingDescribedEndsItsRoomsDescriptionWithItsHeading)
+{
+    // The quick room, the last of the floor (its description leads nowhere
+    // and wants a full stop), a second area added in it by a title from the
+    // palette. Nothing is described in either area.
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    m_App().m_LoadContents();
+    CRoom* pRoom = floor()->m_GetRoom(1);
+    const CMRect rc = Bounds(*pRoom);
+    ASSERT_EQ(rc.right - rc.left, 3000);
+    ASSERT_EQ(rc.bottom - rc.top, 3000);
+    pRoom->m_GetFirstNamedArea()->m_RenameFromDialog(&m_Interface(), CString(L"Kitchen"));
+    settle();
+    addItem(L"more", L"title", view(CMPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2)));
+    ASSERT_EQ(pRoom->m_GetNamedAreaCount(), 2);
+    m_Interface().m_RefreshClickItemsAndRedraw();
+    pRoom->m_GetNamedArea(1)->m_RenameFromDialog(&m_Interface(), CString(L"Dining Area"));
+    settle();
+    // Every area after the first is headed by its title in capitals and its
+    // size (3000 mm: 3.00m, 9 ft 10 in), then ": " and its parts; with no
+    // parts the heading ends the text, and a text ending in ":" takes no
+    // full stop.
+    EXPECT_EQ(Utf8(BuildRoomBody(*pRoom)), "DINING AREA 3.00m (9'10\") x 3.00m (9'10\"):");
+}
