@@ -39,6 +39,19 @@ bool IsOpenFire(const CRoomItem& item)
     return pFireplace != nullptr && pFireplace->m_IsOpen();
 }
 
+// Whether the text ends with the tail once the phrase marks that the edit
+// page leaves out ("*p*", "*w*") are taken out of both.
+bool EndsWithoutMarks(CString strText, CString strTail)
+{
+    for (const wchar_t* pszMark : {L"*p*", L"*w*"}) {
+        strText.Replace(CString(pszMark), CString());
+        strTail.Replace(CString(pszMark), CString());
+    }
+    const std::wstring& text = strText.imp;
+    const std::wstring& tail = strTail.imp;
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 const CRoomItemSize* SizeItemOf(const CRoomItem& item)
 {
     const CRoomItemHyper* pHyper = item.m_GetHyper();
@@ -143,7 +156,13 @@ CString RoomItemDoorDescription::m_GetDescription(const CRoomItem& item) const
     if (str.IsEmpty())
         return strCupboard;
     str.Replace(CString(L"*p*"), CString());
-    return str + L" to " + WithoutLeadingCommas(strCupboard);
+    const CString strWay = CString(L" to ") + WithoutLeadingCommas(strCupboard);
+    // A text of the door's own that already ends with the way into this
+    // cupboard (the whole description, stored from the edit page) names the
+    // cupboard once, however often it is stored.
+    if (EndsWithoutMarks(str, strWay))
+        return str;
+    return str + strWay;
 }
 
 CString RoomItemDoorDescription::m_GetKindName(const CRoomItem& /*item*/) const

@@ -148,6 +148,26 @@ TEST(ItemDescriptionKinds, DoorIntoACupboardSaysWhatItHolds)
     EXPECT_EQ(description.m_GetDescription(*pToBedroom), L"door*p*");
     // The title keeps its label: the door's text is the item's own name.
     EXPECT_EQ(description.m_GetTitleText(*pNamed), L"Oak door to slatted shelving");
+
+    // A door text that already ends with the way into the cupboard (the
+    // whole description stored as the door's own) names it once; one that
+    // ends otherwise, as after the cupboard changed, is followed by it.
+    Fixture::m_SetTopic(pCupboard->m_GetFirstNamedArea(), L"Other", L"*w*with slatted shelving*p*");
+    const struct {
+        const wchar_t* pszName;
+        const wchar_t* pszText;
+    } cases[] = {
+        {L"Oak door to with slatted shelving", L"Oak door to with slatted shelving"},
+        {L"Oak door*p* to *w*with slatted shelving", L"Oak door to *w*with slatted shelving"},
+        {L"Oak door to coats", L"Oak door to coats to *w*with slatted shelving"},
+        {L"Oak door to with slatted", L"Oak door to with slatted to *w*with slatted shelving"},
+        {L"with slatted shelving", L"with slatted shelving to *w*with slatted shelving"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.pszName)));
+        pNamed->m_SetName(CString(c.pszName));
+        EXPECT_EQ(description.m_GetDescription(*pNamed), c.pszText);
+    }
 }
 
 TEST(ItemDescriptionKinds, SizesAndTitles)
