@@ -233,6 +233,12 @@ bool CFloor::m_CheckRoomWalls(CZORMapping* pMapping, bool bReport, bool bWithUnd
             if (nCode == kShapeValid)
                 continue;
             if (nCode == kShapeRepaired) {
+                // The repair moved walls of the room: the rooms it lay
+                // against and those it lies against now are cut again by
+                // the recalculation that follows, or they would keep
+                // sections against walls that are no longer there, which
+                // the next read of the plan would not give.
+                m_MarkNeighboursChanged({pRoom}, true);
                 bRepaired = true;
                 continue;
             }
