@@ -380,4 +380,56 @@ TEST_F(SplitWalls, AMenuWhoseWallWasMergedAwayPointsAtNothingAndItsRowsDoNothing
     EXPECT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
 }
 
+// A typed length the room cannot take is refused as a change released on
+// the plan is: the problem shown, the plan as its last step, no step. With
+// walls 100 mm thick, the corner a typed length moves lands that length
+// inside the opposite wall's line, 100 mm more from that wall's far face;
+// closer to the face than 200 mm it snaps onto it, across the wall, and
+// the sized wall turns round: 0.09 m puts the corner 190 mm from the face,
+// and the room is inside out. At 0.1 m the corner stays 200 mm from it:
+// the room is 100 mm wide, its floor 100 by 2000 mm.
+TEST_F(WallMenus, ATypedLengthThatTurnsTheRoomInsideOutIsRefusedAndOneJustLongerIsTaken)
+{
+    struct Case {
+        const char* pszKeys;
+        bool bTaken;
+    };
+    const CString strRefusal(L"There is a problem with the walls in this room:\r\n\r\nGround Floor - Room (untitled)"
+                             L"\r\n\r\nThe room is inside out.\r\n\r\nThe last change will be undone.");
+    for (const Case& c : {Case{".09", false}, Case{".099", false}, Case{".1", true}}) {
+        SCOPED_TRACE(c.pszKeys);
+        m_Open([this] { m_Data().m_SetExternalWallThickness(100); });
+        m_App().messages.clear();
+        const int i = [this] {
+            for (int n = 0; n < m_Room()->m_GetWallCount(); ++n)
+                if (m_Room()->m_IsWallInList(m_Room()->m_GetWall(n)))
+                    return n;
+            return -1;
+        }();
+        ASSERT_GE(i, 0);
+        const CMRect& rc = m_Wall(i)->m_GetSizeLabelRect();
+        const CPoint pt = m_Screen(CMPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+        pUser->click(pt.x, pt.y);
+        m_Advance(0);
+        ASSERT_NE(dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+        for (const char* p = c.pszKeys; *p != 0; ++p)
+            pUser->key(static_cast<char16_t>(*p));
+        pUser->keyCode(TestKeys::kReturn);
+        m_Advance(0);
+        m_Refresh();
+        EXPECT_EQ(m_Interface().m_GetMenu(), nullptr);
+        if (!c.bTaken) {
+            ASSERT_EQ(m_App().messages.size(), 1U);
+            EXPECT_EQ(m_App().messages[0].strText, strRefusal);
+            m_ExpectNothingRecorded();
+            continue;
+        }
+        EXPECT_TRUE(m_App().messages.empty());
+        EXPECT_EQ(m_Wall(i)->m_GetEnteredLength(), 100);
+        EXPECT_EQ(m_Wall(i)->m_GetLength(), 100);
+        EXPECT_EQ(m_Room()->m_GetArea(1), 100 * 2000);
+        m_ExpectOneStep(L"Change wall size");
+    }
+}
+
 } // namespace
