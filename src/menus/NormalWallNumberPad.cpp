@@ -43,11 +43,15 @@ int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMa
     const int nLength = nTyped > 0 ? nTyped : pWall->m_GetEffectiveLength();
     if (pInterface == nullptr || pWall == nullptr || nLength <= 0)
         return 0;
+    // A refused length reads the plan back, which closes this pad: past the
+    // change only what is kept here is used.
+    const WallRef ref = m_ref;
+    std::weak_ptr<const int> padAlive = m_pLifeToken;
     const bool bItemsFit = ApplyWallSize(pInterface, *pWall, nLength);
-    // The plan may have been read back: the wall is looked up again.
-    if (m_FindWall() == nullptr) {
+    if (padAlive.expired())
+        return 0;
+    if (FindWall(pInterface, ref) == nullptr) {
         // Only this pad closes, should another have taken its place.
-        std::weak_ptr<const int> padAlive = m_pLifeToken;
         if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
             pApp->m_PostAction([pInterface, padAlive, this] {
                 if (!padAlive.expired() && pInterface->m_GetMenu() == this)
