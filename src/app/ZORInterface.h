@@ -262,11 +262,13 @@ public:
     // The room creator's own undo while it is open; otherwise one step back.
     void m_Undo();
     void m_UndoAndRedraw();
-    // After a pointer release: when the current floor's rooms fail their
+    // After a pointer release, and after a wall's typed length: when the
+    // current floor's rooms fail their
     // check and the document rolls back on errors, the plan is read back
     // from the newest step (no step dropped or added) and the last action
     // becomes "After error". The edited flag is cleared in every case.
-    void m_RollBackAfterError();
+    // Answers whether the plan was read back.
+    bool m_RollBackAfterError();
     // The plan read back from the newest step, as after a failed snapshot.
     void m_RestoreLastStep();
     // The steps held (the plan as opened or made counts as one).
@@ -596,6 +598,8 @@ public:
     void m_ShowExtensionTotals(int nPart, CFloor* pFloor) override;
     // A calling application's "new" over another property's unsaved plan.
     void m_ShowAppNewQueryExistingPlan();
+    // The plan's problem in the application's message box, without buttons.
+    void m_ShowMessage(const CString& strText) override;
     // ---- end of the dialogs the commands ask for ----
 
 public:

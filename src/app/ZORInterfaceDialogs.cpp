@@ -4,6 +4,7 @@
 #include "app/ZORInterface.h"
 
 #include "app/UIRootBase.h"
+#include "app/ZORBaseAppEdit.h"
 
 void CZORInterface::m_ShowFloorNames(const CString& strName)
 {
@@ -17,6 +18,12 @@ void CZORInterface::m_ShowNewFloor(int nDirection)
         m_pUIRoot->m_ShowDialogPage(
             CString(nDirection == 0 ? L"dialogs/querynewfloor_up" : L"dialogs/querynewfloor_down"), nDirection,
             CString());
+}
+
+void CZORInterface::m_ShowMessage(const CString& strText)
+{
+    if (m_pApp)
+        m_pApp->m_MessageBox(strText, 0, nullptr, nullptr);
 }
 
 void CZORInterface::m_ShowEPCConstruction(int nPart)

@@ -120,10 +120,11 @@ void CZORInterface::m_RestoreLastStep()
         m_pUndoData->m_RestoreNewest(this);
 }
 
-void CZORInterface::m_RollBackAfterError()
+bool CZORInterface::m_RollBackAfterError()
 {
     if (!m_pData)
-        return;
+        return false;
+    bool bReadBack = false;
     CFloor* pFloor = m_pData->m_GetCurrentFloor();
     if (pFloor && !pFloor->m_CheckRoomWalls(m_pMapping.get(), true, true, false) && m_pData->m_IsRollbackOnError()) {
         m_RestoreLastStep();
@@ -131,8 +132,10 @@ void CZORInterface::m_RollBackAfterError()
         // The change that failed is not kept as a step.
         if (m_pApp)
             m_pApp->m_SetPendingUndo(CString());
+        bReadBack = true;
     }
     m_pData->m_SetEdited(0);
+    return bReadBack;
 }
 
 int CZORInterface::m_GetUndoStepCount() const

@@ -43,11 +43,15 @@ int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMa
     const int nLength = nTyped > 0 ? nTyped : pWall->m_GetEffectiveLength();
     if (pInterface == nullptr || pWall == nullptr || nLength <= 0)
         return 0;
-    CRoom* pRoom = pWall->m_GetRoom();
+    // A refused length reads the plan back, which closes this pad: past the
+    // change only what is kept here is used.
+    const WallRef ref = m_ref;
+    std::weak_ptr<const int> padAlive = m_pLifeToken;
     const bool bItemsFit = ApplyWallSize(pInterface, *pWall, nLength);
-    if (pRoom->m_GetWallById(m_ref.nWallId) == nullptr) {
+    if (padAlive.expired())
+        return 0;
+    if (FindWall(pInterface, ref) == nullptr) {
         // Only this pad closes, should another have taken its place.
-        std::weak_ptr<const int> padAlive = m_pLifeToken;
         if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
             pApp->m_PostAction([pInterface, padAlive, this] {
                 if (!padAlive.expired() && pInterface->m_GetMenu() == this)
@@ -83,6 +87,13 @@ bool NormalWallNumberPad::ApplyWallSize(CZORInterface* pInterface, CNormalWall& 
     pData->m_RecalculateFloors();
     pInterface->m_RedrawAll();
     pInterface->m_SetChanged(CString(L"Change wall size"));
+    // A length the room's walls cannot take (the room turned inside out by
+    // a corner snapped across the opposite wall, a wall too short or too
+    // long) is refused as a change released on the plan is: the problem is
+    // shown and the plan read back from its last step, and no step is
+    // recorded. Its items stand as they stood.
+    if (pInterface->m_RollBackAfterError())
+        return true;
     return pInterface->m_CheckItemsInsideWalls(pRoom);
 }
 

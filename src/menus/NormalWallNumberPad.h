@@ -31,8 +31,10 @@ public:
     CRect m_GetTargetRect(CZORMapping* pMapping) override;
 
     // The wall takes the length: ends moved, the room, its floor, its
-    // areas' measures and the plan recalculated, "Change wall size"; whether
-    // every item of the room still fits its wall (else the wall size
+    // areas' measures and the plan recalculated, "Change wall size"; then
+    // the floor's walls checked as after a release (walls the room cannot
+    // take read the last step back, without a step, the problem shown).
+    // Whether every item of the room fits its wall (else the wall size
     // problem is shown).
     static bool ApplyWallSize(CZORInterface* pInterface, CNormalWall& wall, int nLength);
 

@@ -401,4 +401,73 @@ TEST_F(SplitWalls, AMenuWhoseWallWasMergedAwayPointsAtNothingAndItsRowsDoNothing
     EXPECT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
 }
 
+// A typed length the room cannot take is refused as a change released on
+// the plan is: the problem shown, the plan as its last step, no step. With
+// walls 100 mm thick, the corner a typed length moves lands that length
+// inside the opposite wall's line, 100 mm more from that wall's far face;
+// closer to the face than 200 mm it snaps onto it, across the wall, and
+// the sized wall turns round: 0.09 m puts the corner 190 mm from the face,
+// and the room is inside out. At 0.1 m the corner stays 200 mm from it:
+// the room is 100 mm wide, its floor 100 by 2000 mm. The typed text is
+// applied by Enter, or by a tap on another wall's size label, whose pad
+// then opens.
+TEST_F(WallMenus, ATypedLengthThatTurnsTheRoomInsideOutIsRefusedAndOneJustLongerIsTaken)
+{
+    struct Case {
+        const char* pszKeys;
+        bool bTaken;
+        bool bByNextLabel;
+    };
+    const CString strRefusal(L"There is a problem with the walls in this room:\r\n\r\nGround Floor - Room (untitled)"
+                             L"\r\n\r\nThe room is inside out.\r\n\r\nThe last change will be undone.");
+    for (const Case& c : {Case{".09", false, false}, Case{".099", false, false}, Case{".09", false, true},
+                          Case{".1", true, false}}) {
+        SCOPED_TRACE(std::string(c.pszKeys) + (c.bByNextLabel ? " by the next label" : ""));
+        m_Open([this] { m_Data().m_SetExternalWallThickness(100); });
+        m_App().messages.clear();
+        // The walls whose labels the room shows.
+        std::vector<int> labelled;
+        for (int n = 0; n < m_Room()->m_GetWallCount(); ++n)
+            if (m_Room()->m_IsWallInList(m_Room()->m_GetWall(n)))
+                labelled.push_back(n);
+        ASSERT_GE(labelled.size(), 2U);
+        const auto tapLabel = [this](int n) {
+            const CMRect& rc = m_Wall(n)->m_GetSizeLabelRect();
+            const CPoint pt = m_Screen(CMPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+            pUser->click(pt.x, pt.y);
+            m_Advance(0);
+        };
+        const int i = labelled[0];
+        tapLabel(i);
+        ASSERT_NE(dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+        for (const char* p = c.pszKeys; *p != 0; ++p)
+            pUser->key(static_cast<char16_t>(*p));
+        if (c.bByNextLabel)
+            tapLabel(labelled[1]);
+        else
+            pUser->keyCode(TestKeys::kReturn);
+        m_Advance(0);
+        m_Refresh();
+        if (!c.bTaken) {
+            ASSERT_EQ(m_App().messages.size(), 1U);
+            EXPECT_EQ(m_App().messages[0].strText, strRefusal);
+            m_ExpectNothingRecorded();
+            auto* pPad = dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu());
+            if (c.bByNextLabel) {
+                ASSERT_NE(pPad, nullptr);
+                EXPECT_EQ(pPad->m_GetCurrentValue(), 2000);
+            } else {
+                EXPECT_EQ(pPad, nullptr);
+            }
+            continue;
+        }
+        EXPECT_EQ(m_Interface().m_GetMenu(), nullptr);
+        EXPECT_TRUE(m_App().messages.empty());
+        EXPECT_EQ(m_Wall(i)->m_GetEnteredLength(), 100);
+        EXPECT_EQ(m_Wall(i)->m_GetLength(), 100);
+        EXPECT_EQ(m_Room()->m_GetArea(1), 100 * 2000);
+        m_ExpectOneStep(L"Change wall size");
+    }
+}
+
 } // namespace
