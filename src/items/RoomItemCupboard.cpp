@@ -72,7 +72,11 @@ CMPoint CRoomItemCupboard::m_ToPlan(const CMVector& v) const
 {
     if (m_pWall == nullptr)
         return CMPoint(v.x, v.y);
-    return m_pWall->m_GetStart() + CMVector(v, m_pWall->m_GetAngleAt(0));
+    // In the wall's own frame, which a mirror of the wall maps exactly:
+    // walls laid anew after a flip are the mirror image of those before, to
+    // the millimetre, and so keep the length an item on them was mirrored
+    // in.
+    return m_pWall->m_GetFramePoint(v);
 }
 
 int32_t CRoomItemCupboard::m_GetFrameThickness() const

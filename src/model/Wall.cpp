@@ -13,6 +13,7 @@
 #include "model/WallItemCreator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -70,6 +71,26 @@ CMVector CWall::m_GetNormal(int nLength) const
     CMVector v;
     v.m_MakePerpendicular(m_vDirection, nLength);
     return v;
+}
+
+CMPoint CWall::m_GetFramePoint(const CMVector& v) const
+{
+    const int nLength = m_vDirection.m_GetLength();
+    if (nLength <= 0)
+        return m_ptStart + v;
+    // Along the line: (start * length + direction * x) / length, exact in
+    // 64 bits, so that it changes sign exactly with a mirror of the wall.
+    // Across it: the unit normal (-dy, dx) / |d| times y, whose parts a
+    // mirror or a quarter turn of the direction only swaps or negates.
+    const double dx = m_vDirection.x;
+    const double dy = m_vDirection.y;
+    const double dNorm = std::sqrt(dx * dx + dy * dy);
+    const auto coord = [&](int nStart, int nAlong, double dAcross) {
+        const long long nNumerator =
+            static_cast<long long>(nStart) * nLength + static_cast<long long>(nAlong) * v.x;
+        return DoubleToCoord(static_cast<double>(nNumerator) / nLength + dAcross * v.y / dNorm);
+    };
+    return CMPoint(coord(m_ptStart.x, m_vDirection.x, -dy), coord(m_ptStart.y, m_vDirection.y, dx));
 }
 
 int32_t CWall::m_GetInternalThickness() const

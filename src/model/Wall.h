@@ -81,6 +81,15 @@ public:
     // The direction turned to (y, -x) and scaled to the length; a negative
     // length points to the other side.
     CMVector m_GetNormal(int nLength) const;
+    // The plan point of a vector in the frame of the wall line: x along the
+    // line from the start, in the millimetres of the direction's whole length
+    // (x = that length is the end), y across it, to the side the direction
+    // turned to (-y, x) points. Worked out from exact integer products and
+    // truncated once, so that the point a wall mirrored or turned round finds
+    // for x measured from the other end (length - x) is the mirror image of
+    // the one it found before, to the millimetre; the same holds for a
+    // quarter turn.
+    CMPoint m_GetFramePoint(const CMVector& v) const;
     CMVector m_GetThicknessNormal() const { return m_GetNormal(m_GetThickness()); }
     int32_t m_GetInternalThickness() const;
     int32_t m_GetExternalThickness() const;

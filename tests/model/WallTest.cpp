@@ -99,6 +99,43 @@ TEST(WallBase, AlignmentThicknessSideAndMidOffset)
     EXPECT_EQ(wall.m_GetMidOffset(CMPoint(600, 0), CMPoint(5000, 0)), 800);
 }
 
+TEST(WallBase, FramePointsFollowTheWallsMirrorAndQuarterTurnExactly)
+{
+    // Worked by hand: along a 3000 x 4000 wall (5000 long) 1000 along and
+    // 500 across is (600, 800) + 500 (-0.8, 0.6); along the axes the frame
+    // is the plain offset, across to the side (-dy, dx) points.
+    EXPECT_EQ(OutlineWall(CMPoint(0, 0), CMVector(3000, 4000)).m_GetFramePoint(CMVector(1000, 500)), CMPoint(200, 1100));
+    EXPECT_EQ(OutlineWall(CMPoint(1000, 2000), CMVector(3000, 0)).m_GetFramePoint(CMVector(500, 400)),
+              CMPoint(1500, 2400));
+    EXPECT_EQ(OutlineWall(CMPoint(1000, 2000), CMVector(0, -3000)).m_GetFramePoint(CMVector(500, 400)),
+              CMPoint(1400, 1500));
+
+    // A wall mirrored and turned round (it starts at the mirror image of its
+    // old end) finds, for a point measured from that end, the mirror image
+    // of the point it found before; a quarter-turned wall the turned point.
+    // Slanting walls whose length is not whole, points across either way.
+    const CMPoint starts[] = {CMPoint(1000, 1000), CMPoint(-2003, 517)};
+    const CMVector dirs[] = {CMVector(2999, 1003), CMVector(-1117, 2311), CMVector(501, -997)};
+    const CMVector points[] = {CMVector(1970, 400), CMVector(0, -100), CMVector(1031, 1), CMVector(-7, 333)};
+    for (const CMPoint& ptStart : starts)
+        for (const CMVector& vDir : dirs) {
+            const OutlineWall wall(ptStart, vDir);
+            const int nLength = wall.m_GetLength();
+            const CMPoint ptEnd = ptStart + vDir;
+            const OutlineWall mirroredY(CMPoint(ptEnd.x, -ptEnd.y), CMVector(-vDir.x, vDir.y));
+            const OutlineWall mirroredX(CMPoint(-ptEnd.x, ptEnd.y), CMVector(vDir.x, -vDir.y));
+            const OutlineWall turned(CMPoint(-ptStart.y, ptStart.x), CMVector(-vDir.y, vDir.x));
+            for (const CMVector& v : points) {
+                SCOPED_TRACE(testing::Message() << vDir.x << "," << vDir.y << " at " << v.x << "," << v.y);
+                const CMPoint pt = wall.m_GetFramePoint(v);
+                const CMVector vFromEnd(nLength - v.x, v.y);
+                EXPECT_EQ(mirroredY.m_GetFramePoint(vFromEnd), CMPoint(pt.x, -pt.y));
+                EXPECT_EQ(mirroredX.m_GetFramePoint(vFromEnd), CMPoint(-pt.x, pt.y));
+                EXPECT_EQ(turned.m_GetFramePoint(v), CMPoint(-pt.y, pt.x));
+            }
+        }
+}
+
 // The "<WL>" record through an extra wall: files of version 4904 and earlier
 // carry a list of triples after the direction.
 TEST(WallBase, OlderRecordCarriesTriplesUpTo4904)

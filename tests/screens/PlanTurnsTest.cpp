@@ -19,6 +19,9 @@
 #include "model/WallSection.h"
 #include "ui/UIGroupKinds.h"
 
+#include <optional>
+#include <tuple>
+
 using namespace screenstest;
 
 namespace {
@@ -399,5 +402,76 @@ TEST_F(PlanTurnsTest, AFlipHandsATypedLengthsExcessToTheSectionAtTheWallsOtherEn
             << "two flips turn the wall round twice";
         m_PressSub(L"FlipVertical", L"FlipVerticalAllFloors");
         EXPECT_EQ(m_FloorAreaLine((strCase + "-flipped-again").c_str()), c.pszFlipped);
+    }
+}
+
+TEST_F(PlanTurnsTest, TwoFlipsGiveBackTheDoorOfACupboardOnASlantingWall)
+{
+    // A room turned so that no wall runs along an axis, and a single
+    // cupboard tapped from the palette onto the middle of one of its walls.
+    // A flip mirrors the door along the cupboard's front wall, and the
+    // recalculation then lays the cupboard's walls again from the mirrored
+    // wall: they must come out the mirror image of those before to the
+    // millimetre. (On this 2999 x 1003 side the front wall is 940 long;
+    // its ends, turned by the wall's angle and rounded point by point, would
+    // come out 939 apart upside down.)
+    CFloor* pFloor = m_OpenAddressedPlan(0);
+    CRoom* pRoom = pFloor->m_AddNewRoom();
+    pRoom->m_MakeSquare(&m_Data(), m_Interface().m_GetMapping(), CMPoint(1000, 1000), CMVector(2999, 1003));
+    m_Interface().m_SetChanged(CString(L"Plan"));
+    m_App().m_Update();
+    m_Interface().m_RestoreLastStep();
+    m_Run();
+    testsupport::TestCanvas canvas(kWidth, kHeight);
+    m_Paint(canvas);
+    ASSERT_TRUE(m_ChooseFromPalette(canvas, L"cupboard", L"cupboardSingle"));
+    const CWall* pWall = m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetWall(0);
+    ASSERT_EQ(pWall->m_GetDirection(), CMVector(2999, 1003));
+    const CPoint at = m_Interface().m_GetMapping()->m_WorldToScreen(pWall->m_GetPointAt(pWall->m_GetLength() / 2));
+    m_Interface().m_OnMouseMove(at, false);
+    m_Tap(at);
+    m_Run();
+    m_App().m_Update();
+
+    // The cupboard's door, on its front wall: where it stands and the ends
+    // of that wall.
+    struct DoorPlace {
+        CMPoint ptStart, ptEnd;
+        int nLength = 0;
+        int nPos = 0;
+    };
+    const auto door = [this]() -> std::optional<DoorPlace> {
+        for (const auto& pItem : m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetItems())
+            if (pItem->m_GetItemKind() == ItemKind::kDoor && pItem->m_GetWall() != nullptr &&
+                pItem->m_GetWall()->m_IsExtraWall()) {
+                const CWall* pFront = pItem->m_GetWall();
+                return DoorPlace{pFront->m_GetStart(), pFront->m_GetEnd(), pFront->m_GetLength(), pItem->m_GetWallPos()};
+            }
+        return std::nullopt;
+    };
+    const std::optional<DoorPlace> placed = door();
+    ASSERT_TRUE(placed.has_value()) << "the cupboard and its door stand on the slanting wall";
+    ASSERT_FALSE((placed->ptEnd - placed->ptStart).m_IsAxisAligned());
+
+    ShowMainBottomToolbar(pRoot);
+    const std::vector<unsigned char> before = m_Data().m_WritePlanBytes();
+    ASSERT_FALSE(before.empty());
+    for (const auto& [pszButton, pszElement, bY] :
+         {std::tuple{L"FlipVertical", L"FlipVerticalAllFloors", true},
+          std::tuple{L"FlipHorizontal", L"FlipHorizontalCurrentFloors", false}}) {
+        SCOPED_TRACE(Text::m_ToUtf8(CString(pszElement)));
+        m_PressSub(pszButton, pszElement);
+        // Once mirrored, the front wall is the old one's mirror image, run
+        // the other way, and the door stands as far from its new start as
+        // it stood from its old end.
+        const std::optional<DoorPlace> flipped = door();
+        ASSERT_TRUE(flipped.has_value());
+        const auto mirror = [bY](CMPoint pt) { return bY ? CMPoint(pt.x, -pt.y) : CMPoint(-pt.x, pt.y); };
+        EXPECT_EQ(flipped->ptStart, mirror(placed->ptEnd));
+        EXPECT_EQ(flipped->ptEnd, mirror(placed->ptStart));
+        EXPECT_EQ(flipped->nLength, placed->nLength);
+        EXPECT_EQ(flipped->nPos, placed->nLength - placed->nPos);
+        m_PressSub(pszButton, pszElement);
+        EXPECT_EQ(m_Data().m_WritePlanBytes(), before);
     }
 }
