@@ -1,8 +1,8 @@
-// The surveyor's road to a plan whose walls the read mends. A plan read from
-// a file holds no wall over 30 m: the read shortens such a wall to 10 m and
-// moves the walls after it. Here that takes the quick room's wall away from
-// the first room it lay against; the plan read back, saved and read again
-// must save to the same bytes.
+// A plan whose walls the read mends. No wall is over 30 m: the pad refuses
+// such a length, and a read shortens such a wall in a file to 10 m and moves
+// the walls after it. Here that takes the quick room's wall away from the
+// first room it lay against; the plan read back, saved and read again must
+// save to the same bytes.
 
 #include "screens/SurveyorRoadFixture.h"
 
@@ -78,8 +78,8 @@ TEST_F(SurveyorRoadLongWall, AWallTheReadShortensTakesItsRoomAwayAndTheNeighbour
     ASSERT_EQ(Corners(pQuick), (std::vector<CMPoint>{CMPoint(2100, 0), CMPoint(2100, -2000), CMPoint(3100, -3000),
                                                      CMPoint(5100, -3000), CMPoint(5100, 0)}));
 
-    // "31" on the pad of the wall along y 0, which ends at the first wall:
-    // its start, the far wall with it, moves to x 33100.
+    // "31" on the pad of the wall along y 0, which ends at the first wall,
+    // is refused: no wall is over 30 m, and the plan stays as it was.
     CWall* pAlong = wallAt(pQuick, false, 0);
     ASSERT_NE(pAlong, nullptr);
     look();
@@ -89,7 +89,22 @@ TEST_F(SurveyorRoadLongWall, AWallTheReadShortensTakesItsRoomAwayAndTheNeighbour
     ASSERT_NE(m_Interface().m_GetMenu(), nullptr) << "the wall's pad";
     typeKeys(u"31");
     enter();
-    ASSERT_EQ(lastStep(), "Change wall size");
+    EXPECT_EQ(lastStep(), "Add diagonal");
+    pQuick = floor()->m_GetRoom(1);
+    ASSERT_EQ(Corners(pQuick), (std::vector<CMPoint>{CMPoint(2100, 0), CMPoint(2100, -2000), CMPoint(3100, -3000),
+                                                     CMPoint(5100, -3000), CMPoint(5100, 0)}));
+    pAlong = wallAt(pQuick, false, 0);
+    ASSERT_NE(pAlong, nullptr);
+
+    // A plan file may still hold one (written by another program, or
+    // damaged): made here as the unchecked length made it, its start, the
+    // far wall with it, moved to x 33100.
+    CNormalWall* pLong = pAlong->m_GetNormalWall();
+    pLong->m_SetEnteredLength(m_Data().m_GetBounds().m_CenterPoint(), 31000, m_Data().m_GetInternalWallThickness(),
+                              true, true);
+    pQuick->m_UpdateWallVectors();
+    pQuick->m_Recalculate(&m_Data(), m_Interface().m_GetMapping());
+    m_Data().m_RecalculateFloors();
     ASSERT_EQ(Corners(pQuick), (std::vector<CMPoint>{CMPoint(2100, 0), CMPoint(2100, -2000), CMPoint(3100, -3000),
                                                      CMPoint(33100, -3000), CMPoint(33100, 0)}));
     snapshot("longwall-typed");
