@@ -21,6 +21,16 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
+std::string FirstDifference(const Bytes& a, const Bytes& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    std::ostringstream out;
+    out << "sizes " << a.size() << " and " << b.size() << ", first difference at byte " << i;
+    return out.str();
+}
+
 // Two 3 m rooms side by side on each floor, 500 apart: the first with its
 // corners (0, 0) and (-3000, -3000), the second (3500, 0) and (500, -3000).
 // Shown at 10 mm a pixel with the plan point (x, y) at (500 + x/10,
@@ -84,17 +94,22 @@ protected:
         CUndoData* pUndo = m_Interface().m_GetUndoData();
         return CUndoData::m_ReadBytes(*pUndo->m_GetSnapshot(pUndo->m_GetCount() - 1));
     }
+    // The plan in memory is its newest step, and recovery, reading the plan
+    // back from the step, gives the same plan; the step's bytes.
+    Bytes m_ExpectStepReadsBack()
+    {
+        const Bytes memory = m_Data().m_WritePlanBytes();
+        const Bytes step = m_NewestStep();
+        EXPECT_TRUE(memory == step) << "the step holds another plan: " << FirstDifference(memory, step);
+        m_Interface().m_RestoreLastStep();
+        m_ShowRooms();
+        m_PaintAndRebuild();
+        const Bytes readBack = m_Data().m_WritePlanBytes();
+        EXPECT_TRUE(readBack == memory) << "read back: " << FirstDifference(memory, readBack);
+        return step;
+    }
 };
 
-std::string FirstDifference(const Bytes& a, const Bytes& b)
-{
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    std::ostringstream out;
-    out << "sizes " << a.size() << " and " << b.size() << ", first difference at byte " << i;
-    return out.str();
-}
 
 struct Placing {
     int nKind;
@@ -147,16 +162,7 @@ TEST_F(PlacedItemsReadBack, EachTapsStepReadsBackAsThePlanInMemoryAndUndoGivesEv
             if (m_NewestStep() == newest && m_Interface().m_GetUndoData()->m_GetStepNames() == names)
                 continue;
             ++nPlaced;
-            const Bytes memory = m_Data().m_WritePlanBytes();
-            const Bytes step = m_NewestStep();
-            EXPECT_TRUE(memory == step) << "the step holds another plan: " << FirstDifference(memory, step);
-            // Recovery reads the plan back from the step.
-            m_Interface().m_RestoreLastStep();
-            m_ShowRooms();
-            m_PaintAndRebuild();
-            const Bytes readBack = m_Data().m_WritePlanBytes();
-            EXPECT_TRUE(readBack == memory) << "read back: " << FirstDifference(memory, readBack);
-            steps.push_back(step);
+            steps.push_back(m_ExpectStepReadsBack());
         }
     }
     // Every kind takes its wall (a curved corner may find its corner cut
@@ -209,13 +215,6 @@ TEST_F(PlacedItemsReadBack, ABayOrBowWindowDraggedAlongItsWallReadsBackAsItsStep
         m_App().m_Update();
         m_PaintAndRebuild();
         EXPECT_NE(pWindow->m_GetWallPos(), 1500) << "the window moved";
-        const Bytes memory = m_Data().m_WritePlanBytes();
-        const Bytes step = m_NewestStep();
-        EXPECT_TRUE(memory == step) << "the step holds another plan: " << FirstDifference(memory, step);
-        m_Interface().m_RestoreLastStep();
-        m_ShowRooms();
-        m_PaintAndRebuild();
-        const Bytes readBack = m_Data().m_WritePlanBytes();
-        EXPECT_TRUE(readBack == memory) << "read back: " << FirstDifference(memory, readBack);
+        m_ExpectStepReadsBack();
     }
 }
