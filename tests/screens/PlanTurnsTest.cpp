@@ -87,11 +87,17 @@ protected:
         ASSERT_NE(pSection, nullptr);
         pSection->m_SetThickness(300);
         ASSERT_FALSE(m_Data().m_WritePlanBytes().empty()) << Text::m_ToUtf8(m_Data().m_GetErrorPath());
+        m_ReadBack();
+        ShowMainBottomToolbar(pRoot);
+    }
+    // The plan made so far taken as a step and read back from it, as an
+    // opened plan is.
+    void m_ReadBack()
+    {
         m_Interface().m_SetChanged(CString(L"Plan"));
         m_App().m_Update();
         m_Interface().m_RestoreLastStep();
         m_Run();
-        ShowMainBottomToolbar(pRoot);
     }
     // The first room's extra wall and the straight stairs, as they are now.
     CExtraWall* m_Extra() { return m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetExtraWalls().front()->m_GetExtraWall(); }
@@ -223,10 +229,7 @@ TEST_F(PlanTurnsTest, ARenamedRoomsMeasuresStayWhereTwoFlipsFindThem)
     // next flip.
     m_OpenAddressedPlan(1);
     // The plan read back and painted, as an opened plan is.
-    m_Interface().m_SetChanged(CString(L"Plan"));
-    m_App().m_Update();
-    m_Interface().m_RestoreLastStep();
-    m_Run();
+    m_ReadBack();
     testsupport::TestCanvas canvas(kWidth, kHeight);
     m_Paint(canvas);
     CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
@@ -294,10 +297,7 @@ TEST_F(PlanTurnsTest, ATitleDraggedOffThePlanTakesItsMeasuresAlongSoTwoFlipsGive
     // room's bounds each way, and the measures that cross at it go with
     // it at the drop, not at the next flip.
     m_OpenAddressedPlan(1);
-    m_Interface().m_SetChanged(CString(L"Plan"));
-    m_App().m_Update();
-    m_Interface().m_RestoreLastStep();
-    m_Run();
+    m_ReadBack();
     CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_GetRoom(0);
     ASSERT_NE(pRoom, nullptr);
     CRoomItemTitleRoom* pTitle = pRoom->m_GetFirstNamedArea()->m_GetTitleItem();
@@ -382,10 +382,7 @@ TEST_F(PlanTurnsTest, AFlipHandsATypedLengthsExcessToTheSectionAtTheWallsOtherEn
             pDining->m_GetWall(3)->m_GetNormalWall()->m_SetEnteredLength(CMPoint(), c.nDiningTyped, 100, false, false);
         Quorin::RoomCalculatorEditor calculator;
         pFloor->m_RecalculateAllRooms(&calculator, false, pMapping);
-        m_Interface().m_SetChanged(CString(L"Plan"));
-        m_App().m_Update();
-        m_Interface().m_RestoreLastStep();
-        m_Run();
+        m_ReadBack();
         ShowMainBottomToolbar(pRoot);
         const CNormalWall* pRight = m_Data().m_GetCurrentFloor()->m_GetRoom(0)->m_GetWall(1)->m_GetNormalWall();
         ASSERT_EQ(pRight->m_GetSectionCount(), 2);
@@ -418,10 +415,7 @@ TEST_F(PlanTurnsTest, TwoFlipsGiveBackTheDoorOfACupboardOnASlantingWall)
     CFloor* pFloor = m_OpenAddressedPlan(0);
     CRoom* pRoom = pFloor->m_AddNewRoom();
     pRoom->m_MakeSquare(&m_Data(), m_Interface().m_GetMapping(), CMPoint(1000, 1000), CMVector(2999, 1003));
-    m_Interface().m_SetChanged(CString(L"Plan"));
-    m_App().m_Update();
-    m_Interface().m_RestoreLastStep();
-    m_Run();
+    m_ReadBack();
     testsupport::TestCanvas canvas(kWidth, kHeight);
     m_Paint(canvas);
     ASSERT_TRUE(m_ChooseFromPalette(canvas, L"cupboard", L"cupboardSingle"));

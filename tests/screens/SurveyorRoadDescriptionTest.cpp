@@ -42,6 +42,21 @@ protected:
         ASSERT_NE(pElement, nullptr) << Utf8(CString(pszName));
         clickAt(pElement->m_GetRect().CenterPoint());
     }
+    // The 4 x 3 m room and the quick room beside it, the contents loaded,
+    // and a single door tapped onto the first room's top wall 1 m along (its
+    // menu left open).
+    void doorOnTheFirstRoomsTop(CRoom*& pFirst, CRoomItem*& pDoor)
+    {
+        twoRooms();
+        ASSERT_FALSE(HasFatalFailure());
+        m_App().m_LoadContents();
+        pFirst = floor()->m_GetRoom(0);
+        CWall* pTop = wallAt(pFirst, false, Bounds(*pFirst).top);
+        ASSERT_NE(pTop, nullptr);
+        addItem(L"door_single", L"door_single", onWall(pTop, 1000));
+        pDoor = itemOf(pFirst, 6, 0);
+        ASSERT_NE(pDoor, nullptr);
+    }
     // The door's menu opened by a tap on it, and its "Description" row:
     // the phrase page, or the edit page for a door with a text of its own.
     void openDescription(CRoomItem* pDoor, const wchar_t* pszPageElement = L"rectDescription")
@@ -68,16 +83,11 @@ TEST_F(SurveyorRoadDescription, ADoorDescribedAndCommittedTwiceIsListedOnceInIts
 {
     // The 4 x 3 m room and the quick room beside it: the first room's
     // description leads on to the second.
-    twoRooms();
+    CRoom* pFirst = nullptr;
+    CRoomItem* pDoor = nullptr;
+    doorOnTheFirstRoomsTop(pFirst, pDoor);
     ASSERT_FALSE(HasFatalFailure());
-    m_App().m_LoadContents();
-    CRoom* pFirst = floor()->m_GetRoom(0);
-    CWall* pTop = wallAt(pFirst, false, Bounds(*pFirst).top);
-    ASSERT_NE(pTop, nullptr);
-    addItem(L"door_single", L"door_single", onWall(pTop, 1000));
     m_Interface().m_ClosePlanMenu();
-    CRoomItem* pDoor = itemOf(pFirst, 6, 0);
-    ASSERT_NE(pDoor, nullptr);
     pFirst->m_GetFirstNamedArea()->m_RenameFromDialog(&m_Interface(), CString(L"Lounge"));
     settle();
 
@@ -107,15 +117,10 @@ TEST_F(SurveyorRoadDescription, ADoorDescribedAndCommittedTwiceIsListedOnceInIts
 
 TEST_F(SurveyorRoadDescription, ADoorIntoACupboardStoredAgainFromTheEditPageNamesTheCupboardOnce)
 {
-    twoRooms();
+    CRoom* pFirst = nullptr;
+    CRoomItem* pDoor = nullptr;
+    doorOnTheFirstRoomsTop(pFirst, pDoor);
     ASSERT_FALSE(HasFatalFailure());
-    m_App().m_LoadContents();
-    CRoom* pFirst = floor()->m_GetRoom(0);
-    CWall* pTop = wallAt(pFirst, false, Bounds(*pFirst).top);
-    ASSERT_NE(pTop, nullptr);
-    addItem(L"door_single", L"door_single", onWall(pTop, 1000));
-    CRoomItem* pDoor = itemOf(pFirst, 6, 0);
-    ASSERT_NE(pDoor, nullptr);
     // The door's menu is open: a cupboard behind it, and a radiator in the
     // cupboard, which is what the cupboard holds.
     tapRow(L"Create cupboard");
