@@ -10,6 +10,7 @@
 #include "model/RoomList.h"
 #include "model/WallSection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,6 +68,37 @@ bool SharesCorner(const CLine& a, const CLine& b)
     const CMPoint aEnd = a.m_GetEndPoint();
     const CMPoint bEnd = b.m_GetEndPoint();
     return a.m_ptStart == b.m_ptStart || a.m_ptStart == bEnd || aEnd == b.m_ptStart || aEnd == bEnd;
+}
+
+// Two edges that share a corner lie over each other: from the shared corner
+// both head the same way, the far end of one within a millimetre of the
+// other's line. Such an outline encloses nothing along them.
+bool FoldsBack(const CLine& a, const CLine& b)
+{
+    const CMPoint aEnd = a.m_GetEndPoint();
+    const CMPoint bEnd = b.m_GetEndPoint();
+    CMPoint ptShared;
+    CMPoint ptA;
+    CMPoint ptB;
+    if (a.m_ptStart == b.m_ptStart || a.m_ptStart == bEnd) {
+        ptShared = a.m_ptStart;
+        ptA = aEnd;
+        ptB = a.m_ptStart == b.m_ptStart ? bEnd : b.m_ptStart;
+    } else {
+        ptShared = aEnd;
+        ptA = a.m_ptStart;
+        ptB = aEnd == b.m_ptStart ? bEnd : b.m_ptStart;
+    }
+    const double ax = static_cast<double>(ptA.x) - ptShared.x;
+    const double ay = static_cast<double>(ptA.y) - ptShared.y;
+    const double bx = static_cast<double>(ptB.x) - ptShared.x;
+    const double by = static_cast<double>(ptB.y) - ptShared.y;
+    const double dShorter = std::min(std::hypot(ax, ay), std::hypot(bx, by));
+    const double dLonger = std::max(std::hypot(ax, ay), std::hypot(bx, by));
+    if (dShorter == 0.0 || ax * bx + ay * by <= 0.0)
+        return false;
+    // The shorter edge's far end, measured across the longer edge's line.
+    return std::fabs(ax * by - ay * bx) / dLonger <= 1.0;
 }
 
 } // namespace
@@ -179,9 +211,13 @@ CString CRCCompletion::m_CheckCrossings(const std::vector<CMPoint>& outline, CFl
     const std::vector<CRoom*> rooms = RoomsOf(pFloor);
     for (int b = 0; b < nCount; ++b) {
         for (int c = b + 1; c < nCount; ++c) {
-            // Edges that share a corner always touch.
-            if (SharesCorner(edge(b), edge(c)))
+            // Edges that share a corner always touch; they cross over only
+            // where they run back over each other.
+            if (SharesCorner(edge(b), edge(c))) {
+                if (FoldsBack(edge(b), edge(c)))
+                    return L"Walls cross over";
                 continue;
+            }
             CMPoint pt;
             if (edge(b).m_IntersectSegment(edge(c), pt, 1))
                 return L"Walls cross over";

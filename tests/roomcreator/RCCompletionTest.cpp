@@ -26,6 +26,9 @@ protected:
         CLine lineMainCentre = CLine(CMPoint(0, -50), CMPoint(4000, -50));
         // The first corner marks the start of the used part of the main wall.
         bool bFirstOnMainWall = false;
+        // The leading corners are potential ones (not yet placed); with two,
+        // the second is the one that may mark the main wall's start.
+        int nLeadingPotential = 0;
         CMPoint ptSpanStart = CMPoint(-50000, -50000);
     };
 
@@ -43,7 +46,9 @@ protected:
             c.m_ChosenCorners.m_Append(Corner(&c, s.ptPotential.x, s.ptPotential.y));
             c.m_ChosenCorners.m_GetLast().m_bPot = true;
         }
-        c.m_ChosenCorners.m_GetAt(0).m_bOnMainWall = s.bFirstOnMainWall;
+        for (int i = 0; i < s.nLeadingPotential; ++i)
+            c.m_ChosenCorners.m_GetAt(i).m_bPot = true;
+        c.m_ChosenCorners.m_GetAt(s.nLeadingPotential > 1 ? 1 : 0).m_bOnMainWall = s.bFirstOnMainWall;
         c.m_ChosenCorners.m_UpdateVectorsToNext();
         c.m_bPositiveTurn = s.bPositiveTurn;
         c.m_lineMainFace = s.lineMainFace;
@@ -200,6 +205,40 @@ TEST_F(Completion, OppositeEdgesThatCrossFail)
     const CRCCompletionResult result = m_Run(bowTie);
     EXPECT_FALSE(result.m_bSuccess);
     EXPECT_EQ(Narrow(result.m_strMessage), "Room already finished and is the right way round - Walls cross over");
+}
+
+TEST_F(Completion, AnOutlineRunningBackAlongItselfFails)
+{
+    pFar = m_AddRect(-30000, -30000, -26000, -27000);
+    m_Build();
+    // The start marked on a vertical main wall, then two corners down and
+    // back up along the same line: the corner the decision adds lies on it
+    // too, and the three walls would enclose nothing.
+    Setup fold;
+    fold.corners = {CMPoint(-1000, 50), CMPoint(0, 50), CMPoint(0, 0), CMPoint(0, 600)};
+    fold.nLeadingPotential = 2;
+    fold.bFirstOnMainWall = true;
+    fold.bPotential = true;
+    fold.ptPotential = CMPoint(0, 800);
+    fold.lineMainFace = CLine(CMPoint(0, 0), CMPoint(0, 4000));
+    fold.lineMainCentre = CLine(CMPoint(-50, 0), CMPoint(-50, 4000));
+    for (const bool bPositive : {true, false}) {
+        fold.bPositiveTurn = bPositive;
+        const CRCCompletionResult result = m_Run(fold);
+        EXPECT_FALSE(result.m_bSuccess) << bPositive;
+        EXPECT_EQ(m_Added(), "0,50") << bPositive;
+        EXPECT_NE(Narrow(result.m_strMessage).find("User defined start of main wall. Only two points, need one corner - "),
+                  std::string::npos)
+            << Narrow(result.m_strMessage);
+    }
+    // Heading one way, with the turn the outline makes, it fails as crossing
+    // over itself.
+    CMPolygon outline;
+    for (const CMPoint& pt : {CMPoint(0, 0), CMPoint(0, 600), CMPoint(0, 50)})
+        outline.m_AddPoint(pt);
+    fold.bPositiveTurn = outline.m_IsPositiveTurning();
+    EXPECT_EQ(Narrow(m_Run(fold).m_strMessage),
+              "User defined start of main wall. Only two points, need one corner - Walls cross over");
 }
 
 TEST_F(Completion, AttachingToAThickWall)
