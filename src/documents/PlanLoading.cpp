@@ -251,8 +251,12 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         m_ReadDisplaySettings(ar, nVersion);
         bFailed = !m_ReadFloors(ar, nVersion);
     }
-    // Which floors of the file the checks keep: the title sizes at the end
-    // of the archive are stored for every floor of the file.
+    // Which floors of the file the checks keep, and the rooms each floor
+    // read: the title sizes at the end of the archive are stored for every
+    // floor and room of the file.
+    std::vector<std::vector<RoomAsRead>> roomsAsRead;
+    for (const auto& pFloor : m_Floors)
+        roomsAsRead.push_back(pFloor->m_GetRoomsAsRead());
     std::vector<bool> kept;
     if (!m_CheckReadFloors(bExtensionShown, bFailed, kept))
         return false;
@@ -265,7 +269,7 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
         return false;
     }
     if (BytesRemain(ar))
-        m_ReadTrailingSections(ar, kept);
+        m_ReadTrailingSections(ar, kept, roomsAsRead);
     m_LayOutReadPlan();
     return true;
 }
@@ -529,7 +533,8 @@ bool CZORData::m_ReadCompass(CArchive& ar)
     return pCompass && pCompass->m_LoadCompass(ar);
 }
 
-void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kept)
+void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kept,
+                                      const std::vector<std::vector<RoomAsRead>>& roomsAsRead)
 {
     const CString strOptions = ReadText(ar);
     const auto [strItems, strJson] = Text::m_SplitAtFirst(strOptions, CString(L"//JSON//"));
@@ -560,11 +565,16 @@ void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kep
     if (!BytesRemain(ar))
         return;
     size_t nLive = 0;
-    for (const bool bKept : kept) {
-        if (bKept && nLive < m_Floors.size())
-            m_Floors[nLive++]->m_LoadTitleSizes(ar);
-        else
-            ReadInt(ar); // an empty floor dropped after loading: its title's size alone
+    for (size_t nRead = 0; nRead < kept.size(); ++nRead) {
+        const std::vector<RoomAsRead>& rooms = nRead < roomsAsRead.size() ? roomsAsRead[nRead] : std::vector<RoomAsRead>();
+        if (kept[nRead] && nLive < m_Floors.size()) {
+            m_Floors[nLive++]->m_LoadTitleSizes(ar, rooms);
+        } else {
+            // A floor dropped after loading: its title's size and its rooms'.
+            ReadInt(ar);
+            for (const RoomAsRead& room : rooms)
+                SkipInts(ar, room.nAreas);
+        }
     }
     if (!BytesRemain(ar))
         return;

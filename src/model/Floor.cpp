@@ -922,16 +922,32 @@ bool CFloor::m_CheckAfterLoad(CZORData* pData, bool bCountedOnly)
     return true;
 }
 
-void CFloor::m_LoadTitleSizes(CArchive& ar)
+std::vector<RoomAsRead> CFloor::m_GetRoomsAsRead() const
 {
-    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem()) {
+    std::vector<RoomAsRead> rooms;
+    for (const CRoom* pRoom : m_Rooms.m_GetRooms())
+        rooms.push_back({pRoom->m_GetSerial(), pRoom->m_GetNamedAreaCount()});
+    return rooms;
+}
+
+void CFloor::m_LoadTitleSizes(CArchive& ar, const std::vector<RoomAsRead>& asRead)
+{
+    int32_t nUnused = 0;
+    if (CRoomItemTitleFloor* pTitle = m_GetTitleItem())
         pTitle->m_LoadTextSize(ar);
-    } else {
-        int32_t nSize = 0;
-        ar >> nSize;
+    else
+        ar >> nUnused;
+    const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
+    for (const RoomAsRead& read : asRead) {
+        const auto it = std::find_if(rooms.begin(), rooms.end(),
+                                     [&](const CRoom* pRoom) { return pRoom->m_GetSerial() == read.nRoomSerial; });
+        if (it != rooms.end()) {
+            (*it)->m_LoadTitleTextSizes(ar);
+            continue;
+        }
+        for (int i = 0; i < read.nAreas; ++i)
+            ar >> nUnused;
     }
-    for (CRoom* pRoom : m_Rooms.m_GetRooms())
-        pRoom->m_LoadTitleTextSizes(ar);
 }
 
 bool CFloor::m_LoadPerimeterKeys(CArchive& ar)

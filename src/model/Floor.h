@@ -47,6 +47,13 @@ class WallIndex;
 struct SectionRange;
 }
 
+// A room as the plan file held it: which room, and how many title sizes
+// the file's trailing section holds for it (one per named area read).
+struct RoomAsRead {
+    uint64_t nRoomSerial = 0;
+    int nAreas = 0;
+};
+
 class CFloor : public CZORObject {
 public:
     CFloor(CZORData* pData, bool bMainFloor, int32_t nFloorNumber);
@@ -333,7 +340,11 @@ public:
     // ---- archive ----
     LoadResult m_Load(CArchive& ar, CZORData* pData, int nVersion);
     bool m_CheckAfterLoad(CZORData* pData, bool bCountedOnly);
-    void m_LoadTitleSizes(CArchive& ar);
+    // The rooms as read, before the load's checks may drop some.
+    std::vector<RoomAsRead> m_GetRoomsAsRead() const;
+    // The title sizes are stored for the rooms as the file held them: those
+    // of a room the checks dropped are passed over.
+    void m_LoadTitleSizes(CArchive& ar, const std::vector<RoomAsRead>& asRead);
     // The keys of the perimeter record's walls (see CPerimeter::m_SaveKeys);
     // false for a damaged count.
     bool m_LoadPerimeterKeys(CArchive& ar);

@@ -7,6 +7,7 @@ class CZORObject;
 
 class CZORData;
 class CFloor;
+struct RoomAsRead;
 class CRoom;
 class CWall;
 class CNormalWall;

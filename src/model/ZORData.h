@@ -449,7 +449,8 @@ private:
     // recalculated, the rooms the checks reshaped laid out again.
     void m_LayOutReadPlan();
     void m_RedrawBaysAndBows(CZORMapping& layout);
-    void m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kept);
+    void m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kept,
+                                const std::vector<std::vector<RoomAsRead>>& roomsAsRead);
     bool m_ReadCompass(CArchive& ar);
     // Drops the empty floors away from the ends; kept says, by position in
     // the file, which floors stay.

@@ -233,6 +233,38 @@ TEST(PlanArchive, ARoomWrittenWithoutAnAreaKeepsTheTrailingValuesInStep)
             EXPECT_EQ(pRoom->m_GetNamedArea(i)->m_GetTitleItem()->m_GetTextSize(), 0);
 }
 
+TEST(PlanArchive, ARoomTheReadDropsLeavesTheOtherRoomsTitleSizesAndTheTrailingValues)
+{
+    // Three rooms, the middle one with its corners on one line: the read's
+    // room check drops it. The title sizes after the sentinel are stored
+    // for the rooms as written, the dropped one's among them.
+    Document plan;
+    CFloor* pFloor = plan.m_AddFloor();
+    CRoom* pFirst = AddRoom(plan, pFloor, kSquare);
+    CRoom* pFlat = AddRoom(plan, pFloor, {{10000, 0}, {10000, 500}, {10000, 2000}});
+    CRoom* pLast = AddRoom(plan, pFloor, kOther);
+    ASSERT_EQ(pFlat->m_GetNamedAreaCount(), 1);
+    pFirst->m_GetNamedArea(0)->m_GetTitleItem()->m_SetTextSize(150);
+    pFlat->m_GetNamedArea(0)->m_GetTitleItem()->m_SetTextSize(999);
+    pLast->m_GetNamedArea(0)->m_GetTitleItem()->m_SetTextSize(170);
+    plan.m_SetCurrentFloor(pFloor);
+    plan.m_SetReservedText(CString(L"kept"));
+    plan.m_AddAreaName(CString(L"Stables"));
+
+    Document loaded;
+    ASSERT_EQ(Load(loaded, Save(plan), false, CString(L"p.zorxml")).imp, L"");
+    const std::vector<LoadResult>& issues = loaded.m_GetLoadIssues();
+    EXPECT_TRUE(std::any_of(issues.begin(), issues.end(), [](const LoadResult& issue) {
+        return issue.m_strMessage == CString(L"KnownLoadIssue-TestVarious-RoomDropped");
+    }));
+    CFloor* pRead = loaded.m_GetFloor(0);
+    ASSERT_EQ(pRead->m_GetRoomCount(), 2);
+    EXPECT_EQ(pRead->m_GetRoom(0)->m_GetNamedArea(0)->m_GetTitleItem()->m_GetTextSize(), 150);
+    EXPECT_EQ(pRead->m_GetRoom(1)->m_GetNamedArea(0)->m_GetTitleItem()->m_GetTextSize(), 170);
+    EXPECT_EQ(loaded.m_GetReservedText().imp, L"kept");
+    EXPECT_EQ(loaded.m_GetAreaName(7).imp, L"Stables");
+}
+
 TEST(PlanArchive, LoadedRoomsWorkOutTheirWallsAgain)
 {
     // Two rooms 100 apart: the walls between them are inner walls.
