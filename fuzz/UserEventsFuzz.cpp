@@ -33,6 +33,8 @@
 #include "documents/PlanObjects.h"
 #include "model/RoomList.h"
 #include "platform/generated/GeneratedDataIpad.h"
+#include "ui/UIEltClickItem.h"
+#include "ui/UIEltObject.h"
 #include "screens/Screens.h"
 
 #include <algorithm>
@@ -272,8 +274,15 @@ private:
         const int x = rc.left + static_cast<int>((static_cast<int64_t>(rc.right - rc.left) * fx) / 255);
         const int y = rc.top + static_cast<int>((static_cast<int64_t>(rc.bottom - rc.top) * fy) / 255);
         const CPoint pt(std::clamp(x, 0, kViewWidth - 1), std::clamp(y, 0, kViewHeight - 1));
-        if (Tracing())
-            std::fprintf(stderr, "  click item %s at (%d, %d)\n", typeid(*pItem).name(), pt.x, pt.y);
+        if (Tracing()) {
+            std::string strWhat;
+            if (const auto* pElt = dynamic_cast<const UIEltClickItem*>(pItem); pElt && pElt->m_GetElement()) {
+                const CUIEltObject* pObject = pElt->m_GetElement();
+                strWhat = " " + Text::m_ToUtf8(pObject->m_GetClickHandler().IsEmpty() ? pObject->m_GetMouseUpHandler()
+                                                                                       : pObject->m_GetClickHandler());
+            }
+            std::fprintf(stderr, "  click item %s%s at (%d, %d)\n", typeid(*pItem).name(), strWhat.c_str(), pt.x, pt.y);
+        }
         return pt;
     }
     static CPoint pixel(unsigned fx, unsigned fy)
@@ -483,8 +492,10 @@ private:
     void checkUndoBytes(const Bytes& step)
     {
         fuzzplan::Plan readBack;
-        if (!Load(readBack, step, true))
+        if (!Load(readBack, step, true)) {
+            DumpPair("undo-unread", step, step);
             fuzzinput::Finding("an undo step does not read back");
+        }
         const Bytes memoryBytes = fuzzplan::PlanBytesWithSelectionOf(data(), readBack);
         if (step != memoryBytes) {
             DumpPair("undo", step, memoryBytes);
