@@ -430,6 +430,10 @@ private:
     void key(unsigned nKey)
     {
         nKey %= 16;
+        if (Tracing())
+            std::fprintf(stderr, "  key %s\n", nKey < 10 ? std::to_string(nKey).c_str()
+                                                         : std::array<const char*, 6>{"Enter", "Esc", "Backspace", "Delete",
+                                                                                      "Ctrl+Z", "."}[nKey - 10]);
         if (nKey < 10) {
             m_pUser->key(static_cast<char16_t>(u'0' + nKey));
             return;
@@ -459,6 +463,10 @@ private:
         if (step == m_lastStep)
             return;
         m_lastStep = step;
+        if (Tracing()) {
+            const std::vector<CString> names = pUndo->m_GetStepNames();
+            std::fprintf(stderr, "  step %zu \"%s\"\n", names.size(), names.empty() ? "" : Text::m_ToUtf8(names.back()).c_str());
+        }
         if (nChecks & kUndoBytes)
             checkUndoBytes(step);
         if (nChecks & kPositiveAreas)
