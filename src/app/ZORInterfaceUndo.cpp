@@ -9,7 +9,9 @@
 #include "documents/ZORDataEdit.h"
 #include "drawing/MappingEdit.h"
 #include "items/RoomItem.h"
+#include "model/Factory.h"
 #include "model/Floor.h"
+#include "model/RoomCalculator.h"
 #include "model/Perimeter.h"
 #include "model/NamedArea.h"
 #include "model/Room.h"
@@ -18,6 +20,16 @@
 namespace {
 
 const wchar_t* const kAfterError = L"After error";
+
+// The floors' rooms laid out again for the plan's external default as it
+// stands, by the plan's own calculator, as a read lays them out.
+void LayOutRooms(CZORData& plan, const std::vector<CFloor*>& floors, CZORMapping* pMapping)
+{
+    std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    for (CFloor* pFloor : floors)
+        pFloor->m_RecalculateAllRooms(pCalculator.get(), false, pMapping);
+}
 
 } // namespace
 
@@ -37,6 +49,15 @@ void CZORInterface::m_SaveUndo()
     // The rollback read the newest step back: there is nothing new to keep.
     if (m_strLastAction == kAfterError)
         return;
+    // While a room creator lends its thickness to the plan's external
+    // default, the step holds the rooms laid out with the plan's own value,
+    // as the plan reads back; the loan is taken up again after the step.
+    const int nLent = m_pData->m_GetExternalWallThickness();
+    const bool bLent = nLent != m_pData->m_GetOwnExternalWallThickness();
+    if (bLent) {
+        m_pData->m_StoreExternalWallThickness(m_pData->m_GetOwnExternalWallThickness());
+        LayOutRooms(*m_pData, m_pData->m_GetFloors(), m_pMapping.get());
+    }
     // What the next paint would lay out is laid out first, and the step must
     // hold the plan it shows. An item's opening in its wall is set as the
     // item is drawn: an item moved since (a new one pushed in from a wall's
@@ -74,6 +95,12 @@ void CZORInterface::m_SaveUndo()
         m_pUndoData = std::make_unique<CUndoData>();
     const CString strName = m_pUndoData->m_GetCount() == 0 ? CString(L"Initial load") : m_strLastAction;
     m_ReportStepSaved(m_pUndoData->m_SaveUndo(this, strName));
+    // The creator lays out the floor it draws on with its thickness.
+    if (bLent) {
+        m_pData->m_LendExternalWallThickness(nLent);
+        if (CFloor* pCurrent = m_pData->m_GetCurrentFloor())
+            LayOutRooms(*m_pData, {pCurrent}, m_pMapping.get());
+    }
 }
 
 void CZORInterface::m_ReportStepSaved(const CString& strError)
