@@ -528,14 +528,23 @@ protected:
             if (nFloor > 0) {
                 // The floor above starts from a room copied from below.
                 CFloor* pBelow = floor();
-                const CMRect rcBelow = Bounds(*pBelow->m_GetRoom(pick(pBelow->m_GetRoomCount())));
+                const int nRooms = pBelow->m_GetRoomCount();
+                const int nPicked = pick(nRooms);
                 newFloorAbove();
                 ASSERT_FALSE(HasFatalFailure());
                 ASSERT_NE(creator(), nullptr);
                 m_Advance(1000);
                 ASSERT_NE(pressOn(pRoot->m_GetExtraToolbar(), L"rcCopyRoom"), nullptr);
                 m_Advance(1000);
-                clickAt(view(rcBelow.m_CenterPoint()));
+                // The room picked, else the next one whose middle the user
+                // can tap: in the view and under no bar.
+                CPoint ptCopy;
+                for (int i = 0; i < nRooms; ++i) {
+                    ptCopy = view(Bounds(*pBelow->m_GetRoom((nPicked + i) % nRooms)).m_CenterPoint());
+                    if (m_Interface().m_GetScreenRect().PtInRect(ptCopy) && !underABar(ptCopy))
+                        break;
+                }
+                clickAt(ptCopy);
                 m_Advance(1000);
                 pressTop(L"Finish");
                 tidy();
