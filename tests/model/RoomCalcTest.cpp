@@ -133,12 +133,22 @@ TEST_F(RoomCalcFixture, RoomCalcCleanUpMergesDegenerateWalls)
     EXPECT_EQ(Starts(a), (std::vector<CMPoint>{CMPoint(0, 0), CMPoint(4000, 0), CMPoint(4000, 3000), CMPoint(0, 3000)}));
     EXPECT_NE(a->m_GetCurrentWall(), nullptr);
 
-    // A collinear pair along the top; the second part is 300 thick outside,
-    // and the merged wall keeps that stretch.
+    // A collinear pair along the top, the second part 300 thick outside:
+    // joined, the wall would hold a stretch of its own thickness that a plan
+    // read back cannot place (its record holds no section's start), so the
+    // pair stays apart, each piece with its thickness.
     CRoom* b = AddRoom({CMPoint(0, 5000), CMPoint(2000, 5000), CMPoint(4000, 5000), CMPoint(4000, 8000),
                         CMPoint(0, 8000)});
     b->m_RunRecalculation(&plan, &plan.m_Mapping, false);
     Wall(b, 1)->m_GetFirstSection()->m_SetThickness(300);
+    EXPECT_EQ(b->m_FindCollinearWall(), nullptr);
+    EXPECT_FALSE(b->m_RemoveCollinearWalls(&plan, &plan.m_Mapping));
+    ASSERT_EQ(b->m_GetWallCount(), 5);
+    EXPECT_EQ(Wall(b, 1)->m_GetThicknessAt(1000, 100, 200), 300);
+    EXPECT_EQ(Wall(b, 0)->m_GetThicknessAt(1000, 100, 200), 200);
+
+    // Alike again, the pair joins into one wall of one section.
+    Wall(b, 1)->m_GetFirstSection()->m_SetThickness(0);
     EXPECT_EQ(b->m_FindCollinearWall(), Wall(b, 0));
     EXPECT_TRUE(b->m_RemoveCollinearWalls(&plan, &plan.m_Mapping));
     ASSERT_EQ(b->m_GetWallCount(), 4);
@@ -146,12 +156,8 @@ TEST_F(RoomCalcFixture, RoomCalcCleanUpMergesDegenerateWalls)
     EXPECT_EQ(b->m_FindCollinearWall(), nullptr);
     EXPECT_FALSE(b->m_RemoveCollinearWalls(&plan, &plan.m_Mapping));
     b->m_RunRecalculation(&plan, &plan.m_Mapping, false);
-    CNormalWall* pTop = Wall(b, 0);
-    ASSERT_EQ(pTop->m_GetSectionCount(), 2);
-    EXPECT_EQ(pTop->m_GetSection(1)->m_GetStart(), 2000);
-    EXPECT_EQ(pTop->m_GetSection(1)->m_GetEnd(), 4000);
-    EXPECT_EQ(pTop->m_GetSection(1)->m_GetThicknessOverride(), 300);
-    EXPECT_EQ(pTop->m_GetThicknessAt(3000, 100, 200), 300);
+    EXPECT_EQ(Wall(b, 0)->m_GetSectionCount(), 1);
+    EXPECT_EQ(Wall(b, 0)->m_GetThicknessAt(3000, 100, 200), 200);
 }
 
 // A wall's own thickness survives a neighbour that cuts it in two and goes
