@@ -21,13 +21,13 @@ namespace {
 
 const wchar_t* const kAfterError = L"After error";
 
-// The floors' rooms laid out again for the plan's external default as it
+// Every floor's rooms laid out again for the plan's external default as it
 // stands, by the plan's own calculator, as a read lays them out.
-void LayOutRooms(CZORData& plan, const std::vector<CFloor*>& floors, CZORMapping* pMapping)
+void LayOutRooms(CZORData& plan, CZORMapping* pMapping)
 {
     std::unique_ptr<Factory> pFactory = plan.m_CreateFactory();
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
-    for (CFloor* pFloor : floors)
+    for (CFloor* pFloor : plan.m_GetFloors())
         pFloor->m_RecalculateAllRooms(pCalculator.get(), false, pMapping);
 }
 
@@ -56,7 +56,7 @@ void CZORInterface::m_SaveUndo()
     const bool bLent = nLent != m_pData->m_GetOwnExternalWallThickness();
     if (bLent) {
         m_pData->m_StoreExternalWallThickness(m_pData->m_GetOwnExternalWallThickness());
-        LayOutRooms(*m_pData, m_pData->m_GetFloors(), m_pMapping.get());
+        LayOutRooms(*m_pData, m_pMapping.get());
     }
     // What the next paint would lay out is laid out first, and the step must
     // hold the plan it shows. An item's opening in its wall is set as the
@@ -95,12 +95,9 @@ void CZORInterface::m_SaveUndo()
         m_pUndoData = std::make_unique<CUndoData>();
     const CString strName = m_pUndoData->m_GetCount() == 0 ? CString(L"Initial load") : m_strLastAction;
     m_ReportStepSaved(m_pUndoData->m_SaveUndo(this, strName));
-    // The creator lays out the floor it draws on with its thickness.
-    if (bLent) {
+    // The loan goes on; the rooms stay as the step holds them.
+    if (bLent)
         m_pData->m_LendExternalWallThickness(nLent);
-        if (CFloor* pCurrent = m_pData->m_GetCurrentFloor())
-            LayOutRooms(*m_pData, {pCurrent}, m_pMapping.get());
-    }
 }
 
 void CZORInterface::m_ReportStepSaved(const CString& strError)
