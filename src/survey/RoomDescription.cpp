@@ -269,6 +269,9 @@ CString TidyDescriptionPart(const CString& strText)
             str = strLeft + strRight;
         }
     }
+    // A reference counted above one whose name holds no plural mark keeps a
+    // blank between its count and its name.
+    str.Replace(CString(L"*("), CString(L"* "));
     str.Replace(CString(L"("), CString());
     str.Replace(CString(L"~s~"), CString(L"(s)"));
     str.TrimLeftSpaces();

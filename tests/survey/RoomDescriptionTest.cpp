@@ -105,6 +105,8 @@ TEST(RoomDescription, PartsAreTidied)
         {L", *2*(radiator*p*)", L", *2* radiators"},
         {L", *1*(radiator*p*)", L", radiator"},
         {L", *1*(Oak door to:)", L", Oak door to:"},
+        // Two alike whose name holds no plural mark: the count stands apart.
+        {L", *2*(panelled front door)", L", *2* panelled front door"},
         {L", cupboard~s~", L", cupboard(s)"},
         {L"", L""},
     };
