@@ -504,6 +504,29 @@ bool CNormalWall::m_BuildSections(CZORData* pData, CZORMapping* pMapping, bool b
         }
     }
 
+    // Sections side by side against one neighbour (or none) with one
+    // thickness are one section, as a plan read back holds them: its record
+    // keeps no section's start, and the cut between them was left by a
+    // neighbour that has gone or a wall joined to this one.
+    bool bJoined = false;
+    for (size_t i = m_Sections.size(); i-- > 1;) {
+        CWallSection& before = *m_Sections[i - 1];
+        const CWallSection& after = *m_Sections[i];
+        if (before.m_GetAdjoiningWall() != after.m_GetAdjoiningWall() ||
+            before.m_GetThicknessOverride() != after.m_GetThicknessOverride())
+            continue;
+        before.m_Reset(before.m_GetAdjoiningWall(), before.m_GetStart(), after.m_GetEnd());
+        m_Sections.erase(m_Sections.begin() + static_cast<std::ptrdiff_t>(i));
+        bJoined = true;
+    }
+    if (bJoined) {
+        for (size_t i = 0; i < m_Sections.size(); ++i)
+            m_Sections[i]->m_SetIndex(static_cast<int32_t>(i));
+        m_nOutsideSections = countOutside();
+        m_nMaxThickness = 0;
+        bChanged = true;
+    }
+
     if (m_pRoom != nullptr && m_pRoom->m_IsHollowWalls()) {
         for (const auto& pSection : m_Sections) {
             if (pSection->m_HasNoAdjoiningWall())

@@ -187,6 +187,34 @@ TEST_F(RoomCalcFixture, AWallCutInTwoAndJoinedAgainKeepsItsOwnThickness)
     EXPECT_EQ(pRight->m_GetFirstSection()->m_GetThicknessOverride(), 200);
 }
 
+// Sections side by side with one thickness and one neighbour (or none) are
+// one section, as the plan read back holds them (its record keeps no
+// section's start).
+TEST_F(RoomCalcFixture, SectionsOfOneThicknessSideBySideBecomeOne)
+{
+    // A pair in line along the top, the second 300 thick outside, joined:
+    // the wall carries that stretch as a section of its own.
+    CRoom* b = AddRoom({CMPoint(0, 5000), CMPoint(2000, 5000), CMPoint(4000, 5000), CMPoint(4000, 8000),
+                        CMPoint(0, 8000)});
+    b->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    Wall(b, 1)->m_GetFirstSection()->m_SetThickness(300);
+    ASSERT_TRUE(b->m_MergeNextWall(&plan, &plan.m_Mapping, Wall(b, 0)));
+    b->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    CNormalWall* pTop = Wall(b, 0);
+    ASSERT_EQ(pTop->m_GetSectionCount(), 2);
+    EXPECT_EQ(pTop->m_GetThicknessAt(1000, 100, 200), 200);
+    EXPECT_EQ(pTop->m_GetThicknessAt(3000, 100, 200), 300);
+
+    // The first stretch given the same thickness: one section.
+    pTop->m_GetSection(0)->m_SetThickness(300);
+    b->m_MarkShapeChanged();
+    b->m_RunRecalculation(&plan, &plan.m_Mapping, false);
+    ASSERT_EQ(pTop->m_GetSectionCount(), 1);
+    EXPECT_EQ(pTop->m_GetSection(0)->m_GetStart(), 0);
+    EXPECT_EQ(pTop->m_GetSection(0)->m_GetEnd(), 4000);
+    EXPECT_EQ(pTop->m_GetThicknessAt(1000, 100, 200), 300);
+}
+
 TEST_F(RoomCalcFixture, RoomCalcCleanUpRefusals)
 {
     // Three walls are never merged, even with a zero-length wall.

@@ -613,21 +613,22 @@ TEST_F(PlanBytesRoad, EveryGestureOnARandomPlanLeavesThePlanItsNewestStepAndUndo
     const unsigned nKinds = Kinds();
     m_nKinds = nKinds;
     const int nFirst = EnvInt("QUORIN_PLANBYTES_SEED", 1);
-    // Six seeds by default: seed 2 shows a floor reached by stairs from
+    // Seven seeds by default: seed 2 shows a floor reached by stairs from
     // below, seed 3 a wall moved after a heat-loss type was set, seed 14 a
     // bow window tapped after its wall was dragged (the tap moves nothing
     // and must leave the bow's own walls as they are), seed 100 stairs
     // turned to lead up (the floor above takes them into its extent at
     // once, and its title stands above it), seed 80 a wall given its own
     // thickness beside another in line (the two stay apart: joined, the
-    // plan read back lost the thickness).
+    // plan read back lost the thickness), seed 32 sections of one thickness
+    // side by side (one section, as the plan read back holds them).
     const int nSeeds = EnvInt("QUORIN_PLANBYTES_SEEDS", 3);
     const int nGestures = EnvInt("QUORIN_PLANBYTES_GESTURES", 20);
     std::vector<int> seeds;
     for (int nSeed = nFirst; nSeed < nFirst + nSeeds; ++nSeed)
         seeds.push_back(nSeed);
     if (std::getenv("QUORIN_PLANBYTES_SEED") == nullptr && std::getenv("QUORIN_PLANBYTES_SEEDS") == nullptr)
-        seeds.insert(seeds.end(), {14, 80, 100});
+        seeds.insert(seeds.end(), {14, 32, 80, 100});
     for (const int nSeed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(nSeed));
         if (nSeed != nFirst) {
