@@ -369,10 +369,10 @@ int CZORData_Edit::m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool
     // The reset before reading takes the application's mode and empties the
     // web id: the open puts back the ones it was asked for.
     const GivenOnOpen given{m_GetEPCMode(), strWebId};
-    m_pHost->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), given, strOption, strText] {
+    m_pHost->m_PostAction([this, self = WeakHandle(this), given, strOption, strText] {
         // Refused as at the request when an open posted before this one has
         // opened a plan meanwhile: read again, the plan would lose its view.
-        if (alive.expired() || m_IsDocumentOpen())
+        if (self.m_Get() == nullptr || m_IsDocumentOpen())
             return;
         const ScopedAssign<std::optional<GivenOnOpen>> givenNow(m_GivenOnOpen, given);
         m_OpenDeferred(CString(L"auto"), strOption, strText);
@@ -385,8 +385,8 @@ void CZORData_Edit::m_OpenAutoLater()
     if (m_pHost == nullptr)
         return;
     const CString strText = m_strPendingText;
-    m_pHost->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), strText] {
-        if (!alive.expired())
+    m_pHost->m_PostAction([this, self = WeakHandle(this), strText] {
+        if (self.m_Get() != nullptr)
             m_OpenDeferred(CString(L"auto"), CString(), strText);
     });
 }

@@ -98,8 +98,8 @@ void CZORData_Edit::m_RotatePlan(int nDirection, bool bAllFloors)
     // while this document lives (one made in its place may have its
     // address).
     if (Quorin::IAppHost* pApp = m_GetApp()) {
-        pApp->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), pBefore] {
-            if (!alive.expired())
+        pApp->m_PostAction([this, self = WeakHandle(this), pBefore] {
+            if (self.m_Get() != nullptr)
                 m_RebuildFromArchive(*pBefore);
         });
     }

@@ -43,10 +43,11 @@ std::unique_ptr<CAction> ForRoom(CRoom* pRoom, Fn fn)
     CFloor* pFloor = pRoom->m_GetFloor();
     if (pFloor == nullptr)
         return std::make_unique<CAction>([] {});
-    return std::make_unique<CAction>([pFloor, alive = pFloor->m_GetLifeToken(), nId = pRoom->m_GetId(), fn] {
-        if (alive.expired())
+    return std::make_unique<CAction>([floor = WeakHandle(pFloor), nId = pRoom->m_GetId(), fn] {
+        CFloor* pNow = floor.m_Get();
+        if (pNow == nullptr)
             return;
-        if (CRoom* pFound = pFloor->m_GetRoomById(nId))
+        if (CRoom* pFound = pNow->m_GetRoomById(nId))
             fn(pFound);
     });
 }
