@@ -31,11 +31,8 @@ void PostForRoom(CZORInterface* pInterface, CRoom* pRoom, void (*pfnCommand)(CRo
     CFloor* pFloor = pRoom->m_GetFloor();
     if (pApp == nullptr || pFloor == nullptr)
         return;
-    pApp->m_PostAction([pInterface, floor = WeakHandle(pFloor), nId = pRoom->m_GetId(), pfnCommand] {
-        const CFloor* pNow = floor.m_Get();
-        if (pNow == nullptr)
-            return;
-        if (CRoom* pFound = pNow->m_GetRoomById(nId))
+    pApp->m_PostAction(WeakHandle(pFloor), [pInterface, pFloor, nId = pRoom->m_GetId(), pfnCommand] {
+        if (CRoom* pFound = pFloor->m_GetRoomById(nId))
             pfnCommand(pFound, pInterface);
     });
 }
@@ -134,11 +131,8 @@ void RoomItemAddTitleEditor::m_AddTitle(CRoom* pRoom, CZORInterface* pInterface)
     if (pApp == nullptr || pFloor == nullptr)
         return;
     const int nArea = pRoom->m_GetNamedAreaIndex(pArea);
-    pApp->m_PostAction([pInterface, floor = WeakHandle(pFloor), nId = pRoom->m_GetId(), nArea] {
-        const CFloor* pNow = floor.m_Get();
-        if (pNow == nullptr)
-            return;
-        CRoom* pFound = pNow->m_GetRoomById(nId);
+    pApp->m_PostAction(WeakHandle(pFloor), [pInterface, pFloor, nId = pRoom->m_GetId(), nArea] {
+        CRoom* pFound = pFloor->m_GetRoomById(nId);
         if (pFound != nullptr && nArea >= 0 && nArea < pFound->m_GetNamedAreaCount())
             RoomItemTitleRoomEditor::m_ShowRoomNamesDialog(pFound->m_GetNamedArea(nArea), pInterface);
     });

@@ -53,8 +53,8 @@ int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMa
     if (FindWall(pInterface, ref) == nullptr) {
         // Only this pad closes, should another have taken its place.
         if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
-            pApp->m_PostAction([pInterface, pad] {
-                if (NormalWallNumberPad* pThis = pad.m_Get(); pThis != nullptr && pInterface->m_GetMenu() == pThis)
+            pApp->m_PostAction(pad, [pInterface, this] {
+                if (pInterface->m_GetMenu() == this)
                     pInterface->m_CloseMenu();
             });
     }

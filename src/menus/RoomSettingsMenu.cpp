@@ -275,7 +275,7 @@ void RoomSettingsMenu::m_ChooseCeilingHeight(CRoom* pRoom, CZORInterface* pInter
         return;
     // The menu comes back for this room only, if it is still the current
     // one when the action runs.
-    pApp->m_PostAction([pInterface, nRoomId = pRoom->m_GetId()] {
+    pApp->m_PostAction(WeakHandle(pInterface), [pInterface, nRoomId = pRoom->m_GetId()] {
         CZORData_Edit* pData = pInterface->m_GetDataEdit();
         if (pData != nullptr && pData->m_HasCurrentRoom() && pData->m_GetCurrentRoom()->m_GetId() == nRoomId)
             m_ShowCeilingHeightMenu(pData->m_GetCurrentRoom(), pInterface);
