@@ -103,7 +103,7 @@ void OpenToFirstFrame(benchmark::State& state)
             break;
         }
         const Clock::time_point tStart = Clock::now();
-        app.m_PostAction([&app, strName] {
+        app.m_PostAction(WeakHandle(&app), [&app, strName] {
             if (CZORData_Edit* pData = app.m_GetInterface()->m_GetDataEdit())
                 pData->m_OpenOfflinePlan(strName);
         });

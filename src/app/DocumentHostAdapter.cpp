@@ -14,10 +14,10 @@ DocumentHostAdapter::DocumentHostAdapter(CZORBaseApp_Edit* pApp, CZORInterface* 
 {
 }
 
-void DocumentHostAdapter::m_PostAction(std::function<void()> fnCallback)
+void DocumentHostAdapter::m_PostAction(AnyWeakHandle target, std::function<void()> fnCallback)
 {
     if (m_pApp)
-        m_pApp->m_PostAction(std::move(fnCallback));
+        m_pApp->m_PostAction(std::move(target), std::move(fnCallback));
 }
 
 int DocumentHostAdapter::m_MessageBox(const CString& strText, int nKind)

@@ -14,7 +14,7 @@ public:
     // Neither is owned; the interface outlives its document.
     DocumentHostAdapter(CZORBaseApp_Edit* pApp, CZORInterface* pInterface);
 
-    void m_PostAction(std::function<void()> fnCallback) override;
+    void m_PostAction(AnyWeakHandle target, std::function<void()> fnCallback) override;
     int m_MessageBox(const CString& strText, int nKind) override;
     void m_ShowErrorText(const CString& strText, int nFlag) override;
     void m_ReportError(const CString& strMessage, const CString& strWord, bool bClose) override;

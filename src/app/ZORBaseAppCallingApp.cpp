@@ -226,7 +226,7 @@ void CZORBaseApp_Edit::m_AnswerAppNewQuery(const CString& strAnswer)
 {
     CZORData_Edit* pData = m_GetData();
     if (strAnswer == L"Abandon") {
-        m_PostAction([this] { m_SendCancelled(); });
+        m_PostAction(WeakHandle(this), [this] { m_SendCancelled(); });
     } else if (strAnswer == L"UseAsNew") {
         // The open plan's autosave files are archived by the plan view's
         // session once it keeps them.
@@ -258,7 +258,7 @@ void CZORBaseApp_Edit::m_RunUploadRequest()
         return;
     }
     m_StartPlanForRequest();
-    m_PostAction([this] { m_BrowserCommand(CString(L"ExtAppUpload")); });
+    m_PostAction(WeakHandle(this), [this] { m_BrowserCommand(CString(L"ExtAppUpload")); });
 }
 
 void CZORBaseApp_Edit::m_RunOpenRequest()

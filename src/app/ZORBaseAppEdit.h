@@ -129,8 +129,9 @@ public:
     CString m_GetImagesFolder();
 
     // ---- actions and the update ----
-    // Wraps the callback in an action and queues it.
-    void m_PostAction(std::function<void()> fnCallback) override;
+    // Wraps the callback in an action that runs it only while the handle
+    // answers its object, and queues it.
+    void m_PostAction(AnyWeakHandle target, std::function<void()> fnCallback) override;
     // Queues the action and asks the platform to come back for the queue.
     void m_QueueAction(std::unique_ptr<CAction> pAction) override;
     bool m_HasPostedActions() const;

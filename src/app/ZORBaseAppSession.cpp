@@ -53,9 +53,9 @@ void CZORBaseApp_Edit::m_StartPlanSession(const CString& strText, const CString&
     // written its own autosave file: a crash before that finds it again at
     // the next start. Its bytes are kept under the recovered name at once.
     m_Recovery.m_TakeUp(strFolder, strName);
-    m_PostAction([this] { m_Recovery.m_Arm(); });
+    m_PostAction(WeakHandle(this), [this] { m_Recovery.m_Arm(); });
     m_OpenRecovered(strName, strPlan);
-    m_PostAction([this] {
+    m_PostAction(WeakHandle(this), [this] {
         // A file that does not open as a plan is not offered again.
         if (m_Recovery.m_GetState() == AutoSaveRecovery::State::Armed && !IsPlanOpen(m_GetData()))
             m_Recovery.m_Retire();
@@ -91,9 +91,9 @@ void CZORBaseApp_Edit::m_OpenPlan(const CString& strText, const CString& strWebI
         if (strVerb == L"new" || strVerb == L"open")
             pData->m_OpenAutoLater();
         else if (strVerb == L"edit" && m_IsWorkingOffline())
-            m_PostAction([this] { m_StartDialogAction(); });
+            m_PostAction(WeakHandle(this), [this] { m_StartDialogAction(); });
         else if (strVerb == L"edit")
-            m_PostAction([this] { m_BrowserCommand(CString(L"ExtAppEdit")); });
+            m_PostAction(WeakHandle(this), [this] { m_BrowserCommand(CString(L"ExtAppEdit")); });
         else
             m_ShowStartDialog(m_GetStartMode());
     }

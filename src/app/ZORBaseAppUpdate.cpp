@@ -12,9 +12,12 @@
 
 #include <utility>
 
-void CZORBaseApp_Edit::m_PostAction(std::function<void()> fnCallback)
+void CZORBaseApp_Edit::m_PostAction(AnyWeakHandle target, std::function<void()> fnCallback)
 {
-    m_QueueAction(std::make_unique<CAction>(std::move(fnCallback)));
+    m_QueueAction(std::make_unique<CAction>([target = std::move(target), fnCallback = std::move(fnCallback)] {
+        if (target.m_IsAlive())
+            fnCallback();
+    }));
 }
 
 void CZORBaseApp_Edit::m_QueueAction(std::unique_ptr<CAction> pAction)

@@ -169,7 +169,7 @@ void CZORBrowserBase::m_OnFinishSucceeded()
 {
     m_BackToWebView();
     if (CZORBaseApp_Edit* pApp = m_GetApp())
-        pApp->m_PostAction([pApp] { pApp->m_OnCancelEdit(true); });
+        pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_OnCancelEdit(true); });
 }
 
 void CZORBrowserBase::m_OnListPlans()

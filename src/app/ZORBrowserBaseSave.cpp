@@ -119,7 +119,7 @@ void CZORBrowserBase::m_SaveAndFinish(const CString& strContainer)
     m_ShowStartScreen();
     pApp->m_SendToCallingAppScheme(strAppName, strScheme, strKey, strReply);
     m_strWrittenOffline.Empty();
-    pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
+    pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_AbandonEdit(); });
 }
 
 void CZORBrowserBase::m_SaveAndContinue(const CString& strContainer)
@@ -178,7 +178,7 @@ void CZORBrowserBase::m_OnCancelEditor()
     Quorin::CallingApp* pRequest = pApp->m_GetCallingApp();
     const CString strFile = pApp->m_FindOfflineFile(pRequest->m_GetPropertyID());
     pApp->m_SendCancelled();
-    pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
+    pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_AbandonEdit(); });
     // Only a file this plan view made goes: the plan an "open" request
     // asked to edit stays.
     const CString strPath = FileSystem::m_JoinPath(pApp->m_GetOfflineFolder(), strFile);

@@ -41,7 +41,7 @@ void CZORBrowserBase::m_ReplyUpload(const CString& strId, const CString& strQuor
     if (pApp == nullptr)
         return;
     pApp->m_SendCallingAppReply(CString(kUploadResult), strId, strQuorinId, strRequestId, strStatus);
-    pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
+    pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_AbandonEdit(); });
 }
 
 CString CZORBrowserBase::m_UploadMarkerPath(const CString& strId)
@@ -257,7 +257,7 @@ void CZORBrowserBase::m_OnExtAppUpload()
     if (!pApp->m_IsWorkingOffline())
         m_UploadNextOfflineFile();
     else
-        pApp->m_PostAction([pApp] { pApp->m_StartDialogAction(); });
+        pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_StartDialogAction(); });
 }
 
 void CZORBrowserBase::m_OnExtAppEdit()

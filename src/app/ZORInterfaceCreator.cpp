@@ -85,7 +85,7 @@ void CZORInterface::m_PostCreatorCommand(CRoomCreatorBase* pCreator,
     // The creator it was meant for may have been closed or replaced
     // meanwhile, and its successor may live at its address: the serial
     // tells them apart.
-    m_pApp->m_PostAction([this, nSerial = pCreator->m_GetCreatorSerial(), pCommand] {
+    m_pApp->m_PostAction(WeakHandle(this), [this, nSerial = pCreator->m_GetCreatorSerial(), pCommand] {
         if (CRoomCreatorBase* pOpen = m_FindRoomCreator(nSerial))
             (this->*pCommand)(pOpen);
     });
@@ -95,7 +95,7 @@ void CZORInterface::m_PostCancelRoomCreator(CRoomCreatorBase* pCreator)
 {
     if (!m_pApp || !pCreator)
         return;
-    m_pApp->m_PostAction([this, nSerial = pCreator->m_GetCreatorSerial()] {
+    m_pApp->m_PostAction(WeakHandle(this), [this, nSerial = pCreator->m_GetCreatorSerial()] {
         if (m_FindRoomCreator(nSerial))
             m_CancelRoomCreator();
     });

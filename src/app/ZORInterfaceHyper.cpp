@@ -27,11 +27,10 @@ constexpr int32_t kEntryValue = 17;
 // nothing once the room (or its floor) is gone.
 std::unique_ptr<CAction> ForRoom(CZORInterface* pInterface, CRoom* pRoom, void (CZORInterface::*pfnCommand)(CRoom*))
 {
-    CFloor* pFloor = pRoom->m_GetFloor();
     return std::make_unique<CAction>(
-        [pInterface, pFloor, alive = pFloor ? pFloor->m_GetLifeToken() : std::weak_ptr<const int>(),
-         nId = pRoom->m_GetId(), pfnCommand] {
-            if (pFloor == nullptr || alive.expired())
+        [pInterface, floor = WeakHandle(pRoom->m_GetFloor()), nId = pRoom->m_GetId(), pfnCommand] {
+            CFloor* pFloor = floor.m_Get();
+            if (pFloor == nullptr)
                 return;
             if (CRoom* pFound = pFloor->m_GetRoomById(nId))
                 (pInterface->*pfnCommand)(pFound);

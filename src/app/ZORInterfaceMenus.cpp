@@ -131,7 +131,7 @@ void CZORInterface::m_CloseMenuAndShowRoom(int nFlag)
 void CZORInterface::m_PostCloseMenu()
 {
     if (m_pApp)
-        m_pApp->m_PostAction([this] { m_CloseMenuAndShowRoom(0); });
+        m_pApp->m_PostAction(WeakHandle(this), [this] { m_CloseMenuAndShowRoom(0); });
 }
 
 void CZORInterface::m_CloseMenuAfterNumPad(int nAfter)

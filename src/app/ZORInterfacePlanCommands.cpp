@@ -97,7 +97,9 @@ void CZORInterface::m_Save()
         return;
     m_RedrawAll();
     if (m_pApp->m_IsWorkingOffline()) {
-        m_pApp->m_PostAction(OnInterface(m_pApp, [](CZORInterface* p) { p->m_cmd_saveoffline(CString(L"continue")); }));
+        m_pApp->m_PostAction(WeakHandle(m_pApp), OnInterface(m_pApp, [](CZORInterface* p) {
+                                 p->m_cmd_saveoffline(CString(L"continue"));
+                             }));
         return;
     }
     m_pApp->m_SaveAndContinue();
@@ -110,7 +112,8 @@ void CZORInterface::m_Finish()
     if (!m_pData || !AddressIsUsable(this, m_pUIRoot.get(), 2))
         return;
     if (m_pApp->m_IsWorkingOffline()) {
-        m_pApp->m_PostAction(OnInterface(m_pApp, [](CZORInterface* p) { p->m_cmd_saveoffline(CString()); }));
+        m_pApp->m_PostAction(WeakHandle(m_pApp),
+                             OnInterface(m_pApp, [](CZORInterface* p) { p->m_cmd_saveoffline(CString()); }));
         return;
     }
     m_CloseDialogPages();
@@ -121,7 +124,7 @@ void CZORInterface::m_Finish()
         m_pUIRoot->m_ShowSaveStarted(m_rcScreen);
     m_RedrawAll();
     CZORBaseApp_Edit* pApp = m_pApp;
-    m_pApp->m_PostAction([pApp] { pApp->m_SaveAndFinish(); });
+    m_pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_SaveAndFinish(); });
 }
 
 void CZORInterface::m_cmd_saveoffline(const CString& strMode)
@@ -150,7 +153,7 @@ void CZORInterface::m_cmd_saveoffline(const CString& strMode)
                                          pRequest->m_GetVerb() + L"-result", strReply);
     }
     CZORBaseApp_Edit* pApp = m_pApp;
-    m_pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
+    m_pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_AbandonEdit(); });
 }
 
 void CZORInterface::m_ShowSaveDone(const CString& strText)
@@ -200,7 +203,7 @@ void CZORInterface::m_Abandon()
         return;
     CZORBaseApp_Edit* pApp = m_pApp;
     if (!m_pData->m_IsModified()) {
-        m_pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
+        m_pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_AbandonEdit(); });
         return;
     }
     m_pApp->m_MessageBox(m_AbandonQuestion(), 4, nullptr, std::make_unique<CAction>([pApp] { pApp->m_AbandonEdit(); }));
@@ -401,7 +404,7 @@ void CZORInterface::m_TurnCompassTowards(const CMPoint& pt)
 
 void CZORInterface::m_CancelMeasure()
 {
-    m_pApp->m_PostAction(OnInterface(m_pApp, [](CZORInterface* p) {
+    m_pApp->m_PostAction(WeakHandle(m_pApp), OnInterface(m_pApp, [](CZORInterface* p) {
         p->m_CloseMenu();
         if (CRoom* pRoom = p->m_GetData() ? p->m_GetData()->m_GetCurrentRoom() : nullptr)
             p->m_ShowRoomHyperList(pRoom);

@@ -7,6 +7,7 @@
 // implements it and hands it to the document (CZORData_Edit::m_SetHost).
 
 #include "foundation/CString.h"
+#include "foundation/WeakHandle.h"
 
 #include <functional>
 #include <vector>
@@ -15,13 +16,15 @@ namespace Quorin {
 
 class CallingApp;
 
-class IDocumentHost {
+// Work posted for the host passes its WeakHandle.
+class IDocumentHost : public WeakTarget {
 public:
     virtual ~IDocumentHost() = default;
 
     // ---- the application ----
-    // Runs the callback after the current event, from the action queue.
-    virtual void m_PostAction(std::function<void()> fnCallback) = 0;
+    // Runs the callback after the current event, from the action queue, and
+    // only while the handle still answers the object the callback works on.
+    virtual void m_PostAction(AnyWeakHandle target, std::function<void()> fnCallback) = 0;
     // A message with a button kind (0: OK; 4: No and Yes); the button chosen.
     virtual int m_MessageBox(const CString& strText, int nKind) = 0;
     virtual void m_ShowErrorText(const CString& strText, int nFlag) = 0;

@@ -31,21 +31,21 @@ CString AreaText(int64_t nArea)
 }
 
 // An entry's action: nothing once the floor that made the entry is gone.
-void ShowExtension(const std::weak_ptr<const int>& life, CZORData_Edit* pDocument, int32_t nPart)
+void ShowExtension(const AnyWeakHandle& floor, CZORData_Edit* pDocument, int32_t nPart)
 {
-    if (!life.expired())
+    if (floor.m_IsAlive())
         pDocument->m_ShowExtension(nPart);
 }
 
-void ShowConstruction(const std::weak_ptr<const int>& life, CZORData_Edit* pDocument, const CString& strText)
+void ShowConstruction(const AnyWeakHandle& floor, CZORData_Edit* pDocument, const CString& strText)
 {
-    if (!life.expired())
+    if (floor.m_IsAlive())
         pDocument->m_ShowConstruction(strText);
 }
 
-void ShowTotals(const std::weak_ptr<const int>& life, CFloor_Edit* pFloor, const CString& strPart)
+void ShowTotals(const WeakHandle<CFloor_Edit>& floor, const CString& strPart)
 {
-    if (!life.expired())
+    if (CFloor_Edit* pFloor = floor.m_Get())
         pFloor->m_ShowTotalsDialog(strPart);
 }
 
@@ -61,17 +61,17 @@ void CFloor_Edit::m_GetTotalsText()
     pInterface->m_DeselectAll();
     pInterface->m_SetMainHyperListStyle(0, 1, 1, 0);
 
-    const std::weak_ptr<const int> life = m_GetLifeToken();
+    const WeakHandle floor(this);
     const int32_t nPart = pView->m_GetShownExtension();
     if (nPart == kChooseExtension) {
         for (const int32_t nChoice : kChoosablePartList)
             m_AddBuildingPartRow(nChoice);
-        pInterface->m_AddHyperActionRow(CString(L"Totals..."), [life, this] { ShowTotals(life, this, CString()); });
+        pInterface->m_AddHyperActionRow(CString(L"Totals..."), [floor] { ShowTotals(floor, CString()); });
         return;
     }
 
     pInterface->m_AddHyperActionRow(CString(L"<<"),
-                                    [life, pDocument] { ShowExtension(life, pDocument, kChooseExtension); });
+                                    [floor, pDocument] { ShowExtension(floor, pDocument, kChooseExtension); });
     pInterface->m_AddHyperTitle(CRoom::m_GetBuildingPartName(nPart));
 
     CZORMapping* pMapping = pInterface->m_GetMapping();
@@ -86,11 +86,11 @@ void CFloor_Edit::m_GetTotalsText()
     strText += CString(L" ") + Text::m_Format(L"Avg.Height:%2.1fm", nHeight / 1e3);
     strText += CString(L" ") + Text::m_Format(L"HL:%2.1fm", nHeatLoss / 1e3);
     const CString strPart = Text::m_Int2String(nPart);
-    pInterface->m_AddHyperActionRow(strText, [life, this, strPart] { ShowTotals(life, this, strPart); });
+    pInterface->m_AddHyperActionRow(strText, [floor, strPart] { ShowTotals(floor, strPart); });
 
     if (nPart != kNoConstructionPart)
-        pInterface->m_AddHyperActionRow(CString(L"Construction..."), [life, pDocument, strPart] {
-            ShowConstruction(life, pDocument, strPart);
+        pInterface->m_AddHyperActionRow(CString(L"Construction..."), [floor, pDocument, strPart] {
+            ShowConstruction(floor, pDocument, strPart);
         });
 }
 
@@ -100,7 +100,7 @@ void CFloor_Edit::m_AddBuildingPartRow(int nPart)
     CZORData_Edit* pDocument = m_pData->m_GetDataEdit();
     if (pInterface == nullptr || pDocument == nullptr)
         return;
-    const std::weak_ptr<const int> life = m_GetLifeToken();
+    const WeakHandle floor(this);
     pInterface->m_AddHyperActionRow(CRoom::m_GetBuildingPartName(nPart),
-                                    [life, pDocument, nPart] { ShowExtension(life, pDocument, nPart); });
+                                    [floor, pDocument, nPart] { ShowExtension(floor, pDocument, nPart); });
 }

@@ -4,6 +4,7 @@
 // saves and restores. It writes the plan archive, the one binary form of a
 // whole plan that every save, container and undo snapshot holds.
 
+#include "foundation/WeakHandle.h"
 #include "model/ZORData.h"
 
 #include <cstdint>
@@ -22,7 +23,9 @@ class IDocumentHost;
 class IPlanInterface;
 }
 
-class CZORData_Edit : public CZORData {
+// Work posted for a document holds its WeakHandle and does nothing once the
+// document is gone (a new one may take its address).
+class CZORData_Edit : public CZORData, public WeakTarget {
 public:
     explicit CZORData_Edit(CZORSymbolList* pSymbolList);
     ~CZORData_Edit() override;
@@ -244,9 +247,6 @@ private:
 
     Quorin::IDocumentHost* m_pHost = nullptr;
     std::optional<GivenOnOpen> m_GivenOnOpen;
-    // Work posted for this document holds a weak handle of it and does
-    // nothing once the document is gone (a new one may take its address).
-    std::shared_ptr<const int> m_pLifeToken = std::make_shared<const int>(0);
     CString m_strPendingText;
     CString m_strOfflinePath;
     int32_t m_nSaveSuspendCount = 0;

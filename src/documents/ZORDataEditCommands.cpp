@@ -60,7 +60,7 @@ void CZORData_Edit::m_StartNewPlan()
         // document.
         Quorin::IPlanInterface* pInterface = m_pInterface;
         if (Quorin::IAppHost* pApp = m_GetApp())
-            pApp->m_PostAction([pInterface] { pInterface->m_RefreshClickItemsAndRedraw(); });
+            pApp->m_PostAction(WeakHandle(pInterface), [pInterface] { pInterface->m_RefreshClickItemsAndRedraw(); });
     }
 }
 

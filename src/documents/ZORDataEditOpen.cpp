@@ -248,7 +248,7 @@ bool CZORData_Edit::m_ServeOpenRequest(const CString& strPath, bool bSilent)
                 m_ApplyRequestAddress(strRequest);
                 m_pHost->m_ResetView();
                 Quorin::IDocumentHost* pHost = m_pHost;
-                m_pHost->m_PostAction([pHost] { pHost->m_RefreshClickItemsAndRedraw(); });
+                m_pHost->m_PostAction(WeakHandle(pHost), [pHost] { pHost->m_RefreshClickItemsAndRedraw(); });
                 m_SetModified(true);
             }
         } else {
@@ -369,10 +369,10 @@ int CZORData_Edit::m_OpenDocument(const CString& strText, bool bOpenAsCopy, bool
     // The reset before reading takes the application's mode and empties the
     // web id: the open puts back the ones it was asked for.
     const GivenOnOpen given{m_GetEPCMode(), strWebId};
-    m_pHost->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), given, strOption, strText] {
+    m_pHost->m_PostAction(WeakHandle(this), [this, given, strOption, strText] {
         // Refused as at the request when an open posted before this one has
         // opened a plan meanwhile: read again, the plan would lose its view.
-        if (alive.expired() || m_IsDocumentOpen())
+        if (m_IsDocumentOpen())
             return;
         const ScopedAssign<std::optional<GivenOnOpen>> givenNow(m_GivenOnOpen, given);
         m_OpenDeferred(CString(L"auto"), strOption, strText);
@@ -385,10 +385,7 @@ void CZORData_Edit::m_OpenAutoLater()
     if (m_pHost == nullptr)
         return;
     const CString strText = m_strPendingText;
-    m_pHost->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), strText] {
-        if (!alive.expired())
-            m_OpenDeferred(CString(L"auto"), CString(), strText);
-    });
+    m_pHost->m_PostAction(WeakHandle(this), [this, strText] { m_OpenDeferred(CString(L"auto"), CString(), strText); });
 }
 
 void CZORData_Edit::m_OpenDeferred(const CString& strMode, const CString& strOption, const CString& strText)

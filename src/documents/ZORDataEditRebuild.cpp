@@ -98,10 +98,7 @@ void CZORData_Edit::m_RotatePlan(int nDirection, bool bAllFloors)
     // while this document lives (one made in its place may have its
     // address).
     if (Quorin::IAppHost* pApp = m_GetApp()) {
-        pApp->m_PostAction([this, alive = std::weak_ptr<const int>(m_pLifeToken), pBefore] {
-            if (!alive.expired())
-                m_RebuildFromArchive(*pBefore);
-        });
+        pApp->m_PostAction(WeakHandle(this), [this, pBefore] { m_RebuildFromArchive(*pBefore); });
     }
 }
 

@@ -31,7 +31,7 @@ void CZORData_Edit::m_ReportUndoSaveFailure()
     m_pHost->m_ReportError(CString(kUndoSaveReport), CString(L"saving"), false);
     // The last change is undone once the report has been acknowledged.
     Quorin::IDocumentHost* pHost = m_pHost;
-    m_pHost->m_PostAction([pHost] { pHost->m_UndoAndRedraw(); });
+    m_pHost->m_PostAction(WeakHandle(pHost), [pHost] { pHost->m_UndoAndRedraw(); });
 }
 
 void CZORData_Edit::m_ReportSaveFailure()

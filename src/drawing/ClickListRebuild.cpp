@@ -15,8 +15,8 @@ void ClickItem::m_DismissMenu(Quorin::IPlanInterface* pInterface)
     Quorin::IAppHost* pHost = pInterface ? pInterface->m_GetAppHost() : nullptr;
     if (!pHost)
         return;
-    pHost->m_PostAction([pInterface] { pInterface->m_ResetExtraToolbar(); });
-    pHost->m_PostAction([pInterface] { pInterface->m_CloseMenuAfterNumPad(0); });
+    pHost->m_PostAction(WeakHandle(pInterface), [pInterface] { pInterface->m_ResetExtraToolbar(); });
+    pHost->m_PostAction(WeakHandle(pInterface), [pInterface] { pInterface->m_CloseMenuAfterNumPad(0); });
 }
 
 // ---- the rebuild ----

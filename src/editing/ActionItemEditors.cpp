@@ -31,9 +31,7 @@ void PostForRoom(CZORInterface* pInterface, CRoom* pRoom, void (*pfnCommand)(CRo
     CFloor* pFloor = pRoom->m_GetFloor();
     if (pApp == nullptr || pFloor == nullptr)
         return;
-    pApp->m_PostAction([pInterface, pFloor, alive = pFloor->m_GetLifeToken(), nId = pRoom->m_GetId(), pfnCommand] {
-        if (alive.expired())
-            return;
+    pApp->m_PostAction(WeakHandle(pFloor), [pInterface, pFloor, nId = pRoom->m_GetId(), pfnCommand] {
         if (CRoom* pFound = pFloor->m_GetRoomById(nId))
             pfnCommand(pFound, pInterface);
     });
@@ -133,9 +131,7 @@ void RoomItemAddTitleEditor::m_AddTitle(CRoom* pRoom, CZORInterface* pInterface)
     if (pApp == nullptr || pFloor == nullptr)
         return;
     const int nArea = pRoom->m_GetNamedAreaIndex(pArea);
-    pApp->m_PostAction([pInterface, pFloor, alive = pFloor->m_GetLifeToken(), nId = pRoom->m_GetId(), nArea] {
-        if (alive.expired())
-            return;
+    pApp->m_PostAction(WeakHandle(pFloor), [pInterface, pFloor, nId = pRoom->m_GetId(), nArea] {
         CRoom* pFound = pFloor->m_GetRoomById(nId);
         if (pFound != nullptr && nArea >= 0 && nArea < pFound->m_GetNamedAreaCount())
             RoomItemTitleRoomEditor::m_ShowRoomNamesDialog(pFound->m_GetNamedArea(nArea), pInterface);

@@ -231,7 +231,7 @@ void AddItemMode::m_OnRelease(CZORInterface* pInterface, const CPoint& ptView, c
     }
     // Nothing took the item: adding stops once this release is over.
     if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
-        pApp->m_PostAction([pInterface] { pInterface->m_CancelItemToAdd(); });
+        pApp->m_PostAction(WeakHandle(pInterface), [pInterface] { pInterface->m_CancelItemToAdd(); });
 }
 
 // ---- the drop ----

@@ -106,6 +106,6 @@ int CGhostTracker::m_OnHoverMove(CZORInterface* pInterface, const CMPoint& pt)
 int CGhostTracker::m_OnEnd(CZORInterface* pInterface, const CMPoint& /*pt*/)
 {
     if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
-        pApp->m_PostAction([pInterface] { pInterface->m_CancelItemToAdd(); });
+        pApp->m_PostAction(WeakHandle(pInterface), [pInterface] { pInterface->m_CancelItemToAdd(); });
     return 1;
 }

@@ -38,9 +38,9 @@ void RoomItemHyperEditor::m_OnClick(CRoomItem& item, CZORInterface* pInterface, 
     CFloor* pFloor = pRoom != nullptr ? pRoom->m_GetFloor() : nullptr;
     if (pFloor == nullptr)
         return;
-    pApp->m_PostAction([pInterface, pFloor, alive = pFloor->m_GetLifeToken(), nRoom = pRoom->m_GetId(),
-                        nArea = item.m_GetNamedAreaIndex(), strSection = item.m_GetExtraText()] {
-        CRoom* pFound = alive.expired() ? nullptr : pFloor->m_GetRoomById(nRoom);
+    pApp->m_PostAction(WeakHandle(pFloor), [pInterface, pFloor, nRoom = pRoom->m_GetId(),
+                                            nArea = item.m_GetNamedAreaIndex(), strSection = item.m_GetExtraText()] {
+        CRoom* pFound = pFloor->m_GetRoomById(nRoom);
         if (pFound != nullptr && nArea >= 0 && nArea < pFound->m_GetNamedAreaCount())
             m_OpenSection(pInterface, pFound->m_GetNamedArea(nArea), strSection);
     });

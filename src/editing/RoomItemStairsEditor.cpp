@@ -84,7 +84,7 @@ void RoomItemStairsEditor::m_OnMoved(CRoomItem& item, CZORInterface* pInterface,
     // once the release is over. The action keeps only the interface: the
     // item, its editor and the rooms are replaced by the reading.
     if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp()) {
-        pApp->m_PostAction([pInterface] {
+        pApp->m_PostAction(WeakHandle(pInterface), [pInterface] {
             pInterface->m_DeselectAll();
             pInterface->m_CloseAllMenus();
             pInterface->m_DeleteTrackerAndAnimations();

@@ -209,7 +209,7 @@ void RoomItemTitleRoomEditor::m_PostRoomTitleMenu(CRoom& room, CZORInterface* pI
     if (pApp == nullptr)
         return;
     const int32_t nRoomId = room.m_GetId();
-    pApp->m_PostAction([pInterface, nRoomId] {
+    pApp->m_PostAction(WeakHandle(pInterface), [pInterface, nRoomId] {
         CZORData* pData = pInterface->m_GetData();
         for (CFloor* pFloor : pData != nullptr ? pData->m_GetFloors() : std::vector<CFloor*>()) {
             CRoom* pRoom = pFloor->m_GetRoomById(nRoomId);

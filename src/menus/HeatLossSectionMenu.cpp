@@ -38,10 +38,10 @@ HeatLossSectionRef::HeatLossSectionRef(const CHeatLossSection_Edit* pSection)
 {
     CPerimeterWall* pWall = pSection != nullptr ? pSection->m_GetOwner() : nullptr;
     CPerimeter* pPerimeter = pWall != nullptr ? pWall->m_GetPerimeter() : nullptr;
-    m_pFloor = pPerimeter != nullptr ? pPerimeter->m_GetFloor() : nullptr;
-    if (m_pFloor == nullptr)
+    CFloor* pFloor = pPerimeter != nullptr ? pPerimeter->m_GetFloor() : nullptr;
+    if (pFloor == nullptr)
         return;
-    m_floorAlive = m_pFloor->m_GetLifeToken();
+    m_floor = WeakHandle(pFloor);
     m_nVersion = pPerimeter->m_GetVersion();
     for (int i = 0; i < pPerimeter->m_GetWallCount(); ++i)
         if (pPerimeter->m_GetWall(i) == pWall)
@@ -51,9 +51,10 @@ HeatLossSectionRef::HeatLossSectionRef(const CHeatLossSection_Edit* pSection)
 
 CHeatLossSection_Edit* HeatLossSectionRef::m_Find() const
 {
-    if (m_pFloor == nullptr || m_floorAlive.expired())
+    const CFloor* pFloor = m_floor.m_Get();
+    if (pFloor == nullptr)
         return nullptr;
-    const CPerimeter* pPerimeter = m_pFloor->m_GetPerimeter();
+    const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
     if (pPerimeter == nullptr || pPerimeter->m_GetVersion() != m_nVersion || m_nWall < 0)
         return nullptr;
     const CPerimeterWall* pWall = pPerimeter->m_GetWall(m_nWall);

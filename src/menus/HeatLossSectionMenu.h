@@ -4,6 +4,7 @@
 // the energy view: the section's type, "Measure..." with its pad, and the
 // perimeter wall's split rows. The pad sets the section's length.
 
+#include "foundation/WeakHandle.h"
 #include "menus/ItemMenu.h"
 #include "menus/NumberPad.h"
 
@@ -24,8 +25,7 @@ public:
     CHeatLossSection_Edit* m_Find() const;
 
 private:
-    std::weak_ptr<const int> m_floorAlive;
-    CFloor* m_pFloor = nullptr;
+    WeakHandle<CFloor> m_floor;
     uint64_t m_nVersion = 0;
     int m_nWall = -1;
     int m_nSection = -1;

@@ -109,7 +109,7 @@ void ItemHeightNumberPad::m_CloseGone()
     m_SetActive(false);
     const int32_t nItemId = m_nItemId;
     // Posted: a paint or key must not delete the pad it is in.
-    pApp->m_PostAction([pInterface, nItemId] {
+    pApp->m_PostAction(WeakHandle(pInterface), [pInterface, nItemId] {
         auto* pPad = dynamic_cast<ItemHeightNumberPad*>(pInterface->m_GetMenu());
         if (pPad != nullptr && pPad->m_nItemId == nItemId && pPad->m_GetItem() == nullptr)
             pInterface->m_CloseMenuAfterNumPad(0);

@@ -159,7 +159,7 @@ bool Menu::m_OnKey(CZORInterface* pInterface, const KeyboardState& key)
         // Closing deletes this menu: it happens after the key was handled,
         // and only while this menu is the one open.
         if (pApp)
-            pApp->m_PostAction([pInterface, nSerial = m_GetMenuSerial()] {
+            pApp->m_PostAction(WeakHandle(pInterface), [pInterface, nSerial = m_GetMenuSerial()] {
                 CZORData_Edit* pData = pInterface->m_GetDataEdit();
                 if (pData && pData->m_GetMenu() && pData->m_GetMenu()->m_GetMenuSerial() == nSerial)
                     pInterface->m_ClosePlanMenu();

@@ -133,13 +133,14 @@ std::unique_ptr<CAction> NormalWallMenu::m_MakeAction(CZORInterface* pInterface,
 {
     m_pInterface = pInterface;
     const WallRef ref = m_ref;
-    std::weak_ptr<const int> menuAlive = m_pLifeToken;
-    return std::make_unique<CAction>([pInterface, ref, menuAlive, this, fnCommand] {
+    return std::make_unique<CAction>([pInterface, ref, menu = WeakHandle(this), fnCommand] {
         CNormalWall* pWall = FindWall(pInterface, ref);
         if (pWall == nullptr)
             return;
         // The menu may have been replaced before the row's action ran.
-        NormalWallMenu* pMenu = !menuAlive.expired() && m_pWall == pWall ? this : nullptr;
+        NormalWallMenu* pMenu = menu.m_Get();
+        if (pMenu != nullptr && pMenu->m_pWall != pWall)
+            pMenu = nullptr;
         fnCommand(pInterface, *pWall, pMenu);
     });
 }

@@ -5,6 +5,7 @@
 // its own id when they run, so a row whose wall has gone does nothing, and
 // a row reaches its menu only while that menu is still the open one.
 
+#include "foundation/WeakHandle.h"
 #include "menus/ItemMenu.h"
 
 #include <cstdint>
@@ -39,7 +40,10 @@ void ShowMenuContent(CZORInterface* pInterface, std::unique_ptr<CItemMenu> pCont
 // The UI root's attached pop-up page let go.
 void ClearAttachedPage(CZORInterface* pInterface);
 
-class NormalWallMenu : public CItemMenu {
+// Work that can close the menu (every recalculation of the floors deselects,
+// which closes a menu over a selected item) holds the menu's WeakHandle and
+// touches the menu again only while it answers.
+class NormalWallMenu : public CItemMenu, public WeakTarget {
 public:
     NormalWallMenu(CNormalWall* pWall, CZORMapping* pMapping, int nOffset);
     ~NormalWallMenu() override;
@@ -53,10 +57,6 @@ public:
     int m_GetOffset() const { return m_nOffset; }
 
 protected:
-    // Expires when the menu is deleted: an action that can close the menu
-    // (every recalculation of the floors deselects, which closes a menu
-    // over a selected item) checks it before touching the menu again.
-    std::weak_ptr<const int> m_GetLifeToken() const { return m_pLifeToken; }
     // The menu's wall while it is in the plan (once the rows know the
     // interface), else null: a wall taken away while the menu is open is
     // neither drawn nor asked.
@@ -76,7 +76,6 @@ protected:
 private:
     WallRef m_ref;
     CZORInterface* m_pInterface = nullptr;
-    std::shared_ptr<const int> m_pLifeToken = std::make_shared<const int>(0);
 };
 
 // The menu a click on a wall opens.

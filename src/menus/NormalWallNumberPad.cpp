@@ -46,15 +46,15 @@ int NormalWallNumberPad::m_OnEnter(CZORInterface* pInterface, CZORMapping* /*pMa
     // A refused length reads the plan back, which closes this pad: past the
     // change only what is kept here is used.
     const WallRef ref = m_ref;
-    std::weak_ptr<const int> padAlive = m_pLifeToken;
+    const WeakHandle pad(this);
     const bool bItemsFit = ApplyWallSize(pInterface, *pWall, nLength);
-    if (padAlive.expired())
+    if (pad.m_Get() == nullptr)
         return 0;
     if (FindWall(pInterface, ref) == nullptr) {
         // Only this pad closes, should another have taken its place.
         if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
-            pApp->m_PostAction([pInterface, padAlive, this] {
-                if (!padAlive.expired() && pInterface->m_GetMenu() == this)
+            pApp->m_PostAction(pad, [pInterface, this] {
+                if (pInterface->m_GetMenu() == this)
                     pInterface->m_CloseMenu();
             });
     }

@@ -4,6 +4,7 @@
 // becomes the wall's entered length, which moves its ends, and the change
 // "Change wall size" is recorded.
 
+#include "foundation/WeakHandle.h"
 #include "menus/NormalWallMenu.h"
 #include "menus/NumberPad.h"
 
@@ -11,7 +12,9 @@
 
 namespace Quorin {
 
-class NormalWallNumberPad : public CNumberPad {
+// A length that closes the pad is followed only while the pad's WeakHandle
+// answers.
+class NormalWallNumberPad : public CNumberPad, public WeakTarget {
 public:
     NormalWallNumberPad(CZORInterface* pInterface, CNormalWall* pWall);
     ~NormalWallNumberPad() override;
@@ -43,7 +46,6 @@ private:
     CNormalWall* m_FindWall() const;
 
     WallRef m_ref;
-    std::shared_ptr<const int> m_pLifeToken = std::make_shared<const int>(0);
 };
 
 } // namespace Quorin

@@ -110,7 +110,7 @@ void RemeasureWall(CZORInterface* pInterface, CNormalWall* pWall)
     CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
     if (pApp == nullptr)
         return;
-    pApp->m_PostAction([pInterface, ref] {
+    pApp->m_PostAction(WeakHandle(pInterface), [pInterface, ref] {
         CNormalWall* pFound = Quorin::FindWall(pInterface, ref);
         if (pFound == nullptr)
             return;

@@ -88,10 +88,10 @@ void NormalWallThicknessMenu::m_AddStepRows(CZORInterface* pInterface, int nOffs
 
 void NormalWallThicknessMenu::m_Apply(CZORInterface* pInterface, int nOffset, int nThickness)
 {
-    const std::weak_ptr<const int> alive = m_GetLifeToken();
+    const WeakHandle menu(this);
     const bool bChanged = m_ApplyThickness(pInterface, nOffset, nThickness);
     // The recalculation of the floors may have closed this menu.
-    if (alive.expired())
+    if (menu.m_Get() == nullptr)
         return;
     if (m_bWallLost) {
         // Closing deletes this menu: nothing of it is touched afterwards.
@@ -123,9 +123,10 @@ NormalWallThicknessMenuOneExterior::~NormalWallThicknessMenuOneExterior()
 {
     // Sections made alike by the steps become one again. The wall is found
     // again: it may have gone with its floor or room meanwhile.
-    if (m_pFloor == nullptr || m_floorAlive.expired())
+    CFloor* pFloor = m_floor.m_Get();
+    if (pFloor == nullptr)
         return;
-    CRoom* pRoom = m_pFloor->m_GetRoomById(m_ref.nRoomId);
+    CRoom* pRoom = pFloor->m_GetRoomById(m_ref.nRoomId);
     CWall* pWall = pRoom != nullptr ? pRoom->m_GetWallById(m_ref.nWallId) : nullptr;
     if (CNormalWall* pChain = pWall != nullptr ? pWall->m_GetNormalWall() : nullptr)
         pChain->m_MergeEqualSections();
@@ -134,8 +135,7 @@ NormalWallThicknessMenuOneExterior::~NormalWallThicknessMenuOneExterior()
 void NormalWallThicknessMenuOneExterior::m_RememberWall()
 {
     CRoom* pRoom = m_pWall != nullptr ? m_pWall->m_GetRoom() : nullptr;
-    m_pFloor = pRoom != nullptr ? pRoom->m_GetFloor() : nullptr;
-    m_floorAlive = m_pFloor != nullptr ? m_pFloor->m_GetLifeToken() : std::weak_ptr<const int>();
+    m_floor = WeakHandle(pRoom != nullptr ? pRoom->m_GetFloor() : nullptr);
     m_ref = m_pWall != nullptr ? RefOf(*m_pWall) : WallRef();
 }
 
@@ -166,7 +166,7 @@ bool NormalWallThicknessMenuOneExterior::m_ApplyThickness(CZORInterface* pInterf
     pSection->m_SetThickness(nOwn);
     // Only the wall and its room are used past the recalculation, which may
     // close this menu.
-    const std::weak_ptr<const int> alive = m_GetLifeToken();
+    const WeakHandle menu(this);
     CNormalWall* pWall = m_pWall;
     CRoom* pRoom = pWall->m_GetRoom();
     RecalculateFloor(pInterface, pRoom);
@@ -176,7 +176,7 @@ bool NormalWallThicknessMenuOneExterior::m_ApplyThickness(CZORInterface* pInterf
         if (CFloor* pFloor = pRoom->m_GetFloor())
             pFloor->m_RebuildPerimeter(pInterface->m_GetMapping(), kPlanPerimeter);
     }
-    if (alive.expired())
+    if (menu.m_Get() == nullptr)
         return true;
     // The merge may have taken the wall: the wall now holding the point
     // carries the menu on.

@@ -66,8 +66,7 @@ protected:
 private:
     // The floor and the ids the destructor finds the wall by.
     void m_RememberWall();
-    std::weak_ptr<const int> m_floorAlive;
-    CFloor* m_pFloor = nullptr;
+    WeakHandle<CFloor> m_floor;
     WallRef m_ref;
 };
 

@@ -195,7 +195,7 @@ void CNumberPad::m_OnKey(const CString& strName)
             CZORBaseApp_Edit* pApp = pInterface->m_GetApp();
             if (pApp)
                 // Only on the plan the key was typed for.
-                pApp->m_PostAction([pInterface, strPlan = PlanIdentifier(pInterface)] {
+                pApp->m_PostAction(WeakHandle(pInterface), [pInterface, strPlan = PlanIdentifier(pInterface)] {
                     if (PlanIdentifier(pInterface) == strPlan)
                         pInterface->m_ToggleUnits();
                 });
@@ -205,7 +205,7 @@ void CNumberPad::m_OnKey(const CString& strName)
     if (!m_bActive) {
         if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
             // Closes this pad only: one opened in its place meanwhile stays.
-            pApp->m_PostAction([pInterface, nAfter, nSerial = m_GetPadSerial()] {
+            pApp->m_PostAction(WeakHandle(pInterface), [pInterface, nAfter, nSerial = m_GetPadSerial()] {
                 const CNumberPadBase* pOpen = pInterface->m_GetMenu();
                 if (pOpen == nullptr || pOpen->m_GetPadSerial() == nSerial)
                     pInterface->m_CloseMenuAfterNumPad(nAfter);

@@ -32,7 +32,7 @@ void CNumberPad::m_UnlockOtherSize(CNormalWall* pWall) const
     // holds the sizes the room derives without the typed lengths.
     pInterface->m_SetChanged(CString(L"Unlock other size"));
     if (CZORBaseApp_Edit* pApp = pInterface->m_GetApp())
-        pApp->m_PostAction([pInterface] {
+        pApp->m_PostAction(WeakHandle(pInterface), [pInterface] {
             if (CZORData* pNow = pInterface->m_GetData())
                 pNow->m_RecalculateFloors();
             pInterface->m_CloseDialogPages();

@@ -26,11 +26,12 @@ std::unique_ptr<CAction> WallAction(CPerimeter* pPerimeter, const CPerimeterWall
     }
     if (pFloor == nullptr || nIndex < 0)
         return std::make_unique<CAction>([] {});
-    return std::make_unique<CAction>([floorAlive = pFloor->m_GetLifeToken(), pFloor,
-                                      nVersion = pPerimeter->m_GetVersion(), nIndex, fnAction] {
-        if (floorAlive.expired())
+    return std::make_unique<CAction>([floor = WeakHandle(pFloor), nVersion = pPerimeter->m_GetVersion(), nIndex,
+                                      fnAction] {
+        const CFloor* pNowFloor = floor.m_Get();
+        if (pNowFloor == nullptr)
             return;
-        const CPerimeter* pNow = pFloor->m_GetPerimeter();
+        const CPerimeter* pNow = pNowFloor->m_GetPerimeter();
         if (pNow == nullptr || pNow->m_GetVersion() != nVersion)
             return;
         CPerimeterWall* pFound = pNow->m_GetWall(nIndex);

@@ -18,11 +18,11 @@ namespace {
 std::unique_ptr<CAction> MakeFloorAction(CZORInterface* pInterface, CFloor* pFloor,
                                          std::function<void(CZORInterface*, CFloor_Edit&)> fnAction)
 {
-    std::weak_ptr<const int> token = pFloor->m_GetLifeToken();
-    return std::make_unique<CAction>([pInterface, pFloor, token, fnAction] {
-        if (token.expired())
+    return std::make_unique<CAction>([pInterface, floor = WeakHandle(pFloor), fnAction] {
+        CFloor* pNow = floor.m_Get();
+        if (pNow == nullptr)
             return;
-        if (CFloor_Edit* pEdit = pFloor->m_GetFloorEdit())
+        if (CFloor_Edit* pEdit = pNow->m_GetFloorEdit())
             fnAction(pInterface, *pEdit);
     });
 }

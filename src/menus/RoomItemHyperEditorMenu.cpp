@@ -118,10 +118,10 @@ void RoomItemHyperEditor::m_AddSectionRow(CZORInterface* pInterface, CItemMenu& 
     }
     // The row finds its area again by the room's id and the area's place.
     menu.m_AddCheckbox(strSection, bHasText,
-                       std::make_unique<CAction>([pInterface, pFloor, alive = pFloor->m_GetLifeToken(),
-                                                  nRoom = pRoom->m_GetId(), nArea = pRoom->m_GetNamedAreaIndex(pArea),
-                                                  strSection] {
-                           CRoom* pFound = alive.expired() ? nullptr : pFloor->m_GetRoomById(nRoom);
+                       std::make_unique<CAction>([pInterface, floor = WeakHandle(pFloor), nRoom = pRoom->m_GetId(),
+                                                  nArea = pRoom->m_GetNamedAreaIndex(pArea), strSection] {
+                           CFloor* pNow = floor.m_Get();
+                           CRoom* pFound = pNow == nullptr ? nullptr : pNow->m_GetRoomById(nRoom);
                            if (pFound != nullptr && nArea >= 0 && nArea < pFound->m_GetNamedAreaCount())
                                m_OpenSection(pInterface, pFound->m_GetNamedArea(nArea), strSection);
                        }));

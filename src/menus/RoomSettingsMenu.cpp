@@ -43,10 +43,11 @@ std::unique_ptr<CAction> ForRoom(CRoom* pRoom, Fn fn)
     CFloor* pFloor = pRoom->m_GetFloor();
     if (pFloor == nullptr)
         return std::make_unique<CAction>([] {});
-    return std::make_unique<CAction>([pFloor, alive = pFloor->m_GetLifeToken(), nId = pRoom->m_GetId(), fn] {
-        if (alive.expired())
+    return std::make_unique<CAction>([floor = WeakHandle(pFloor), nId = pRoom->m_GetId(), fn] {
+        CFloor* pNow = floor.m_Get();
+        if (pNow == nullptr)
             return;
-        if (CRoom* pFound = pFloor->m_GetRoomById(nId))
+        if (CRoom* pFound = pNow->m_GetRoomById(nId))
             fn(pFound);
     });
 }
@@ -274,7 +275,7 @@ void RoomSettingsMenu::m_ChooseCeilingHeight(CRoom* pRoom, CZORInterface* pInter
         return;
     // The menu comes back for this room only, if it is still the current
     // one when the action runs.
-    pApp->m_PostAction([pInterface, nRoomId = pRoom->m_GetId()] {
+    pApp->m_PostAction(WeakHandle(pInterface), [pInterface, nRoomId = pRoom->m_GetId()] {
         CZORData_Edit* pData = pInterface->m_GetDataEdit();
         if (pData != nullptr && pData->m_HasCurrentRoom() && pData->m_GetCurrentRoom()->m_GetId() == nRoomId)
             m_ShowCeilingHeightMenu(pData->m_GetCurrentRoom(), pInterface);

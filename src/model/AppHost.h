@@ -7,6 +7,7 @@
 // application layer.
 
 #include "foundation/CString.h"
+#include "foundation/WeakHandle.h"
 
 #include "model/Forward.h"
 #include "model/PlanInterface.h"
@@ -23,7 +24,7 @@ using CZORSymbolList = std::vector<std::unique_ptr<CZORSymbol>>;
 
 namespace Quorin {
 
-class IAppHost {
+class IAppHost : public WeakTarget {
 public:
     IAppHost() = default;
     virtual ~IAppHost() = default;
@@ -38,8 +39,9 @@ public:
     virtual bool m_IsEPCEnabled() = 0;
     // Shows a message about loading a plan; the answer is the button chosen.
     virtual int m_ShowLoadMessage(const CString& /*strText*/, int /*nFlag*/) { return 0; }
-    // Runs the callback after the current event, never at once.
-    virtual void m_PostAction(std::function<void()> fnCallback) = 0;
+    // Runs the callback after the current event, never at once, and only
+    // while the handle still answers the object the callback works on.
+    virtual void m_PostAction(AnyWeakHandle target, std::function<void()> fnCallback) = 0;
     // ---- what the editable document asks ----
     // A new globally unique identifier as text.
     virtual CString m_NewGUID() { return CString(); }

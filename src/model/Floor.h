@@ -7,6 +7,7 @@
 // names, and writes and reads the floor record "<FL>" of the plan archive.
 
 #include "foundation/Units.h"
+#include "foundation/WeakHandle.h"
 #include "geometry/MRect.h"
 #include "model/Forward.h"
 #include "model/LoadResult.h"
@@ -54,7 +55,8 @@ struct RoomAsRead {
     int nAreas = 0;
 };
 
-class CFloor : public CZORObject {
+// Work kept across events names a floor by its WeakHandle.
+class CFloor : public CZORObject, public WeakTarget {
 public:
     CFloor(CZORData* pData, bool bMainFloor, int32_t nFloorNumber);
     ~CFloor() override;
@@ -88,9 +90,6 @@ public:
 
     // ---- rooms ----
     CZORData* m_GetData() const { return m_pData; }
-    // Expires when the floor is destroyed: work posted for later holds it
-    // to find out whether the floor is still there.
-    std::weak_ptr<const int> m_GetLifeToken() const { return m_pLifeToken; }
     CZORInterface* m_GetInterface() const;
     // The central interface as the plan model sees it; null while the plan
     // is not edited.
@@ -368,7 +367,6 @@ protected:
     int32_t m_nFloorNumber;
     bool m_bMainFloor;
     std::unique_ptr<CPerimeter> m_pPerimeter;
-    std::shared_ptr<const int> m_pLifeToken = std::make_shared<const int>(0);
 
     // Deletes every room; the perimeter and the rooms go before the derived
     // parts (the title item) so that nothing points into a deleted object.

@@ -515,10 +515,7 @@ void CPerimeterWall_Edit::m_RelayoutSectionsLater()
     // Perimeters are replaced whole on every rebuild, and a chain wall that
     // goes takes perimeter walls with it: the action finds its wall again
     // through the floor, and only in the perimeter it was posted for.
-    pApp->m_PostAction([floorAlive = pFloor->m_GetLifeToken(), pFloor, nVersion = m_pPerimeter->m_GetVersion(),
-                        nIndex]() {
-        if (floorAlive.expired())
-            return;
+    pApp->m_PostAction(WeakHandle(pFloor), [pFloor, nVersion = m_pPerimeter->m_GetVersion(), nIndex]() {
         const CPerimeter* pPerimeter = pFloor->m_GetPerimeter();
         if (pPerimeter == nullptr || pPerimeter->m_GetVersion() != nVersion)
             return;

@@ -11,6 +11,7 @@
 
 #include "geometry/UITypes.h"
 #include "foundation/CString.h"
+#include "foundation/WeakHandle.h"
 
 #include <functional>
 
@@ -24,7 +25,8 @@ namespace Quorin {
 
 class IAppHost;
 
-class IPlanInterface {
+// Work posted for the interface passes its WeakHandle.
+class IPlanInterface : public WeakTarget {
 public:
     IPlanInterface() = default;
     virtual ~IPlanInterface() = default;

@@ -42,10 +42,10 @@ void DescriptionContentsHost::m_PostDescribeOutside(CFloor* pFloor)
         return;
     CZORInterface* pInterface = m_pInterface;
     // The floor may be gone when the work runs, and another floor may have
-    // taken its address: its life token tells.
-    std::weak_ptr<const int> alive = pFloor != nullptr ? pFloor->m_GetLifeToken() : std::weak_ptr<const int>();
-    pApp->m_PostAction([pInterface, pFloor, alive] {
-        CFloor_Edit* pEdit = alive.expired() ? nullptr : pFloor->m_GetFloorEdit();
+    // taken its address: its handle tells.
+    pApp->m_PostAction(WeakHandle(pInterface), [pInterface, floor = WeakHandle(pFloor)] {
+        CFloor* pNow = floor.m_Get();
+        CFloor_Edit* pEdit = pNow == nullptr ? nullptr : pNow->m_GetFloorEdit();
         if (pEdit != nullptr)
             pEdit->m_ShowDescribeOutside();
         else
@@ -57,7 +57,7 @@ void DescriptionContentsHost::m_PostRefreshClickItemsAndRedraw()
 {
     if (CZORBaseApp_Edit* pApp = m_pInterface->m_GetApp()) {
         CZORInterface* pInterface = m_pInterface;
-        pApp->m_PostAction([pInterface] { pInterface->m_RefreshClickItemsAndRedraw(); });
+        pApp->m_PostAction(WeakHandle(pInterface), [pInterface] { pInterface->m_RefreshClickItemsAndRedraw(); });
     }
 }
 

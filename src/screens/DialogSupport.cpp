@@ -37,7 +37,7 @@ void PostForInterface(const CUIMain* pPage, CZORBaseApp_Edit* pApp, std::functio
         return;
     // The application outlives its queue's actions; the interface is asked
     // for when the work runs.
-    pFound->m_PostAction([pFound, fnWork = std::move(fnWork)] {
+    pFound->m_PostAction(WeakHandle(pFound), [pFound, fnWork = std::move(fnWork)] {
         if (CZORInterface* pInterface = pFound->m_GetInterface())
             fnWork(pInterface);
     });

@@ -22,7 +22,7 @@ bool UIDlgAppNewQueryExistingPlan::m_OnMouseUp(CUIEltObject* pElement, CZORBaseA
         pApp = m_GetHost()->m_GetApp();
     // Each answer closes this page, so it runs after the click.
     if (pApp != nullptr)
-        pApp->m_PostAction([pApp, pfnAnswer] { pfnAnswer(pApp); });
+        pApp->m_PostAction(WeakHandle(pApp), [pApp, pfnAnswer] { pfnAnswer(pApp); });
     return true;
 }
 

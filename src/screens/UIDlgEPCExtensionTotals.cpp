@@ -29,10 +29,8 @@ CString GetEnergyViewName(int32_t nBuildingPart)
 CUIDlgEPCExtensionTotals::CUIDlgEPCExtensionTotals(int32_t nBuildingPart, CFloor* pFloor)
     : CUIDialog(CString(L"dialogs/epc_floor_totals_one"))
     , m_nBuildingPart(nBuildingPart)
-    , m_pFloor(pFloor)
+    , m_floor(pFloor)
 {
-    if (pFloor != nullptr)
-        m_FloorLife = pFloor->m_GetLifeToken();
 }
 
 void CUIDlgEPCExtensionTotals::m_SetElementText(const wchar_t* pszName, const CString& strText)
@@ -43,7 +41,8 @@ void CUIDlgEPCExtensionTotals::m_SetElementText(const wchar_t* pszName, const CS
 
 void CUIDlgEPCExtensionTotals::m_Refresh(CZORData_Edit*, CZORMapping_Edit*, bool)
 {
-    if (m_pFloor == nullptr || m_FloorLife.expired()) {
+    CFloor* pFloor = m_floor.m_Get();
+    if (pFloor == nullptr) {
         PostCloseDialogs(this, nullptr);
         return;
     }
@@ -51,9 +50,9 @@ void CUIDlgEPCExtensionTotals::m_Refresh(CZORData_Edit*, CZORMapping_Edit*, bool
     CZORMapping* pMapping = pInterface != nullptr ? pInterface->m_GetMapping() : nullptr;
     const int32_t nPart = m_nBuildingPart;
     m_SetElementText(L"txtTitle", GetEnergyViewName(nPart));
-    m_SetElementText(L"txtFloorArea", Text::m_AddSquareMetres(Text::m_Area2String(CArea(m_pFloor->m_GetFloorArea(nPart)))));
-    m_SetElementText(L"txtAvgHeight", Metres(m_pFloor->m_GetAverageHeight(nPart)));
-    const CPerimeter* pPerimeter = m_pFloor->m_GetPerimeter(pMapping, true, 1);
+    m_SetElementText(L"txtFloorArea", Text::m_AddSquareMetres(Text::m_Area2String(CArea(pFloor->m_GetFloorArea(nPart)))));
+    m_SetElementText(L"txtAvgHeight", Metres(pFloor->m_GetAverageHeight(nPart)));
+    const CPerimeter* pPerimeter = pFloor->m_GetPerimeter(pMapping, true, 1);
     if (pPerimeter == nullptr)
         return;
     m_SetElementText(L"txtPerimeter", Metres(pPerimeter->m_GetHeatLossLength(pMapping, nPart)));

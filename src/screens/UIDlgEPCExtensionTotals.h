@@ -1,9 +1,10 @@
 #pragma once
 
 // The floor area, height and perimeter figures of one building part of a
-// floor, titled with the part's name. The dialog keeps the floor with its
-// life token: once the floor is gone it closes unchanged.
+// floor, titled with the part's name. The dialog keeps the floor by its
+// WeakHandle: once the floor is gone it closes unchanged.
 
+#include "foundation/WeakHandle.h"
 #include "ui/UIMain.h"
 
 #include <cstdint>
@@ -29,6 +30,5 @@ private:
     void m_SetElementText(const wchar_t* pszName, const CString& strText);
 
     int32_t m_nBuildingPart;
-    CFloor* m_pFloor;
-    std::weak_ptr<const int> m_FloorLife;
+    WeakHandle<CFloor> m_floor;
 };

@@ -24,10 +24,8 @@ CString RowName(const wchar_t* pszKind, int32_t nRow)
 
 CUIDlgEPCFloorTotals::CUIDlgEPCFloorTotals(CFloor* pFloor)
     : CUIDialog(CString(L"dialogs/epc_floor_totals_all"))
-    , m_pFloor(pFloor)
+    , m_floor(pFloor)
 {
-    if (pFloor != nullptr)
-        m_FloorLife = pFloor->m_GetLifeToken();
 }
 
 void CUIDlgEPCFloorTotals::m_SetElementText(const CString& strName, const CString& strText)
@@ -96,16 +94,16 @@ bool CUIDlgEPCFloorTotals::m_AddRowText(const CString& strLabel, const CString& 
     return m_AddRowLines(strLabel, {strText});
 }
 
-void CUIDlgEPCFloorTotals::m_FillRows(CZORMapping* pMapping)
+void CUIDlgEPCFloorTotals::m_FillRows(CFloor& floor, CZORMapping* pMapping)
 {
     EPCTotals totals;
-    m_pFloor->m_FillTotals(pMapping, totals);
-    const CPerimeter* pPerimeter = m_pFloor->m_GetPerimeter(pMapping, true, 1);
-    const CPerimeter empty(m_pFloor, 1);
+    floor.m_FillTotals(pMapping, totals);
+    const CPerimeter* pPerimeter = floor.m_GetPerimeter(pMapping, true, 1);
+    const CPerimeter empty(&floor, 1);
     const CPerimeter& perimeter = pPerimeter != nullptr ? *pPerimeter : empty;
 
     m_AddRowText(CString(L"Floor area:"), m_FormatEPCFloorArea(totals));
-    m_AddRowText(CString(L"Average room height:"), m_FormatEPCAverageHeight(*m_pFloor));
+    m_AddRowText(CString(L"Average room height:"), m_FormatEPCAverageHeight(floor));
     m_AddRowText(CString(L"Heat loss perimeter:"), m_FormatEPCHeatLossPerimeter(totals));
     m_AddRowText(CString(L"Glazed perimeter:"), m_FormatEPCGlazedPerimeter(totals));
     m_AddRowText(CString(L"Party wall and H/C:"), m_FormatEPCPartyWallAndHC(totals, perimeter));
@@ -129,14 +127,15 @@ void CUIDlgEPCFloorTotals::m_FillRows(CZORMapping* pMapping)
 
 void CUIDlgEPCFloorTotals::m_Refresh(CZORData_Edit*, CZORMapping_Edit*, bool)
 {
-    if (m_pFloor == nullptr || m_FloorLife.expired()) {
+    CFloor* pFloor = m_floor.m_Get();
+    if (pFloor == nullptr) {
         PostCloseDialogs(this, nullptr);
         return;
     }
     m_SetElementText(CString(L"txtTitle"), CString(L"Floor totals"));
     CZORInterface* pInterface = PageInterface(this);
     if (m_nNextRow == 1)
-        m_FillRows(pInterface != nullptr ? pInterface->m_GetMapping() : nullptr);
+        m_FillRows(*pFloor, pInterface != nullptr ? pInterface->m_GetMapping() : nullptr);
     if (pInterface != nullptr)
         pInterface->m_RedrawAll();
 }

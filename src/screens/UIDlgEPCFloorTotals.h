@@ -3,9 +3,10 @@
 // "Floor totals": one floor's energy totals as label and value rows
 // ("label1"/"value1" to "label19"/"value19"). The rows are written once, at
 // the dialog's first refresh; a later refresh writes only the title. Text
-// for rows beyond the last is dropped. The dialog keeps the floor with its
-// life token: once the floor is gone it closes unchanged.
+// for rows beyond the last is dropped. The dialog keeps the floor by its
+// WeakHandle: once the floor is gone it closes unchanged.
 
+#include "foundation/WeakHandle.h"
 #include "ui/UIMain.h"
 
 #include <cstdint>
@@ -38,9 +39,8 @@ public:
 private:
     void m_SetElementText(const CString& strName, const CString& strText);
     bool m_HasRow(int32_t nRow) const;
-    void m_FillRows(CZORMapping* pMapping);
+    void m_FillRows(CFloor& floor, CZORMapping* pMapping);
 
-    CFloor* m_pFloor;
-    std::weak_ptr<const int> m_FloorLife;
+    WeakHandle<CFloor> m_floor;
     int32_t m_nNextRow = 1;
 };

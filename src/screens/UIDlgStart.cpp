@@ -20,7 +20,8 @@ constexpr int kStatusColour = 0x222222;
 void PostBrowserCommand(CZORBaseApp_Edit* pApp, const wchar_t* pszCommand)
 {
     if (pApp)
-        pApp->m_PostAction([pApp, strCommand = CString(pszCommand)] { pApp->m_BrowserCommand(strCommand); });
+        pApp->m_PostAction(WeakHandle(pApp),
+                           [pApp, strCommand = CString(pszCommand)] { pApp->m_BrowserCommand(strCommand); });
 }
 
 // 3 or 4 with an e-mail, else 1 or 2.
@@ -274,7 +275,7 @@ void CUIDlgStart::m_ReplyToCaller(CZORBaseApp_Edit* pApp, const CString& strResu
     const CString strYourId = pRequest->m_GetUploadID().IsEmpty() ? pRequest->m_GetPropertyID()
                                                                     : pRequest->m_GetUploadID();
     pApp->m_SendCallingAppReply(pRequest->m_GetVerb() + L"-result", strYourId, CString(), CString(), strResult);
-    pApp->m_PostAction([pApp] { pApp->m_AbandonEdit(); });
+    pApp->m_PostAction(WeakHandle(pApp), [pApp] { pApp->m_AbandonEdit(); });
 }
 
 // ---- the status bar ----

@@ -49,7 +49,7 @@ void PostStartAddingItem(CZORBaseApp_Edit* pApp, std::unique_ptr<ItemToAdd> pIte
     // The queue copies its actions, so the item travels in a shared holder;
     // the interface is looked up when the action runs.
     auto pHeld = std::make_shared<std::unique_ptr<ItemToAdd>>(std::move(pItem));
-    pApp->m_PostAction([pApp, pHeld, bKeepPage] {
+    pApp->m_PostAction(WeakHandle(pApp), [pApp, pHeld, bKeepPage] {
         CZORInterface* pInterface = pApp->m_GetInterface();
         auto* pUI = pInterface ? dynamic_cast<UIHostInterface*>(pInterface->m_GetUIRoot()) : nullptr;
         if (pUI && *pHeld)

@@ -242,7 +242,7 @@ bool CUITTSubMore::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
     if (!pApp)
         return false;
     // The interface is asked when the step runs: the page may be gone.
-    pApp->m_PostAction([pApp] {
+    pApp->m_PostAction(WeakHandle(pApp), [pApp] {
         if (CZORInterface* pInterface = pApp->m_GetInterface())
             pInterface->m_PlaceCompass(true);
     });

@@ -25,7 +25,8 @@ void UIEltFloorNameClickItem::m_OnClick(Quorin::IPlanInterface* pInterface, cons
         return;
     // The action holds the interface, never the document or the floor: it
     // asks for the current floor when it runs.
-    pApp->m_PostAction([pCentral, strName = m_strFloorName] { m_RenameCurrentFloor(pCentral, strName); });
+    pApp->m_PostAction(WeakHandle(pCentral),
+                       [pCentral, strName = m_strFloorName] { m_RenameCurrentFloor(pCentral, strName); });
 }
 
 void UIEltFloorNameClickItem::m_RenameCurrentFloor(CZORInterface* pInterface, const CString& strName)

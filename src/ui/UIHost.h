@@ -6,6 +6,7 @@
 // the tests.
 
 #include "foundation/CString.h"
+#include "foundation/WeakHandle.h"
 #include "geometry/UITypes.h"
 
 #include <memory>
@@ -19,7 +20,8 @@ class CZORInterface;
 class CZORObject;
 struct ItemToAdd;
 
-class IUIHost {
+// Work posted for the host passes its WeakHandle.
+class IUIHost : public WeakTarget {
 public:
     virtual ~IUIHost() = default;
 

@@ -203,7 +203,7 @@ bool CUIMain::m_OnMouseUp(CUIEltObject* pElement, CZORBaseApp_Edit* pApp)
     // Cancelling deletes the item to add and may change the toolbars, so
     // it runs from the queue, not inside the click.
     if (pApp && pHost)
-        pApp->m_PostAction([pHost] { pHost->m_CancelItemToAdd(); });
+        pApp->m_PostAction(WeakHandle(pHost), [pHost] { pHost->m_CancelItemToAdd(); });
     return true;
 }
 

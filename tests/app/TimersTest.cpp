@@ -77,7 +77,7 @@ TEST_F(AppFixture, ATimerRemovedBeforeItIsDueDoesNothing)
     EXPECT_EQ(nRan, 0);
     // A firing for an id no longer in the map only runs the update.
     int nUpdate = 0;
-    m_App().m_PostAction([&] { ++nUpdate; });
+    m_App().m_PostAction(WeakHandle(&m_App()), [&] { ++nUpdate; });
     ifc.m_OnTimerFired(1, m_App().clock.now());
     EXPECT_EQ(nUpdate, 1);
 }

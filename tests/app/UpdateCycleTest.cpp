@@ -22,11 +22,11 @@ TEST_F(AppFixture, AnActionPostingAnotherRunsBothInOnePassInPostingOrder)
 {
     m_CreateInstance();
     std::vector<int> ran;
-    m_App().m_PostAction([&] {
+    m_App().m_PostAction(WeakHandle(&m_App()), [&] {
         ran.push_back(1);
-        m_App().m_PostAction([&] { ran.push_back(3); });
+        m_App().m_PostAction(WeakHandle(&m_App()), [&] { ran.push_back(3); });
     });
-    m_App().m_PostAction([&] { ran.push_back(2); });
+    m_App().m_PostAction(WeakHandle(&m_App()), [&] { ran.push_back(2); });
     EXPECT_TRUE(ran.empty()) << "never at once";
     m_App().m_ProcessActionQueue();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
@@ -41,7 +41,7 @@ TEST_F(AppFixture, AnActionPostingAnotherRunsBothInOnePassInPostingOrder)
 TEST_F(AppFixture, ActionsPostedBeforeTheInstanceRunAtItsFirstUpdate)
 {
     int nRan = 0;
-    m_App().m_PostAction([&] { ++nRan; });
+    m_App().m_PostAction(WeakHandle(&m_App()), [&] { ++nRan; });
     m_App().m_Update();
     m_App().m_ProcessActionQueue();
     m_Advance(0);
@@ -61,7 +61,7 @@ TEST_F(AppFixture, NoActionRunsWhileTheViewPaints)
     TestCanvas canvas(40, 40);
     int nRan = 0;
     canvas.paint(m_App(), [&](CZORDrawing&) {
-        m_App().m_PostAction([&] { ++nRan; });
+        m_App().m_PostAction(WeakHandle(&m_App()), [&] { ++nRan; });
         m_App().m_Update();
         m_Advance(0);
     });
@@ -75,7 +75,7 @@ TEST_F(AppFixture, TwoChangesInOneActionGiveOneUndoStep)
 {
     CZORInterface& ifc = m_CreateInstance();
     m_Data().m_NewDocument(false);
-    m_App().m_PostAction([&] {
+    m_App().m_PostAction(WeakHandle(&ifc), [&] {
         ifc.m_SetChanged(L"Move corner");
         ifc.m_SetChanged(L"Delete item");
     });
@@ -94,7 +94,7 @@ TEST_F(AppFixture, AChangeRecordedWhileTheDocumentIsHeldBecomesAStepOnceReleased
     CZORInterface& ifc = m_CreateInstance();
     m_Data().m_NewDocument(false);
     m_Data().m_Hold();
-    m_App().m_PostAction([&] { ifc.m_SetChanged(L"Set extension"); });
+    m_App().m_PostAction(WeakHandle(&ifc), [&] { ifc.m_SetChanged(L"Set extension"); });
     m_Advance(0);
     EXPECT_EQ(ifc.m_GetUndoStepCount(), 0);
     EXPECT_EQ(m_App().m_GetPendingUndo(), L"Set extension");
@@ -128,7 +128,7 @@ TEST_F(AppFixture, AChangeWhoseStepIsRefusedKeepsItsNameForALaterUpdate)
         SCOPED_TRACE(c.name);
         const int nSteps = ifc.m_GetUndoStepCount();
         c.refuse(true);
-        m_App().m_PostAction([&] { ifc.m_SetChanged(L"Move corner"); });
+        m_App().m_PostAction(WeakHandle(&ifc), [&] { ifc.m_SetChanged(L"Move corner"); });
         m_Advance(0);
         EXPECT_EQ(ifc.m_GetUndoStepCount(), nSteps);
         EXPECT_EQ(m_App().m_GetPendingUndo(), L"Move corner");
@@ -149,8 +149,8 @@ TEST_F(AppFixture, UndoSuspensionStopsStepsAndTheQueueLiftsItBetweenActions)
     ifc.m_SaveUndo();
     EXPECT_EQ(ifc.m_GetUndoStepCount(), 0);
     bool bSuspendedInSecond = true;
-    m_App().m_PostAction([] {});
-    m_App().m_PostAction([&] { bSuspendedInSecond = ifc.m_IsUndoSuspended(); });
+    m_App().m_PostAction(WeakHandle(&m_App()), [] {});
+    m_App().m_PostAction(WeakHandle(&ifc), [&] { bSuspendedInSecond = ifc.m_IsUndoSuspended(); });
     m_App().m_ProcessActionQueue();
     EXPECT_FALSE(bSuspendedInSecond);
 }

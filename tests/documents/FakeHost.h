@@ -26,7 +26,14 @@ struct Report {
 
 class Host : public Quorin::IDocumentHost {
 public:
-    void m_PostAction(std::function<void()> fn) override { m_Actions.push_back(std::move(fn)); }
+    // Kept as the application keeps it: run only while its target lives.
+    void m_PostAction(AnyWeakHandle target, std::function<void()> fn) override
+    {
+        m_Actions.push_back([target, fn = std::move(fn)] {
+            if (target.m_IsAlive())
+                fn();
+        });
+    }
     int m_MessageBox(const CString& strText, int) override
     {
         m_Messages.push_back(strText);

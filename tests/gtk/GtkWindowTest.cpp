@@ -311,7 +311,7 @@ TEST_F(GtkWindowTest, AnAlertIsAnsweredWhileTheQueueWaits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nKind * 10 + c.nResponse);
         int nQueued = 0;
-        m_App().m_PostAction([&] { ++nQueued; });
+        m_App().m_PostAction(WeakHandle(&m_App()), [&] { ++nQueued; });
         AlertAnswer answer;
         answer.nResponse = c.nResponse;
         answer.bEscape = c.bEscape;

@@ -206,7 +206,8 @@ TEST_F(WallMenuShapes, ARoomIsCopiedFromTheFloorBelowThroughAWall)
     // As the row runs it: posted, then the queue's update.
     const size_t nSteps = m_Interface().m_GetUndoData()->m_GetStepNames().size();
     CRoom* pCopy = nullptr;
-    m_App().m_PostAction([this, pWall, &pCopy] { pCopy = m_Interface().m_CopyRoomFromOtherFloor(pWall, 1000); });
+    m_App().m_PostAction(WeakHandle(&m_Interface()),
+                         [this, pWall, &pCopy] { pCopy = m_Interface().m_CopyRoomFromOtherFloor(pWall, 1000); });
     m_Advance(0);
     ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pUpper->m_GetRoomCount(), 2);

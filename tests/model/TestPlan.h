@@ -124,7 +124,14 @@ public:
         return m_GetSettingInt(s, key, def ? 1 : 0) != 0;
     }
     bool m_IsEPCEnabled() override { return m_bEPC; }
-    void m_PostAction(std::function<void()> fnCallback) override { m_Posted.push_back(std::move(fnCallback)); }
+    // Kept as the application keeps it: run only while its target lives.
+    void m_PostAction(AnyWeakHandle target, std::function<void()> fnCallback) override
+    {
+        m_Posted.push_back([target, fnCallback = std::move(fnCallback)] {
+            if (target.m_IsAlive())
+                fnCallback();
+        });
+    }
     bool m_HasPostedActions() const { return !m_Posted.empty(); }
     // Runs the posted actions, those they post included.
     void m_ProcessActionQueue()

@@ -104,7 +104,7 @@ TEST_F(GtkAppTest, ThreeSchedulesRunThreeUpdatesAndTheActionsOnce)
     PumpLoop();
     const int nBefore = pApp->m_GetUpdatesRun();
     std::vector<int> runs;
-    pApp->m_PostAction([&] { runs.push_back(pApp->m_GetUpdatesRun()); });
+    pApp->m_PostAction(WeakHandle(pApp.get()), [&] { runs.push_back(pApp->m_GetUpdatesRun()); });
     pApp->m_ScheduleActionQueue();
     pApp->m_ScheduleActionQueue();
     EXPECT_TRUE(runs.empty()) << "nothing runs inside the call that schedules";
@@ -121,7 +121,7 @@ TEST_F(GtkAppTest, UpdatesAndTimersWaitWhileAModalLoopRuns)
     PumpLoop();
     int nRuns = 0;
     pApp->m_BeginModalWait();
-    pApp->m_PostAction([&] { ++nRuns; });
+    pApp->m_PostAction(WeakHandle(pApp.get()), [&] { ++nRuns; });
     PumpLoop();
     EXPECT_EQ(nRuns, 0);
     pApp->m_EndModalWait();

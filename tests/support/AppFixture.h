@@ -6,7 +6,7 @@
 //
 //     TEST_F(AppFixture, Something) {
 //         m_CreateInstance();
-//         m_App().m_PostAction([&] { ... });
+//         m_App().m_PostAction(WeakHandle(&m_App()), [&] { ... });
 //         m_Advance(0);            // the scheduled update runs
 //     }
 
