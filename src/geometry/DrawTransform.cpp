@@ -18,7 +18,7 @@ void CDrawTransform::m_Compose(const CMVector& vOffset, bool bToggleX, bool bTog
         m_bMirrorY = m_bMirrorY ? 0 : 1;
 }
 
-const CMTurn& CDrawTransform::m_TurnBefore(bool bInWall) const
+CMTurn CDrawTransform::m_TurnBefore(bool bInWall) const
 {
     TurnMemo& memo = m_Before;
     const double dWallAngle = bInWall ? m_snapshot.m_dWallAngle : 0.0;
@@ -33,7 +33,7 @@ const CMTurn& CDrawTransform::m_TurnBefore(bool bInWall) const
     return memo.m_Turn;
 }
 
-const CMTurn& CDrawTransform::m_TurnAfter() const
+CMTurn CDrawTransform::m_TurnAfter() const
 {
     TurnMemo& memo = m_After;
     if (!memo.m_bValid || memo.m_dRotation != m_dRotationAfter) {
@@ -48,7 +48,7 @@ CMPoint CDrawTransform::m_TransformPoint(const CMPoint& ptIn) const
 {
     CMPoint pt = ptIn;
     const bool bInWall = m_snapshot.m_bActive && m_snapshot.m_bInWall;
-    const CMTurn& turn = m_TurnBefore(bInWall);
+    const CMTurn turn = m_TurnBefore(bInWall);
 
     if (bInWall || !turn.m_IsNone()) {
         CMVector v(pt.x, pt.y);
@@ -70,7 +70,7 @@ CMPoint CDrawTransform::m_TransformPoint(const CMPoint& ptIn) const
     if (m_bMirrorY)
         pt.y = GeomArith::Neg(pt.y);
 
-    const CMTurn& after = m_TurnAfter();
+    const CMTurn after = m_TurnAfter();
     if (!after.m_IsNone()) {
         CMVector v(pt.x, pt.y);
         after.m_Apply(v);

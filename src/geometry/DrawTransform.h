@@ -65,8 +65,8 @@ private:
         double m_dWallAngle = 0.0;
         CMTurn m_Turn;
     };
-    const CMTurn& m_TurnBefore(bool bInWall) const;
-    const CMTurn& m_TurnAfter() const;
+    CMTurn m_TurnBefore(bool bInWall) const;
+    CMTurn m_TurnAfter() const;
     mutable TurnMemo m_Before;
     mutable TurnMemo m_After;
 };
