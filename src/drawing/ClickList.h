@@ -37,7 +37,7 @@ public:
     // line-up handle, 54 to 56 the controls of a curved wall, 30 and 31 the
     // handles of a room title, otherwise an item's handle number.
     ClickItem(CZORObject* pObject, int nKind)
-        : m_pObject(pObject), m_nObjectSerial(pObject ? pObject->m_GetSerial() : 0), m_nKind(nKind)
+        : m_object(pObject), m_nObjectSerial(pObject ? pObject->m_GetSerial() : 0), m_nKind(nKind)
     {
     }
     virtual ~ClickItem() = default;
@@ -81,7 +81,8 @@ public:
     virtual bool m_IsForMenuText(const CItemMenuText* /*pRow*/) const { return false; }
     virtual bool m_IsForItemMenu(const CItemMenu* /*pMenu*/) const { return false; }
 
-    CZORObject* m_GetObject() const { return m_pObject; }
+    // The object, or nullptr once it is gone.
+    CZORObject* m_GetObject() const { return m_object.m_Get(); }
     // The serial of the object the item stands for (0 for none), read when
     // the item was made: it names the object without reaching it.
     std::uint64_t m_GetObjectSerial() const { return m_nObjectSerial; }
@@ -92,7 +93,7 @@ public:
     int m_GetKind() const { return m_nKind; }
 
 private:
-    CZORObject* m_pObject;
+    WeakHandle<CZORObject> m_object;
     std::uint64_t m_nObjectSerial;
     int m_nKind;
 };

@@ -43,7 +43,7 @@ void ClearAttachedPage(CZORInterface* pInterface);
 // Work that can close the menu (every recalculation of the floors deselects,
 // which closes a menu over a selected item) holds the menu's WeakHandle and
 // touches the menu again only while it answers.
-class NormalWallMenu : public CItemMenu, public WeakTarget {
+class NormalWallMenu : public CItemMenu {
 public:
     NormalWallMenu(CNormalWall* pWall, CZORMapping* pMapping, int nOffset);
     ~NormalWallMenu() override;

@@ -56,7 +56,7 @@ struct RoomAsRead {
 };
 
 // Work kept across events names a floor by its WeakHandle.
-class CFloor : public CZORObject, public WeakTarget {
+class CFloor : public CZORObject {
 public:
     CFloor(CZORData* pData, bool bMainFloor, int32_t nFloorNumber);
     ~CFloor() override;

@@ -4,11 +4,13 @@
 // room items (as a virtual base), menus and UI containers. Its one datum is
 // a serial number given at construction and never given again in the
 // process: what must recognise an object across events (the click item
-// under the pointer, a menu's subject) keeps the serial, since a freed
-// object's address can be handed to the next one. The one query lets a
-// generic object be recognised as a UI element.
+// under the pointer, a menu's subject) keeps the serial, or reaches it
+// through a weak handle, since a freed object's address can be handed to
+// the next one. The one query lets a generic object be recognised as a UI
+// element.
 
 #include "foundation/ObjectSerial.h"
+#include "foundation/WeakHandle.h"
 
 #include <cstdint>
 
@@ -16,7 +18,7 @@
 // names them.
 class CUIEltObject;
 
-class CZORObject {
+class CZORObject : public WeakTarget {
 public:
     CZORObject() = default;
     // A copy is another object: it takes a serial of its own.
