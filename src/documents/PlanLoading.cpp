@@ -565,8 +565,9 @@ void CZORData::m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kep
     if (!BytesRemain(ar))
         return;
     size_t nLive = 0;
+    static const std::vector<RoomAsRead> kNoRooms;
     for (size_t nRead = 0; nRead < kept.size(); ++nRead) {
-        const std::vector<RoomAsRead>& rooms = nRead < roomsAsRead.size() ? roomsAsRead[nRead] : std::vector<RoomAsRead>();
+        const std::vector<RoomAsRead>& rooms = nRead < roomsAsRead.size() ? roomsAsRead[nRead] : kNoRooms;
         if (kept[nRead] && nLive < m_Floors.size()) {
             m_Floors[nLive++]->m_LoadTitleSizes(ar, rooms);
         } else {

@@ -73,7 +73,6 @@ void PrefetchForRecalculation(const CRoom& room)
         Prefetch(pItem.get(), kItemBytes);
 }
 
-
 // Joined, the wall would carry the next wall's outside sections of another
 // thickness: a plan read back holds no cut between them, and the next
 // wall's own thickness would be lost.
