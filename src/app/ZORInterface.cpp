@@ -26,6 +26,7 @@
 #include "model/Floor.h"
 #include "model/InstanceData.h"
 #include "model/Room.h"
+#include "model/Wall.h"
 #include "model/RoomCalculator.h"
 
 #include <exception>
@@ -229,19 +230,19 @@ void CZORInterface::m_SetItemToAdd(std::unique_ptr<ItemToAdd> pItem)
 
 void CZORInterface::m_SetSelection(CRoomItem* pItem, int nHandle, CWall* pWall)
 {
-    m_pSelectedItem = pItem;
+    m_selectedItem = WeakHandle<CRoomItem>(pItem);
     m_nSelectedHandle = nHandle;
-    m_pSelectedWall = pWall;
+    m_selectedWall = WeakHandle<CWall>(pWall);
 }
 
 CWall* CZORInterface::m_GetSelectedWall() const
 {
-    return m_nSelectedHandle == 10 || m_nSelectedHandle == 12 ? nullptr : m_pSelectedWall;
+    return m_nSelectedHandle == 10 || m_nSelectedHandle == 12 ? nullptr : m_selectedWall.m_Get();
 }
 
 bool CZORInterface::m_IsSelected(const CRoomItem* pItem, int nHandle) const
 {
-    return pItem == m_pSelectedItem && nHandle == m_nSelectedHandle;
+    return pItem == m_selectedItem.m_Get() && nHandle == m_nSelectedHandle;
 }
 
 void CZORInterface::m_SetHoverHintText(const CString& strText)

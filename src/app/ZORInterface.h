@@ -16,6 +16,7 @@
 #include "drawing/Forward.h"
 #include "foundation/KeyboardState.h"
 #include "foundation/Units.h"
+#include "foundation/WeakHandle.h"
 #include "model/PlanInterface.h"
 
 #include <cstdint>
@@ -129,7 +130,7 @@ public:
     // The wall construction dialog of the building part (ZORInterfaceDialogs.cpp).
     void m_ShowEPCConstruction(int nPart) override;
     int m_GetShownConstruction() const { return m_nShownConstruction; }
-    CRoomItem* m_GetSelectedRoomItem() override { return m_pSelectedItem; }
+    CRoomItem* m_GetSelectedRoomItem() override { return m_selectedItem.m_Get(); }
     int m_GetSelectedHandle() override { return m_nSelectedHandle; }
     // The hover hint: the text of the current click item the pointer rests
     // on, shown below the pointer until the pointer leaves the item or a
@@ -510,9 +511,10 @@ private:
     int32_t m_bSettingCompass = 0;
     int32_t m_bHoverHint = 0;
     CString m_strSelectionHint;
-    CRoomItem* m_pSelectedItem = nullptr;
+    // The selection, kept across events: nothing once its object is gone.
+    WeakHandle<CRoomItem> m_selectedItem;
     int32_t m_nSelectedHandle = -1;
-    CWall* m_pSelectedWall = nullptr;
+    WeakHandle<CWall> m_selectedWall;
     int32_t m_bSaveIdle = 1;
     int32_t m_bDraggingItem = 0;
     CRect m_rcView;

@@ -137,7 +137,7 @@ void CZORInterface::m_DrawFullPass(CZORDrawing& drawing, CZORDrawTextMeasurer* p
         CFloor* pFloor = m_pData->m_GetCurrentFloor();
         CRoom* pRoom = pFloor ? pFloor->m_GetCurrentRoom() : nullptr;
         if (pRoom && pRoom->m_GetViewMode() != 0)
-            pRoom->m_DrawTitleMeasures(drawing, pMeasurer, true, m_pSelectedItem);
+            pRoom->m_DrawTitleMeasures(drawing, pMeasurer, true, m_selectedItem.m_Get());
         m_DrawToolbars(drawing, Layer(pMain, 5), false);
         m_DrawExtraToolbar(drawing, Layer(pMain, 4), false);
         m_DrawUIGroup(UIGroupKind::Dialogs, drawing, m_IsEPCMode(), false);
@@ -175,7 +175,7 @@ void CZORInterface::m_DrawSelectionHighlight(CZORDrawing& drawing)
     if (pRoom && pRoom->m_GetFloor() != m_pData->m_GetCurrentFloor())
         return;
     if (Quorin::IRoomItemEditor* pEditor = pItem ? pItem->m_GetEditor() : nullptr)
-        pEditor->m_DrawHighlight(*pItem, drawing, m_pSelectedItem, m_nSelectedHandle);
+        pEditor->m_DrawHighlight(*pItem, drawing, m_selectedItem.m_Get(), m_nSelectedHandle);
 }
 
 void CZORInterface::m_DrawPlanLayer(CZORDrawing& drawing, CZORDrawTextMeasurer* pMeasurer, RedrawFlags& layer)

@@ -207,7 +207,7 @@ void CZORInterface::m_PrepareNormalPass(CZORDrawTextMeasurer* pMeasurer)
             else
                 PrepareRoomLabelsAndItems(this, m_pData.get(), pFloorEdit, pRoom, pMapping, pPointerWall);
             if (pRoom->m_GetViewMode() != 0)
-                pRoom->m_UpdateCurrentAreaMeasures(pMapping, false, m_pSelectedItem);
+                pRoom->m_UpdateCurrentAreaMeasures(pMapping, false, m_selectedItem.m_Get());
             if (pRoom->m_GetViewMode() == 0 && !pPointerWall) {
                 if (CWall* pSelected = m_GetSelectedWall())
                     pSelected->m_CalcLabelPosition(pMapping);
@@ -257,7 +257,7 @@ void CZORInterface::m_PrepareRoomForEditing(CFloor_Edit* pFloor, CRoom* pRoom)
     CNamedArea* pArea = pRoom->m_GetFirstNamedArea();
     CRoomItemTitleRoom* pTitle = pArea ? pArea->m_GetTitleItem() : nullptr;
     if (pTitle && m_IsItemClickable(pTitle) && m_nSelectedHandle == kTitleMeasuresHandle)
-        pRoom->m_UpdateCurrentAreaMeasures(pMapping, false, m_pSelectedItem);
+        pRoom->m_UpdateCurrentAreaMeasures(pMapping, false, m_selectedItem.m_Get());
     pRoom->m_RefreshAreaTitleDrawings(pData, pMapping, nullptr, false);
 }
 

@@ -87,7 +87,7 @@ void CZORInterface::m_SaveUndo()
     // placed about its title before each paint, and the first area's again
     // as its measure click items are made: the step holds them placed.
     if (CRoom* pRoom = m_pData->m_GetCurrentRoom(); pRoom != nullptr && pRoom->m_GetViewMode() != 0) {
-        pRoom->m_UpdateCurrentAreaMeasures(m_pMapping.get(), false, m_pSelectedItem);
+        pRoom->m_UpdateCurrentAreaMeasures(m_pMapping.get(), false, m_selectedItem.m_Get());
         if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea())
             pArea->m_PlaceMeasures(m_pMapping.get(), 1);
     }

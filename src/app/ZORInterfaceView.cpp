@@ -12,6 +12,8 @@
 #include "drawing/ClickList.h"
 #include "drawing/Drawing.h"
 #include "drawing/HyperList.h"
+#include "items/RoomItem.h"
+#include "model/Wall.h"
 #include "drawing/MappingEdit.h"
 #include "model/Floor.h"
 #include "model/InstanceData.h"
@@ -38,7 +40,7 @@ void CZORInterface::m_SelectClickItem(ClickItem* pClickItem, CRoomItem* pItem, i
         CClickList* pList = m_GetClickList();
         key = pList ? pList->m_KeyOf(*pClickItem) : CClickList::m_FirstKeyOf(*pClickItem);
     }
-    const bool bChanged = pItem != m_pSelectedItem || !(key == m_SelectedClickKey) ||
+    const bool bChanged = pItem != m_selectedItem.m_Get() || !(key == m_SelectedClickKey) ||
                           nHandle != m_nSelectedHandle || rect != m_rcSelection;
     if (bChanged) {
         if (m_CanSelectInPlan()) {
@@ -52,9 +54,9 @@ void CZORInterface::m_SelectClickItem(ClickItem* pClickItem, CRoomItem* pItem, i
             m_OnFrontDialogSelectionChanged();
         }
     }
-    m_pSelectedWall = pClickItem ? pClickItem->m_GetWall() : nullptr;
+    m_selectedWall = WeakHandle<CWall>(pClickItem ? pClickItem->m_GetWall() : nullptr);
     m_SelectedClickKey = key;
-    m_pSelectedItem = pItem;
+    m_selectedItem = WeakHandle<CRoomItem>(pItem);
     m_nSelectedHandle = nHandle;
     m_rcSelection = rect;
 }
@@ -72,9 +74,9 @@ bool CZORInterface::m_CanSelectInPlan()
 
 void CZORInterface::m_ResetSelection()
 {
-    m_pSelectedItem = nullptr;
+    m_selectedItem = {};
     m_SelectedClickKey = ClickItemKey();
-    m_pSelectedWall = nullptr;
+    m_selectedWall = {};
     m_nSelectedHandle = -1;
     m_rcSelection = CRect();
 }
@@ -113,7 +115,7 @@ bool CZORInterface::m_IsItemClickable(const CRoomItem* pItem)
 
 int CZORInterface::m_AskSelectedItemAtPointer(CRoomItem* pItem, int nFlags)
 {
-    if (pItem == nullptr || pItem != m_pSelectedItem)
+    if (pItem == nullptr || pItem != m_selectedItem.m_Get())
         return 0;
     return m_AskEditorAtPointer(pItem, nFlags);
 }
