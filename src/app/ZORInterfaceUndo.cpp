@@ -59,17 +59,12 @@ void CZORInterface::m_SaveUndo()
         LayOutRooms(*m_pData, m_pMapping.get());
     }
     // What the next paint would lay out is laid out first, and the step must
-    // hold the plan it shows. An item's opening in its wall is set as the
-    // item is drawn: an item moved since (a new one pushed in from a wall's
-    // end as it is dropped) still holds the opening of where it stood, so
-    // items whose drawing was dropped are drawn again. The named areas'
-    // titles take their places in their areas as they are now (as drawing
-    // them does, and the plan read back draws them), and floor titles
-    // placed automatically take their places above them.
+    // hold the plan it shows. The named areas' titles take their places in
+    // their areas as they are now (as drawing them does, and the plan read
+    // back draws them), and floor titles placed automatically take their
+    // places above them.
     for (CFloor* pFloor : m_pData->m_GetFloors()) {
         for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-            for (const auto& pItem : pRoom->m_GetItems())
-                pItem->m_BuildMetaDraw(m_pData.get(), m_pMapping.get());
             pRoom->m_ComputeTitleAreas();
             for (const auto& pArea : pRoom->m_GetNamedAreas())
                 pArea->m_PlaceTitle();

@@ -19,7 +19,6 @@
 #include "geometry/Mapping.h"
 #include "items/ItemIds.h"
 #include "items/RoomItemCompass.h"
-#include "items/RoomItemWindow.h"
 #include "items/RoomItemRadiator.h"
 #include "model/Factory.h"
 #include "model/ChainWalls.h"
@@ -494,26 +493,19 @@ void CZORData::m_LayOutReadPlan()
             m_Floors[nFloor]->m_ClearExtent();
         }
     }
-    m_RedrawBaysAndBows(*pLayout);
+    m_LayOutItemsInWalls();
 }
 
-void CZORData::m_RedrawBaysAndBows(CZORMapping& layout)
+void CZORData::m_LayOutItemsInWalls()
 {
-    // Bay and bow windows keep the shape their last drawing gave them, from
-    // the thickness of the wall where they stand. Drawn while the plan was
-    // read, before the walls were cut into sections, every wall read as
-    // internal: they are drawn again now that the sections are known.
-    for (const auto& pFloor : m_Floors) {
-        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
-            for (const auto& pItem : pRoom->m_GetItems()) {
-                const auto* pWindow = dynamic_cast<const CRoomItemWindow*>(pItem.get());
-                if (pWindow != nullptr &&
-                    (pWindow->m_GetBow() != nullptr || pWindow->m_GetAngledBay() != nullptr ||
-                     pWindow->m_GetSquareBay() != nullptr))
-                    pItem->m_BuildMetaDraw(this, &layout);
-            }
-        }
-    }
+    // An item's opening, a bay's shape and the like follow the thickness of
+    // the wall where it stands. Laid out while the plan was read, before the
+    // walls were cut into sections, every wall read as internal: they are
+    // laid out again now that the sections are known.
+    for (const auto& pFloor : m_Floors)
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+            for (const auto& pItem : pRoom->m_GetItems())
+                pItem->m_LayOutInWall();
 }
 
 // Shown as the read would have shown it, now that it is whole: the floor

@@ -45,7 +45,4 @@ void CRoomItemGarageDoor::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     pList->m_SetFill(1, 0x80000, 1);
     pList->m_AddRect(transform, rc);
     pList->m_AddSizeHandles(*this, transform, 0, 6);
-    // The wall opening follows the drawn width.
-    m_nGapStart = Clamped(int64_t(m_nWallPos) - W / 2);
-    m_nGapLength = W;
 }

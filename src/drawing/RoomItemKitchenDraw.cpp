@@ -97,9 +97,6 @@ void CRoomItemWorktop::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     BeginWhiteOutline(*pList);
     pList->m_AddPolygonPoints(transform, points);
 
-    m_nGapStart = m_nWallPos;
-    m_nGapLength = W;
-
     const int x = m_pWall != nullptr ? m_pWall->m_GetExternalThickness() / 3 : 0;
     const int y = GeomArith::Clamp(static_cast<int64_t>(D) + x);
     pList->m_AddHandle(transform, CMPoint(-x, y), 0);
@@ -119,9 +116,6 @@ void CRoomItemWorktop2::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     const int D = m_GetDrawDepth();
     BeginWhiteOutline(*pList);
     pList->m_AddPolygonPoints(transform, m_Outline.m_points);
-
-    m_nGapStart = m_nWallPos;
-    m_nGapLength = W;
 
     pList->m_AddHandle(transform, CMPoint(0, D / 2), 0);
     pList->m_AddHandle(transform, CMPoint(W, D / 2), 1);

@@ -131,8 +131,5 @@ void CRoomItemRadiator::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
             pList->m_AddCircle(t, Rect({x - nSide / 2, y - nSide / 2, x + nSide / 2, y + nSide / 2}));
     }
 
-    // The wall opening follows the drawn width.
-    m_SetGapStart(GeomArith::Clamp(static_cast<int64_t>(m_nWallPos) - half));
-    m_SetGapLength(GeomArith::Clamp(nWidth));
     pList->m_AddSizeHandles(*this, t, 0, 0);
 }

@@ -26,7 +26,6 @@ void CRoomItemWindowAngledBay::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pLis
     CDrawTransform t;
     if (!m_BeginDrawing(pList, t))
         return;
-    m_SetDisplayDepth(-1);
     m_DrawLayout(pList, t, m_MakeLayout());
 }
 
@@ -51,10 +50,6 @@ void CRoomItemWindowAngledBay::m_DrawLayout(CMetaDraw* pList, const CDrawTransfo
         return;
     const int32_t W = L.m_nWidth;
     const int32_t D = L.m_nDepth;
-    m_SetBayPoints(L.m_BayPoints);
-    m_SetDisplayDepth(D + 30);
-    m_SetGapStart(Quorin::BoundWindowLength(m_nWallPos) - W / 2);
-    m_SetGapLength(W);
     m_AddGapFloorAndWalls(*pList, t, L, kPenSolid);
     // The bay walls' centre lines and glazing bars.
     const auto path = [&](const CMPoint& a, const CMPoint& b, const CMPoint& c, const CMPoint& d) {
@@ -85,9 +80,6 @@ void CRoomItemWindowAngledBay::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw
     const Quorin::LayoutWindowAngledBay L = m_MakeLayout();
     const int32_t W = L.m_nWidth;
     const int32_t H = m_GetLabelHeight();
-    m_SetDisplayDepth(L.m_nDepth);
-    m_SetGapStart(Quorin::BoundWindowLength(m_nWallPos) - (W >> 1));
-    m_SetGapLength(W);
     m_AddGapFloorAndWalls(*pList, t, L, kPenDotted);
     m_AddWindowLine(*pList, t, CMPoint(-(W / 2), 0), CMPoint(W / 2, 0), false);
     m_AddGlazingLabel(*pList, t, L.m_rcOpening.m_CenterPoint() + CMVector(0, -H), H);
@@ -99,12 +91,6 @@ void CRoomItemWindowSquareBay::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pLis
     CDrawTransform t;
     if (!m_BeginDrawing(pList, t))
         return;
-    const int32_t D = std::max(Quorin::BoundWindowLength(m_nDepth), 250);
-    const int32_t W = std::max(Quorin::BoundWindowLength(m_nWidth), 300);
-    const int32_t E = m_GetExternalThickness();
-    m_SetDisplayDepth(D - E / 2);
-    m_SetGapStart(E / 2 + Quorin::BoundWindowLength(m_nWallPos) - (W >> 1));
-    m_SetGapLength(W - 2 * (E / 2));
     m_DrawLayout(pList, t, m_MakeLayout());
 }
 
@@ -129,7 +115,6 @@ void CRoomItemWindowSquareBay::m_DrawLayout(CMetaDraw* pList, const CDrawTransfo
     pList->m_AddHandle(t, L.m_ptH[2], 0);
     pList->m_AddHandle(t, L.m_ptH[3], 1);
     pList->m_AddHandle(t, L.m_ptH[4], 2);
-    m_UpdateBayPoints();
 }
 
 void CRoomItemWindowSquareBay::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pList)
@@ -142,14 +127,11 @@ void CRoomItemWindowSquareBay::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw
     const int32_t H = m_GetLabelHeight();
     const int32_t E = m_GetExternalThickness();
     const int32_t e = E / 2;
-    m_SetDisplayDepth(D - m_GetThicknessHere());
 
     const int32_t y0 = -2 * e;
     const int32_t x1 = -(W / 2);
     const int32_t x2 = W >> 1;
     const int32_t q = (2 * E) / 3;
-    m_SetGapStart(e + Quorin::BoundWindowLength(m_nWallPos) - x2);
-    m_SetGapLength(W + y0);
 
     const CMRect rcFloor(x1 + e, e - D, x2 - e, e + 5);
     m_UsePen(*pList, kPenSolid, kRoomFill);

@@ -24,7 +24,6 @@ void CRoomItemWindowBow::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     CDrawTransform t;
     if (!m_BeginDrawing(pList, t))
         return;
-    m_SetDisplayDepth(-1);
     m_DrawLayout(pList, t, m_MakeLayout());
 }
 
@@ -34,10 +33,6 @@ void CRoomItemWindowBow::m_DrawLayout(CMetaDraw* pList, const CDrawTransform& t,
     if (pList == nullptr)
         return;
     const int32_t W = layout.m_nWidth;
-    m_SetGapStart(layout.m_nArcStart);
-    m_SetGapLength(layout.m_nArcLength);
-    m_SetDisplayDepth(layout.m_nDisplayDepth);
-    m_SetBayPoints(layout.m_BayPoints);
     // The glazed area between the inner arc and its chord.
     m_UsePen(*pList, kPenNone, kRoomFill, 1);
     m_UseFill(*pList, kRoomFill);
@@ -62,9 +57,6 @@ void CRoomItemWindowBow::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw* pLis
     if (!m_BeginDrawing(pList, t))
         return;
     const Quorin::LayoutWindowBow layout = m_MakeLayout();
-    m_SetGapStart(layout.m_nArcStart);
-    m_SetGapLength(layout.m_nArcLength);
-    m_SetDisplayDepth(layout.m_nDisplayDepth);
     const int32_t H = m_GetLabelHeight();
     const int32_t W = layout.m_nWidth;
 

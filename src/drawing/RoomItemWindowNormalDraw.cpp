@@ -72,7 +72,6 @@ void CRoomItemWindowNormal::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
     CDrawTransform t;
     if (!m_BeginDrawing(pList, t))
         return;
-    m_SetDisplayDepth(-1);
     const int32_t T = m_GetThicknessHere();
 
     if (const CCurves* pCurves = CurvesOf(m_pWall)) {
@@ -96,8 +95,6 @@ void CRoomItemWindowNormal::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList)
 
     const Quorin::LayoutWindowNormalStraight layout(m_pWall, m_nWallPos, m_nWidth, T, m_GetExternalThickness(),
                                                     m_RunsPastWallEnd());
-    m_SetGapStart(layout.m_nStart);
-    m_SetGapLength(layout.m_nWidth);
     const int32_t W = layout.m_nWidth;
     m_UsePen(*pList, kPenSolid, kBlack);
     m_UseFill(*pList, kWhite);
@@ -144,7 +141,6 @@ void CRoomItemWindowNormal::m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList
     }
 
     const int32_t W = std::max(Quorin::BoundWindowLength(m_nWidth), 300);
-    m_SetDisplayDepth(-1);
     const CMRect rc(-(W / 2), -((2 * T) / 3 + T / 2), W - W / 2, 0);
     m_UsePen(*pList, kPenDotted, kBlack);
     m_UseFill(*pList, kWhite);
@@ -171,7 +167,6 @@ void CRoomItemWindowSkylight::m_Draw(CZORMapping* /*pContext*/, CMetaDraw* pList
     CDrawTransform t;
     if (!m_BeginDrawing(pList, t))
         return;
-    m_SetDisplayDepth(-1);
     m_DrawRoof(*pList, t);
     m_UsePen(*pList, kPenSolid, kBlack);
     pList->m_AddHandle(t, CMPoint(-(m_nWidth / 2), 0), 0);
@@ -184,7 +179,6 @@ void CRoomItemWindowSkylight::m_DrawInWall(CZORMapping* /*pContext*/, CMetaDraw*
     CDrawTransform t;
     if (!m_BeginDrawing(pList, t))
         return;
-    m_SetDisplayDepth(-1);
     m_DrawRoof(*pList, t);
     m_UsePen(*pList, kPenDotted, kBlack);
     const int32_t W = m_nWidth;

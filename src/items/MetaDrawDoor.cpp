@@ -135,6 +135,11 @@ std::pair<int32_t, int32_t> MetaDrawDoorDouble::m_GetLeafWidths(int32_t w) const
     return {L / 2, 3 * L / 2};
 }
 
+void MetaDrawDoorDouble::m_LayOutOpening(CRoomItemDoor& door) const
+{
+    door.m_SetGapStart(door.m_GetWallPos());
+}
+
 void MetaDrawDoorDouble::m_Draw(CRoomItemDoor& door, CMetaDraw& list, const CDrawTransform& transform,
                                 const DoorDrawArgs& args) const
 {
@@ -144,10 +149,6 @@ void MetaDrawDoorDouble::m_Draw(CRoomItemDoor& door, CMetaDraw& list, const CDra
     const int32_t m = DoorMetrics::m_GetGapMargin(args.bOnExtra);
     const int32_t L = m_GetLeafLength(door.m_GetWidth());
     const bool bFrame = door.m_GetShowFrame() != 0;
-
-    // The wall position is the middle of the first leaf, so the opening
-    // starts there.
-    door.m_SetGapStart(door.m_GetWallPos());
 
     const CMPoint H1(-L / 2, -(f + t) / 2);
     const CMPoint A1(H1.x + L, H1.y);

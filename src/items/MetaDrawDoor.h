@@ -60,6 +60,8 @@ public:
                         const DoorDrawArgs& args) const = 0;
     // The extents (before, after) of the leaves about the wall position.
     virtual std::pair<int32_t, int32_t> m_GetLeafWidths(int32_t w) const { return {w / 2, w / 2}; }
+    // Sets the opening the kind holds in its door, where it holds one.
+    virtual void m_LayOutOpening(CRoomItemDoor& /*door*/) const {}
 };
 
 class MetaDrawDoorSingle : public MetaDrawDoor {
@@ -76,6 +78,9 @@ public:
     void m_Draw(CRoomItemDoor& door, CMetaDraw& list, const CDrawTransform& transform,
                 const DoorDrawArgs& args) const override;
     std::pair<int32_t, int32_t> m_GetLeafWidths(int32_t w) const override;
+    // The wall position is the middle of the first leaf, so the opening
+    // starts there.
+    void m_LayOutOpening(CRoomItemDoor& door) const override;
 };
 
 class MetaDrawDoorPatio : public MetaDrawDoor {

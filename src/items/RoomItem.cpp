@@ -324,6 +324,15 @@ void CRoomItem::m_InvalidateDrawing()
 {
     m_pMetaDraw.reset();
     m_pMetaDrawAlt.reset();
+    m_LayOutInWall();
+}
+
+void CRoomItem::m_LayOutInWall()
+{
+    // Only an item that draws itself lays out what it holds; a symbol's
+    // drawing sets nothing of the item's.
+    if (m_GetFirstSymbol().IsEmpty())
+        m_LayOutOwnValues();
 }
 
 void CRoomItem::m_DrawMinimumBox(CMetaDraw* pList, const CDrawTransform& transform)

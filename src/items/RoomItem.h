@@ -244,6 +244,13 @@ public:
     virtual const CRoomItemWindow* m_GetWindow() const { return nullptr; }
     virtual CRoomItemWorktop2* m_GetWorktop2() { return nullptr; }
     virtual const CRoomItemWorktop2* m_GetWorktop2() const { return nullptr; }
+    // Sets what the item holds of its place in its wall from its wall, place
+    // and size: its opening's start and length, the depth its sizes are shown
+    // at, a bay's points, a width the kind rounds. Called where any of those
+    // changes (the item dropped or its drawing dropped, its room's walls
+    // recalculated); drawing reads these and sets none of them. An item
+    // drawn by a symbol keeps what it holds.
+    void m_LayOutInWall();
     virtual void m_BuildMetaDraw(CZORData* pData, CZORMapping* pMapping);
     virtual void m_BuildAltMetaDraw(CZORData* pData, CZORMapping* pMapping);
     virtual bool m_HasStandardRecord() const { return true; }
@@ -329,6 +336,8 @@ public:
     virtual bool m_UsesMetaDraw() const { return true; }
     virtual void m_SetDefaultSize();
     virtual CMRect m_GetProjectionRect() const { return CMRect(); }
+    // The kind's own part of m_LayOutInWall.
+    virtual void m_LayOutOwnValues() {}
     virtual int32_t m_GetDrawWidth() const { return m_nWidth; }
     virtual int32_t m_GetDrawDepth() const { return m_nDepth; }
     virtual void m_Draw(CZORMapping* pContext, CMetaDraw* pList) { (void)pContext; (void)pList; }

@@ -117,13 +117,21 @@ int32_t CRoomItemDoor::m_GetDrawWidth() const
 int32_t CRoomItemDoor::m_UpdateExtents()
 {
     const int32_t w = m_GetDrawWidth();
-    m_nWidth = w;
     if (m_pMetaDrawDoor) {
         const std::pair<int32_t, int32_t> extents = m_pMetaDrawDoor->m_GetLeafWidths(w);
         m_nExtentBefore = extents.first;
         m_nExtentAfter = extents.second;
     }
     return w;
+}
+
+void CRoomItemDoor::m_LayOutOwnValues()
+{
+    // The width held is the drawn one: a width beyond its wall's reach is
+    // the kind's default.
+    m_nWidth = m_UpdateExtents();
+    if (m_pMetaDrawDoor)
+        m_pMetaDrawDoor->m_LayOutOpening(*this);
 }
 
 CRoom* CRoomItemDoor::m_GetLinkedRoom() const

@@ -63,8 +63,8 @@ public:
     int32_t m_GetExtentAfter() const { return m_nExtentAfter; }
     const Quorin::MetaDrawDoor* m_GetMetaDrawDoor() const { return m_pMetaDrawDoor.get(); }
     const Quorin::MetaDrawGlazingDoor* m_GetMetaDrawGlazing() const { return m_pMetaDrawGlazing.get(); }
-    // Stores the draw width as the item's width and the leaves' extents on
-    // either side of the wall position; answers the draw width.
+    // Stores the leaves' extents on either side of the wall position;
+    // answers the draw width.
     int32_t m_UpdateExtents();
 
     // ---- room item operations ----
@@ -92,6 +92,7 @@ public:
     bool m_Load(CArchive& ar, CRoom* pRoom, const LoadRoomItem& header, const InitialLoader* pBody,
                 int32_t nVersion) override;
     bool m_Save(CArchive& ar) override;
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     // The drawing inside the wall, with the size label of a door in an
     // alternative wall and the glazing abbreviation.

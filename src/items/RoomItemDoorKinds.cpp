@@ -4,6 +4,7 @@
 
 #include "foundation/Archive.h"
 #include "geometry/DrawTransform.h"
+#include "geometry/MPointArith.h"
 #include "items/ItemKinds.h"
 #include "items/ItemSize.h"
 #include "items/MetaDrawDoor.h"
@@ -196,4 +197,12 @@ int32_t CRoomItemGarageDoor::m_GetDrawWidth() const
 int32_t CRoomItemGarageDoor::m_GetDrawDepth() const
 {
     return std::max(m_nDepth, 300);
+}
+
+void CRoomItemGarageDoor::m_LayOutOwnValues()
+{
+    // The wall opening follows the drawn width.
+    const int32_t W = m_GetDrawWidth();
+    m_SetGapStart(GeomArith::Clamp(int64_t(m_nWallPos) - W / 2));
+    m_SetGapLength(W);
 }

@@ -96,6 +96,7 @@ public:
     bool m_HasOpening() const override { return true; }
     int32_t m_GetDrawWidth() const override;
     int32_t m_GetDrawDepth() const override;
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     bool m_AllowedOnExtraWall() const override { return false; }
     int32_t m_GetMinGap() const override { return 100; }

@@ -204,3 +204,16 @@ int32_t CRoomItemWorktop2::m_Flip(bool bAxis)
     m_nWallPos = ClampedSum(static_cast<int64_t>(m_nWallPos) + m_nWidth);
     return m_nHinge;
 }
+
+// The worktops' opening starts at their place and runs their drawn width.
+void CRoomItemWorktop::m_LayOutOwnValues()
+{
+    m_SetGapStart(m_nWallPos);
+    m_SetGapLength(m_GetDrawWidth());
+}
+
+void CRoomItemWorktop2::m_LayOutOwnValues()
+{
+    m_SetGapStart(m_nWallPos);
+    m_SetGapLength(m_GetDrawWidth());
+}

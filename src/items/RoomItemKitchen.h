@@ -45,6 +45,7 @@ public:
     // Up to 400 deep a straight run; deeper an L with a return at the far
     // end, and a U when the far run's start lies between the start and the
     // return. The item covers its wall from its position on.
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     int32_t m_GetItemKind() const override;
     bool m_AllowedOnExtraWall() const override { return false; }
@@ -86,6 +87,7 @@ public:
     // The outline, filled white; on its wall line it is cut where the
     // worktop reaches an end of its wall, so that it ends on the line of the
     // adjoining wall.
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     int32_t m_GetItemKind() const override;
     bool m_IsFreeShape() const override { return true; }

@@ -87,3 +87,11 @@ int32_t CRoomItemRadiator::m_GetDrawWidth() const
 {
     return std::max(m_nWidth, kDefaultWidth);
 }
+
+void CRoomItemRadiator::m_LayOutOwnValues()
+{
+    // The wall opening follows the drawn width.
+    const int64_t nWidth = m_GetDrawWidth();
+    m_SetGapStart(GeomArith::Clamp(static_cast<int64_t>(m_nWallPos) - nWidth / 2));
+    m_SetGapLength(GeomArith::Clamp(nWidth));
+}

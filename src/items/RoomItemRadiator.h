@@ -61,6 +61,7 @@ public:
     void m_SetDefaultSize() override;
     // Never drawn narrower than 500.
     int32_t m_GetDrawWidth() const override;
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     int32_t m_GetProperties() const override { return m_bTRV; }
     int32_t m_GetItemKind() const override { return ItemKind::kRadiator; }

@@ -174,6 +174,7 @@ public:
     ~CRoomItemWindowNormal() override;
 
     CRoomItemWindowNormal* m_GetWindowNormal() override { return this; }
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     // With its size and glazing labels.
     void m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList) override;
@@ -195,7 +196,7 @@ public:
 private:
     // The layout along the curve of the window's curved wall, with the gap
     // in the wall set from it.
-    Quorin::LayoutWindowNormalCurved m_MakeCurvedLayout(const CCurves& curves, int32_t T);
+    Quorin::LayoutWindowNormalCurved m_MakeCurvedLayout(const CCurves& curves, int32_t T) const;
 
     int32_t m_nPanels = 0;
 };
@@ -209,6 +210,7 @@ public:
                             Quorin::IItemDescription* pDescription);
     ~CRoomItemWindowSkylight() override;
 
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     void m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList) override;
     bool m_OpensInWall() const override { return false; }
@@ -239,6 +241,7 @@ public:
     void m_UpdateBayPoints() override;
     int32_t m_GetPlacingWidth() const override { return 2000; }
     bool m_CreateItemWalls(Factory* pFactory, CRoomItem* pItem) override;
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     // The bow from a given layout; its editor draws with a layout of its own.
     virtual void m_DrawLayout(CMetaDraw* pList, const CDrawTransform& t, const Quorin::LayoutWindowBow& layout);
@@ -276,6 +279,7 @@ public:
     void m_UpdateBayPoints() override;
     int32_t m_GetPlacingWidth() const override { return 2000; }
     bool m_CreateItemWalls(Factory* pFactory, CRoomItem* pItem) override;
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     virtual void m_DrawLayout(CMetaDraw* pList, const CDrawTransform& t, const Quorin::LayoutWindowAngledBay& layout);
     void m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList) override;
@@ -313,6 +317,7 @@ public:
     void m_UpdateBayPoints() override;
     int32_t m_GetPlacingWidth() const override { return 2000; }
     bool m_CreateItemWalls(Factory* pFactory, CRoomItem* pItem) override;
+    void m_LayOutOwnValues() override;
     void m_Draw(CZORMapping* pContext, CMetaDraw* pList) override;
     virtual void m_DrawLayout(CMetaDraw* pList, const CDrawTransform& t, const Quorin::LayoutWindowSquareBay& layout);
     void m_DrawInWall(CZORMapping* pContext, CMetaDraw* pList) override;

@@ -83,3 +83,26 @@ bool CRoomItemWindowSquareBay::m_UpdateItemWalls(CRoomItem* pItem)
 {
     return m_UpdateBayWallsOf(pItem);
 }
+
+// ---- the opening each bay holds ----
+
+void CRoomItemWindowAngledBay::m_LayOutOwnValues()
+{
+    const Quorin::LayoutWindowAngledBay L = m_MakeLayout();
+    const int32_t W = L.m_nWidth;
+    m_SetBayPoints(L.m_BayPoints);
+    m_SetDisplayDepth(L.m_nDepth + 30);
+    m_SetGapStart(Quorin::BoundWindowLength(m_nWallPos) - W / 2);
+    m_SetGapLength(W);
+}
+
+void CRoomItemWindowSquareBay::m_LayOutOwnValues()
+{
+    const int32_t D = std::max(Quorin::BoundWindowLength(m_nDepth), 250);
+    const int32_t W = std::max(Quorin::BoundWindowLength(m_nWidth), 300);
+    const int32_t E = m_GetExternalThickness();
+    m_SetDisplayDepth(D - E / 2);
+    m_SetGapStart(E / 2 + Quorin::BoundWindowLength(m_nWallPos) - (W >> 1));
+    m_SetGapLength(W - 2 * (E / 2));
+    m_UpdateBayPoints();
+}

@@ -92,3 +92,12 @@ int64_t CRoomItemWindowBow::m_GetAddedArea() const
     const int64_t nStrip = PolygonArea({K[0] - N, K[0], K[3], K[3] - N});
     return nStrip + TruncateToInt64(R * R * dTurn * 0.5) - nTriangle;
 }
+
+void CRoomItemWindowBow::m_LayOutOwnValues()
+{
+    const Quorin::LayoutWindowBow layout = m_MakeLayout();
+    m_SetGapStart(layout.m_nArcStart);
+    m_SetGapLength(layout.m_nArcLength);
+    m_SetDisplayDepth(layout.m_nDisplayDepth);
+    m_SetBayPoints(layout.m_BayPoints);
+}

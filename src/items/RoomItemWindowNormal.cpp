@@ -53,13 +53,10 @@ bool CRoomItemWindowNormal::m_RunsPastWallEnd() const
     return outer.m_GetDistanceAlong(pt) > outer.m_vDir.m_GetLength() - 10;
 }
 
-Quorin::LayoutWindowNormalCurved CRoomItemWindowNormal::m_MakeCurvedLayout(const CCurves& curves, int32_t T)
+Quorin::LayoutWindowNormalCurved CRoomItemWindowNormal::m_MakeCurvedLayout(const CCurves& curves, int32_t T) const
 {
-    Quorin::LayoutWindowNormalCurved layout(m_pWall, m_nWallPos, m_nWidth, T, m_pWall->m_GetLength(), curves,
+    return Quorin::LayoutWindowNormalCurved(m_pWall, m_nWallPos, m_nWidth, T, m_pWall->m_GetLength(), curves,
                                             m_pWall->m_GetPointAt(m_nWallPos));
-    m_SetGapStart(layout.m_nStart);
-    m_SetGapLength(layout.m_nWidth);
-    return layout;
 }
 
 // ---- skylight ----
@@ -74,3 +71,27 @@ CRoomItemWindowSkylight::CRoomItemWindowSkylight(CWall* pWall, CRoom* pRoom, Quo
 }
 
 CRoomItemWindowSkylight::~CRoomItemWindowSkylight() = default;
+
+// ---- the opening each kind holds ----
+
+void CRoomItemWindowNormal::m_LayOutOwnValues()
+{
+    m_SetDisplayDepth(-1);
+    const int32_t T = m_GetThicknessHere();
+    const CNormalWall* pNormal = m_pWall != nullptr && m_pWall->m_IsCurved() ? m_pWall->m_GetNormalWall() : nullptr;
+    if (const CCurves* pCurves = pNormal != nullptr ? pNormal->m_GetCurves() : nullptr) {
+        const Quorin::LayoutWindowNormalCurved layout = m_MakeCurvedLayout(*pCurves, T);
+        m_SetGapStart(layout.m_nStart);
+        m_SetGapLength(layout.m_nWidth);
+        return;
+    }
+    const Quorin::LayoutWindowNormalStraight layout(m_pWall, m_nWallPos, m_nWidth, T, m_GetExternalThickness(),
+                                                    m_RunsPastWallEnd());
+    m_SetGapStart(layout.m_nStart);
+    m_SetGapLength(layout.m_nWidth);
+}
+
+void CRoomItemWindowSkylight::m_LayOutOwnValues()
+{
+    m_SetDisplayDepth(-1);
+}

@@ -448,7 +448,8 @@ private:
     // After the whole file is read: stairwells refreshed, the plan
     // recalculated, the rooms the checks reshaped laid out again.
     void m_LayOutReadPlan();
-    void m_RedrawBaysAndBows(CZORMapping& layout);
+    // Every item lays out what it holds of its place in its wall.
+    void m_LayOutItemsInWalls();
     void m_ReadTrailingSections(CArchive& ar, const std::vector<bool>& kept,
                                 const std::vector<std::vector<RoomAsRead>>& roomsAsRead);
     bool m_ReadCompass(CArchive& ar);

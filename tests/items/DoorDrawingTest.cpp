@@ -37,6 +37,8 @@ protected:
         std::unique_ptr<CRoomItem> pItem = kMakers[nKind](&m_wall, pRoom, ItemMakeArgs());
         pItem->m_SetWidth(nWidth);
         pItem->m_SetWallPos(2000);
+        // Laid out in its wall, as placing it does.
+        pItem->m_LayOutInWall();
         return pItem;
     }
     static CString m_Plan(CRoomItem& item, CZORMapping* pMapping = nullptr)
@@ -343,7 +345,7 @@ TEST_F(DoorDrawing, GarageDoorOpeningFollowsItsDrawnWidth)
     // first representable position.
     pGarage->m_SetWallPos(std::numeric_limits<int32_t>::min() + 1000);
     pGarage->m_SetWidth(std::numeric_limits<int32_t>::max());
-    m_Plan(*pGarage);
+    pGarage->m_InvalidateDrawing();
     EXPECT_EQ(pGarage->m_GetGapStartOverride(), std::numeric_limits<int32_t>::min());
 }
 

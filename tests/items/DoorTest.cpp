@@ -264,6 +264,7 @@ TEST_F(DoorOnWall, DamagedWidthsAreDrawnAndStoredAsTheDefault)
         pDoor->m_SetWidth(c.nWidth);
         EXPECT_EQ(pDoor->m_GetDrawWidth(), c.nDrawn) << c.nWidth;
         EXPECT_EQ(pDoor->m_UpdateExtents(), c.nDrawn);
+        pDoor->m_LayOutInWall();
         EXPECT_EQ(pDoor->m_GetWidth(), c.nDrawn);
     }
 }

@@ -134,6 +134,7 @@ TEST(Radiator, DrawsAtLeast500WideAndOpensItsWallSo)
     EXPECT_EQ(item.m_GetDepth(), 70);
     item.m_SetWidth(300);
     item.m_SetWallPos(1000);
+    item.m_InvalidateDrawing();
     EXPECT_EQ(item.m_GetDrawWidth(), 500);
 
     CMetaDraw list;

@@ -218,7 +218,8 @@ TEST(WindowDraw, AngledBayDepthsAndAddedLengthLabel)
     // No walls yet: nothing added (not minus the width), no label.
     EXPECT_EQ(pBay->m_GetAddedWallLength(), 0);
     EXPECT_FALSE(Has(Dump(*pBay, true), L"for window"));
-    EXPECT_EQ(pBay->m_GetDisplayDepth(), 600);
+    // Drawn in the wall, the bay keeps the depth the plan shows it at.
+    EXPECT_EQ(pBay->m_GetDisplayDepth(), 630);
 
     auto pFactory = plan.m_CreateFactory();
     ASSERT_TRUE(pBay->m_CreateItemWalls(pFactory.get(), pBay));

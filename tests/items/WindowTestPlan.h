@@ -43,7 +43,8 @@ public:
     }
     std::unique_ptr<Factory> m_CreateFactory() override { return std::make_unique<WindowFactory>(); }
 
-    // A window of the class on the chain wall, placed and put into the room.
+    // A window of the class on the chain wall, placed, put into the room and
+    // laid out in its wall, as placing it does.
     template<typename Window = CRoomItemWindow>
     Window* m_AddWindow(ItemClass cls, int nWall, int32_t nPos, int32_t nWidth, int32_t nDepth = -1)
     {
@@ -52,7 +53,9 @@ public:
         pItem->m_SetWallPos(nPos);
         pItem->m_SetWidth(nWidth);
         pItem->m_SetDepth(nDepth);
-        return dynamic_cast<Window*>(m_pRoom->m_AppendItem(std::move(pItem)));
+        CRoomItem* pPlaced = m_pRoom->m_AppendItem(std::move(pItem));
+        pPlaced->m_LayOutInWall();
+        return dynamic_cast<Window*>(pPlaced);
     }
 
     CFloor* m_pFloor = nullptr;
