@@ -2,6 +2,7 @@
 
 #include "geometry/Mapping.h"
 #include "model/NormalWall.h"
+#include "model/Room.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,8 +135,12 @@ std::vector<SectionRange> CollectAdjoiningRanges(const CNormalWall& wall, const 
             continue;
         int32_t s = 0;
         int32_t e = 0;
-        if (GetAdjoiningOverlap(wall, *pOther, nInternal, s, e))
-            entries.push_back(SectionRange{s, e, pOther});
+        if (GetAdjoiningOverlap(wall, *pOther, nInternal, s, e)) {
+            const CRoom* pRoom = pOther->m_GetRoom();
+            const int64_t nRank = (static_cast<int64_t>(pRoom != nullptr ? pRoom->m_GetId() : 0) << 32) +
+                                  static_cast<uint32_t>(pOther->m_GetId());
+            entries.push_back(SectionRange{s, e, pOther, nRank});
+        }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const SectionRange& a, const SectionRange& b) {
         return a.m_nStart != b.m_nStart ? a.m_nStart < b.m_nStart : a.m_nEnd < b.m_nEnd;
@@ -146,15 +151,45 @@ std::vector<SectionRange> CollectAdjoiningRanges(const CNormalWall& wall, const 
 std::vector<SectionRange> MakeSectionRanges(const std::vector<SectionRange>& entries, int nLength, int nExternal)
 {
     std::vector<SectionRange> ranges;
-    int32_t p = 0;
+    // The ends of the stretches cut the wall into pieces; each piece goes to
+    // the stretch of lowest rank (then first in order) that covers it, and
+    // pieces of one stretch side by side are one range. Which neighbour
+    // takes an overlap thus depends on neither end of the wall being its
+    // start.
+    std::vector<int32_t> cuts;
+    cuts.reserve(2 * entries.size() + 1);
+    cuts.push_back(0);
     for (const SectionRange& entry : entries) {
-        const int32_t nStart = std::max(entry.m_nStart, p);
-        if (nStart >= entry.m_nEnd)
+        if (entry.m_nStart < entry.m_nEnd && entry.m_nEnd > 0) {
+            cuts.push_back(std::max(entry.m_nStart, 0));
+            cuts.push_back(entry.m_nEnd);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    int32_t p = 0;
+    size_t nLastOwner = entries.size();
+    for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+        const int32_t a = cuts[c];
+        const int32_t b = cuts[c + 1];
+        size_t nOwner = entries.size();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const SectionRange& entry = entries[i];
+            if (entry.m_nStart <= a && entry.m_nEnd >= b &&
+                (nOwner == entries.size() || entry.m_nRank < entries[nOwner].m_nRank))
+                nOwner = i;
+        }
+        if (nOwner == entries.size())
             continue;
-        if (p < nStart)
-            ranges.push_back(SectionRange{p, nStart, nullptr});
-        ranges.push_back(SectionRange{nStart, entry.m_nEnd, entry.m_pWall});
-        p = entry.m_nEnd;
+        if (nOwner == nLastOwner && ranges.back().m_nEnd == a) {
+            ranges.back().m_nEnd = b;
+        } else {
+            if (p < a)
+                ranges.push_back(SectionRange{p, a, nullptr});
+            ranges.push_back(SectionRange{a, b, entries[nOwner].m_pWall});
+        }
+        nLastOwner = nOwner;
+        p = b;
     }
     if (nLength == 0 || p < nLength)
         ranges.push_back(SectionRange{p, nLength, nullptr});

@@ -25,6 +25,10 @@ struct SectionRange {
     int32_t m_nStart = 0;
     int32_t m_nEnd = 0;
     CWall* m_pWall = nullptr;
+    // Where stretches overlap, the lower rank takes the overlap: the
+    // neighbour's room id, then its wall's id, which neither a turn nor a
+    // flip of the plan changes.
+    int64_t m_nRank = 0;
 
     bool operator==(const SectionRange& o) const
     {
@@ -67,7 +71,9 @@ std::vector<SectionRange> CollectAdjoiningRanges(const CNormalWall& wall, const 
 
 // Turns the sorted stretches into ranges that cover the wall from 0 to its
 // length, filling the gaps with outside ranges; an inner outside gap shorter
-// than the external thickness is closed up.
+// than the external thickness is closed up. A bit of the wall that several
+// stretches cover goes to the one of lowest rank, of equal ranks to the
+// first in order.
 std::vector<SectionRange> MakeSectionRanges(const std::vector<SectionRange>& entries, int nLength, int nExternal);
 
 // The outer corner at a chain wall's start and the corner marker around it.

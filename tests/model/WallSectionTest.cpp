@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -182,9 +183,37 @@ TEST(WallSectionCutting, RangesFromEntries)
         {"overlap clipped", {{0, 2000, X}, {1500, 3000, Y}}, 3000, {{0, 2000, X}, {2000, 3000, Y}}},
         {"covered entry skipped", {{0, 3000, X}, {1000, 2000, Y}}, 3000, {{0, 3000, X}}},
         {"zero-length wall", {}, 0, {{0, 0, nullptr}}},
+        {"overlap to the lower rank", {{0, 2000, X, 2}, {1500, 3000, Y, 1}}, 3000, {{0, 1500, X}, {1500, 3000, Y}}},
+        {"lower rank inside a higher",
+         {{0, 3000, X, 2}, {1000, 2000, Y, 1}},
+         3000,
+         {{0, 1000, X}, {1000, 2000, Y}, {2000, 3000, X}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Quorin::MakeSectionRanges(c.entries, c.nLength, 200), c.expected) << c.pszName;
+}
+
+// Two neighbours overlapping along a wall: the wall read from its other end
+// (a flip reverses it) is cut at the same place.
+TEST(WallSectionCutting, OverlapIsCutAlikeFromEitherEnd)
+{
+    int x = 0;
+    int y = 0;
+    CWall* X = reinterpret_cast<CWall*>(&x);
+    CWall* Y = reinterpret_cast<CWall*>(&y);
+    const int nLength = 5000;
+    const auto reversed = [nLength](std::vector<SectionRange> ranges) {
+        for (SectionRange& r : ranges)
+            r = SectionRange{nLength - r.m_nEnd, nLength - r.m_nStart, r.m_pWall, r.m_nRank};
+        std::reverse(ranges.begin(), ranges.end());
+        return ranges;
+    };
+    // X from 500 to 3500, Y (the lower rank) from 2000 to 4000.
+    const std::vector<SectionRange> forward = {{500, 3500, X, 7}, {2000, 4000, Y, 3}};
+    const std::vector<SectionRange> backward = {{1000, 3000, Y, 3}, {1500, 4500, X, 7}};
+    const std::vector<SectionRange> expected = {{0, 500, nullptr}, {500, 2000, X}, {2000, 4000, Y}, {4000, 5000, nullptr}};
+    EXPECT_EQ(Quorin::MakeSectionRanges(forward, nLength, 200), expected);
+    EXPECT_EQ(reversed(Quorin::MakeSectionRanges(backward, nLength, 200)), expected);
 }
 
 TEST(WallSectionOutline, OuterCornerOfRightAngle)
