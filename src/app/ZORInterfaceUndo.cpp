@@ -59,12 +59,17 @@ void CZORInterface::m_SaveUndo()
         LayOutRooms(*m_pData, m_pMapping.get());
     }
     // What the next paint would lay out is laid out first, and the step must
-    // hold the plan it shows. The named areas' titles take their places in
+    // hold the plan it shows. A symbol brings the item it draws to its size
+    // rules as it draws it, so items drawn by a symbol whose drawing was
+    // dropped are drawn again. The named areas' titles take their places in
     // their areas as they are now (as drawing them does, and the plan read
     // back draws them), and floor titles placed automatically take their
     // places above them.
     for (CFloor* pFloor : m_pData->m_GetFloors()) {
         for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
+            for (const auto& pItem : pRoom->m_GetItems())
+                if (!pItem->m_GetFirstSymbol().IsEmpty())
+                    pItem->m_BuildMetaDraw(m_pData.get(), m_pMapping.get());
             pRoom->m_ComputeTitleAreas();
             for (const auto& pArea : pRoom->m_GetNamedAreas())
                 pArea->m_PlaceTitle();
