@@ -697,13 +697,17 @@ template<typename T, typename Key, typename SetKey, typename Take>
 int64_t RenumberInListOrder(const std::vector<T*>& objects, Key key, SetKey setKey, Take take)
 {
     int64_t nWork = 0;
-    std::set<int32_t> used;
+    // Most plans have no duplicate: sorted ids show that without a set.
+    std::vector<int32_t> ids;
+    ids.reserve(objects.size());
     for (const T* pObject : objects) {
-        used.insert(key(*pObject));
+        ids.push_back(key(*pObject));
         ++nWork;
     }
-    if (used.size() == objects.size())
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) == ids.end())
         return nWork;
+    std::set<int32_t> used(ids.begin(), ids.end());
     std::set<int32_t> seen;
     // The free ids are found in rising order, and ids are only ever added:
     // the search goes on from where it stopped.

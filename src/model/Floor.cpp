@@ -20,6 +20,8 @@
 #include "model/RoomCalculator.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 // Rooms a floor record of the oldest layout can hold: the main room and its
@@ -613,9 +615,8 @@ void CFloor::m_RelinkOutsideChains()
 
 bool CFloor::m_MarkNeighboursChanged(const std::vector<CRoom*>& rooms, bool bNear)
 {
-    const auto isGiven = [&rooms](const CRoom* pRoom) {
-        return std::find(rooms.begin(), rooms.end(), pRoom) != rooms.end();
-    };
+    const std::unordered_set<const CRoom*> given(rooms.begin(), rooms.end());
+    const auto isGiven = [&given](const CRoom* pRoom) { return given.count(pRoom) != 0; };
     std::vector<CRoom*> neighbours;
     for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
         const bool bGiven = isGiven(pRoom);
@@ -937,12 +938,15 @@ void CFloor::m_LoadTitleSizes(CArchive& ar, const std::vector<RoomAsRead>& asRea
         pTitle->m_LoadTextSize(ar);
     else
         ar >> nUnused;
-    const std::vector<CRoom*> rooms = m_Rooms.m_GetRooms();
+    // The first room of the list with the serial, as a search along it finds.
+    std::unordered_map<uint64_t, CRoom*> bySerial;
+    bySerial.reserve(static_cast<size_t>(m_Rooms.m_GetCount()));
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        bySerial.emplace(pRoom->m_GetSerial(), pRoom);
     for (const RoomAsRead& read : asRead) {
-        const auto it = std::find_if(rooms.begin(), rooms.end(),
-                                     [&](const CRoom* pRoom) { return pRoom->m_GetSerial() == read.nRoomSerial; });
-        if (it != rooms.end()) {
-            (*it)->m_LoadTitleTextSizes(ar);
+        const auto it = bySerial.find(read.nRoomSerial);
+        if (it != bySerial.end()) {
+            it->second->m_LoadTitleTextSizes(ar);
             continue;
         }
         for (int i = 0; i < read.nAreas; ++i)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 namespace {
 
@@ -46,9 +47,7 @@ CRoom* RoomList::m_GetAt(int nPosition) const
 {
     if (nPosition < 0 || nPosition >= m_nCount)
         return nullptr;
-    auto it = m_Entries.begin();
-    std::advance(it, nPosition);
-    return it->get();
+    return m_CurrentPositions()[static_cast<size_t>(nPosition)];
 }
 
 CRoom* RoomList::m_FindById(int32_t nId) const
@@ -70,13 +69,23 @@ int RoomList::m_IndexOfId(int32_t nId) const
     return -1;
 }
 
+const std::vector<CRoom*>& RoomList::m_CurrentPositions() const
+{
+    // Callers walk the list by position, and a floor's passes take its rooms
+    // again and again: the list is walked once per change of it.
+    if (m_nPositionsRevision != m_nRevision) {
+        m_Positions.clear();
+        m_Positions.reserve(m_Entries.size());
+        for (const auto& pRoom : m_Entries)
+            m_Positions.push_back(pRoom.get());
+        m_nPositionsRevision = m_nRevision;
+    }
+    return m_Positions;
+}
+
 std::vector<CRoom*> RoomList::m_GetRooms() const
 {
-    std::vector<CRoom*> rooms;
-    rooms.reserve(m_Entries.size());
-    for (const auto& pRoom : m_Entries)
-        rooms.push_back(pRoom.get());
-    return rooms;
+    return m_CurrentPositions();
 }
 
 void RoomList::m_RemoveById(int32_t nId)
@@ -203,10 +212,8 @@ LoadResult RoomList::m_Load(CArchive& ar, CFloor* pFloor, RoomList* pList, CZORD
 
 bool RoomList::m_Check(CZORData* pData, RoomList* pList, int32_t nMainId)
 {
-    std::vector<int32_t> accepted;
-    auto isAccepted = [&accepted](int32_t nId) {
-        return std::find(accepted.begin(), accepted.end(), nId) != accepted.end();
-    };
+    std::unordered_set<int32_t> accepted;
+    auto isAccepted = [&accepted](int32_t nId) { return accepted.count(nId) != 0; };
     auto it = pList->m_Entries.begin();
     while (it != pList->m_Entries.end()) {
         CRoom* pRoom = it->get();
@@ -216,7 +223,7 @@ bool RoomList::m_Check(CZORData* pData, RoomList* pList, int32_t nMainId)
             continue;
         }
         if (pRoom->m_CheckAfterLoad(pData)) {
-            accepted.push_back(nId);
+            accepted.insert(nId);
             ++it;
             continue;
         }

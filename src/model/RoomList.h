@@ -64,7 +64,13 @@ public:
     Entries::const_iterator end() const { return m_Entries.end(); }
 
 private:
+    // The rooms by position, taken again after each change of the list.
+    const std::vector<CRoom*>& m_CurrentPositions() const;
+
     Entries m_Entries;
     int32_t m_nCount = 0;
     uint64_t m_nRevision = 0;
+    // The rooms by position as the list stood at m_nPositionsRevision.
+    mutable std::vector<CRoom*> m_Positions;
+    mutable uint64_t m_nPositionsRevision = ~uint64_t{0};
 };

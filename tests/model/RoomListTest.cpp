@@ -152,6 +152,24 @@ TEST_F(RoomListFixture, RoomListLookups)
     EXPECT_EQ(pB->m_GetColour(), CRoom::m_PaletteColour(1));
 }
 
+// Positions read before a change never answer for the list after it.
+TEST_F(RoomListFixture, RoomListPositionsFollowEveryChange)
+{
+    CRoom* pA = NewRoom();
+    CRoom* pB = NewRoom();
+    RoomList& list = pFloor->m_GetRooms();
+    ASSERT_EQ(list.m_GetAt(0), pA);
+    list.m_RemoveById(pA->m_GetId());
+    EXPECT_EQ(list.m_GetAt(0), pB);
+    EXPECT_EQ(list.m_GetAt(1), nullptr);
+    CRoom* pC = NewRoom();
+    EXPECT_EQ(list.m_GetAt(1), pC);
+    list.m_Clear();
+    EXPECT_EQ(list.m_GetAt(0), nullptr);
+    CRoom* pD = NewRoom();
+    EXPECT_EQ(list.m_GetAt(0), pD);
+}
+
 TEST(RoomListIds, CountersStartAboveLoadedIds)
 {
     const int32_t next = PlanIds::m_PeekRoomId();
