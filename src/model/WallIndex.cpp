@@ -703,4 +703,22 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
     return result;
 }
 
+void WallIndex::m_SortInListOrder(std::vector<CRoom*>& rooms)
+{
+    Impl& d = *m_pImpl;
+    d.m_Sync();
+    std::vector<uint32_t> ordinals;
+    ordinals.reserve(rooms.size());
+    for (const CRoom* pRoom : rooms) {
+        auto it = d.m_Records.find(pRoom);
+        if (it != d.m_Records.end())
+            ordinals.push_back(it->second.m_nOrdinal);
+    }
+    std::sort(ordinals.begin(), ordinals.end());
+    ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
+    rooms.clear();
+    for (const uint32_t nOrdinal : ordinals)
+        rooms.push_back(d.m_ByOrdinal[nOrdinal]);
+}
+
 } // namespace Quorin
