@@ -49,6 +49,121 @@ uint64_t CutsOf(const CRoom& room)
 // Rounds of recutting a pass may add before it stops: each round settles the
 // rooms one wall farther from a change, and two are all a plan has needed.
 constexpr int kMostRecutRounds = 4;
+
+// ---- outside chains near an edit ----
+//
+// The walk that links the outside chains steps from an outside section to
+// the section its cuts name (CWallSection::m_FindChainTarget). Which of two
+// sections stepping onto one keeps the link, and which sections a dead end
+// takes off the perimeter, follow the order in which the floor's walk meets
+// them: the links of a chain depend on every section that steps into it, and
+// on nothing else. A chain part is such a set: the outside sections joined
+// by steps either way.
+
+using SectionSet = std::unordered_set<CWallSection*>;
+
+// The outside section the walk steps on to from the section; null where the
+// chain ends.
+CWallSection* ChainStep(const CWallSection& section)
+{
+    CWallSection* pTarget = section.m_FindChainTarget();
+    return pTarget != nullptr && pTarget->m_HasNoAdjoiningWall() ? pTarget : nullptr;
+}
+
+template <typename Fn>
+void ForEachOutsideSection(const CRoom& room, Fn&& fn)
+{
+    ForEachChainWall(room, [&fn](CNormalWall* pWall) {
+        for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+            CWallSection* pSection = pWall->m_GetSection(i);
+            if (pSection->m_HasNoAdjoiningWall())
+                fn(pSection);
+        }
+    });
+}
+
+// The rooms with the rooms their sections lie against.
+std::vector<CRoom*> WithNeighbours(const std::vector<CRoom*>& rooms)
+{
+    std::vector<CRoom*> result = rooms;
+    std::unordered_set<const CRoom*> seen(rooms.begin(), rooms.end());
+    for (const CRoom* pRoom : rooms)
+        ForEachChainWall(*pRoom, [&](const CNormalWall* pWall) {
+            for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                const CWall* pAdjoining = pWall->m_GetSection(i)->m_GetAdjoiningWall();
+                CRoom* pOther = pAdjoining != nullptr ? pAdjoining->m_GetRoom() : nullptr;
+                if (pOther != nullptr && seen.insert(pOther).second)
+                    result.push_back(pOther);
+            }
+        });
+    return result;
+}
+
+// The chain parts holding the given sections. A step leads into the
+// section's room, a room one of its sections lies against, or a room one of
+// that room's sections lies against: the sections that step onto a section
+// are found in the rooms within two neighbour searches of its room.
+SectionSet ChainPartsOf(std::vector<CWallSection*> pending, Quorin::WallIndex& index, int nInternal)
+{
+    SectionSet reached;
+    std::unordered_set<const CRoom*> searched;
+    std::unordered_set<const CRoom*> scanned;
+    std::unordered_map<const CWallSection*, std::vector<CWallSection*>> steppingOnto;
+    const auto scan = [&scanned, &steppingOnto](const CRoom* pRoom) {
+        if (!scanned.insert(pRoom).second)
+            return;
+        ForEachOutsideSection(*pRoom, [&steppingOnto](CWallSection* pSection) {
+            if (CWallSection* pTarget = ChainStep(*pSection))
+                steppingOnto[pTarget].push_back(pSection);
+        });
+    };
+    while (!pending.empty()) {
+        std::vector<CRoom*> rooms;
+        // Only outside sections take part.
+        pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                     [](const CWallSection* pSection) { return !pSection->m_HasNoAdjoiningWall(); }),
+                      pending.end());
+        for (CWallSection* pSection : pending) {
+            CRoom* pRoom = pSection->m_GetRoom();
+            if (pRoom != nullptr && reached.count(pSection) == 0 && searched.insert(pRoom).second)
+                rooms.push_back(pRoom);
+        }
+        if (!rooms.empty()) {
+            for (CRoom* pRoom : index.m_FindRoomsNear(index.m_FindRoomsNear(rooms, nInternal), nInternal))
+                scan(pRoom);
+        }
+        std::vector<CWallSection*> next;
+        for (CWallSection* pSection : pending) {
+            if (!reached.insert(pSection).second)
+                continue;
+            if (CWallSection* pTarget = ChainStep(*pSection))
+                next.push_back(pTarget);
+            const auto it = steppingOnto.find(pSection);
+            if (it != steppingOnto.end())
+                next.insert(next.end(), it->second.begin(), it->second.end());
+        }
+        pending.swap(next);
+    }
+    return reached;
+}
+
+// One pass of the floor's walk over the sections of the set, in floor order:
+// rooms in list order (the rooms given), walls in ring order, sections in
+// wall order.
+void LinkChainParts(const std::vector<CRoom*>& rooms, const SectionSet& sections)
+{
+    for (CRoom* pRoom : rooms)
+        ForEachChainWall(*pRoom, [&sections](CNormalWall* pWall) {
+            if (pWall->m_GetOutsideSectionCount() <= 0)
+                return;
+            for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                CWallSection* pSection = pWall->m_GetSection(i);
+                if (sections.count(pSection) != 0 && pSection->m_IsOnPerimeter()
+                    && pSection->m_GetNextPerimeterSection() == nullptr)
+                    pSection->m_LinkForward();
+            }
+        });
+}
 } // namespace
 
 CFloor::CFloor(CZORData* pData, bool bMainFloor, int32_t nFloorNumber)
@@ -678,17 +793,61 @@ void CFloor::m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapp
 {
     const int nInternal = m_pData->m_GetInternalWallThickness();
     const int nExternal = m_pData->m_GetExternalWallThickness();
-    const std::vector<CRoom*> affected = m_GetWallIndex().m_FindRoomsNear(rooms, nInternal);
+    Quorin::WallIndex& index = m_GetWallIndex();
+    const std::vector<CRoom*> affected = index.m_FindRoomsNear(rooms, nInternal);
+    const std::unordered_set<const CRoom*> recalculated(affected.begin(), affected.end());
+    // A step reads the cuts of the section's room, of the rooms its sections
+    // lie against and of the rooms theirs lie against: the steps of the
+    // rooms two neighbours from the recalculated rooms may change. The chain
+    // parts they leave lose them: where they stepped to, and what they were
+    // linked to, is kept (in rooms not recalculated, whose sections stay).
+    std::vector<CWallSection*> left;
+    const auto keep = [&recalculated, &left](CWallSection* pSection) {
+        if (pSection != nullptr && recalculated.count(pSection->m_GetRoom()) == 0)
+            left.push_back(pSection);
+    };
+    for (CRoom* pRoom : WithNeighbours(WithNeighbours(affected)))
+        ForEachChainWall(*pRoom, [&keep](CNormalWall* pWall) {
+            for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                CWallSection* pSection = pWall->m_GetSection(i);
+                keep(pSection->m_GetPrevPerimeterSection());
+                keep(pSection->m_GetNextPerimeterSection());
+                if (pSection->m_HasNoAdjoiningWall()) {
+                    keep(pSection);
+                    keep(ChainStep(*pSection));
+                }
+            }
+        });
+
     for (CRoom* pRoom : affected)
         pRoom->m_Recalculate(m_pData, pMapping);
-    // The chains run on through the rooms around them: they are linked
-    // again over the floor (a walk, cheap beside a recalculation), and the
-    // corners that follow them are worked out again where they may have
-    // changed, so that all ends as a recalculation of the whole floor
+
+    // The chain parts that hold those sections, or the outside sections
+    // near the recalculated rooms now, are linked again as the floor's walk
+    // links them, twice as a recalculation of the whole floor does (the walk
+    // when it relinks, then its thickness pass); the others keep their
+    // links. A section whose adjoining wall went with the recalculation lies
+    // outside now.
+    const std::vector<CRoom*> near = index.m_FindRoomsNear(affected, nInternal);
+    const std::vector<CRoom*> around = WithNeighbours(near);
+    std::vector<CWallSection*> seeds = std::move(left);
+    for (CRoom* pRoom : around)
+        ForEachOutsideSection(*pRoom, [&seeds](CWallSection* pSection) { seeds.push_back(pSection); });
+    const SectionSet parts = ChainPartsOf(std::move(seeds), index, nInternal);
+    std::vector<CRoom*> linked;
+    for (CWallSection* pSection : parts) {
+        pSection->m_ClearLinks();
+        pSection->m_SetPerimeterFlag(true);
+        linked.push_back(pSection->m_GetRoom());
+    }
+    index.m_SortInListOrder(linked);
+    LinkChainParts(linked, parts);
+    LinkChainParts(linked, parts);
+    // The corners that follow the chains are worked out again where they may
+    // have changed, so that all ends as a recalculation of the whole floor
     // leaves it.
-    m_RelinkOutsideChains();
-    for (CRoom* pRoom : m_GetWallIndex().m_FindRoomsNear(affected, nInternal))
-        pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
+    for (CRoom* pRoom : near)
+        ForEachChainWall(*pRoom, [=](CNormalWall* pWall) { pWall->m_CalcOuterCorner(nInternal, nExternal); });
 }
 
 void CFloor::m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin)

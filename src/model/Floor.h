@@ -292,10 +292,11 @@ public:
     void m_NoteOwnThickness(int32_t nThickness);
     // After an edit of the given rooms: they and every room whose chain
     // walls come close enough to theirs (before or after the edit) to lie
-    // against them are recalculated in list order, and then apply the
-    // thickness defaults (outside chains and corners), as recalculating
-    // every room of the floor would leave them. Rooms farther away keep
-    // what their last recalculation gave them.
+    // against them are recalculated in list order; the outside chains that
+    // run through them are linked again and the corners near them worked
+    // out again, as recalculating every room of the floor would leave them.
+    // Rooms farther away, and chains that do not reach them, keep what
+    // their last recalculation gave them.
     void m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapping* pMapping);
     // Every section of the floor's chain walls is put back on the perimeter
     // without links, then the outside chains are walked again room by room:

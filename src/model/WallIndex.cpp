@@ -338,6 +338,9 @@ struct WallIndex::Impl {
     std::unordered_map<const CRoom*, RoomRecord> m_Records;
     // The floor's rooms by their position in its list.
     std::vector<CRoom*> m_ByOrdinal;
+    // A room's mark is the current one once a search has taken it.
+    std::vector<uint64_t> m_RoomMarks;
+    uint64_t m_nRoomMark = 0;
     std::vector<const CRoom*> m_Changed;
     // Changes whenever the entries change.
     uint64_t m_nGeneration = 0;
@@ -434,6 +437,7 @@ struct WallIndex::Impl {
             m_Read(*pRoom, record, placed);
         }
         m_Grid.m_Build(placed);
+        m_RoomMarks.assign(m_ByOrdinal.size(), 0);
         m_nRevision = m_Rooms.m_GetRevision();
         m_bBuilt = true;
         m_nGeneration = NextGeneration();
@@ -632,12 +636,13 @@ const std::vector<CNormalWall*>& WallIndex::m_FindCandidates(const CNormalWall& 
 std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms, int nInternal)
 {
     Impl& d = *m_pImpl;
-    // Where the index last saw the rooms' walls, before it reads them again.
+    // Where the index last saw the rooms' walls, before it reads them again
+    // (a room not marked changed is read where it was).
     std::vector<IndexBox> boxes;
     if (d.m_bBuilt && d.m_nRevision == d.m_Rooms.m_GetRevision()) {
         for (const CRoom* pRoom : rooms) {
             auto it = d.m_Records.find(pRoom);
-            if (it == d.m_Records.end())
+            if (it == d.m_Records.end() || !it->second.m_bChanged)
                 continue;
             for (const Entry& entry : it->second.m_Placed)
                 boxes.push_back(entry.m_Box.m_Widened());
@@ -645,13 +650,21 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
     }
     d.m_Sync();
 
+    // Each room is taken once.
     std::vector<uint32_t> ordinals;
+    ++d.m_nRoomMark;
+    const auto take = [&d, &ordinals](uint32_t nOrdinal) {
+        if (d.m_RoomMarks[nOrdinal] != d.m_nRoomMark) {
+            d.m_RoomMarks[nOrdinal] = d.m_nRoomMark;
+            ordinals.push_back(nOrdinal);
+        }
+    };
     int64_t nBound = 0;
     for (const CRoom* pRoom : rooms) {
         auto it = d.m_Records.find(pRoom);
         if (it == d.m_Records.end())
             continue;
-        ordinals.push_back(it->second.m_nOrdinal);
+        take(it->second.m_nOrdinal);
         for (const Entry& entry : it->second.m_Placed) {
             boxes.push_back(entry.m_Box.m_Widened());
             nBound = std::max(nBound, d.m_ThicknessBound(*d.m_WallRecords[entry.m_nRecord].m_pWall, nInternal));
@@ -666,7 +679,7 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
                 const CWall* pAdjoining = pNormal->m_GetSection(i)->m_GetAdjoiningWall();
                 auto itOther = pAdjoining != nullptr ? d.m_Records.find(pAdjoining->m_GetRoom()) : d.m_Records.end();
                 if (itOther != d.m_Records.end())
-                    ordinals.push_back(itOther->second.m_nOrdinal);
+                    take(itOther->second.m_nOrdinal);
             }
         }
     }
@@ -692,15 +705,32 @@ std::vector<CRoom*> WallIndex::m_FindRoomsNear(const std::vector<CRoom*>& rooms,
             found.push_back(&record);
     }
     for (const WallRecord* pRecord : found)
-        ordinals.push_back(pRecord->m_nRoom);
+        take(pRecord->m_nRoom);
     std::sort(ordinals.begin(), ordinals.end());
-    ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
 
     std::vector<CRoom*> result;
     result.reserve(ordinals.size());
     for (const uint32_t nOrdinal : ordinals)
         result.push_back(d.m_ByOrdinal[nOrdinal]);
     return result;
+}
+
+void WallIndex::m_SortInListOrder(std::vector<CRoom*>& rooms)
+{
+    Impl& d = *m_pImpl;
+    d.m_Sync();
+    std::vector<uint32_t> ordinals;
+    ordinals.reserve(rooms.size());
+    for (const CRoom* pRoom : rooms) {
+        auto it = d.m_Records.find(pRoom);
+        if (it != d.m_Records.end())
+            ordinals.push_back(it->second.m_nOrdinal);
+    }
+    std::sort(ordinals.begin(), ordinals.end());
+    ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
+    rooms.clear();
+    for (const uint32_t nOrdinal : ordinals)
+        rooms.push_back(d.m_ByOrdinal[nOrdinal]);
 }
 
 } // namespace Quorin

@@ -75,6 +75,8 @@ public:
     // chain with them, where the walls are now or where they were when the
     // index last read them; rooms of the floor's list only, in list order.
     std::vector<CRoom*> m_FindRoomsNear(const std::vector<CRoom*>& rooms, int nInternal);
+    // The rooms put in list order, those not of the floor's list left out.
+    void m_SortInListOrder(std::vector<CRoom*>& rooms);
 
 private:
     // The search, its box as wide as for a wall of the given thickness at

@@ -259,7 +259,7 @@ bool CWallSection::m_LinkForward()
     return false;
 }
 
-CWallSection* CWallSection::m_FindNextOnSameWall() const
+CWallSection* CWallSection::m_SeekNextOnSameWall(bool bEveryOnPerimeter) const
 {
     const CNormalWall* pWall = m_pWall;
     if (pWall == nullptr)
@@ -279,17 +279,17 @@ CWallSection* CWallSection::m_FindNextOnSameWall() const
             return pFollowing;
     }
     const CWallSection* pLast = pWall->m_GetLastSection();
-    return pLast != nullptr ? pLast->m_FindNextOnNextWall() : nullptr;
+    return pLast != nullptr ? pLast->m_SeekNextOnNextWall(bEveryOnPerimeter) : nullptr;
 }
 
-CWallSection* CWallSection::m_FindNextOnNextWall() const
+CWallSection* CWallSection::m_SeekNextOnNextWall(bool bEveryOnPerimeter) const
 {
     const CNormalWall* pNextWall = m_pWall != nullptr ? m_pWall->m_GetNextWall() : nullptr;
     CWallSection* pFirst = pNextWall != nullptr ? pNextWall->m_GetFirstSection() : nullptr;
     if (pFirst == nullptr)
         return nullptr;
     if (pFirst->m_pAdjoiningWall == nullptr)
-        return pFirst->m_bOnPerimeter ? pFirst : nullptr;
+        return (bEveryOnPerimeter || pFirst->m_bOnPerimeter) ? pFirst : nullptr;
     const CNormalWall* pA = pFirst->m_pAdjoiningWall->m_GetNormalWall();
     if (pA == nullptr)
         return nullptr;
@@ -303,9 +303,10 @@ CWallSection* CWallSection::m_FindNextOnNextWall() const
         CWallSection* pG = pANext != nullptr ? pANext->m_GetFirstSection() : nullptr;
         if (pG == nullptr)
             return nullptr;
-        if (pG->m_IsOnPerimeter())
+        const bool bOnPerimeter = bEveryOnPerimeter || pG->m_bOnPerimeter;
+        if (bOnPerimeter && pG->m_pAdjoiningWall == nullptr)
             return pG;
-        if (pG->m_bOnPerimeter && pG->m_pAdjoiningWall != nullptr) {
+        if (bOnPerimeter && pG->m_pAdjoiningWall != nullptr) {
             const CNormalWall* pGAdjoining = pG->m_pAdjoiningWall->m_GetNormalWall();
             const CNormalWall* pAfter = pGAdjoining != nullptr ? pGAdjoining->m_GetNextWall() : nullptr;
             return pAfter != nullptr ? pAfter->m_GetFirstSection() : nullptr;
@@ -313,6 +314,12 @@ CWallSection* CWallSection::m_FindNextOnNextWall() const
         return nullptr;
     }
     return nullptr;
+}
+
+CWallSection* CWallSection::m_FindChainTarget() const
+{
+    return (m_pWall == nullptr || m_pWall->m_GetLastSection() == this) ? m_SeekNextOnNextWall(true)
+                                                                         : m_SeekNextOnSameWall(true);
 }
 
 bool CWallSection::m_StartsPerimeterRun() const

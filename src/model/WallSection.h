@@ -139,8 +139,12 @@ public:
     // Follows the outside chain forward from this section, linking as it
     // goes; answers true when the chain closes.
     bool m_LinkForward();
-    CWallSection* m_FindNextOnSameWall() const;
-    CWallSection* m_FindNextOnNextWall() const;
+    CWallSection* m_FindNextOnSameWall() const { return m_SeekNextOnSameWall(false); }
+    CWallSection* m_FindNextOnNextWall() const { return m_SeekNextOnNextWall(false); }
+    // The section the chain's walk steps on to from this one when every
+    // section is on the perimeter: it depends on the cuts alone. The walk
+    // links to it when it has no adjoining wall; null where the chain ends.
+    CWallSection* m_FindChainTarget() const;
     // Whether a perimeter wall starts here.
     bool m_StartsPerimeterRun() const;
     // Adds a perimeter wall for the run that starts here: the following
@@ -152,6 +156,9 @@ public:
 
 private:
     void m_UpdateLine();
+    // With bEveryOnPerimeter, the perimeter flags are taken as set.
+    CWallSection* m_SeekNextOnSameWall(bool bEveryOnPerimeter) const;
+    CWallSection* m_SeekNextOnNextWall(bool bEveryOnPerimeter) const;
 
     int32_t m_nIndex;
     int32_t m_nStart;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -130,8 +131,9 @@ struct PlanFloor {
 
     // The sections, thicknesses, corners and outlines of every wall, with
     // walls named by their places on the floor. With bChains, the outside
-    // chains too: their links and the sections' perimeter flags.
-    std::string Snapshot(bool bChains = false)
+    // chains too: their links and the sections' perimeter flags. With
+    // bChainsOnly, the sections' cuts and the chains alone.
+    std::string Snapshot(bool bChains = false, bool bChainsOnly = false)
     {
         std::map<const CWall*, std::string> names;
         const std::vector<CRoom*> rooms = Rooms();
@@ -148,6 +150,17 @@ struct PlanFloor {
         std::ostringstream out;
         for (CRoom* pRoom : rooms) {
             for (CNormalWall* pWall : pRoom->m_GetChainWalls()) {
+                if (bChainsOnly) {
+                    for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                        const CWallSection* s = pWall->m_GetSection(i);
+                        out << sectionName(s) << " " << s->m_GetStart() << ".." << s->m_GetEnd() << " against "
+                            << wallName(s->m_GetAdjoiningWall()) << " own " << s->m_GetThicknessOverride()
+                            << " perimeter " << s->m_GetPerimeterFlag() << " links "
+                            << sectionName(s->m_GetPrevPerimeterSection()) << " "
+                            << sectionName(s->m_GetNextPerimeterSection()) << "\n";
+                    }
+                    continue;
+                }
                 out << wallName(pWall) << " start " << point(pWall->m_GetStart()) << " outer "
                     << point(pWall->m_GetOuterStart()) << " corner " << point(pWall->m_GetCorner()->m_GetPoint()) << "/"
                     << pWall->m_GetCorner()->m_GetHalfSize() << " max " << pWall->m_GetMaxThickness() << "\n";
@@ -444,6 +457,139 @@ TEST(WallIndexRecalculation, EditedRoomsAndNeighboursAsTheWholeFloor)
             whole.RecalculateAll();
             ASSERT_EQ(whole.Snapshot(bChains), expected) << "the whole floor recalculated again stays as it is";
             ExpectSameSnapshot(scoped.Snapshot(bChains), expected);
+        }
+    }
+}
+
+// Where a wall's first section lies outside and a later one against another
+// room, that outside stretch cut in two of different own thicknesses, as a
+// wall keeps the cut a neighbour that went away left: both halves step onto
+// the same section, and the walk that meets the second takes the link from
+// the first. Answers whether the wall was cut.
+bool CutLeadingOutside(CNormalWall& wall)
+{
+    struct Cut {
+        CWall* m_pAdjoining;
+        int32_t m_nStart;
+        int32_t m_nEnd;
+        int32_t m_nOwn;
+    };
+    std::vector<Cut> cuts;
+    for (int i = 0; i < wall.m_GetSectionCount(); ++i) {
+        const CWallSection* p = wall.m_GetSection(i);
+        cuts.push_back({p->m_GetAdjoiningWall(), p->m_GetStart(), p->m_GetEnd(), p->m_GetThicknessOverride()});
+    }
+    size_t nCut = 0;
+    while (nCut + 1 < cuts.size()
+           && (cuts[nCut].m_pAdjoining != nullptr || cuts[nCut].m_nEnd - cuts[nCut].m_nStart < 200
+               || cuts[nCut + 1].m_pAdjoining == nullptr))
+        ++nCut;
+    if (nCut + 1 >= cuts.size())
+        return false;
+    while (wall.m_GetSectionCount() > 0)
+        wall.m_RemoveLastSection();
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const Cut& cut = cuts[i];
+        if (i == nCut) {
+            const int32_t nMiddle = (cut.m_nStart + cut.m_nEnd) / 2;
+            wall.m_CreateSection(nullptr, cut.m_nStart, nMiddle)->m_SetThickness(120);
+            wall.m_CreateSection(nullptr, nMiddle, cut.m_nEnd)->m_SetThickness(cut.m_nOwn);
+        } else {
+            wall.m_CreateSection(cut.m_pAdjoining, cut.m_nStart, cut.m_nEnd)->m_SetThickness(cut.m_nOwn);
+        }
+    }
+    return true;
+}
+
+// Edits one after the other, each followed by the recalculation of the
+// edited room and its neighbours. The outside chains are linked again only
+// where they can have changed: their links and the sections' perimeter flags
+// must be those that linking every chain of the floor gives (the floor's
+// walk, then the thickness pass over every room), and all must end as a
+// recalculation of the whole floor leaves it. Own thicknesses on outside
+// sections make walls whose sections step onto the same section; rooms moved
+// away open the chains round the floor.
+TEST(WallIndexRecalculation, ChainsLinkedNearAnEditAsOverTheWholeFloor)
+{
+    constexpr int kEdits = 20;
+    for (const Generated& g : kFloors) {
+        for (uint32_t nSeed = 1; nSeed <= 3; ++nSeed) {
+            PlanFloor scoped;
+            PlanFloor whole;
+            int nCut = 0;
+            for (PlanFloor* f : {&scoped, &whole}) {
+                Make(*f, g);
+                f->RecalculateAll();
+                for (CRoom* pRoom : f->Rooms())
+                    for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+                        nCut += CutLeadingOutside(*pWall) ? 1 : 0;
+                f->RecalculateAll();
+                f->RecalculateAll();
+            }
+            // The cuts outlast a recalculation.
+            int nKept = 0;
+            for (CRoom* pRoom : scoped.Rooms())
+                for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+                    for (int i = 0; i < pWall->m_GetSectionCount(); ++i)
+                        nKept += pWall->m_GetSection(i)->m_GetThicknessOverride() == 120 ? 1 : 0;
+            EXPECT_EQ(nKept * 2, nCut);
+            const size_t nRooms = scoped.Rooms().size();
+            // Each room's offset from where it was made: within 40 of it, a
+            // gap between rooms never reaches the unsettled band (see
+            // SharedParts), or 20000 away.
+            std::vector<CMVector> offsets(nRooms);
+            Lcg lcg{nSeed * 7919u};
+            for (int nEdit = 0; nEdit < kEdits; ++nEdit) {
+                const size_t nRoom = static_cast<size_t>(lcg.Next(0, static_cast<int>(nRooms) - 1));
+                const int nKind = lcg.Next(0, 10);
+                const int nWall = lcg.Next(0, 7);
+                const int nSection = lcg.Next(0, 3);
+                const int nThickness = std::array<int, 4>{0, 60, 120, 400}[static_cast<size_t>(lcg.Next(0, 3))];
+                const CMVector target(lcg.Next(-40, 40), lcg.Next(-40, 40));
+                std::string strEdit;
+                CMVector move;
+                if (nKind <= 2) {
+                    strEdit = "moved";
+                    const CMVector away = offsets[nRoom].y < -10000 ? CMVector(0, -20000) : CMVector(0, 0);
+                    move = away + target - offsets[nRoom];
+                } else if (nKind <= 4) {
+                    strEdit = "unchanged";
+                } else if (nKind <= 6) {
+                    strEdit = "carried away or back";
+                    move = offsets[nRoom].y < -10000 ? CMVector(0, 20000) : CMVector(0, -20000);
+                } else {
+                    strEdit = "own thickness of an outside section";
+                }
+                offsets[nRoom] = offsets[nRoom] + move;
+                SCOPED_TRACE(std::string(g.m_pName) + ", seed " + std::to_string(nSeed) + ", edit "
+                             + std::to_string(nEdit) + ": room " + std::to_string(nRoom) + " " + strEdit);
+                for (PlanFloor* f : {&scoped, &whole}) {
+                    CRoom* pRoom = f->Rooms()[nRoom];
+                    const std::vector<CNormalWall*> walls = pRoom->m_GetChainWalls();
+                    if (nKind <= 6) {
+                        for (CNormalWall* p : walls)
+                            p->m_MoveStartBy(move);
+                        continue;
+                    }
+                    CNormalWall* pWall = walls[static_cast<size_t>(nWall) % walls.size()];
+                    CWallSection* pSection = pWall->m_GetSection(nSection % pWall->m_GetSectionCount());
+                    if (pSection->m_HasNoAdjoiningWall())
+                        pSection->m_SetThickness(nThickness);
+                }
+                scoped.pFloor->m_RecalculateEditedRooms({scoped.Rooms()[nRoom]}, &scoped.plan.m_Mapping);
+                whole.RecalculateAll();
+                // Rooms beyond the neighbours keep the outlines their last
+                // recalculation gave them: the whole floor is compared by its
+                // cuts and chains.
+                ExpectSameSnapshot(scoped.Snapshot(true, true), whole.Snapshot(true, true));
+                const std::string left = scoped.Snapshot(true);
+                scoped.pFloor->m_RelinkOutsideChains();
+                for (CRoom* pRoom : scoped.Rooms())
+                    pRoom->m_ApplyThicknessDefaults(scoped.Internal(), scoped.plan.m_GetExternalWallThickness());
+                ExpectSameSnapshot(left, scoped.Snapshot(true));
+                if (HasFailure())
+                    return;
+            }
         }
     }
 }
