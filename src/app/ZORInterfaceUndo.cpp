@@ -91,6 +91,7 @@ void CZORInterface::m_SaveUndo()
         if (CNamedArea* pArea = pRoom->m_GetFirstNamedArea())
             pArea->m_PlaceMeasures(m_pMapping.get(), 1);
     }
+    m_pData->m_UpdateIdentityFingerprint();
     if (!m_pUndoData)
         m_pUndoData = std::make_unique<CUndoData>();
     const CString strName = m_pUndoData->m_GetCount() == 0 ? CString(L"Initial load") : m_strLastAction;

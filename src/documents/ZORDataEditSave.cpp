@@ -110,15 +110,6 @@ CString FindFileOf(const CString& strFolder, const CString& strPrefix, const CSt
     return CString();
 }
 
-// The stored fingerprint follows the plan only when the plan has changed
-// substantially, so that the export's file id stays across small edits.
-void UpdateFingerprint(CZORData& plan)
-{
-    const CString strJoined = plan.m_GetShapeFingerprint();
-    if (CZORData::m_CompareFingerprints(strJoined, plan.m_GetIdentityFingerprint()) < 0.51)
-        plan.m_SetIdentityFingerprint(strJoined);
-}
-
 } // namespace
 
 CString CZORData_Edit::m_GetSafeWebId() const
@@ -161,7 +152,6 @@ int CZORData_Edit::m_SavePlanFile()
     {
         CArchive ar(&memory, 0);
         m_AddErrorPath(CString(), -1);
-        UpdateFingerprint(*this);
         try {
             bSaved = m_SavePlan(ar, false);
         } catch (const std::exception&) {
@@ -198,8 +188,6 @@ int CZORData_Edit::m_SaveZOR(CXFile* pStream, bool bStreamMode)
     {
         CArchive ar(pStream, 0);
         m_AddErrorPath(CString(), -1);
-        if (!bStreamMode)
-            UpdateFingerprint(*this);
         try {
             bSaved = m_SavePlan(ar, bStreamMode);
         } catch (const std::exception&) {

@@ -396,6 +396,11 @@ public:
     // equal texts, 0 when either is empty, else the share of 16-character
     // room fingerprints found.
     static double m_CompareFingerprints(const CString& strCurrent, const CString& strStored);
+    // The stored fingerprint follows the plan only when the plan has changed
+    // substantially, so that the export's file id stays across small edits.
+    // Done as each undo step is taken, so that a save writes the plan as it
+    // stands and never changes it.
+    void m_UpdateIdentityFingerprint();
     // The hash of the file name followed by the identity fingerprint.
     uint32_t m_GetFileId() const;
     static const std::vector<CString>& m_GetBuiltInAreaNames();

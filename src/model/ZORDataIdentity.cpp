@@ -46,6 +46,13 @@ double CZORData::m_CompareFingerprints(const CString& strCurrent, const CString&
     return static_cast<double>(nFound) / static_cast<double>(n);
 }
 
+void CZORData::m_UpdateIdentityFingerprint()
+{
+    const CString strJoined = m_GetShapeFingerprint();
+    if (m_CompareFingerprints(strJoined, m_strIdentityFingerprint) < 0.51)
+        m_strIdentityFingerprint = strJoined;
+}
+
 uint32_t CZORData::m_GetFileId() const { return Text::m_Hash(m_strFileName + m_strIdentityFingerprint); }
 
 const std::vector<CString>& CZORData::m_GetBuiltInAreaNames()

@@ -205,32 +205,35 @@ TEST(DocumentSave, PlanFileAndStreams)
     f.plan.m_SuspendSave(false);
 }
 
+// The identity follows the plan as each step is taken (the update below),
+// and only a large change moves it; a save of either kind writes the plan as
+// it stands and changes nothing of it.
 TEST(DocumentSave, FingerprintFollowsOnlyLargeChanges)
 {
     Fixture f;
     f.m_Fill();
-    CXMemFile first;
-    f.plan.m_SaveZOR(&first, false);
+    f.plan.m_UpdateIdentityFingerprint();
     const CString stored = f.plan.m_GetIdentityFingerprint();
     ASSERT_FALSE(stored.IsEmpty());
     const CString before = f.plan.getZORXML(true, false, false);
 
     // One room more of four: kept, and the file id with it.
     f.m_AddRoom(f.plan.m_GetFloor(0), 8000);
-    CXMemFile second;
-    f.plan.m_SaveZOR(&second, false);
+    f.plan.m_UpdateIdentityFingerprint();
     EXPECT_EQ(f.plan.m_GetIdentityFingerprint(), stored);
     const CString fileId = CXmlDocument::m_GetTagText(before, CString(L"FILEID"));
     EXPECT_EQ(CXmlDocument::m_GetTagText(f.plan.getZORXML(true, false, false), CString(L"FILEID")), fileId);
 
-    // Four rooms more: replaced. A stream-mode save never changes it.
+    // Four rooms more: a save keeps the plan (and its identity) as it is;
+    // the next step replaces it.
     for (int i = 0; i < 4; ++i)
         f.m_AddRoom(f.plan.m_GetFloor(1), 4000 * (i + 1));
-    CXMemFile undo;
-    f.plan.m_SaveZOR(&undo, true);
-    EXPECT_EQ(f.plan.m_GetIdentityFingerprint(), stored);
-    CXMemFile third;
-    f.plan.m_SaveZOR(&third, false);
+    for (const bool bStreamMode : {true, false}) {
+        CXMemFile saved;
+        f.plan.m_SaveZOR(&saved, bStreamMode);
+        EXPECT_EQ(f.plan.m_GetIdentityFingerprint(), stored) << bStreamMode;
+    }
+    f.plan.m_UpdateIdentityFingerprint();
     EXPECT_NE(f.plan.m_GetIdentityFingerprint(), stored);
     EXPECT_EQ(f.plan.m_GetIdentityFingerprint(), f.plan.m_GetShapeFingerprint());
 }
