@@ -147,7 +147,7 @@ void MetaDrawDoorDouble::m_Draw(CRoomItemDoor& door, CMetaDraw& list, const CDra
     const int32_t f = DoorMetrics::m_GetFrameDepth(door, args.bOutside);
     const int32_t e = DoorMetrics::m_GetJambWidth(door, f);
     const int32_t m = DoorMetrics::m_GetGapMargin(args.bOnExtra);
-    const int32_t L = m_GetLeafLength(door.m_GetWidth());
+    const int32_t L = m_GetLeafLength(args.w);
     const bool bFrame = door.m_GetShowFrame() != 0;
 
     const CMPoint H1(-L / 2, -(f + t) / 2);
@@ -222,7 +222,7 @@ void MetaDrawDoorPatio::m_Draw(CRoomItemDoor& door, CMetaDraw& list, const CDraw
     for (const CMRect& rc : {F1, F2, P1, F3, F4, P2})
         list.m_AddRect(transform, rc);
     if (args.bHandles)
-        AddSideHandles(list, transform, door.m_GetWidth(), 0);
+        AddSideHandles(list, transform, args.w, 0);
 }
 
 // ---- sliding door ----
@@ -422,7 +422,7 @@ void MetaDrawDoorBifold::m_Draw(CRoomItemDoor& door, CMetaDraw& list, const CDra
     if (!layout.m_rcRightJamb.m_IsRectNull())
         list.m_AddRect(transform, layout.m_rcRightJamb);
     if (args.bHandles)
-        AddSideHandles(list, transform, door.m_GetWidth(), 0);
+        AddSideHandles(list, transform, args.w, 0);
 
     // Thin panels stay easy to pick: they are hit as thick as the pick
     // tolerance.
@@ -441,7 +441,7 @@ void MetaDrawDoorBifold::m_Draw(CRoomItemDoor& door, CMetaDraw& list, const CDra
 
 CMPoint MetaDrawGlazingDoorSingle::m_GetLabelPoint(const CRoomItemDoor& door, int32_t s, int32_t t2) const
 {
-    const int32_t W = std::abs(door.m_GetWidth());
+    const int32_t W = door.m_GetDrawWidth();
     const int32_t nInternal = InternalThickness(door);
     const CMPoint H(W / 2, -(t2 + nInternal) / 2);
     const CMPoint c = CMRect(H.x - W - nInternal / 4, -t2, H.x + nInternal / 4, 0).m_CenterPoint();
@@ -450,20 +450,20 @@ CMPoint MetaDrawGlazingDoorSingle::m_GetLabelPoint(const CRoomItemDoor& door, in
 
 CMPoint MetaDrawGlazingDoorDouble::m_GetLabelPoint(const CRoomItemDoor& door, int32_t s, int32_t t2) const
 {
-    const int32_t W = std::abs(door.m_GetWidth());
+    const int32_t W = door.m_GetDrawWidth();
     return CMPoint(W <= 600 ? 150 : W / 4, door.m_GetSwingSide() != 0 ? t2 + s : t2);
 }
 
 CMPoint MetaDrawGlazingDoorPatio::m_GetLabelPoint(const CRoomItemDoor& door, int32_t s, int32_t t2) const
 {
-    const int32_t W = std::abs(door.m_GetWidth());
+    const int32_t W = door.m_GetDrawWidth();
     const CMPoint c = CMRect(-W / 2, -t2, W / 2, 0).m_CenterPoint();
     return CMPoint(c.x, c.y - s / 2 + (door.m_GetSwingSide() != 0 ? s : 0));
 }
 
 CMPoint MetaDrawGlazingDoorFoldingSliding::m_GetLabelPoint(const CRoomItemDoor& door, int32_t s, int32_t t2) const
 {
-    const int32_t W = std::abs(door.m_GetWidth());
+    const int32_t W = door.m_GetDrawWidth();
     const CMPoint c = CMRect(-W / 2, -t2, W / 2, 0).m_CenterPoint();
     return CMPoint(c.x, s / 3 + (door.m_GetSwingSide() != 0 ? 3 * t2 / 4 : 0));
 }
