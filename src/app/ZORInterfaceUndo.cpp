@@ -7,6 +7,7 @@
 #include "app/UndoData.h"
 #include "app/ZORBaseAppEdit.h"
 #include "documents/ZORDataEdit.h"
+#include "drawing/ItemMetaDraw.h"
 #include "drawing/MappingEdit.h"
 #include "items/RoomItem.h"
 #include "model/Factory.h"
@@ -60,16 +61,18 @@ void CZORInterface::m_SaveUndo()
     }
     // What the next paint would lay out is laid out first, and the step must
     // hold the plan it shows. A symbol brings the item it draws to its size
-    // rules as it draws it, so items drawn by a symbol whose drawing was
-    // dropped are drawn again. The named areas' titles take their places in
+    // rules before it draws it, so items drawn by a symbol whose drawing was
+    // dropped are brought to them now, without drawing them. The named
+    // areas' titles take their places in
     // their areas as they are now (as drawing them does, and the plan read
     // back draws them), and floor titles placed automatically take their
     // places above them.
     for (CFloor* pFloor : m_pData->m_GetFloors()) {
         for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms()) {
             for (const auto& pItem : pRoom->m_GetItems())
-                if (!pItem->m_GetFirstSymbol().IsEmpty())
-                    pItem->m_BuildMetaDraw(m_pData.get(), m_pMapping.get());
+                if (pItem->m_GetMetaDraw() == nullptr && pItem->m_GetItemMetaDraw() != nullptr &&
+                    !pItem->m_GetFirstSymbol().IsEmpty())
+                    Quorin::FitItemToSymbol(*pItem, pItem->m_GetFirstSymbol());
             pRoom->m_ComputeTitleAreas();
             for (const auto& pArea : pRoom->m_GetNamedAreas())
                 pArea->m_PlaceTitle();

@@ -34,6 +34,11 @@ public:
     // Default sizes in millimetres; 0 means none.
     virtual int m_GetDefaultWidth() const { return 0; }
     virtual int m_GetDefaultDepth() const { return 0; }
+    // The symbol's size rules, written back to the item: its minimum size,
+    // its width and depth brought into the symbol's range, its display
+    // depth. Building the drawing applies them first; an item whose drawing
+    // is not built yet is brought to them without drawing it.
+    virtual void m_FitItem(CRoomItem& /*item*/) {}
 };
 
 inline CCustomMetaDraw::~CCustomMetaDraw() = default;

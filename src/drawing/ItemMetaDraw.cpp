@@ -39,6 +39,15 @@ bool BuildItemSymbol(CRoomItem& item, CMetaDraw& list, const CString& strName, c
     return true;
 }
 
+bool FitItemToSymbol(CRoomItem& item, const CString& strName)
+{
+    std::unique_ptr<CCustomMetaDraw> pSymbol = CreateSymbolByName(strName);
+    if (!pSymbol)
+        return false;
+    pSymbol->m_FitItem(item);
+    return true;
+}
+
 void ItemMetaDrawGeneral::m_BuildMain(CZORData* pData, CZORMapping* pContext, CRoomItem& item)
 {
     item.m_SetMetaDraw(new CMetaDraw());

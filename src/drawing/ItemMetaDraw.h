@@ -41,5 +41,8 @@ int DrawItemSymbol(CZORData* pData, CRoomItem& item, CMetaDraw& list, const CStr
 // Lets the symbol of that name draw the item into the list with the given
 // transform; false (and nothing drawn) for a name no symbol has.
 bool BuildItemSymbol(CRoomItem& item, CMetaDraw& list, const CString& strName, const CDrawTransform& transform);
+// Brings the item to the size rules of the symbol of that name, as building
+// its drawing would, without drawing it; false when there is no such symbol.
+bool FitItemToSymbol(CRoomItem& item, const CString& strName);
 
 } // namespace Quorin

@@ -78,6 +78,9 @@ TEST(FittingSymbols, SizedSymbolsFollowTheItemWithinTheirLimits)
         // The width rises to 200 and the depth is cut to twice the width it came with.
         {L"shower", 100, 900, 200, 200, "rect:{-100,0 100,0 100,200 -100,200}"},
         {L"shower", 900, 100, 900, 700, "rect:{-450,0 450,0 450,700 -450,700}"},
+        // Cut to 60 by the width it came with, the depth would rise again at
+        // the next drawing: it is settled at once, 700 cut to twice 200.
+        {L"shower", 30, 9500, 200, 400, "rect:{-100,0 100,0 100,400 -100,400}"},
         {L"heated_towelrail", 1000, 50, 1000, 50, "rect:{-425,30 425,30 425,100 -425,100}"},
         {L"heated_towelrail", 600, 900, 600, 900, "rect:{-225,30 225,30 225,100 -225,100}"},
         {L"radiator_electric_heater", 1000, 50, 1000, 50, "rect:{-500,28 500,28 500,100 -500,100}"},

@@ -105,6 +105,7 @@ TEST(SymbolShapes, ClampedShapesFollowTheItemWithinLimits)
         {L"ellipse_white_no_outline", 2000, 600, 2000, 600, -1, L"ellipse:{r:'-1000,0 1000,0 1000,600 -1000,600'}"},
         {L"triangle_black", 1000, 1000, 1000, 1000, 1000, L"startpoly:{poly:'-500,0 500,0 -500,1000"},
         {L"circle", 600, 100, 600, 100, -1, L"circle:{r:'-300 0 300 600'}"},
+        {L"triangle_white", 9999, 20, 9000, 50, 20, L"startpoly:{poly:'-4500,0 4500,0 -4500,50"},
     };
     for (const Case& c : cases) {
         TestItem item;
@@ -117,6 +118,47 @@ TEST(SymbolShapes, ClampedShapesFollowTheItemWithinLimits)
         EXPECT_EQ(item.m_GetDepth(), c.newDepth) << Narrow(CString(c.name));
         EXPECT_EQ(item.m_GetDisplayDepth(), c.displayDepth) << Narrow(CString(c.name));
         EXPECT_GE(list.m_Dump().Find(CString(c.shape)), 0) << Narrow(list.m_Dump());
+        // Drawn again, the item stays as the first drawing left it.
+        CMetaDraw again;
+        item.m_BeginMetaDraw(&again);
+        CreateSymbolByName(CString(c.name))->m_Build(item, again, CDrawTransform());
+        EXPECT_EQ(item.m_GetDepth(), c.newDepth) << Narrow(CString(c.name));
+        EXPECT_EQ(item.m_GetDisplayDepth(), c.displayDepth) << Narrow(CString(c.name));
+    }
+}
+
+// Fitting an item to its symbol without drawing it leaves it as building
+// the drawing does, for every symbol, and a drawing built after a fit
+// changes nothing more.
+TEST(SymbolShapes, FittingWithoutDrawingLeavesTheItemAsDrawingDoes)
+{
+    CZORSymbolList list;
+    FillSymbolNames(list);
+    const int sizes[][2] = {{100, 100}, {30, 9500}, {5000, 20}, {1000, 400}, {450, 3000}};
+    for (const auto& pEntry : list) {
+        const CString strName = pEntry->m_GetName();
+        for (const auto& size : sizes) {
+            TestItem drawn, fitted;
+            for (TestItem* pItem : {&drawn, &fitted}) {
+                pItem->m_SetWidth(size[0]);
+                pItem->m_SetDepth(size[1]);
+            }
+            CMetaDraw drawing;
+            drawn.m_BeginMetaDraw(&drawing);
+            const bool bDrawn = Quorin::BuildItemSymbol(drawn, drawing, strName, CDrawTransform());
+            EXPECT_EQ(Quorin::FitItemToSymbol(fitted, strName), bDrawn) << Narrow(strName);
+            const std::string at = Narrow(strName) + " at " + std::to_string(size[0]) + "x" + std::to_string(size[1]);
+            EXPECT_EQ(fitted.m_GetWidth(), drawn.m_GetWidth()) << at;
+            EXPECT_EQ(fitted.m_GetDepth(), drawn.m_GetDepth()) << at;
+            EXPECT_EQ(fitted.m_GetDisplayDepth(), drawn.m_GetDisplayDepth()) << at;
+            EXPECT_EQ(fitted.m_GetMinSize(), drawn.m_GetMinSize()) << at;
+            CMetaDraw after;
+            fitted.m_BeginMetaDraw(&after);
+            Quorin::BuildItemSymbol(fitted, after, strName, CDrawTransform());
+            EXPECT_EQ(fitted.m_GetWidth(), drawn.m_GetWidth()) << at;
+            EXPECT_EQ(fitted.m_GetDepth(), drawn.m_GetDepth()) << at;
+            EXPECT_EQ(fitted.m_GetDisplayDepth(), drawn.m_GetDisplayDepth()) << at;
+        }
     }
 }
 

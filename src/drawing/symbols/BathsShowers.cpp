@@ -63,7 +63,7 @@ void basin_sqr::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& 
                      CMRect(70, 10, 40, 40)});
 }
 
-void bath_doubleend::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void bath_doubleend::m_FitItem(CRoomItem& item)
 {
     item.m_SetMinSize(500);
     if (item.m_GetWidth() == 100)
@@ -74,6 +74,11 @@ void bath_doubleend::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransf
         item.m_SetDepth(700);
     if (item.m_GetDepth() > item.m_GetWidth())
         item.m_SetDepth(item.m_GetWidth());
+}
+
+void bath_doubleend::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -95,13 +100,18 @@ void bath_doubleend::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransf
     s.SizeHandles(item, 1, 6);
 }
 
-void bath_p_shape::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void bath_p_shape::m_FitItem(CRoomItem& item)
 {
     item.m_SetMinSize(900);
     if (item.m_GetDepth() < 600)
         item.m_SetDepth(900);
     if (item.m_GetDepth() > 2700)
         item.m_SetDepth(2700);
+}
+
+void bath_p_shape::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -123,13 +133,18 @@ void bath_p_shape::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransfor
     s.SizeHandles(item, 1, 6);
 }
 
-void bath_round::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void bath_round::m_FitItem(CRoomItem& item)
 {
     item.m_SetMinSize(500);
     if (item.m_GetDepth() < 300)
         item.m_SetDepth(700);
     if (item.m_GetDepth() > item.m_GetWidth())
         item.m_SetDepth(item.m_GetWidth());
+}
+
+void bath_round::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -159,10 +174,15 @@ void bath_round::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform&
     s.SizeHandles(item, 1, 6);
 }
 
-void corner_bath::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void corner_bath::m_FitItem(CRoomItem& item)
 {
     item.m_SetMinSize(500);
     item.m_SetDepth(item.m_GetWidth());
+}
+
+void corner_bath::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -196,12 +216,17 @@ void corner_bath::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform
     s.SizeHandles(item, 0, 6);
 }
 
-void corner_shower::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void corner_shower::m_FitItem(CRoomItem& item)
 {
     item.m_SetMinSize(500);
     if (item.m_GetWidth() < 500)
         item.m_SetWidth(500);
     item.m_SetDepth(item.m_GetWidth());
+}
+
+void corner_shower::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -270,16 +295,26 @@ void radiator_oilwater_filled::m_Build(CRoomItem& item, CMetaDraw& list, const C
     s.SizeHandles(item, 0, 0);
 }
 
+void shower::m_FitItem(CRoomItem& item)
+{
+    // An item that came narrower than 100 leaves the rules below shallower
+    // than they allow; the rules taken once more settle it, so that drawing
+    // it again changes nothing.
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        const int64_t nEntryWidth = item.m_GetWidth();
+        if (item.m_GetWidth() < 200)
+            item.m_SetWidth(200);
+        if (item.m_GetDepth() < 200)
+            item.m_SetDepth(700);
+        // Never deeper than twice as wide as the item came.
+        if (2 * nEntryWidth < item.m_GetDepth())
+            item.m_SetDepth(static_cast<int32_t>(2 * nEntryWidth));
+    }
+}
+
 void shower::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
 {
-    const int64_t nEntryWidth = item.m_GetWidth();
-    if (item.m_GetWidth() < 200)
-        item.m_SetWidth(200);
-    if (item.m_GetDepth() < 200)
-        item.m_SetDepth(700);
-    // Never deeper than twice as wide as the item came.
-    if (2 * nEntryWidth < item.m_GetDepth())
-        item.m_SetDepth(static_cast<int32_t>(2 * nEntryWidth));
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 

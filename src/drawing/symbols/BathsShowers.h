@@ -20,6 +20,7 @@ public:
 class bath_doubleend : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 1680; }
     int m_GetDefaultDepth() const override { return 700; }
 };
@@ -27,6 +28,7 @@ public:
 class bath_p_shape : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 1680; }
     int m_GetDefaultDepth() const override { return 900; }
 };
@@ -34,6 +36,7 @@ public:
 class bath_round : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 1680; }
     int m_GetDefaultDepth() const override { return 700; }
 };
@@ -41,6 +44,7 @@ public:
 class corner_bath : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 1100; }
     int m_GetDefaultDepth() const override { return 700; }
 };
@@ -49,6 +53,7 @@ public:
 class corner_shower : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
 };
 
 class heated_towelrail : public CCustomMetaDraw {
@@ -75,6 +80,7 @@ public:
 class shower : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 700; }
     int m_GetDefaultDepth() const override { return 700; }
 };

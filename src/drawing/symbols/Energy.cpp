@@ -59,7 +59,7 @@ LabelledBox::LabelledBox(const Look& look)
 {
 }
 
-void LabelledBox::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void LabelledBox::m_FitItem(CRoomItem& item)
 {
     if (m_look.nMinSize > 0)
         item.m_SetMinSize(m_look.nMinSize);
@@ -67,6 +67,11 @@ void LabelledBox::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform
         item.m_SetWidth(m_look.nDefaultWidth);
     if (item.m_GetDepth() < m_look.nDefaultDepth)
         item.m_SetDepth(m_look.nDefaultDepth);
+}
+
+void LabelledBox::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
     SetWhiteOutlined(list);

@@ -39,6 +39,7 @@ public:
     };
 
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     bool m_IsFixedWidth() const override { return m_look.bFixedSize; }
     bool m_IsFixedDepth() const override { return m_look.bFixedSize; }
     bool m_IsOnWall() const override { return m_look.bOnWall; }

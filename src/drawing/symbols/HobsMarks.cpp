@@ -170,10 +170,15 @@ void w::m_Build(CRoomItem& /*item*/, CMetaDraw& list, const CDrawTransform& tran
     s.Text(CString(L"W"), CMPoint(0, 230), 300);
 }
 
-void ellipse_black::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void ellipse_black::m_FitItem(CRoomItem& item)
 {
     item.m_SetWidth(std::clamp(item.m_GetWidth(), 50, 9000));
     item.m_SetDepth(std::clamp(item.m_GetDepth(), 50, 9000));
+}
+
+void ellipse_black::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int nWidth = item.m_GetWidth();
     const int nDepth = item.m_GetDepth();
     Sketch s(list, transform);

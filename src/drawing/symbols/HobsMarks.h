@@ -57,6 +57,7 @@ public:
 class ellipse_black : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 500; }
     int m_GetDefaultDepth() const override { return 1000; }
 };

@@ -45,13 +45,25 @@ ClampedShape::ClampedShape(Form form, const ShapeLook& look, int nDefaultWidth, 
 {
 }
 
-void ClampedShape::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void ClampedShape::m_FitItem(CRoomItem& item)
 {
     // Rectangles and triangles show the depth the item had before clamping.
-    if (m_form != Form::Ellipse)
-        item.m_SetDisplayDepth(item.m_GetDepth());
+    // A depth already clamped to a limit keeps the depth it was clamped
+    // from, so that fitting again, or drawing again, leaves the item as the
+    // first fit did.
+    const int nDepth = item.m_GetDepth();
+    const int nShown = item.m_GetDisplayDepth();
+    const bool bClampedBefore = (nDepth == kMaxSize && nShown > kMaxSize) ||
+                                (nDepth == kMinSize && nShown >= 0 && nShown < kMinSize);
+    if (m_form != Form::Ellipse && !bClampedBefore)
+        item.m_SetDisplayDepth(nDepth);
     item.m_SetWidth(std::clamp(item.m_GetWidth(), kMinSize, kMaxSize));
     item.m_SetDepth(std::clamp(item.m_GetDepth(), kMinSize, kMaxSize));
+}
+
+void ClampedShape::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 

@@ -23,6 +23,7 @@ public:
     enum class Form { Rectangle, Ellipse, BlackRectangle, RightTriangle };
 
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return m_nDefaultWidth; }
     int m_GetDefaultDepth() const override { return m_nDefaultDepth; }
 

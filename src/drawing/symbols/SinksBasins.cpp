@@ -236,10 +236,15 @@ struct CornerBasinShape {
     CMRect headLeft, headRight, plug;
 };
 
-void DrawCornerBasin(Sketch& s, CRoomItem& item, const CornerBasinShape& b)
+// A corner basin is always its own size, square.
+void FitCornerBasin(CRoomItem& item, int nSide)
 {
-    item.m_SetWidth(b.nSide);
+    item.m_SetWidth(nSide);
     item.m_SetDepth(item.m_GetWidth());
+}
+
+void DrawCornerBasin(Sketch& s, const CRoomItem& item, const CornerBasinShape& b)
+{
     s.Pen();
     s.Fill(kWhite);
     DrawCornerFitting(s, b.nSide, b.bowl);
@@ -259,11 +264,16 @@ void DrawCornerBasin(Sketch& s, CRoomItem& item, const CornerBasinShape& b)
 
 // ---- kitchen sinks ----
 
-void sink::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void sink::m_FitItem(CRoomItem& item)
 {
     if (item.m_GetWidth() < 700)
         item.m_SetWidth(700);
     item.m_SetDepth(500);
+}
+
+void sink::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -279,12 +289,17 @@ void sink::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& trans
     s.SizeHandles(item, 0, 6);
 }
 
-void sink_drain::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void sink_drain::m_FitItem(CRoomItem& item)
 {
     if (item.m_GetWidth() < 800)
         item.m_SetWidth(800);
     if (item.m_GetDepth() < 500)
         item.m_SetDepth(500);
+}
+
+void sink_drain::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -306,11 +321,16 @@ void sink_drain::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform&
     s.SizeHandles(item, 0, 6);
 }
 
-void sink_dbl_drain::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void sink_dbl_drain::m_FitItem(CRoomItem& item)
 {
     if (item.m_GetWidth() < 1300)
         item.m_SetWidth(1300);
     item.m_SetDepth(500);
+}
+
+void sink_dbl_drain::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -336,12 +356,17 @@ void sink_dbl_drain::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransf
     s.SizeHandles(item, 0, 6);
 }
 
-void sink_dbl_end_drain::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void sink_dbl_end_drain::m_FitItem(CRoomItem& item)
 {
     if (item.m_GetWidth() < 1100)
         item.m_SetWidth(1100);
     if (item.m_GetDepth() < 500)
         item.m_SetDepth(500);
+}
+
+void sink_dbl_end_drain::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 
@@ -474,8 +499,14 @@ void basin_oval_small::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTran
                    {std::pair{CMPoint(-75, 277), CMPoint(78, 277)}, std::pair{CMPoint(-75, 239), CMPoint(78, 239)}}});
 }
 
+void basin_corner::m_FitItem(CRoomItem& item)
+{
+    FitCornerBasin(item, 470);
+}
+
 void basin_corner::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
 {
+    m_FitItem(item);
     Sketch s(list, transform);
     DrawCornerBasin(s, item,
                     {470,
@@ -487,8 +518,14 @@ void basin_corner::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransfor
                      CMRect(-40, 190, -10, 205)});
 }
 
+void basin_corner_small::m_FitItem(CRoomItem& item)
+{
+    FitCornerBasin(item, 352);
+}
+
 void basin_corner_small::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
 {
+    m_FitItem(item);
     Sketch s(list, transform);
     DrawCornerBasin(s, item,
                     {352,
@@ -542,7 +579,7 @@ void bidet::m_Build(CRoomItem& /*item*/, CMetaDraw& list, const CDrawTransform& 
     s.BackHandle();
 }
 
-void bath_horizontal::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+void bath_horizontal::m_FitItem(CRoomItem& item)
 {
     item.m_SetMinSize(500);
     if (item.m_GetWidth() < 500)
@@ -553,6 +590,11 @@ void bath_horizontal::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTrans
         item.m_SetDepth(1740);
     if (item.m_GetWidth() < item.m_GetDepth())
         item.m_SetDepth(item.m_GetWidth());
+}
+
+void bath_horizontal::m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform)
+{
+    m_FitItem(item);
     const int w = item.m_GetWidth();
     const int d = item.m_GetDepth();
 

@@ -16,21 +16,25 @@ namespace Quorin::symbols {
 class sink : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
 };
 
 class sink_drain : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
 };
 
 class sink_dbl_drain : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
 };
 
 class sink_dbl_end_drain : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
 };
 
 class sink_butler : public CCustomMetaDraw {
@@ -78,6 +82,7 @@ public:
 class basin_corner : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 470; }
     int m_GetDefaultDepth() const override { return 128; }
 };
@@ -85,6 +90,7 @@ public:
 class basin_corner_small : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 352; }
     int m_GetDefaultDepth() const override { return 96; }
 };
@@ -113,6 +119,7 @@ public:
 class bath_horizontal : public CCustomMetaDraw {
 public:
     void m_Build(CRoomItem& item, CMetaDraw& list, const CDrawTransform& transform) override;
+    void m_FitItem(CRoomItem& item) override;
     int m_GetDefaultWidth() const override { return 1680; }
     int m_GetDefaultDepth() const override { return 700; }
 };
