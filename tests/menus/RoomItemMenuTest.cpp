@@ -92,3 +92,46 @@ TEST_F(RoomItemMenuTest, DeleteRemovesTheItemAsOneUndoStep)
 }
 
 } // namespace
+
+// A shape's depth handle, shown by the tap that opens the shape's menu,
+// pulled far past the largest depth: the step the release records holds the
+// shape as the paint after it leaves it (clamped to 9000, showing the depth
+// it was pulled to), though nothing drew it before the step.
+TEST_F(RoomItemMenuTest, AShapePulledPastItsLargestDepthIsItsStepOncePainted)
+{
+    CRoomItem* pShape = m_Room()->m_CreateItem(ItemKind::kCustom, -1, CString(L"shape_white"),
+                                               m_Room()->m_GetWall(0), CMPoint(-1000, -400));
+    ASSERT_NE(pShape, nullptr);
+    pShape->m_SetSymbolName(CString(L"shape_white"));
+    pShape->m_SetWidth(1000);
+    pShape->m_SetDepth(1000);
+    pShape->m_InvalidateDrawing();
+    m_TakeBaseStep();
+    m_PaintAndRebuild();
+    const CPoint ptMiddle = View(pShape->m_GetAnchor().x, pShape->m_GetAnchor().y - 300);
+    m_Interface().m_OnMouseDown(ptMiddle);
+    m_Advance(20);
+    m_Interface().m_OnMouseUp(ptMiddle);
+    m_Advance(0);
+    m_PaintAndRebuild();
+    ASSERT_NE(m_Interface().m_GetPlanMenu(), nullptr) << "the tap opens the shape's menu";
+    const int nIndex = pShape->m_FindHandle(2);
+    ASSERT_GE(nIndex, 0);
+    const CMPoint ptHandle = pShape->m_GetAnchor() + CMVector(pShape->m_GetHandle(nIndex).m_ptOffset.x,
+                                                              pShape->m_GetHandle(nIndex).m_ptOffset.y);
+    // At 10 mm a pixel, 1000 pixels on, past the view's edge: 11 m deep.
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    const CPoint from = View(ptHandle.x, ptHandle.y);
+    const int nAway = ptHandle.y < pShape->m_GetAnchor().y ? -1000 : 1000;
+    m_Drag(from, CPoint(from.x, from.y + nAway));
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps + 1);
+    EXPECT_EQ(pShape->m_GetDepth(), 9000);
+    EXPECT_GT(pShape->m_GetDisplayDepth(), 10000);
+    const int nShown = pShape->m_GetDisplayDepth();
+    m_PaintAndRebuild();
+    EXPECT_EQ(pShape->m_GetDepth(), 9000);
+    EXPECT_EQ(pShape->m_GetDisplayDepth(), nShown) << "a paint after the step changes nothing";
+    const std::vector<unsigned char> shown = m_Data().m_WritePlanBytes();
+    m_Interface().m_RestoreLastStep();
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), shown);
+}
