@@ -16,6 +16,11 @@
 int main(int argc, char** argv)
 {
     const gint64 nStart = g_get_monotonic_time();
+    // Everything here is drawn with Cairo, nothing with OpenGL: without this
+    // GDK probes the display's OpenGL visuals as it starts, loading a whole
+    // OpenGL driver (a software one under a virtual display) for nothing. A
+    // value set by the user stays.
+    g_setenv("GDK_GL", "disable", FALSE);
     const char* pExit = std::getenv("QUORIN_EXIT_AFTER_FIRST_FRAME");
     const bool bExitAfterFirstFrame = pExit != nullptr && std::strcmp(pExit, "1") == 0;
 
