@@ -7,6 +7,7 @@
 #include "MedianReporter.h"
 #include "Yardstick.h"
 
+#include "editing/RoomCalculatorEditor.h"
 #include "foundation/Archive.h"
 #include "foundation/XFile.h"
 #include "foundation/Text.h"
@@ -144,6 +145,48 @@ void RecalculateEditedRoomPaired(benchmark::State& state)
     Paired(state, [&] { return timed(small); }, [&] { return timed(large); });
 }
 BENCHMARK(RecalculateEditedRoomPaired)->Unit(benchmark::kMillisecond);
+
+// The floor whose middle room has its right wall moved by 10 mm (there and
+// back in turn), as the wall's menu moves a wall onto its neighbour, then
+// handed to the editing calculator: the room tidied and recalculated and
+// the floor brought up to date, as after every edit in the editor.
+struct EditorEditedFloor {
+    GridPlan grid;
+    Quorin::RoomCalculatorEditor calculator;
+    CRoom* pRoom = nullptr;
+    int nStep = 10;
+    explicit EditorEditedFloor(int nRooms)
+        : grid(nRooms)
+    {
+        // As the editor leaves a floor it brought up to date.
+        grid.pFloor->m_RecalculateRooms(&calculator, &grid.plan.m_Mapping, false);
+        pRoom = grid.pFloor->m_GetRoom(grid.nSide * (grid.nSide / 2) + grid.nSide / 2);
+    }
+    void Edit()
+    {
+        CNormalWall* pRight = pRoom->m_GetChainWalls()[1];
+        pRight->m_MoveStartTo(pRight->m_GetStart() + CMVector(nStep, 0));
+        nStep = -nStep;
+        calculator.m_CalculateRoom(pRoom, &grid.plan, &grid.plan.m_Mapping, false);
+    }
+};
+
+// The editor's edit on the 900-room floor against the 100-room floor, in
+// pairs (see Paired): 20 edits on each floor, the figures per edit.
+void EditorEditedRoomPaired(benchmark::State& state)
+{
+    EditorEditedFloor small(100);
+    EditorEditedFloor large(900);
+    constexpr int kEdits = 20;
+    const auto timed = [](EditorEditedFloor& floor) {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kEdits; ++i)
+            floor.Edit();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kEdits;
+    };
+    Paired(state, [&] { return timed(small); }, [&] { return timed(large); });
+}
+BENCHMARK(EditorEditedRoomPaired)->Unit(benchmark::kMillisecond);
 
 void SaveAndLoadFloor(benchmark::State& state)
 {

@@ -51,15 +51,28 @@ void RoomCalculatorEditor::m_CalculateRoom(CRoom* pRoom, CZORData* pData, CZORMa
         RoomCalculator::m_CalculateRoom(pRoom, pData, pMapping, bCountedOnly);
         return;
     }
-    const std::vector<WallPlace> before = m_bFloorCurrent ? PlacesOf(*pRoom) : std::vector<WallPlace>();
-    pRoom->m_TidyWalls(pData, pMapping);
-    pRoom->m_Recalculate(pData, pMapping);
     CFloor* pFloor = pRoom->m_GetFloor();
-    if (pFloor == nullptr)
+    const auto calculate = [&] {
+        pRoom->m_TidyWalls(pData, pMapping);
+        pRoom->m_Recalculate(pData, pMapping);
+    };
+    // Outside a pass, a floor that nothing else changed since it was last
+    // brought up to date is brought up to date near the room only.
+    CFloor::NearEdit near = CFloor::NearEdit::NotTaken;
+    if (pFloor != nullptr && !m_bInPass && !bCountedOnly)
+        near = pFloor->m_RecalculateNearEdit(pRoom, pMapping, calculate);
+    if (near == CFloor::NearEdit::Done)
         return;
-    // The rooms it lay against and those it lies against now are cut
-    // again, whether or not their own shape changed.
-    pFloor->m_MarkNeighboursChanged({pRoom}, true);
+    const std::vector<WallPlace> before = m_bFloorCurrent ? PlacesOf(*pRoom) : std::vector<WallPlace>();
+    if (near == CFloor::NearEdit::NotTaken) {
+        calculate();
+        pFloor = pRoom->m_GetFloor();
+        if (pFloor == nullptr)
+            return;
+        // The rooms it lay against and those it lies against now are cut
+        // again, whether or not their own shape changed.
+        pFloor->m_MarkNeighboursChanged({pRoom}, true);
+    }
     // Inside a floor's pass, once the floor was brought up to date, a room
     // whose walls stayed as they were leaves the floor's recalculation to
     // the end of the pass: bringing the floor up to date after every room

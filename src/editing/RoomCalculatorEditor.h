@@ -16,9 +16,11 @@ public:
 
     // Tidies the room's walls, recalculates it and the other rooms of the
     // floor whose shapes changed, then every room of the floor with this
-    // calculator. The floor's pass hands each room back here; inside it a
-    // room gets the plain calculation, so the pass does not start itself
-    // again for every room without end.
+    // calculator; outside a pass, on a floor nothing else changed since it
+    // was brought up to date, only the rooms near the room, to the same end
+    // (CFloor::m_RecalculateNearEdit). The floor's pass hands each room back
+    // here; inside it a room gets the plain calculation, so the pass does
+    // not start itself again for every room without end.
     void m_CalculateRoom(CRoom* pRoom, CZORData* pData, CZORMapping* pMapping, bool bCountedOnly) override;
     // The items fitted to walls re-fit through their editors; each named
     // area anchors and measures its measure lines again.

@@ -9,6 +9,7 @@
 #include "model/Factory.h"
 #include "model/Perimeter.h"
 #include "model/PlanIds.h"
+#include "model/PlanInterface.h"
 #include "model/Room.h"
 #include "model/InstanceData.h"
 #include "model/NamedArea.h"
@@ -164,6 +165,72 @@ void LinkChainParts(const std::vector<CRoom*>& rooms, const SectionSet& sections
             }
         });
 }
+
+// Before the given rooms are recalculated: a step reads the cuts of the
+// section's room, of the rooms its sections lie against and of the rooms
+// theirs lie against, so the steps of the rooms two neighbours from them may
+// change. The chain parts they leave lose them: where they stepped to, and
+// what they were linked to, is kept (in the rooms not given, whose sections
+// stay).
+std::vector<CWallSection*> SectionsLeftBy(const std::vector<CRoom*>& rooms)
+{
+    const std::unordered_set<const CRoom*> recalculated(rooms.begin(), rooms.end());
+    std::vector<CWallSection*> left;
+    const auto keep = [&recalculated, &left](CWallSection* pSection) {
+        if (pSection != nullptr && recalculated.count(pSection->m_GetRoom()) == 0)
+            left.push_back(pSection);
+    };
+    for (CRoom* pRoom : WithNeighbours(WithNeighbours(rooms)))
+        ForEachChainWall(*pRoom, [&keep](CNormalWall* pWall) {
+            for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                CWallSection* pSection = pWall->m_GetSection(i);
+                keep(pSection->m_GetPrevPerimeterSection());
+                keep(pSection->m_GetNextPerimeterSection());
+                if (pSection->m_HasNoAdjoiningWall()) {
+                    keep(pSection);
+                    keep(ChainStep(*pSection));
+                }
+            }
+        });
+    return left;
+}
+
+// After the rooms were recalculated: the chain parts that hold the sections
+// left, or the outside sections near the recalculated rooms now, are linked
+// again as the floor's walk links them, twice as a recalculation of the
+// whole floor does (the walk when it relinks, then its thickness pass); the
+// others keep their links. A section whose adjoining wall went with the
+// recalculation lies outside now. The corners that follow the chains are
+// worked out again where they may have changed. Answers the rooms whose
+// corners or chains were worked out again, in list order.
+std::vector<CRoom*> RelinkNear(Quorin::WallIndex& index, const std::vector<CRoom*>& recalculated,
+                               std::vector<CWallSection*> seeds, int nInternal, int nExternal)
+{
+    const std::vector<CRoom*> near = index.m_FindRoomsNear(recalculated, nInternal);
+    for (CRoom* pRoom : WithNeighbours(near))
+        ForEachOutsideSection(*pRoom, [&seeds](CWallSection* pSection) { seeds.push_back(pSection); });
+    const SectionSet parts = ChainPartsOf(std::move(seeds), index, nInternal);
+    std::vector<CRoom*> linked;
+    for (CWallSection* pSection : parts) {
+        pSection->m_ClearLinks();
+        pSection->m_SetPerimeterFlag(true);
+        linked.push_back(pSection->m_GetRoom());
+    }
+    index.m_SortInListOrder(linked);
+    LinkChainParts(linked, parts);
+    LinkChainParts(linked, parts);
+    for (CRoom* pRoom : near)
+        ForEachChainWall(*pRoom, [=](CNormalWall* pWall) { pWall->m_CalcOuterCorner(nInternal, nExternal); });
+    linked.insert(linked.end(), near.begin(), near.end());
+    index.m_SortInListOrder(linked);
+    return linked;
+}
+
+// What a wall's labels take from the mapping: its scale.
+int64_t ScaleOf(const CZORMapping* pMapping)
+{
+    return pMapping != nullptr ? pMapping->m_GetIntScale() : CZORMapping().m_GetIntScale();
+}
 } // namespace
 
 CFloor::CFloor(CZORData* pData, bool bMainFloor, int32_t nFloorNumber)
@@ -208,6 +275,10 @@ void CFloor::m_RecalculateRooms(Quorin::RoomCalculator* pCalculator, CZORMapping
     // Only once every room is recalculated: the index lists look at the
     // neighbours' walls.
     m_RefreshWallIndexes(pMapping);
+    if (bCountedOnly)
+        m_bSettled = false;
+    else
+        m_NoteSettled(pMapping);
 }
 
 void CFloor::m_UpdatePerimeter()
@@ -785,6 +856,8 @@ void CFloor::m_NoteWallsChanged(const CRoom* pRoom)
 
 void CFloor::m_NoteOwnThickness(int32_t nThickness)
 {
+    // The whole road's passes give every wall its corners again for it.
+    m_bSettled = false;
     if (m_pWallIndex)
         m_pWallIndex->m_NoteOwnThickness(nThickness);
 }
@@ -795,59 +868,106 @@ void CFloor::m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapp
     const int nExternal = m_pData->m_GetExternalWallThickness();
     Quorin::WallIndex& index = m_GetWallIndex();
     const std::vector<CRoom*> affected = index.m_FindRoomsNear(rooms, nInternal);
-    const std::unordered_set<const CRoom*> recalculated(affected.begin(), affected.end());
-    // A step reads the cuts of the section's room, of the rooms its sections
-    // lie against and of the rooms theirs lie against: the steps of the
-    // rooms two neighbours from the recalculated rooms may change. The chain
-    // parts they leave lose them: where they stepped to, and what they were
-    // linked to, is kept (in rooms not recalculated, whose sections stay).
-    std::vector<CWallSection*> left;
-    const auto keep = [&recalculated, &left](CWallSection* pSection) {
-        if (pSection != nullptr && recalculated.count(pSection->m_GetRoom()) == 0)
-            left.push_back(pSection);
-    };
-    for (CRoom* pRoom : WithNeighbours(WithNeighbours(affected)))
-        ForEachChainWall(*pRoom, [&keep](CNormalWall* pWall) {
-            for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
-                CWallSection* pSection = pWall->m_GetSection(i);
-                keep(pSection->m_GetPrevPerimeterSection());
-                keep(pSection->m_GetNextPerimeterSection());
-                if (pSection->m_HasNoAdjoiningWall()) {
-                    keep(pSection);
-                    keep(ChainStep(*pSection));
-                }
-            }
-        });
-
+    std::vector<CWallSection*> left = SectionsLeftBy(affected);
     for (CRoom* pRoom : affected)
         pRoom->m_Recalculate(m_pData, pMapping);
+    RelinkNear(index, affected, std::move(left), nInternal, nExternal);
+}
 
-    // The chain parts that hold those sections, or the outside sections
-    // near the recalculated rooms now, are linked again as the floor's walk
-    // links them, twice as a recalculation of the whole floor does (the walk
-    // when it relinks, then its thickness pass); the others keep their
-    // links. A section whose adjoining wall went with the recalculation lies
-    // outside now.
-    const std::vector<CRoom*> near = index.m_FindRoomsNear(affected, nInternal);
-    const std::vector<CRoom*> around = WithNeighbours(near);
-    std::vector<CWallSection*> seeds = std::move(left);
-    for (CRoom* pRoom : around)
-        ForEachOutsideSection(*pRoom, [&seeds](CWallSection* pSection) { seeds.push_back(pSection); });
-    const SectionSet parts = ChainPartsOf(std::move(seeds), index, nInternal);
-    std::vector<CRoom*> linked;
-    for (CWallSection* pSection : parts) {
-        pSection->m_ClearLinks();
-        pSection->m_SetPerimeterFlag(true);
-        linked.push_back(pSection->m_GetRoom());
+void CFloor::m_NoteSettled(const CZORMapping* pMapping)
+{
+    m_nSettledGeneration = m_pWallIndex != nullptr ? m_pWallIndex->m_GetCurrentGeneration() : 0;
+    m_nSettledScale = ScaleOf(pMapping);
+    m_bSettled = m_nSettledGeneration != 0;
+}
+
+CFloor::NearEdit CFloor::m_RecalculateNearEdit(CRoom* pRoom, CZORMapping* pMapping,
+                                               const std::function<void()>& calculateRoom)
+{
+    bool bHasWalls = false;
+    if (pRoom != nullptr)
+        ForEachChainWall(*pRoom, [&bHasWalls](const CNormalWall*) { bHasWalls = true; });
+    if (!m_bSettled || !bHasWalls || m_pWallIndex == nullptr || pRoom->m_GetFloor() != this
+        || ScaleOf(pMapping) != m_nSettledScale || !m_pWallIndex->m_IsUnchangedSince(m_nSettledGeneration, pRoom))
+        return NearEdit::NotTaken;
+    Quorin::WallIndex& index = *m_pWallIndex;
+    const int nInternal = m_pData->m_GetInternalWallThickness();
+    const int nExternal = m_pData->m_GetExternalWallThickness();
+    // The index has not read the room since the floor settled: the rooms
+    // near where its walls were then, which every room lying against it is,
+    // and near where they are now.
+    const std::vector<CRoom*> reach = index.m_FindRoomsNear({pRoom}, nInternal);
+    if (std::find(reach.begin(), reach.end(), pRoom) == reach.end())
+        return NearEdit::NotTaken;
+    m_bSettled = false;
+    std::vector<CWallSection*> left = SectionsLeftBy(reach);
+    const uint64_t nRevision = m_Rooms.m_GetRevision();
+    calculateRoom();
+    if (m_Rooms.m_GetRevision() != nRevision) {
+        // The room list changed under the calculation: the whole road goes
+        // on.
+        m_MarkNeighboursChanged({pRoom}, true);
+        return NearEdit::RoomCalculated;
     }
-    index.m_SortInListOrder(linked);
-    LinkChainParts(linked, parts);
-    LinkChainParts(linked, parts);
-    // The corners that follow the chains are worked out again where they may
-    // have changed, so that all ends as a recalculation of the whole floor
-    // leaves it.
-    for (CRoom* pRoom : near)
-        ForEachChainWall(*pRoom, [=](CNormalWall* pWall) { pWall->m_CalcOuterCorner(nInternal, nExternal); });
+
+    // The rooms the whole road marks: those with a section against the
+    // room, those its sections lie against, and those near it.
+    const std::unordered_set<const CRoom*> inReach(reach.begin(), reach.end());
+    std::vector<CRoom*> marked;
+    for (CRoom* pOther : reach) {
+        if (pOther == pRoom)
+            continue;
+        bool bAgainst = false;
+        ForEachChainWall(*pOther, [&](const CNormalWall* pWall) {
+            for (int i = 0; i < pWall->m_GetSectionCount() && !bAgainst; ++i) {
+                const CWall* pAdjoining = pWall->m_GetSection(i)->m_GetAdjoiningWall();
+                bAgainst = pAdjoining != nullptr && pAdjoining->m_GetRoom() == pRoom;
+            }
+        });
+        if (bAgainst)
+            marked.push_back(pOther);
+    }
+    for (CRoom* pOther : WithNeighbours({pRoom}))
+        if (pOther != pRoom)
+            marked.push_back(pOther);
+    for (CRoom* pOther : index.m_FindRoomsNear({pRoom}, nInternal))
+        if (pOther != pRoom)
+            marked.push_back(pOther);
+    const bool bWithin = std::all_of(marked.begin(), marked.end(),
+                                     [&inReach](const CRoom* pOther) { return inReach.count(pOther) != 0; });
+    if (!bWithin) {
+        // A room beyond what was taken: the whole road goes on from the
+        // rooms marked as it marks them.
+        m_MarkNeighboursChanged({pRoom}, false);
+        for (CRoom* pOther : marked)
+            pOther->m_MarkShapeChanged();
+        return NearEdit::RoomCalculated;
+    }
+    index.m_SortInListOrder(marked);
+    for (CRoom* pOther : marked) {
+        pOther->m_MarkShapeChanged();
+        pOther->m_RecalculateIfChanged(m_pData, pMapping);
+    }
+    if (m_GetFloorEdit() != nullptr)
+        if (Quorin::IPlanInterface* pInterface = m_GetPlanInterface())
+            pInterface->m_ResetRoomHyperListRect();
+    std::vector<CRoom*> recalculated = marked;
+    recalculated.push_back(pRoom);
+    index.m_SortInListOrder(recalculated);
+    // The rooms near the room's walls as the floor settled and not
+    // recalculated kept their sections, which the sections left were not
+    // taken from: their chains are linked again too.
+    std::vector<CRoom*> kept;
+    const std::unordered_set<const CRoom*> done(recalculated.begin(), recalculated.end());
+    for (CRoom* pOther : reach)
+        if (done.count(pOther) == 0)
+            kept.push_back(pOther);
+    for (CRoom* pOther : kept)
+        ForEachOutsideSection(*pOther, [&left](CWallSection* pSection) { left.push_back(pSection); });
+    for (CRoom* pOther : RelinkNear(index, recalculated, std::move(left), nInternal, nExternal))
+        pOther->m_RebuildWallIndexList(pMapping);
+    m_NoteSettled(pMapping);
+    return NearEdit::Done;
 }
 
 void CFloor::m_ComputeRoomExtents(CZORMapping* pMapping, int nMargin)

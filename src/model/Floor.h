@@ -15,6 +15,7 @@
 #include "model/ZORObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -298,6 +299,21 @@ public:
     // Rooms farther away, and chains that do not reach them, keep what
     // their last recalculation gave them.
     void m_RecalculateEditedRooms(const std::vector<CRoom*>& rooms, CZORMapping* pMapping);
+    // How far m_RecalculateNearEdit took an edit's recalculation: not at
+    // all; the room calculated, the rest left to the whole floor's road; or
+    // all of it.
+    enum class NearEdit { NotTaken, RoomCalculated, Done };
+    // One room of the floor edited, and nothing else changed since the
+    // floor's last recalculation of every room (or the last edit this took
+    // near): the room is calculated (calculateRoom), then the rooms that
+    // road marks for it (the rooms lying against it and those near it) are
+    // recalculated in list order, the outside chains that can reach them
+    // linked again and their corners and labels worked out again, leaving
+    // the floor as the road over every room leaves it. NotTaken, with
+    // nothing done, when that cannot be shown (another room changed, the
+    // room list changed, the mapping's scale changed, an own thickness was
+    // set).
+    NearEdit m_RecalculateNearEdit(CRoom* pRoom, CZORMapping* pMapping, const std::function<void()>& calculateRoom);
     // Every section of the floor's chain walls is put back on the perimeter
     // without links, then the outside chains are walked again room by room:
     // they then follow from the walls' cuts alone.
@@ -386,6 +402,14 @@ protected:
     void m_TransformTitle(const CPlanTurn& turn);
 
 private:
+    // The floor as a recalculation of every room left it, at the wall
+    // index's generation and the mapping's scale then; not while the index
+    // has walls to read again.
+    void m_NoteSettled(const CZORMapping* pMapping);
+    bool m_bSettled = false;
+    uint64_t m_nSettledGeneration = 0;
+    int64_t m_nSettledScale = 0;
+
     void m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping);
     LoadResult m_LoadPre4911(CArchive& ar, CZORData* pData, int nVersion, int32_t& nCurrentRoom);
 };

@@ -733,4 +733,21 @@ void WallIndex::m_SortInListOrder(std::vector<CRoom*>& rooms)
         rooms.push_back(d.m_ByOrdinal[nOrdinal]);
 }
 
+uint64_t WallIndex::m_GetCurrentGeneration() const
+{
+    const Impl& d = *m_pImpl;
+    if (!d.m_bBuilt || !d.m_Changed.empty() || d.m_nRevision != d.m_Rooms.m_GetRevision())
+        return 0;
+    return d.m_nGeneration;
+}
+
+bool WallIndex::m_IsUnchangedSince(uint64_t nGeneration, const CRoom* pExcept) const
+{
+    const Impl& d = *m_pImpl;
+    if (!d.m_bBuilt || d.m_nGeneration != nGeneration || d.m_nRevision != d.m_Rooms.m_GetRevision())
+        return false;
+    return std::all_of(d.m_Changed.begin(), d.m_Changed.end(),
+                       [pExcept](const CRoom* pRoom) { return pRoom == pExcept; });
+}
+
 } // namespace Quorin

@@ -78,6 +78,15 @@ public:
     // The rooms put in list order, those not of the floor's list left out.
     void m_SortInListOrder(std::vector<CRoom*>& rooms);
 
+    // The generation the index is at while it holds every room as it is
+    // (no room told of a change since it was read, the room list the
+    // same); else 0.
+    uint64_t m_GetCurrentGeneration() const;
+    // Since the index answered the generation it read no room again, the
+    // floor's room list stayed, and no room but the one given told of a
+    // change.
+    bool m_IsUnchangedSince(uint64_t nGeneration, const CRoom* pExcept) const;
+
 private:
     // The search, its box as wide as for a wall of the given thickness at
     // least.

@@ -14,10 +14,11 @@ namespace {
 // Guards the walk along an outside chain of a damaged plan.
 constexpr int kMaxChainSteps = 100000;
 
-// The floor's neighbour search reaches as far as the thickest wall.
+// The floor's neighbour search reaches as far as the thickest wall, and the
+// floor's passes over every room give the walls their corners for it.
 void NoteOwnThickness(const CNormalWall* pWall, int32_t nThickness)
 {
-    const CRoom* pRoom = pWall != nullptr && nThickness > 0 ? pWall->m_GetRoom() : nullptr;
+    const CRoom* pRoom = pWall != nullptr ? pWall->m_GetRoom() : nullptr;
     if (CFloor* pFloor = pRoom != nullptr ? pRoom->m_GetFloor() : nullptr)
         pFloor->m_NoteOwnThickness(nThickness);
 }
