@@ -65,7 +65,7 @@ run() {
 run PlanArchiveBench '^(SaveAndLoad|LoadOnly|EncodeTagBuffer|Compress2AndBase64)$'
 run UndoBench '^(UndoSnapshot|PlainSave|UndoRestore|Compress2AndBase64)$'
 run ContainerBench '.'
-run RoomsBench '^(RecalculateFloor/100|RecalculateFloorPaired|RecalculateEditedRoomPaired|Compress2AndBase64)$'
+run RoomsBench '^(RecalculateFloor/100|RecalculateFloorPaired|EditorEditedRoomPaired|Compress2AndBase64)$'
 run RoutingBench '.'
 run RoadsBench '.'
 # The first start on empty folders (and the later starts), on the same core.
@@ -134,10 +134,11 @@ save_load_x=$(ratio "$save_load" "${yard[PlanArchiveBench]}")
 row "plan save + load, 3 floors × 100 rooms (PlanArchiveBench)" "≤ 1 × yardstick" "$save_load_x<=1" \
     "$save_load_x × ($(f "$save_load") ms)" "$save_load_x ×" "load alone $(f "$load") ms"
 
-edit_ratio=$(ms RoomsBench RecalculateEditedRoomPaired ratio)
-edit100=$(ms RoomsBench RecalculateEditedRoomPaired ms100)
-edit900=$(ms RoomsBench RecalculateEditedRoomPaired ms900)
-row "one edited room, 900-room floor against 100-room floor, paired (RoomsBench)" "≤ 1.2 × and ≤ 0.1 ms" \
+edit_ratio=$(ms RoomsBench EditorEditedRoomPaired ratio)
+edit100=$(ms RoomsBench EditorEditedRoomPaired ms100)
+edit900=$(ms RoomsBench EditorEditedRoomPaired ms900)
+row "one edited room through the editor's calculator, 900-room floor against 100, paired (RoomsBench)" \
+    "≤ 1.2 × and ≤ 0.1 ms" \
     "$edit_ratio<=1.2;$edit900<=0.1" "$(f "$edit_ratio") × ($(f "$edit900" 4) ms)" \
     "$(xyard RoomsBench "$edit900")" "100 rooms $(f "$edit100" 4) ms"
 
