@@ -100,6 +100,12 @@ bool GetAdjoiningOverlap(const CWall& wall, const CNormalWall& other, int nInter
 {
     const int nLength = wall.m_GetLength();
     int s = wall.m_GetProjectedOffset(other.m_GetEnd());
+    // A neighbour reaching no further than the internal thickness past
+    // either end of the wall touches its corner and does not lie against
+    // it: the same from the wall's end as from its start, so that a wall
+    // turned the other way (a flip) finds the same neighbours.
+    if (static_cast<long long>(s) >= static_cast<long long>(nLength) - nInternal)
+        return false;
     // A start just past the corner is the corner: the neighbour's next wall
     // covers that bit.
     if (s < 0 || (s > 0 && s <= FirstSectionThickness(other.m_GetNextWall(), nInternal)))

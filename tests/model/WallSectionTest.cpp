@@ -142,6 +142,15 @@ TEST(WallSectionCutting, WallsThatDoNotCount)
     // Reaches only 50 past a's start: less than the internal thickness.
     const Ring d = Rect(4100, -2000, 6000, 50);
     EXPECT_TRUE(Quorin::CollectAdjoiningRanges(*a[1], d.m_Walls, 100).empty());
+    // The same 50 before a's end: the wall read from its other end (a flip
+    // reverses it) finds the same neighbours.
+    const Ring e = Rect(4100, 2950, 6000, 5000);
+    EXPECT_TRUE(Quorin::CollectAdjoiningRanges(*a[1], e.m_Walls, 100).empty());
+    // 150 before a's end is more than the internal thickness: it lies against
+    // that last stretch.
+    const Ring f = Rect(4100, 2850, 6000, 5000);
+    const std::vector<SectionRange> last = {{2850, 3000, f[3]}};
+    EXPECT_EQ(Quorin::CollectAdjoiningRanges(*a[1], f.m_Walls, 100), last);
     // Too far away: 400 from the line, thicknesses 100 + 200.
     const Ring far = Rect(4400, 0, 7000, 3000);
     EXPECT_TRUE(Quorin::CollectAdjoiningRanges(*a[1], far.m_Walls, 100).empty());
