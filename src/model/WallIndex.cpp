@@ -380,6 +380,9 @@ struct WallIndex::Impl {
                 continue;
             for (int i = 0; i < pWall->m_GetSectionCount(); ++i)
                 m_nMaxOwnThickness = std::max(m_nMaxOwnThickness, pWall->m_GetSection(i)->m_GetThicknessOverride());
+            // A wall not cut yet stands as thick as the sections read for it.
+            for (const CNormalWall::PendingSection& pending : pWall->m_GetPendingSections())
+                m_nMaxOwnThickness = std::max(m_nMaxOwnThickness, pending.first);
             const CMPoint& s = pWall->m_GetStart();
             const CMVector& v = pWall->m_GetDirection();
             const CMPoint e = pWall->m_GetEnd();

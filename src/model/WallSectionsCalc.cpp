@@ -53,6 +53,30 @@ int LastSectionThickness(const CNormalWall* pWall, int nInternal)
     return pSection != nullptr ? pSection->m_GetThickness(nInternal, pWall->m_GetExternalThickness()) : nInternal;
 }
 
+// The largest thickness of a wall's sections, each its own thickness or
+// else the default given; for a wall not cut yet (a room read or rebuilt
+// before the room of this wall) the own thicknesses read for its sections,
+// which its first cut gives them. Asked of such a wall, the sections it
+// has not got yet would make whether two walls lie against each other hang
+// on the order the rooms are built in. A wall with neither answers the
+// default.
+int LargestThickness(const CNormalWall& wall, int nDefault)
+{
+    const auto thickness = [nDefault](int nOwn) { return nOwn != 0 ? nOwn : nDefault; };
+    int nMost = 0;
+    if (wall.m_GetSectionCount() > 0) {
+        for (int i = 0; i < wall.m_GetSectionCount(); ++i)
+            nMost = std::max(nMost, thickness(wall.m_GetSection(i)->m_GetThicknessOverride()));
+        return nMost;
+    }
+    const std::vector<CNormalWall::PendingSection>& pending = wall.m_GetPendingSections();
+    if (pending.empty())
+        return nDefault;
+    for (const CNormalWall::PendingSection& section : pending)
+        nMost = std::max(nMost, thickness(section.first));
+    return nMost;
+}
+
 // How thick a wall stands where it lies against no other: the largest of
 // its sections' own thickness, else the external default. Two walls lie
 // against each other by this, not by the thickness their cuts give them
@@ -62,15 +86,15 @@ int LastSectionThickness(const CNormalWall* pWall, int nInternal)
 int OutsideThickness(const CWall& wall)
 {
     const CNormalWall* pWall = wall.m_GetNormalWall();
-    if (pWall == nullptr)
-        return wall.m_GetMaxThickness();
-    const int nExternal = pWall->m_GetExternalThickness();
-    int nMost = 0;
-    for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
-        const int nOwn = pWall->m_GetSection(i)->m_GetThicknessOverride();
-        nMost = std::max(nMost, nOwn != 0 ? nOwn : nExternal);
-    }
-    return pWall->m_GetSectionCount() > 0 ? nMost : nExternal;
+    return pWall != nullptr ? LargestThickness(*pWall, pWall->m_GetExternalThickness()) : wall.m_GetMaxThickness();
+}
+
+// How thick a neighbour counts when asked whether it lies against a wall:
+// the largest of its sections' own thickness, else the internal default.
+int NeighbourThickness(const CWall& other)
+{
+    const CNormalWall* pOther = other.m_GetNormalWall();
+    return pOther != nullptr ? LargestThickness(*pOther, pOther->m_GetInternalThickness()) : other.m_GetThickness();
 }
 
 } // namespace
@@ -93,7 +117,7 @@ bool DoesWallLieAgainst(const CWall& wall, const CWall& other)
     if (!AreWallsOpposite(wall.m_GetDirection(), other.m_GetDirection()))
         return false;
     const long long nDistance = wall.m_GetLine().m_GetDistanceTo(other.m_GetStart());
-    return nDistance <= static_cast<long long>(other.m_GetThickness()) + OutsideThickness(wall);
+    return nDistance <= static_cast<long long>(NeighbourThickness(other)) + OutsideThickness(wall);
 }
 
 bool GetAdjoiningOverlap(const CWall& wall, const CNormalWall& other, int nInternal, int32_t& nStart, int32_t& nEnd)
@@ -137,7 +161,7 @@ std::vector<SectionRange> CollectAdjoiningRanges(const CNormalWall& wall, const 
         if (pOther == nullptr || pOther == &wall || !AreWallsOpposite(vDirection, pOther->m_GetDirection()))
             continue;
         const long long nDistance = line.m_GetDistanceTo(pOther->m_GetStart());
-        if (nDistance > nOwnMax && nDistance > static_cast<long long>(pOther->m_GetThickness()) + nOwnMax)
+        if (nDistance > nOwnMax && nDistance > static_cast<long long>(NeighbourThickness(*pOther)) + nOwnMax)
             continue;
         int32_t s = 0;
         int32_t e = 0;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 using Quorin::SectionRange;
@@ -157,6 +158,54 @@ TEST(WallSectionCutting, WallsThatDoNotCount)
     // A wall with no neighbour is one outside range over its whole length.
     const std::vector<SectionRange> whole = {{0, 3000, nullptr}};
     EXPECT_EQ(Quorin::MakeSectionRanges({}, 3000, 200), whole);
+}
+
+// Whether two walls lie against each other does not hang on which of them
+// was cut first. A wall with no sections yet (its room is read or rebuilt
+// after the other) counts as thick as its sections will be: the own
+// thickness read for them, else the default (internal 100 as the
+// neighbour, external 200 where it faces out).
+TEST(WallSectionCutting, AWallNotCutYetCountsAsThickAsItsSectionsWillBe)
+{
+    const Ring a = Rect(0, 0, 4000, 3000);
+    const struct {
+        int nGap;
+        int nOwn; // -1: never read, no thickness for its sections
+        bool bAgainst; // a's right wall against the uncut one
+        bool bBack;    // and the other way round
+    } cases[] = {
+        {250, -1, true, true},    // 250 <= 100 + 200 either way
+        {350, -1, false, false},  // 350 > 300
+        {240, 50, true, false},   // 240 <= 50 + 200, > 100 + 50
+        {260, 50, false, false},  // 260 > 250
+        {400, 300, true, true},   // 400 <= 300 + 200, <= 100 + 300
+        {450, 300, true, false},  // 450 <= 500, > 400
+        {250, 0, true, true},     // read with no own thickness: the defaults
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nGap) + " apart, own " + std::to_string(c.nOwn));
+        const Ring b = Rect(4000 + c.nGap, 0, 7000 + c.nGap, 3000);
+        CNormalWall read(nullptr, nullptr, nullptr);
+        CNormalWall* pUncut = b[3];
+        if (c.nOwn < 0) {
+            pUncut->m_RebuildSections({});
+        } else {
+            b[3]->m_GetFirstSection()->m_SetThickness(c.nOwn);
+            CXMemFile file;
+            {
+                CArchive ar(&file, 0);
+                ASSERT_TRUE(b[3]->m_Save(ar));
+            }
+            file.m_AppendTerminator();
+            CArchive ar(&file, 1);
+            ASSERT_TRUE(read.m_Load(ar, nullptr, 2018042701));
+            pUncut = &read;
+        }
+        ASSERT_EQ(pUncut->m_GetSectionCount(), 0);
+        ASSERT_EQ(pUncut->m_GetDirection(), b[3]->m_GetDirection());
+        EXPECT_EQ(!Quorin::CollectAdjoiningRanges(*a[1], {pUncut}, 100).empty(), c.bAgainst);
+        EXPECT_EQ(!Quorin::CollectAdjoiningRanges(*pUncut, a.m_Walls, 100).empty(), c.bBack);
+    }
 }
 
 TEST(WallSectionCutting, NeighbourEndNearCornerSnapsToStart)
