@@ -47,6 +47,11 @@ std::vector<CString> ListFiles(const CString& strFolder, const wchar_t* pattern)
 
 bool WriteText(const CString& strPath, const CString& strText, CString& strError)
 {
+    // A companion that holds the text already stays as it is: written again
+    // (flushed and renamed) it would cost every step a flush to the disk
+    // for a title that seldom changes.
+    if (FileSystem::m_IsPlainFile(strPath) && FileSystem::m_ReadTextFile(strPath) == strText)
+        return true;
     if (FileSystem::m_WritePrivateTextFile(strPath, strText))
         return true;
     strError = CString(L"Couldn't write ") + strPath;

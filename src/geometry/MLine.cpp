@@ -118,6 +118,16 @@ int CLine::m_GetDistanceTo(const CMPoint& pt) const
 
 int CLine::m_GetDistanceAlong(const CMPoint& pt) const
 {
+    // Along an axis-parallel line the foot is the point's own coordinate on
+    // it: the distance is that difference, signed by the line's direction
+    // (as the angles below give it, while nothing wraps).
+    constexpr long long kNoWrap = 1LL << 30;
+    const long long dx = static_cast<long long>(pt.x) - m_ptStart.x;
+    const long long dy = static_cast<long long>(pt.y) - m_ptStart.y;
+    if (m_vDir.x == 0 && m_vDir.y != 0 && std::llabs(dx) < kNoWrap && std::llabs(dy) < kNoWrap)
+        return static_cast<int>((dy > 0) == (m_vDir.y > 0) ? std::llabs(dy) : -std::llabs(dy));
+    if (m_vDir.y == 0 && m_vDir.x != 0 && std::llabs(dx) < kNoWrap && std::llabs(dy) < kNoWrap)
+        return static_cast<int>((dx > 0) == (m_vDir.x > 0) ? std::llabs(dx) : -std::llabs(dx));
     const CMPoint ptFoot = pt - m_GetPerpendicularTo(pt);
     const CMVector v = ptFoot - m_ptStart;
     const int nLen = v.m_GetLength();

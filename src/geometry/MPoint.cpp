@@ -15,7 +15,7 @@ using namespace GeomArith;
 namespace {
 
 // The overflow marker of a vector component is stored as this instead.
-constexpr int kGuardValue = 100000;
+constexpr int kGuardValue = kCoordGuardValue;
 
 int Guard(int v) { return v == INT_MIN ? kGuardValue : v; }
 
@@ -79,10 +79,6 @@ void CMPoint::m_FromString(const CString& str) { ParsePair(str, x, y); }
 
 CString CMPoint::m_ToString() const { return FormatPair(x, y); }
 
-CMPoint CMPoint::operator+(const CMVector& v) const { return CMPoint(Add(x, v.x), Add(y, v.y)); }
-
-CMPoint CMPoint::operator-(const CMVector& v) const { return CMPoint(Sub(x, v.x), Sub(y, v.y)); }
-
 CMPoint& CMPoint::operator+=(const CMVector& v)
 {
     x = Add(x, v.x);
@@ -91,8 +87,6 @@ CMPoint& CMPoint::operator+=(const CMVector& v)
 }
 
 CMPoint CMPoint::m_Offset(const CMVector& v) const { return *this + v; }
-
-CMVector CMPoint::operator-(const CMPoint& other) const { return CMVector(Sub(x, other.x), Sub(y, other.y)); }
 
 double CMPoint::m_DistanceTo(const CMPoint& other) const
 {
@@ -142,8 +136,6 @@ bool CMPoint::m_IsBetween(const CMPoint& b, const CMPoint& c) const
 }
 
 // ---- CMVector ----
-
-CMVector::CMVector(int nX, int nY) : x(Guard(nX)), y(Guard(nY)) {}
 
 CMVector::CMVector(const CMVector& v, double dAngle) : x(v.x), y(v.y) { m_Rotate(dAngle); }
 
@@ -351,6 +343,12 @@ void CMVector::m_SetLength(int nLength)
 
 int CMVector::m_GetLength() const
 {
+    // Along an axis the root is exact: the length is the one part's size
+    // (past the int range, the same INT_MIN the truncation gives).
+    if (x == 0 || y == 0) {
+        const long long n = std::llabs(static_cast<long long>(x)) + std::llabs(static_cast<long long>(y));
+        return n > INT_MAX ? INT_MIN : static_cast<int>(n);
+    }
     const double dX = x;
     const double dY = y;
     return DoubleToCoord(std::sqrt(dX * dX + dY * dY));

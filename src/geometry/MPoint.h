@@ -170,3 +170,27 @@ public:
     void m_Save(CArchive& ar) const;
     void m_Load(CArchive& ar);
 };
+
+// The commonest arithmetic of the plan, inline: the wrapping sums and
+// differences of 32-bit coordinates and the guarded vector they give.
+inline constexpr int kCoordGuardValue = 100000;
+
+inline CMVector::CMVector(int nX, int nY)
+    : x(nX == kCoordOverflow ? kCoordGuardValue : nX), y(nY == kCoordOverflow ? kCoordGuardValue : nY)
+{
+}
+
+inline int WrappingSum(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
+inline int WrappingDifference(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
+
+inline CMPoint CMPoint::operator+(const CMVector& v) const { return CMPoint(WrappingSum(x, v.x), WrappingSum(y, v.y)); }
+
+inline CMPoint CMPoint::operator-(const CMVector& v) const
+{
+    return CMPoint(WrappingDifference(x, v.x), WrappingDifference(y, v.y));
+}
+
+inline CMVector CMPoint::operator-(const CMPoint& other) const
+{
+    return CMVector(WrappingDifference(x, other.x), WrappingDifference(y, other.y));
+}

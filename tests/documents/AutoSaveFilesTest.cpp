@@ -118,6 +118,21 @@ TEST_F(AutoSaveFolder, WritingBesideAFolderNamedLikeAnAutoSave)
     EXPECT_EQ(FileSystem::m_ReadTextFile(strInner + L"/0-0-0-0-0-" + kGUID + L".address"), L"1 High Street");
     EXPECT_FALSE(FileSystem::m_FileExists(strInner + L"/0-0-0-0-0-" + kGUID + L".autoinfo"));
 
+    // A companion holding the text already is not written again; another
+    // text replaces it.
+    const CString strAddress = strInner + L"/0-0-0-0-0-" + kGUID + L".address";
+    const auto inode = [](const CString& strFile) {
+        struct stat st {};
+        return ::stat(Text::m_ToUtf8(strFile.imp).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto nBefore = inode(strAddress);
+    ASSERT_NE(nBefore, 0u);
+    EXPECT_EQ(AutoSaveFiles::m_WriteAutoSave(strPath, bytes, CString(), L"1 High Street"), L"");
+    EXPECT_EQ(inode(strAddress), nBefore);
+    EXPECT_EQ(AutoSaveFiles::m_WriteAutoSave(strPath, bytes, CString(), L"2 High Street"), L"");
+    EXPECT_NE(inode(strAddress), nBefore);
+    EXPECT_EQ(FileSystem::m_ReadTextFile(strAddress), L"2 High Street");
+
     // A path that cannot be written answers the failure; nothing is left.
     const CString strMissing = m_strFolder + L"/missing/x.autosave";
     EXPECT_EQ(AutoSaveFiles::m_WriteAutoSave(strMissing, bytes, CString(), L"t"),

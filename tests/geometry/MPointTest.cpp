@@ -142,6 +142,8 @@ TEST(MPointVector, LengthAndAngles)
 {
     EXPECT_EQ(CMVector(1, 1).m_GetLength(), 1);
     EXPECT_EQ(CMVector(3, 4).m_GetLength(), 5);
+    EXPECT_EQ(CMVector(0, -7).m_GetLength(), 7);
+    EXPECT_EQ(CMVector(-4000, 0).m_GetLength(), 4000);
     EXPECT_EQ(CMVector(3, -7).m_GetAxisDifference(), 4);
 
     EXPECT_EQ(CMVector(0, 0).m_GetAngle(), kGeomPi);
