@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -29,8 +30,11 @@ struct InterfacePlan {
     CZORInterface* pInterface = nullptr;
     CZORData_Edit* pData = nullptr;
 
+    // makeApp, when given, makes the application once the data folder is
+    // set (a program's own, with its pictures unpacked into the folder).
     explicit InterfacePlan(const char* pszFolderPrefix, int nFloors = threefloor::kFloors,
-                           int nSide = threefloor::kSide)
+                           int nSide = threefloor::kSide,
+                           const std::function<std::unique_ptr<testsupport::TestApp>()>& makeApp = {})
     {
         std::string pattern =
             (std::filesystem::temp_directory_path() / (std::string(pszFolderPrefix) + "-XXXXXX")).string();
@@ -38,7 +42,7 @@ struct InterfacePlan {
             std::abort();
         folder = pattern;
         FileSystem::m_SetAppSupportFolder(Text::m_FromUtf8(folder.string()));
-        pApp = std::make_unique<testsupport::TestApp>();
+        pApp = makeApp ? makeApp() : std::make_unique<testsupport::TestApp>();
         pApp->m_CreateInstance();
         pInterface = pApp->m_GetInterface();
         pData = pInterface->m_GetDataEdit();

@@ -37,10 +37,13 @@
 #include "foundation/TestKeyboardInterpreter.h"
 #include "foundation/Text.h"
 #include "foundation/XFile.h"
+#include "foundation/EmbeddedPages.h"
+#include "platform/generated/GeneratedDataIpad.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -54,13 +57,25 @@ double Seconds(Clock::time_point tStart)
     return std::chrono::duration<double>(Clock::now() - tStart).count();
 }
 
+// The program's application: its pictures unpacked into the data folder
+// and its pages, as a start leaves them, so that a paint draws (and looks
+// up) what the window's does.
+std::unique_ptr<testsupport::TestApp> ProgramApp()
+{
+    auto pApp = std::make_unique<testsupport::TestApp>(std::make_unique<CGeneratedData_ipad>());
+    if (!pApp->m_UnpackImages(pApp->m_GetImagesFolder()))
+        std::abort();
+    InsertEmbeddedPages(*pApp->m_GetPages(), kEmbeddedPages, kEmbeddedPagesCount);
+    return pApp;
+}
+
 // The three-floor plan in the application, painted once as the window
 // paints it (the platform's Pango measurer), with its first undo step.
 struct PaintedPlan : benchplan::InterfacePlan {
     std::unique_ptr<testsupport::TestUser> pUser;
 
     explicit PaintedPlan(const char* pszPrefix)
-        : InterfacePlan(pszPrefix)
+        : InterfacePlan(pszPrefix, threefloor::kFloors, threefloor::kSide, ProgramApp)
     {
         pApp->bPangoMeasurer = true;
         pUser = std::make_unique<testsupport::TestUser>(*pApp, *pInterface);
