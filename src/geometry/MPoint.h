@@ -4,6 +4,8 @@
 // plan geometry: how a double becomes a coordinate, how angles are wrapped, and
 // how the overflow marker of a vector is replaced.
 
+#include "geometry/MPointArith.h"
+
 class CArchive;
 class CString;
 class CMVector;
@@ -180,17 +182,17 @@ inline CMVector::CMVector(int nX, int nY)
 {
 }
 
-inline int WrappingSum(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
-inline int WrappingDifference(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
-
-inline CMPoint CMPoint::operator+(const CMVector& v) const { return CMPoint(WrappingSum(x, v.x), WrappingSum(y, v.y)); }
+inline CMPoint CMPoint::operator+(const CMVector& v) const
+{
+    return CMPoint(GeomArith::Add(x, v.x), GeomArith::Add(y, v.y));
+}
 
 inline CMPoint CMPoint::operator-(const CMVector& v) const
 {
-    return CMPoint(WrappingDifference(x, v.x), WrappingDifference(y, v.y));
+    return CMPoint(GeomArith::Sub(x, v.x), GeomArith::Sub(y, v.y));
 }
 
 inline CMVector CMPoint::operator-(const CMPoint& other) const
 {
-    return CMVector(WrappingDifference(x, other.x), WrappingDifference(y, other.y));
+    return CMVector(GeomArith::Sub(x, other.x), GeomArith::Sub(y, other.y));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Internal helpers of the plan geometry sources: 32-bit arithmetic that wraps
-// around like the stored coordinates do, without signed overflow.
+// Helpers of the plan geometry (its sources, and the inline point
+// arithmetic of MPoint.h): 32-bit arithmetic that wraps around like the
+// stored coordinates do, without signed overflow.
 
 #include <cstdint>
 
