@@ -372,6 +372,21 @@ TEST(RoomAreas, TypedLengthsDecideTheFloorArea)
     EXPECT_EQ(f.pFloor->m_CreateRoom()->m_GetFloorArea(), 0);
 }
 
+TEST(RoomAreas, TypedLengthsThatTurnTheChainInsideOutGiveWayToTheDrawing)
+{
+    // A 3 m square with a strip 100 mm wide reaching 3 m further down its
+    // right side: 9.3 m2 drawn. Its right wall typed 1 m long, the chain
+    // runs (0,0) (3000,0) (3000,1000) (2900,1000) (2900,-2000) (0,-2000)
+    // (0,-5000): -5.7 m2, so the drawing decides.
+    Fixture f;
+    CRoom* pRoom = f.m_Room({{0, 0}, {3000, 0}, {3000, 6000}, {2900, 6000}, {2900, 3000}, {0, 3000}});
+    EXPECT_EQ(pRoom->m_GetFloorArea(), 9300000);
+    testplan::ChainWall(pRoom, 1)->m_SetEnteredLengthValue(3000);
+    EXPECT_EQ(pRoom->m_GetFloorArea(), 300000); // still the typed chain's, out of scale
+    testplan::ChainWall(pRoom, 1)->m_SetEnteredLengthValue(1000);
+    EXPECT_EQ(pRoom->m_GetFloorArea(), 9300000);
+}
+
 TEST(RoomScreen, ScreenRectAndTitleBox)
 {
     Fixture f;
