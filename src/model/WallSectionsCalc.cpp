@@ -37,20 +37,24 @@ double AngleBetween(double a, double b)
     return std::fabs(d);
 }
 
-int FirstSectionThickness(const CNormalWall* pWall, int nInternal)
+// How thick a wall stands at one end where it lies against no other: the
+// own thickness of its section there (for a wall not cut yet, the one read
+// for it), else the wall's external default. Not the thickness its cut gives
+// it now: where four rooms meet, each wall's cut at the corner would hang on
+// the next one's round the junction, and the cuts would settle by the order
+// the rooms were built in. A missing wall counts as the internal default.
+int EndThickness(const CNormalWall* pWall, int nInternal, bool bFirst)
 {
     if (pWall == nullptr)
         return nInternal;
-    const CWallSection* pSection = pWall->m_GetFirstSection();
-    return pSection != nullptr ? pSection->m_GetThickness(nInternal, pWall->m_GetExternalThickness()) : nInternal;
-}
-
-int LastSectionThickness(const CNormalWall* pWall, int nInternal)
-{
-    if (pWall == nullptr)
-        return nInternal;
-    const CWallSection* pSection = pWall->m_GetLastSection();
-    return pSection != nullptr ? pSection->m_GetThickness(nInternal, pWall->m_GetExternalThickness()) : nInternal;
+    int32_t nOwn = 0;
+    if (pWall->m_GetSectionCount() > 0) {
+        nOwn = (bFirst ? pWall->m_GetFirstSection() : pWall->m_GetLastSection())->m_GetThicknessOverride();
+    } else if (!pWall->m_GetPendingSections().empty()) {
+        const std::vector<CNormalWall::PendingSection>& pending = pWall->m_GetPendingSections();
+        nOwn = (bFirst ? pending.front() : pending.back()).first;
+    }
+    return nOwn != 0 ? nOwn : pWall->m_GetExternalThickness();
 }
 
 // The largest thickness of a wall's sections, each its own thickness or
@@ -132,7 +136,7 @@ bool GetAdjoiningOverlap(const CWall& wall, const CNormalWall& other, int nInter
         return false;
     // A start just past the corner is the corner: the neighbour's next wall
     // covers that bit.
-    if (s < 0 || (s > 0 && s <= FirstSectionThickness(other.m_GetNextWall(), nInternal)))
+    if (s < 0 || (s > 0 && s <= EndThickness(other.m_GetNextWall(), nInternal, true)))
         s = 0;
     if (s >= nLength)
         return false;
@@ -141,7 +145,7 @@ bool GetAdjoiningOverlap(const CWall& wall, const CNormalWall& other, int nInter
         return false;
     const long long nRest = std::llabs(static_cast<long long>(nLength) - g);
     nStart = s;
-    nEnd = (g < nLength && LastSectionThickness(other.m_GetPrevWall(), nInternal) < nRest) ? g : nLength;
+    nEnd = (g < nLength && EndThickness(other.m_GetPrevWall(), nInternal, false) < nRest) ? g : nLength;
     return true;
 }
 

@@ -469,6 +469,36 @@ TEST_F(WallSectionFloor, WallsAGapApartLieAgainstEachOtherAtEveryPassInEitherOrd
     }
 }
 
+// Four rooms meeting round a junction, each one's wall at the junction
+// ending 164 or 184 mm past its neighbour's corner: within the 200 the
+// neighbour's next wall stands outside, so each stretch starts at the
+// corner. Each wall's cut hangs on no other's, so the rooms built in any
+// order, two passes each, cut alike.
+TEST_F(WallSectionFloor, FourRoomsMeetingAtAJunctionAreCutAlikeInEveryOrder)
+{
+    std::vector<int> order = {0, 1, 2, 3};
+    do {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        pFloor = plan.m_AddFloor();
+        CRoom* rooms[] = {AddRect(0, 2465, 3000, 2836), AddRect(3100, 0, 6100, 3000), AddRect(0, 2936, 2816, 6100),
+                          AddRect(2916, 3100, 6100, 6100)};
+        std::vector<CRoom*> built;
+        for (int i : order)
+            built.push_back(rooms[i]);
+        Build(built);
+        const auto expect = [](CNormalWall* pWall, CNormalWall* pAgainst, int32_t nEnd) {
+            ASSERT_EQ(pWall->m_GetSectionCount(), nEnd == pWall->m_GetLength() ? 1 : 2);
+            EXPECT_EQ(pWall->m_GetFirstSection()->m_GetStart(), 0);
+            EXPECT_EQ(pWall->m_GetFirstSection()->m_GetEnd(), nEnd);
+            EXPECT_EQ(pWall->m_GetFirstSection()->m_GetAdjoiningWall(), pAgainst);
+        };
+        expect(Wall(rooms[0], 2), Wall(rooms[2], 0), 3000); // against the room below, 184 past its corner
+        expect(Wall(rooms[1], 3), Wall(rooms[0], 1), 535);  // the thin room's 371 mm side, 164 past its corner
+        expect(Wall(rooms[2], 1), Wall(rooms[3], 3), 3164);
+        expect(Wall(rooms[3], 0), Wall(rooms[1], 2), 3184);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
 TEST_F(WallSectionFloor, HollowWallsAreThin)
 {
     plan.m_SetExternalWallThickness(350);
