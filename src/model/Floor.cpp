@@ -801,8 +801,16 @@ void CFloor::m_RelinkOutsideChains()
 
 bool CFloor::m_MarkNeighboursChanged(const std::vector<CRoom*>& rooms, bool bNear)
 {
-    const std::unordered_set<const CRoom*> given(rooms.begin(), rooms.end());
-    const auto isGiven = [&given](const CRoom* pRoom) { return given.count(pRoom) != 0; };
+    // Mostly one room is given, asked about for every section of the floor:
+    // a few are looked for in place, more through a set.
+    constexpr size_t kMostLookedForInPlace = 8;
+    std::unordered_set<const CRoom*> given;
+    if (rooms.size() > kMostLookedForInPlace)
+        given.insert(rooms.begin(), rooms.end());
+    const auto isGiven = [&](const CRoom* pRoom) {
+        return rooms.size() > kMostLookedForInPlace ? given.count(pRoom) != 0
+                                                    : std::find(rooms.begin(), rooms.end(), pRoom) != rooms.end();
+    };
     std::vector<CRoom*> neighbours;
     for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
         const bool bGiven = isGiven(pRoom);
