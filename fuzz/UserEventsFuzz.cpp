@@ -504,6 +504,12 @@ private:
             DumpPair("undo-unread", step, step);
             fuzzinput::Finding("an undo step does not read back");
         }
+        // While a room creator started on a wall lends its thickness to the
+        // plan, the rooms in memory are laid out with the loan for its
+        // preview, and a step taken then lays them out with the plan's own
+        // first: the plan in memory is not the plan any step would write.
+        if (data().m_GetExternalWallThickness() != data().m_GetOwnExternalWallThickness())
+            return;
         const Bytes memoryBytes = fuzzplan::PlanBytesWithSelectionOf(data(), readBack);
         if (step != memoryBytes) {
             DumpPair("undo", step, memoryBytes);

@@ -269,6 +269,10 @@ void RoomTitleMainMenu::m_ToggleSolidWalls(CZORInterface* pInterface, CRoom& roo
         for (CNormalWall* pWall : room.m_GetChainWalls())
             pWall->m_ResetThickness();
     }
+    // The walls keep their places but not their thickness: the room is
+    // recalculated as changed, its outline and bounds (from which the
+    // floor's title is placed) worked out anew.
+    room.m_MarkShapeChanged();
     if (CNamedArea* pArea = room.m_GetFirstNamedArea())
         FixAndRecalculateRoom(pInterface, room, *pArea);
     if (CZORData* pData = pInterface->m_GetData())

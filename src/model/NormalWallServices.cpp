@@ -402,10 +402,15 @@ std::vector<CMPolygon> CNormalWall::m_CreateRoomBeside(CZORData* pData, CRoom* p
     const CLine face = m_GetRoomFaceAt(nOffset, nInternal, nExternal);
     const CMPoint p = face.m_GetEndPoint() + m_GetThicknessNormalAt(nOffset, nThickness, nThickness);
 
-    // Straight neighbours become one wall with this one first.
-    if (m_pPrevWall != nullptr && m_IsSameDirectionAs(*m_pPrevWall))
+    // Straight neighbours become one wall with this one first; a curved
+    // wall is merged with none, as the tidying merges none: the merge would
+    // drop its curve.
+    const auto mergeable = [this](const CNormalWall* pOther) {
+        return pOther != nullptr && !m_IsCurved() && !pOther->m_IsCurved() && m_IsSameDirectionAs(*pOther);
+    };
+    if (mergeable(m_pPrevWall))
         m_MergePrevIntoThis(pData, pMapping);
-    else if (m_pNextWall != nullptr && m_IsSameDirectionAs(*m_pNextWall))
+    else if (mergeable(m_pNextWall))
         m_MergeNextIntoThis(pData, pMapping);
 
     pNewRoom->m_MakeSquare(pData, pMapping, p, -face.m_vDir);

@@ -401,6 +401,29 @@ TEST_F(SplitWalls, AMenuWhoseWallWasMergedAwayPointsAtNothingAndItsRowsDoNothing
     EXPECT_NE(m_Content<Quorin::NormalWallMainMenu>(), nullptr);
 }
 
+// A curved half of a split wall offers "Create room" (the other half runs
+// on in its direction), and the room creator started there joins no wall
+// to it: joined, the curve was gone, no step taken.
+TEST_F(SplitWalls, CreateRoomOnACurvedHalfKeepsItsCurve)
+{
+    m_Open([this] { m_SplitTwoWalls(); });
+    CNormalWall* pHalf = m_Room()->m_FindWallAt(CMPoint(-1500, 0))->m_GetNormalWall();
+    const int32_t nId = pHalf->m_GetId();
+    m_TapWall(pHalf, 200);
+    m_TapRow(L"Make curve");
+    ASSERT_TRUE(pHalf->m_IsCurved());
+    ASSERT_EQ(m_Rows().at(0), L"Create room");
+    m_TapRow(L"Create room");
+    ASSERT_TRUE(m_Interface().m_HasRoomCreator());
+    const auto curved = [&] {
+        const CWall* pWall = m_Room()->m_GetWallById(nId);
+        return pWall != nullptr && pWall->m_IsCurved() && pWall->m_GetStart() == CMPoint(-1000, 0);
+    };
+    EXPECT_TRUE(curved());
+    m_Interface().m_CancelRoomCreator();
+    EXPECT_TRUE(curved());
+}
+
 // A typed length the room cannot take is refused as a change released on
 // the plan is: the problem shown, the plan as its last step, no step. With
 // walls 100 mm thick, the corner a typed length moves lands that length

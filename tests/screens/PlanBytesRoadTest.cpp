@@ -768,6 +768,24 @@ const StepCase kStepCases[] = {
          r.tapRow(L"Snap to other wall");
          return true;
      }},
+    {"Solid walls",
+     [](PlanBytesRoad& road) {
+         // The room's title tapped (a first tap makes the room current), then
+         // its menu's check box: the walls, hollow now, are thinner, and the
+         // items in them and the floor's title follow.
+         auto& r = static_cast<PlanBytesRoadSteps&>(road);
+         CRoom* pFirst = r.floor()->m_GetRoom(0);
+         for (int i = 0; i < 2 && r.ifc().m_GetMenu() == nullptr; ++i) {
+             r.advance();
+             r.look();
+             r.clickAt(pFirst->m_GetTitleRect(r.ifc().m_GetMapping(), 40, 20).CenterPoint());
+         }
+         if (!r.hasRow(L"Solid walls"))
+             return ADD_FAILURE() << testing::PrintToString(r.rows()), false;
+         r.nBeforeCommand = r.ifc().m_GetUndoStepCount();
+         r.tapRow(L"Solid walls");
+         return true;
+     }},
     {"Remeasure",
      [](PlanBytesRoad& road) {
          auto& r = static_cast<PlanBytesRoadSteps&>(road);
