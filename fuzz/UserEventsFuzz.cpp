@@ -510,6 +510,11 @@ private:
         // first: the plan in memory is not the plan any step would write.
         if (data().m_GetExternalWallThickness() != data().m_GetOwnExternalWallThickness())
             return;
+        // While the compass is being placed it turns with the pointer, and
+        // its step is taken when it is put down: a step taken meanwhile
+        // holds the direction of its moment.
+        if (m_pIfc->m_IsSettingCompass())
+            return;
         const Bytes memoryBytes = fuzzplan::PlanBytesWithSelectionOf(data(), readBack);
         if (step != memoryBytes) {
             DumpPair("undo", step, memoryBytes);
