@@ -94,6 +94,9 @@ void WallCurveEdit::m_OnDrag(CZORInterface* pInterface, const CMPoint& pt)
     if (CRoom* pRoom = m_pWall->m_GetRoom()) {
         for (CRoomItem* pItem : pRoom->m_GetItemsOnWall(m_pWall))
             pItem->m_InvalidateDrawing();
+        // The room's bounds take in the curve's band, and the floor's title
+        // is placed from them.
+        pRoom->m_ComputeBounds();
     }
     pInterface->m_RedrawAll();
 }
@@ -103,9 +106,12 @@ bool WallCurveEdit::m_OnRelease(CZORInterface* pInterface)
     if (m_nHandle == kNone)
         return true;
     CZORData* pData = pInterface != nullptr ? pInterface->m_GetData() : nullptr;
-    if (m_pWall != nullptr && pData != nullptr)
+    if (m_pWall != nullptr && pData != nullptr) {
         m_pWall->m_SetCurve(m_pWall->m_GetStartHandle(), m_pWall->m_GetEndHandle(),
                             pData->m_GetInternalWallThickness(), pData->m_GetExternalWallThickness());
+        if (CRoom* pRoom = m_pWall->m_GetRoom())
+            pRoom->m_ComputeBounds();
+    }
     return false;
 }
 

@@ -116,6 +116,29 @@ TEST_F(CurveEdit, TheControlsAreDraggedUntilAReleaseThatDraggedNone)
     EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
 }
 
+// The room's bounds take in its curved walls' bands, and the floor's title
+// is placed from them: a curve drawn out by its middle control 80 pixels
+// (800 mm) beyond the room grows them with it while the drag goes on, not
+// only at the room's next recalculation.
+TEST_F(CurveEdit, TheRoomsBoundsFollowTheCurveAsItIsDragged)
+{
+    m_Interface().m_EditCurve(m_Wall());
+    ASSERT_EQ(m_Kinds(), (std::vector<int>{54, 55, 56}));
+    const int nBottomBefore = m_Room()->m_GetBounds().bottom;
+    const CPoint pt = m_ControlCentre(56);
+    m_pUser->press(pt.x, pt.y);
+    m_Advance(20);
+    m_pUser->move(pt.x, pt.y + 40, true);
+    m_Advance(20);
+    m_pUser->move(pt.x, pt.y + 80, true);
+    const CMRect rcBand = m_Wall()->m_GetBandRect(-1);
+    const CMRect rcBounds = m_Room()->m_GetBounds();
+    EXPECT_GT(rcBand.bottom, nBottomBefore + 400);
+    EXPECT_EQ(rcBounds.bottom, rcBand.bottom);
+    m_pUser->release(pt.x, pt.y + 80);
+    EXPECT_EQ(m_Room()->m_GetBounds().bottom, m_Wall()->m_GetBandRect(-1).bottom);
+}
+
 TEST_F(CurveEdit, AnUndoDuringTheEditEndsItWithTheWallItShaped)
 {
     m_Interface().m_EditCurve(m_Wall());
