@@ -522,22 +522,21 @@ int64_t CRoom::m_GetFloorArea() const
     // A floor is never less than nothing, though: where typed lengths the
     // drawing has since left behind turn the walls' chain inside out, the
     // drawn walls give the area.
-    CMPolygon typed;
-    CMPolygon drawn;
-    CMPoint ptTyped(0, 0);
-    CMPoint ptDrawn(0, 0);
-    typed.m_AddPoint(ptTyped);
-    drawn.m_AddPoint(ptDrawn);
-    for (const CNormalWall* pWall : m_GetChainWalls()) {
-        CMVector v = pWall->m_GetDirection();
-        ptDrawn = ptDrawn + v;
-        drawn.m_AddPoint(ptDrawn);
-        v.m_SetLength(pWall->m_GetEffectiveLength());
-        ptTyped = ptTyped + v;
-        typed.m_AddPoint(ptTyped);
-    }
-    const int64_t nTyped = typed.m_GetArea();
-    return nTyped > 0 ? nTyped : drawn.m_GetArea();
+    const auto chainArea = [this](bool bTyped) {
+        CMPolygon outline;
+        CMPoint pt(0, 0);
+        outline.m_AddPoint(pt);
+        for (const CNormalWall* pWall : m_GetChainWalls()) {
+            CMVector v = pWall->m_GetDirection();
+            if (bTyped)
+                v.m_SetLength(pWall->m_GetEffectiveLength());
+            pt = pt + v;
+            outline.m_AddPoint(pt);
+        }
+        return outline.m_GetArea();
+    };
+    const int64_t nTyped = chainArea(true);
+    return nTyped > 0 ? nTyped : chainArea(false);
 }
 
 int64_t CRoom::m_GetItemsArea() const
