@@ -474,21 +474,9 @@ void CWallCurve::m_Load(CArchive& ar, int nVersion)
 
 std::pair<CMVector, CMVector> CalcCurveHandles(const CLine& wall, const CLine& lineA, const CLine& lineB)
 {
-    const double a = NormaliseAngle(lineB.m_vDir.m_GetAngle() - lineA.m_vDir.m_GetAngle());
-    if (std::fabs(a) < kGeomThreeQuarterPi) {
-        const CMPoint x = lineA.m_Intersection(lineB);
-        CMVector h1 = x - wall.m_ptStart;
-        CMVector h2 = x - wall.m_GetEndPoint();
-        ScaleHandle(h1, h1.m_GetLength());
-        ScaleHandle(h2, h2.m_GetLength());
-        return {h1, h2};
-    }
-    CMVector h1 = lineA.m_vDir;
-    CMVector h2 = -lineB.m_vDir;
-    const int nWallLength = wall.m_vDir.m_GetLength();
-    ScaleHandle(h1, nWallLength);
-    ScaleHandle(h2, nWallLength);
-    return {h1, h2};
+    // The defaults the curve itself is drawn from, so that handles shown,
+    // dragged or handed to a partner wall stand where the curve's are.
+    return CWallCurve::m_CalcHandles(wall, lineA, lineB);
 }
 
 CRect GetCurveHandleRect(const CZORMapping& mapping, const CMPoint& pt, const CMVector& handle,

@@ -189,7 +189,8 @@ private:
     std::unique_ptr<CCurves> m_pCurves;
 };
 
-// The handles of a curve between A and B for callers outside the wall curve.
+// The handles of a curve between A and B for callers outside the wall curve:
+// the wall curve's own defaults.
 std::pair<CMVector, CMVector> CalcCurveHandles(const CLine& wall, const CLine& lineA, const CLine& lineB);
 
 // The screen area in which a handle of a curve is picked: 6 pixels about the

@@ -9,6 +9,9 @@
 #include "app/UndoData.h"
 #include "drawing/ClickList.h"
 #include "geometry/Curves.h"
+#include "model/Factory.h"
+#include "model/Floor.h"
+#include "model/Room.h"
 #include "model/NormalWall.h"
 #include "support/TestUser.h"
 #include "ui/UIGroupKinds.h"
@@ -28,12 +31,16 @@ protected:
     void SetUp() override
     {
         DefaultRoomFixture::SetUp();
-        m_OpenDefaultRoom(
-            [this] { m_Wall()->m_MakeCurvedAndRecalculate(m_Interface().m_GetMapping(), &m_Data()); });
+        m_OpenRooms();
         m_TakeBaseStep();
         m_pUser = std::make_unique<testsupport::TestUser>(m_App(), m_Interface());
     }
-    CNormalWall* m_Wall() { return m_Room()->m_GetWall(0)->m_GetNormalWall(); }
+    virtual void m_OpenRooms()
+    {
+        m_OpenDefaultRoom(
+            [this] { m_Wall()->m_MakeCurvedAndRecalculate(m_Interface().m_GetMapping(), &m_Data()); });
+    }
+    virtual CNormalWall* m_Wall() { return m_Room()->m_GetWall(0)->m_GetNormalWall(); }
     // The kinds of the click list's wall parts (curve controls 54 to 56,
     // corners 12), bottom first, after a layout, paint and rebuild; pages
     // and lists add items of their own.
@@ -64,6 +71,47 @@ protected:
     }
 
     std::unique_ptr<testsupport::TestUser> m_pUser;
+};
+
+// A room with a step in its side: the curved wall (2000,0) -> (2000,1000)
+// runs between two walls that both run along x, so its curve aims at the
+// line across the next wall's start, x = 2000, which the previous wall meets
+// at the curved wall's own start: the start handle is nothing and the end
+// handle runs back along the wall, (0,-1000) x 0.7238576250846, truncated:
+// (0,-723).
+class CurveEditOnAStep : public CurveEdit {
+protected:
+    void m_OpenRooms() override
+    {
+        m_OpenPlan(
+            [this] {
+                std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
+                CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_AddNewRoom();
+                for (const CMPoint& pt : {CMPoint(0, 0), CMPoint(2000, 0), CMPoint(2000, 1000), CMPoint(3000, 1000),
+                                          CMPoint(3000, 2000), CMPoint(0, 2000)})
+                    pRoom->m_AppendWall(pFactory.get())->m_SetStart(pt);
+                pRoom->m_LinkWalls();
+                for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+                    pWall->m_SetDirectionToNext();
+                pRoom->m_SetCurrentWall(pRoom->m_GetWall(0));
+                pRoom->m_Recalculate(&m_Data(), m_Interface().m_GetMapping());
+            },
+            [this] { m_Wall()->m_MakeCurvedAndRecalculate(m_Interface().m_GetMapping(), &m_Data()); });
+    }
+    CNormalWall* m_Wall() override
+    {
+        for (CNormalWall* pWall : m_Room()->m_GetChainWalls())
+            if (pWall->m_GetStart() == CMPoint(2000, 0))
+                return pWall;
+        return nullptr;
+    }
+    // The curve's four control points as it is drawn.
+    CQuad m_Drawn()
+    {
+        CNormalWall* pWall = m_Wall();
+        return pWall->m_GetCurve()->m_GetBezier(pWall->m_GetLine(), pWall->m_GetPrevWall()->m_GetLine(),
+                                                pWall->m_GetNextWall()->m_GetLine());
+    }
 };
 
 // A panel over the plan that takes every press and release on it (the
@@ -190,4 +238,34 @@ TEST_F(CurveEdit, PagesGiveWayToARunningEdit)
     EXPECT_EQ(pPage->nDrags, 1);
     EXPECT_EQ(pPage->nReleases, 1);
     EXPECT_TRUE(m_Interface().m_GetMapping()->m_GetOffset() == ptOffset) << "no pan under the panel";
+}
+
+// The controls stand at the ends of the handles the curve is drawn with, and
+// a control dragged takes the curve's handle to the pointer.
+TEST_F(CurveEditOnAStep, TheControlsStandOnTheCurvesOwnHandles)
+{
+    ASSERT_NE(m_Wall(), nullptr);
+    ASSERT_TRUE(m_Wall()->m_HasCurves());
+    const CQuad drawn = m_Drawn();
+    ASSERT_EQ(drawn.m_pt[1], CMPoint(2000, 0));
+    ASSERT_EQ(drawn.m_pt[2], CMPoint(2000, 277));
+    m_Interface().m_EditCurve(m_Wall());
+    ASSERT_TRUE(m_Interface().m_IsEditingCurve());
+    m_Kinds();
+    // (2000,277) at 10 mm a pixel from (400,300): (600,327.7).
+    const CPoint ptEnd = m_ControlCentre(55);
+    EXPECT_NEAR(ptEnd.x, 600, 1);
+    EXPECT_NEAR(ptEnd.y, 328, 1);
+
+    // Dragged 20 pixels along x, the end handle's control point follows the
+    // pointer: (2200,277) give or take a pixel's rounding.
+    m_pUser->press(ptEnd.x, ptEnd.y);
+    m_Advance(20);
+    m_pUser->move(ptEnd.x + 10, ptEnd.y, true);
+    m_Advance(20);
+    m_pUser->move(ptEnd.x + 20, ptEnd.y, true);
+    m_pUser->release(ptEnd.x + 20, ptEnd.y);
+    const CMPoint ptHandle = m_Drawn().m_pt[2];
+    EXPECT_NEAR(ptHandle.x, 2200, 15);
+    EXPECT_NEAR(ptHandle.y, 277, 15);
 }

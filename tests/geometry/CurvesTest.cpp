@@ -220,13 +220,16 @@ TEST(CurvesWallCurve, HandlesTowardsTheCornerOrAlongTheNeighbours)
     }
 
     // Nearly parallel neighbours: the wall curve aims at the line across the
-    // end, the free function at the (far) crossing of the two lines.
+    // end, and the free function gives the handles the curve is drawn with.
     const CLine wall(CMPoint(0, 0), CMPoint(1000, 0));
     const CLine a(CMPoint(-1000, 0), CMVector(1000, 0));
     const CLine b(CMPoint(1000, 0), CMVector(1000, 0));
     const auto [w1, w2] = CWallCurve::m_CalcHandles(wall, a, b);
     EXPECT_EQ(w1, CMVector(723, 0));
     EXPECT_EQ(w2, CMVector(0, 0));
+    const auto [f1, f2] = CalcCurveHandles(wall, a, b);
+    EXPECT_EQ(f1, CMVector(723, 0));
+    EXPECT_EQ(f2, CMVector(0, 0));
 }
 
 TEST(CurvesWallCurve, TransformsApplyOnceTheBandExists)
