@@ -21,6 +21,8 @@
 #include "model/RoomCalculator.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -799,20 +801,20 @@ void CFloor::m_RelinkOutsideChains()
         ForEachChainWall(*pRoom, [](CNormalWall* pWall) { pWall->m_LinkPerimeterSections(); });
 }
 
-bool CFloor::m_MarkNeighboursChanged(const std::vector<CRoom*>& rooms, bool bNear)
+namespace {
+
+#ifndef NDEBUG
+// Debug builds check the walls' kept lists against a scan of every section
+// of the floor: a room lying against a given one, or one a given room lies
+// against, that the lists missed (or named wrongly) stops the program.
+void CheckAgainstScan(const std::vector<CRoom*>& floorRooms, const std::vector<CRoom*>& rooms,
+                      const std::vector<CRoom*>& found)
 {
-    // Mostly one room is given, asked about for every section of the floor:
-    // a few are looked for in place, more through a set.
-    constexpr size_t kMostLookedForInPlace = 8;
-    std::unordered_set<const CRoom*> given;
-    if (rooms.size() > kMostLookedForInPlace)
-        given.insert(rooms.begin(), rooms.end());
-    const auto isGiven = [&](const CRoom* pRoom) {
-        return rooms.size() > kMostLookedForInPlace ? given.count(pRoom) != 0
-                                                    : std::find(rooms.begin(), rooms.end(), pRoom) != rooms.end();
+    const auto isGiven = [&rooms](const CRoom* pRoom) {
+        return std::find(rooms.begin(), rooms.end(), pRoom) != rooms.end();
     };
-    std::vector<CRoom*> neighbours;
-    for (CRoom* pRoom : m_Rooms.m_GetRooms()) {
+    std::vector<CRoom*> scanned;
+    for (CRoom* pRoom : floorRooms) {
         const bool bGiven = isGiven(pRoom);
         ForEachChainWall(*pRoom, [&](CNormalWall* pWall) {
             for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
@@ -820,16 +822,75 @@ bool CFloor::m_MarkNeighboursChanged(const std::vector<CRoom*>& rooms, bool bNea
                 CRoom* pOther = pAdjoining != nullptr ? pAdjoining->m_GetRoom() : nullptr;
                 if (pOther == nullptr || pOther == pRoom)
                     continue;
-                // A section of a room against a wall of one of the given
-                // rooms, or a section of a given room against another room:
-                // two given rooms lying against each other are both marked.
                 if (isGiven(pOther))
-                    neighbours.push_back(pRoom);
+                    scanned.push_back(pRoom);
                 if (bGiven)
-                    neighbours.push_back(pOther);
+                    scanned.push_back(pOther);
             }
         });
     }
+    std::vector<CRoom*> listed = found;
+    for (std::vector<CRoom*>* pList : {&listed, &scanned}) {
+        std::sort(pList->begin(), pList->end());
+        pList->erase(std::unique(pList->begin(), pList->end()), pList->end());
+    }
+    if (listed != scanned) {
+        std::fprintf(stderr, "rooms lying against the given ones: %zu listed, %zu scanned\n", listed.size(),
+                     scanned.size());
+        std::abort();
+    }
+}
+#endif
+
+} // namespace
+
+bool CFloor::m_MarkNeighboursChanged(const std::vector<CRoom*>& rooms, bool bNear)
+{
+    // The rooms of this floor with a section against a wall of one of the
+    // given rooms, and those the given rooms' sections lie against: two
+    // given rooms lying against each other are both marked. Each wall keeps
+    // the sections lying against it, so only the given rooms are walked.
+    const auto onFloor = [this](const CRoom* pRoom) { return m_Rooms.m_Contains(pRoom); };
+    const auto isGiven = [&rooms](const CRoom* pRoom) {
+        return std::find(rooms.begin(), rooms.end(), pRoom) != rooms.end();
+    };
+    std::vector<CRoom*> neighbours;
+    const auto markAgainst = [&](const CWall& wall, const CRoom* pGiven) {
+        for (const CWallSection* pSection : wall.m_GetSectionsAgainst()) {
+            CNormalWall* pOwner = pSection->m_GetWall();
+            CRoom* pOther = pOwner != nullptr ? pOwner->m_GetRoom() : nullptr;
+            if (pOther == nullptr || pOther == pGiven || !onFloor(pOther))
+                continue;
+            const auto& walls = pOther->m_GetWalls();
+            if (std::any_of(walls.begin(), walls.end(), [pOwner](const auto& p) { return p.get() == pOwner; }))
+                neighbours.push_back(pOther);
+        }
+    };
+    for (auto it = rooms.begin(); it != rooms.end(); ++it) {
+        CRoom* pGiven = *it;
+        if (std::find(rooms.begin(), it, pGiven) != it)
+            continue;
+        // A given room's own sections count only for a room of this floor.
+        if (onFloor(pGiven)) {
+            ForEachChainWall(*pGiven, [&](CNormalWall* pWall) {
+                for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                    const CWall* pAdjoining = pWall->m_GetSection(i)->m_GetAdjoiningWall();
+                    CRoom* pOther = pAdjoining != nullptr ? pAdjoining->m_GetRoom() : nullptr;
+                    if (pOther != nullptr && pOther != pGiven)
+                        neighbours.push_back(pOther);
+                }
+            });
+        }
+        for (const auto& pWall : pGiven->m_GetWalls())
+            if (pWall->m_GetRoom() == pGiven)
+                markAgainst(*pWall, pGiven);
+        for (const auto& pWall : pGiven->m_GetExtraWalls())
+            if (pWall->m_GetRoom() == pGiven)
+                markAgainst(*pWall, pGiven);
+    }
+#ifndef NDEBUG
+    CheckAgainstScan(m_Rooms.m_GetRooms(), rooms, neighbours);
+#endif
     if (bNear) {
         for (CRoom* pRoom : m_GetWallIndex().m_FindRoomsNear(rooms, m_pData->m_GetInternalWallThickness()))
             if (!isGiven(pRoom))

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <unordered_set>
 
 namespace {
@@ -81,6 +82,17 @@ const std::vector<CRoom*>& RoomList::m_CurrentPositions() const
         m_nPositionsRevision = m_nRevision;
     }
     return m_Positions;
+}
+
+bool RoomList::m_Contains(const CRoom* pRoom) const
+{
+    if (m_nSortedRevision != m_nRevision) {
+        const std::vector<CRoom*>& positions = m_CurrentPositions();
+        m_Sorted.assign(positions.begin(), positions.end());
+        std::sort(m_Sorted.begin(), m_Sorted.end(), std::less<const CRoom*>());
+        m_nSortedRevision = m_nRevision;
+    }
+    return std::binary_search(m_Sorted.begin(), m_Sorted.end(), pRoom, std::less<const CRoom*>());
 }
 
 std::vector<CRoom*> RoomList::m_GetRooms() const

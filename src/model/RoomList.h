@@ -42,6 +42,9 @@ public:
     int m_IndexOfId(int32_t nId) const;
     // The rooms in list order.
     std::vector<CRoom*> m_GetRooms() const;
+    // Whether the room is in the list (looked up in the rooms kept sorted
+    // by address since the list's last change).
+    bool m_Contains(const CRoom* pRoom) const;
 
     // Deletes the first room with the id (nothing when absent).
     void m_RemoveById(int32_t nId);
@@ -73,4 +76,7 @@ private:
     // The rooms by position as the list stood at m_nPositionsRevision.
     mutable std::vector<CRoom*> m_Positions;
     mutable uint64_t m_nPositionsRevision = ~uint64_t{0};
+    // The same rooms by address, as the list stood at m_nSortedRevision.
+    mutable std::vector<const CRoom*> m_Sorted;
+    mutable uint64_t m_nSortedRevision = ~uint64_t{0};
 };

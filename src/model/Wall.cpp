@@ -11,6 +11,7 @@
 #include "model/Room.h"
 #include "model/WallExtender.h"
 #include "model/WallItemCreator.h"
+#include "model/WallSection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,11 +36,23 @@ CWall::CWall(CRoom* pRoom, std::unique_ptr<Quorin::IWallExtender> pExtender,
 
 CWall::~CWall()
 {
+    // A section still lying against this wall is left against none.
+    for (CWallSection* pSection : std::vector<CWallSection*>(m_SectionsAgainst))
+        pSection->m_ForgetWall(this);
     m_NoteMoved();
     if (m_pRoom != nullptr)
         m_pRoom->m_RemoveWallItems(this);
     m_pItemCreator.reset();
     m_pExtender.reset();
+}
+
+void CWall::m_DropSectionAgainst(const CWallSection* pSection)
+{
+    const auto it = std::find(m_SectionsAgainst.begin(), m_SectionsAgainst.end(), pSection);
+    if (it == m_SectionsAgainst.end())
+        return;
+    *it = m_SectionsAgainst.back();
+    m_SectionsAgainst.pop_back();
 }
 
 void CWall::m_SetStart(const CMPoint& pt)

@@ -69,6 +69,11 @@ public:
     // neither saved nor copied.
     bool m_IsMarked() const { return m_bMarked; }
     void m_SetMarked(bool bMarked) { m_bMarked = bMarked; }
+    // The sections of walls that lie against this one, in no order; each
+    // section keeps its own entry as it takes and leaves this wall.
+    const std::vector<CWallSection*>& m_GetSectionsAgainst() const { return m_SectionsAgainst; }
+    void m_NoteSectionAgainst(CWallSection* pSection) { m_SectionsAgainst.push_back(pSection); }
+    void m_DropSectionAgainst(const CWallSection* pSection);
     const CMPoint& m_GetStart() const { return m_ptStart; }
     void m_SetStart(const CMPoint& pt);
     const CMVector& m_GetDirection() const { return m_vDirection; }
@@ -238,4 +243,7 @@ protected:
     CRoom* m_pRoom = nullptr;
     std::unique_ptr<Quorin::WallItemCreator> m_pItemCreator;
     bool m_bMarked = false;
+
+private:
+    std::vector<CWallSection*> m_SectionsAgainst;
 };

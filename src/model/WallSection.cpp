@@ -57,8 +57,9 @@ CWallSection::CWallSection(CNormalWall* pWall, int32_t nIndex, CWall* pAdjoining
     , m_nEnd(nEnd)
     , m_nThickness(nThickness)
     , m_pWall(pWall)
-    , m_pAdjoiningWall(pAdjoiningWall)
+    , m_pAdjoiningWall(nullptr)
 {
+    m_SetAdjoiningWall(pAdjoiningWall);
     m_UpdateLine();
     NoteOwnThickness(m_pWall, m_nThickness);
 }
@@ -69,7 +70,7 @@ CWallSection::~CWallSection()
         if (CNormalWall* pOther = m_pAdjoiningWall->m_GetNormalWall())
             pOther->m_ForgetOppositeSection(this);
     }
-    m_pAdjoiningWall = nullptr;
+    m_SetAdjoiningWall(nullptr);
     // The outside chain must not lead into a deleted section: the sections
     // on either side lose their links to it and are linked again by the
     // next thickness-defaults pass.
@@ -175,9 +176,20 @@ bool CWallSection::m_IsAdjoiningWallClose() const
     return 2 * nThickness >= m_pWall->m_GetDistanceTo(m_pAdjoiningWall->m_GetStart());
 }
 
+void CWallSection::m_SetAdjoiningWall(CWall* pWall)
+{
+    if (pWall == m_pAdjoiningWall)
+        return;
+    if (m_pAdjoiningWall != nullptr)
+        m_pAdjoiningWall->m_DropSectionAgainst(this);
+    m_pAdjoiningWall = pWall;
+    if (pWall != nullptr)
+        pWall->m_NoteSectionAgainst(this);
+}
+
 void CWallSection::m_Reset(CWall* pAdjoiningWall, int32_t nStart, int32_t nEnd)
 {
-    m_pAdjoiningWall = pAdjoiningWall;
+    m_SetAdjoiningWall(pAdjoiningWall);
     m_nStart = nStart;
     m_nEnd = nEnd;
     m_bOnPerimeter = true;

@@ -62,11 +62,12 @@ public:
     void m_SetIndex(int32_t n) { m_nIndex = n; }
 
     CWall* m_GetAdjoiningWall() const { return m_pAdjoiningWall; }
-    void m_SetAdjoiningWall(CWall* pWall) { m_pAdjoiningWall = pWall; }
+    // The adjoining wall keeps this section among those lying against it.
+    void m_SetAdjoiningWall(CWall* pWall);
     void m_ForgetWall(const CWall* pWall)
     {
         if (m_pAdjoiningWall == pWall)
-            m_pAdjoiningWall = nullptr;
+            m_SetAdjoiningWall(nullptr);
     }
     bool m_HasNoAdjoiningWall() const { return m_pAdjoiningWall == nullptr; }
 
