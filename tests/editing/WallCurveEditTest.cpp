@@ -9,10 +9,8 @@
 #include "app/UndoData.h"
 #include "drawing/ClickList.h"
 #include "geometry/Curves.h"
-#include "model/Factory.h"
-#include "model/Floor.h"
-#include "model/Room.h"
 #include "model/NormalWall.h"
+#include "support/RoomCorners.h"
 #include "support/TestUser.h"
 #include "ui/UIGroupKinds.h"
 #include "ui/UIHostInterface.h"
@@ -85,16 +83,10 @@ protected:
     {
         m_OpenPlan(
             [this] {
-                std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
-                CRoom* pRoom = m_Data().m_GetCurrentFloor()->m_AddNewRoom();
-                for (const CMPoint& pt : {CMPoint(0, 0), CMPoint(2000, 0), CMPoint(2000, 1000), CMPoint(3000, 1000),
-                                          CMPoint(3000, 2000), CMPoint(0, 2000)})
-                    pRoom->m_AppendWall(pFactory.get())->m_SetStart(pt);
-                pRoom->m_LinkWalls();
-                for (CNormalWall* pWall : pRoom->m_GetChainWalls())
-                    pWall->m_SetDirectionToNext();
-                pRoom->m_SetCurrentWall(pRoom->m_GetWall(0));
-                pRoom->m_Recalculate(&m_Data(), m_Interface().m_GetMapping());
+                testsupport::AddRoomThroughCorners(m_Data(), m_Interface().m_GetMapping(),
+                                                   m_Data().m_GetCurrentFloor(),
+                                                   {CMPoint(0, 0), CMPoint(2000, 0), CMPoint(2000, 1000),
+                                                    CMPoint(3000, 1000), CMPoint(3000, 2000), CMPoint(0, 2000)});
             },
             [this] { m_Wall()->m_MakeCurvedAndRecalculate(m_Interface().m_GetMapping(), &m_Data()); });
     }

@@ -3,6 +3,7 @@
 // quarter turns, or two flips, give the plan's bytes back exactly.
 
 #include "screens/PlanCommandsFixture.h"
+#include "support/RoomCorners.h"
 #include "support/TestUser.h"
 
 #include "drawing/MetaDraw.h"
@@ -134,16 +135,7 @@ protected:
     // A room with its corners in this order, recalculated.
     CRoom* m_AddRoom(CFloor* pFloor, const std::vector<CMPoint>& corners)
     {
-        std::unique_ptr<Factory> pFactory = m_Data().m_CreateFactory();
-        CRoom* pRoom = pFloor->m_AddNewRoom();
-        for (const CMPoint& pt : corners)
-            pRoom->m_AppendWall(pFactory.get())->m_SetStart(pt);
-        pRoom->m_LinkWalls();
-        for (CNormalWall* pWall : pRoom->m_GetChainWalls())
-            pWall->m_SetDirectionToNext();
-        pRoom->m_SetCurrentWall(pRoom->m_GetWall(0));
-        pRoom->m_Recalculate(&m_Data(), m_Interface().m_GetMapping());
-        return pRoom;
+        return testsupport::AddRoomThroughCorners(m_Data(), m_Interface().m_GetMapping(), pFloor, corners);
     }
     // The floor title's area line as the plan shows it: the text its
     // picture holds once the plan view is painted (the render is written
