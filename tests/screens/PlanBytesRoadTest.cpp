@@ -209,6 +209,58 @@ protected:
         settle();
         m_Interface().m_ClosePlanMenu();
         settle();
+        closePalette();
+    }
+    // A palette left open (a tap meant for the plan reached a toolbar
+    // button) is closed as the surveyor closes it, with a tap beside it
+    // on an empty part of the plan: its help covers the bottom bar.
+    void closePalette()
+    {
+        if (pRoot->m_GetAttachedName().IsEmpty())
+            return;
+        look();
+        const CRect rcScreen = m_Interface().m_GetScreenRect();
+        const CUIGroup* pPalette = pRoot->m_GetAttachedGroup();
+        // The help lies over the whole view; only its panel keeps a press.
+        const auto onABar = [this](const CPoint& pt) {
+            CUIMain* pTop = pRoot->m_GetTopToolbar()->m_IsEmpty() ? nullptr : pRoot->m_GetTopToolbar()->m_GetFrontPage();
+            CUIMain* pBottom =
+                pRoot->m_GetBottomToolbar()->m_IsEmpty() ? nullptr : pRoot->m_GetBottomToolbar()->m_GetFrontPage();
+            if (pTop != nullptr && pTop->m_GetContentRect().PtInRect(pt))
+                return true;
+            if (pBottom == nullptr)
+                return false;
+            if (pRoot->m_GetBottomToolbar()->m_GetFrontPageName() != L"bt_additem_help")
+                return pBottom->m_GetContentRect().PtInRect(pt);
+            const CUIEltObject* pPanel = pBottom->m_FindElement(CString(L"Border"));
+            return pPanel != nullptr && pPanel->m_GetRect().PtInRect(pt);
+        };
+        const auto onARoom = [this](const CPoint& pt) {
+            for (CRoom* pRoom : floor()->m_GetRooms().m_GetRooms()) {
+                const CMRect rc = Bounds(*pRoom);
+                CRect rcView(view(CMPoint(rc.left, rc.top)), view(CMPoint(rc.right, rc.bottom)));
+                rcView.NormalizeRect();
+                rcView.InflateRect(40, 40);
+                if (rcView.PtInRect(pt))
+                    return true;
+            }
+            return false;
+        };
+        for (int nStep = 1; nStep < 8; ++nStep) {
+            for (const int x : {rcScreen.left + 12, rcScreen.right - 12}) {
+                const CPoint pt(x, rcScreen.top + rcScreen.Height() * nStep / 8);
+                if (onABar(pt) || (pPalette != nullptr && pPalette->m_GetRect().PtInRect(pt)) || onARoom(pt))
+                    continue;
+                m_Advance(1000);
+                clickAt(pt);
+                settle();
+                m_Interface().m_ClosePlanMenu();
+                settle();
+                ASSERT_TRUE(pRoot->m_GetAttachedName().IsEmpty()) << "a tap beside the palette closes it";
+                return;
+            }
+        }
+        ADD_FAILURE() << "no empty place beside the palette " << Utf8(pRoot->m_GetAttachedName());
     }
     bool underABar(const CPoint& pt)
     {
