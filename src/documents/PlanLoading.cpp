@@ -807,17 +807,16 @@ void CZORData::m_RecalculateForLoad()
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
     // Rooms read from the file carry their shape's hash, so a calculator
     // that recalculates changed rooms only would pass them by and leave their
-    // walls without sections: each pass takes every room.
-    const auto markAll = [](CFloor& floor) {
-        for (CRoom* pRoom : floor.m_GetRooms().m_GetRooms())
-            pRoom->m_MarkShapeChanged();
-    };
+    // walls without sections: every room is marked changed first. The first
+    // pass takes the counted rooms; those it passed by are still marked for
+    // the second, which takes them and any room whose shape or neighbours'
+    // cuts changed since.
     for (const auto& pFloor : m_Floors) {
         CZORMapping mapping;
         pFloor->m_ClearExtent();
-        markAll(*pFloor);
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+            pRoom->m_MarkShapeChanged();
         pFloor->m_RecalculateAllRooms(pCalculator.get(), true, &mapping);
-        markAll(*pFloor);
         pFloor->m_RecalculateAllRooms(pCalculator.get(), false, &mapping);
     }
 }

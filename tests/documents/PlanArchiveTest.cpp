@@ -267,23 +267,56 @@ TEST(PlanArchive, ARoomTheReadDropsLeavesTheOtherRoomsTitleSizesAndTheTrailingVa
 
 TEST(PlanArchive, LoadedRoomsWorkOutTheirWallsAgain)
 {
-    // Two rooms 100 apart: the walls between them are inner walls.
-    Document plan;
-    CFloor* pFloor = plan.m_AddFloor();
-    AddRoom(plan, pFloor, kSquare);
-    AddRoom(plan, pFloor, {{4100, 0}, {8100, 0}, {8100, 3000}, {4100, 3000}});
-    for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
-        pRoom->m_Recalculate(&plan, &plan.m_Mapping);
-    ASSERT_NE(ChainWall(pFloor->m_GetRoom(0), 1)->m_GetSection(0)->m_GetAdjoiningWall(), nullptr);
+    // Two rooms 100 apart: the walls between them are inner walls. The
+    // load's first pass takes counted rooms only; an external room or one
+    // of the building's fourth part is worked out by the second, first in
+    // the list or second.
+    struct Case {
+        const char* pszWhat;
+        int nUncounted; // -1: none; else the room made uncounted
+        bool bExternal; // external room, else building part 4
+    };
+    for (const Case& c : {Case{"both counted", -1, false}, Case{"external first", 0, true},
+                          Case{"external second", 1, true}, Case{"part 4 first", 0, false},
+                          Case{"part 4 second", 1, false}}) {
+        SCOPED_TRACE(c.pszWhat);
+        Document plan;
+        CFloor* pFloor = plan.m_AddFloor();
+        AddRoom(plan, pFloor, kSquare);
+        AddRoom(plan, pFloor, {{4100, 0}, {8100, 0}, {8100, 3000}, {4100, 3000}});
+        if (c.nUncounted >= 0) {
+            CRoom* pRoom = pFloor->m_GetRoom(c.nUncounted);
+            if (c.bExternal)
+                pRoom->m_SetExternalRoom(true);
+            else
+                pRoom->m_SetBuildingPart(4);
+            ASSERT_FALSE(pRoom->m_IsCountedRoom());
+        }
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+            pRoom->m_Recalculate(&plan, &plan.m_Mapping);
+        ASSERT_NE(ChainWall(pFloor->m_GetRoom(0), 1)->m_GetSection(0)->m_GetAdjoiningWall(), nullptr);
 
-    // The record keeps each room's shape hash but not its sections: a load
-    // that took the rooms as unchanged left every wall an outside wall.
-    Document loaded;
-    ASSERT_EQ(Load(loaded, Save(plan)).imp, L"");
-    CNormalWall* pShared = ChainWall(loaded.m_GetFloor(0)->m_GetRoom(0), 1);
-    ASSERT_EQ(pShared->m_GetSectionCount(), 1);
-    EXPECT_EQ(pShared->m_GetSection(0)->m_GetAdjoiningWall(), loaded.m_GetFloor(0)->m_GetRoom(1)->m_GetWall(3));
-    EXPECT_EQ(pShared->m_GetThickness(), 100);
+        // The record keeps each room's shape hash but not its sections: a
+        // load that took the rooms as unchanged left every wall an outside
+        // wall.
+        Document loaded;
+        const Bytes saved = Save(plan);
+        ASSERT_EQ(Load(loaded, saved).imp, L"");
+        CRoom* pFirst = loaded.m_GetFloor(0)->m_GetRoom(0);
+        CRoom* pSecond = loaded.m_GetFloor(0)->m_GetRoom(1);
+        CNormalWall* pShared = ChainWall(pFirst, 1);
+        ASSERT_EQ(pShared->m_GetSectionCount(), 1);
+        EXPECT_EQ(pShared->m_GetSection(0)->m_GetAdjoiningWall(), pSecond->m_GetWall(3));
+        EXPECT_EQ(pShared->m_GetThickness(), 100);
+        CNormalWall* pOther = ChainWall(pSecond, 3);
+        ASSERT_EQ(pOther->m_GetSectionCount(), 1);
+        EXPECT_EQ(pOther->m_GetSection(0)->m_GetAdjoiningWall(), pFirst->m_GetWall(1));
+        EXPECT_EQ(pOther->m_GetThickness(), 100);
+        const Bytes readBack = Save(loaded);
+        Document again;
+        ASSERT_EQ(Load(again, readBack).imp, L"");
+        EXPECT_EQ(Save(again), readBack) << "a plan read back reads back as it is";
+    }
 }
 
 TEST(PlanArchive, SerialTextsShorterThanTenCharactersAreUnknown)
