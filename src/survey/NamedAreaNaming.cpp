@@ -9,6 +9,7 @@
 #include "model/Floor.h"
 #include "model/PlanInterface.h"
 #include "model/Room.h"
+#include "model/RoomCalculator.h"
 #include "model/ZORData.h"
 #include "survey/RoomNames.h"
 
@@ -28,6 +29,21 @@ bool Unname(CNamedArea& area)
     area.m_SetTitleOnPlan(0);
     area.m_SetKind(CNamedArea::kKindNone);
     return bChanged;
+}
+
+void RecalculateWithNeighbours(CRoom& room, Quorin::IPlanInterface* pInterface)
+{
+    CZORData* pData = pInterface->m_GetData();
+    std::unique_ptr<Factory> pFactory = pData != nullptr ? pData->m_CreateFactory() : nullptr;
+    std::unique_ptr<Quorin::RoomCalculator> pCalculator =
+        pFactory != nullptr ? pFactory->m_CreateRoomCalculator() : nullptr;
+    if (pCalculator == nullptr)
+        return;
+    // The first recalculation gives the walls their new outer corners, from
+    // which the second takes the room's bounds.
+    room.m_MarkShapeChanged();
+    room.m_RecalculateIfChanged(pData, pInterface->m_GetMapping());
+    pCalculator->m_CalculateRoom(&room, pData, pInterface->m_GetMapping(), false);
 }
 
 void InvalidateFloorTitle(CRoom* pRoom)
@@ -52,6 +68,7 @@ void CNamedArea::m_RenameFromDialog(Quorin::IPlanInterface* pInterface, const CS
 
     // A balcony stands outside the house: its walls are hollow and its area
     // does not count; a balcony renamed to anything else counts again.
+    const bool bHollowBefore = m_pRoom->m_IsHollowWalls();
     if (IsBalconyName(strName)) {
         m_pRoom->m_SetHollowWalls(1);
         m_pRoom->m_SetInSquareArea(0);
@@ -61,6 +78,11 @@ void CNamedArea::m_RenameFromDialog(Quorin::IPlanInterface* pInterface, const CS
         m_pRoom->m_SetInSquareArea(1);
         m_pRoom->m_SetSectionsHollow(0);
     }
+    // Hollow walls are thinner: the room's walls are cut into sections
+    // again for their new thickness, and the neighbours' walls that faced
+    // them, as a reading of the plan cuts them.
+    if (m_pRoom->m_IsHollowWalls() != bHollowBefore)
+        RecalculateWithNeighbours(*m_pRoom, pInterface);
 
     pTitle->m_SetUserName(strName);
     pTitle->m_SetCustomDescription(CString());

@@ -3,7 +3,14 @@
 
 #include "DialogFixture.h"
 
+#include "FuzzPlan.h"
+
+#include "app/UndoData.h"
+#include "foundation/Archive.h"
+#include "foundation/XFile.h"
+
 #include "items/RoomItemTitle.h"
+#include "model/Floor.h"
 #include "model/NamedArea.h"
 #include "model/NormalWall.h"
 #include "model/WallSection.h"
@@ -128,6 +135,68 @@ TEST_F(NamesDialogs, ABalconyNameHollowsTheRoomAndTakesItOutOfTheTotalLaterNames
     // The same name again records nothing.
     rename(L"Study");
     EXPECT_EQ(steps().size(), nSteps + 1);
+}
+
+// Each wall's sections as start, end, own thickness and the wall they lie
+// against, in the plan's order.
+std::vector<std::vector<int32_t>> SectionsOf(CZORData& plan)
+{
+    std::vector<std::vector<int32_t>> sections;
+    for (CFloor* pFloor : plan.m_GetFloors())
+        for (CRoom* pRoom : pFloor->m_GetRooms().m_GetRooms())
+            for (CNormalWall* pWall : pRoom->m_GetChainWalls())
+                for (int i = 0; i < pWall->m_GetSectionCount(); ++i) {
+                    const CWallSection* pSection = pWall->m_GetSection(i);
+                    const CWall* pAgainst = pSection->m_GetAdjoiningWall();
+                    sections.push_back({pWall->m_GetId(), pSection->m_GetStart(), pSection->m_GetEnd(),
+                                        pSection->m_GetThicknessOverride(), pAgainst ? pAgainst->m_GetId() : -1});
+                }
+    return sections;
+}
+
+TEST_F(NamesDialogs, ABalconyNameCutsTheWallsForTheirNewThicknessAsThePlanReadBackCutsThem)
+{
+    // A second room 200 from the first, as thick as an outside wall: the
+    // walls that face each other across it become one wall between them.
+    CFloor* pFloor = room()->m_GetFloor();
+    CRoom* pFirst = room();
+    const CMRect rc = pFirst->m_GetCornerRect();
+    CRoom* pSecond = pFloor->m_AddNewRoom();
+    pSecond->m_MakeSquare(&m_Data(), m_Interface().m_GetMapping(), CMPoint(rc.right + 200, rc.top),
+                          CMVector(3000, 0));
+    m_Data().m_RecalculateFloors();
+    // A plan made on the start page has its serial; read back, a shorter
+    // one becomes unknown.
+    m_Data().m_SetSerial(CString(L"SERIAL-0123"));
+    m_Interface().m_SaveUndo();
+    m_App().m_Update();
+
+    rename(L"Balcony");
+    m_App().m_Update();
+    ASSERT_TRUE(pFirst->m_IsHollowWalls());
+    CUndoData* pUndo = m_Interface().m_GetUndoData();
+    const auto newestStep = [pUndo] { return CUndoData::m_ReadBytes(*pUndo->m_GetSnapshot(pUndo->m_GetCount() - 1)); };
+    const std::vector<unsigned char> balcony = newestStep();
+    fuzzplan::Plan readBack;
+    {
+        CXMemFile file;
+        file.m_SetContents(balcony.data(), static_cast<unsigned int>(balcony.size()));
+        CArchive ar(&file, 1);
+        ASSERT_TRUE(readBack.m_LoadPlan(ar, CString(), true, true).IsEmpty());
+    }
+    // Read back, the balcony's walls are hollow (100) and no longer face the
+    // other room's across the gap: the plan in memory is cut the same way.
+    EXPECT_EQ(SectionsOf(m_Data()), SectionsOf(readBack));
+    const std::vector<unsigned char> inMemory = fuzzplan::PlanBytesWithSelectionOf(m_Data(), readBack);
+
+    // Undo from a later step gives back the plan as it was in memory.
+    rename(L"Bedroom");
+    m_App().m_Update();
+    ASSERT_NE(newestStep(), balcony);
+    m_Interface().m_Undo();
+    m_App().m_Update();
+    ASSERT_EQ(newestStep(), balcony);
+    EXPECT_EQ(fuzzplan::PlanBytesWithSelectionOf(m_Data(), readBack), inMemory);
 }
 
 TEST_F(NamesDialogs, TheTypedNameRenamesAnEmptyOneUnnamesAndADefaultShowsAsEmpty)
