@@ -68,20 +68,21 @@ void CNamedArea::m_RenameFromDialog(Quorin::IPlanInterface* pInterface, const CS
 
     // A balcony stands outside the house: its walls are hollow and its area
     // does not count; a balcony renamed to anything else counts again.
-    const bool bHollowBefore = m_pRoom->m_IsHollowWalls();
-    if (IsBalconyName(strName)) {
+    const bool bToBalcony = IsBalconyName(strName);
+    const bool bFromBalcony = !bToBalcony && IsBalconyName(strOldName);
+    if (bToBalcony) {
         m_pRoom->m_SetHollowWalls(1);
         m_pRoom->m_SetInSquareArea(0);
         m_pRoom->m_SetSectionsHollow(1);
-    } else if (IsBalconyName(strOldName)) {
+    } else if (bFromBalcony) {
         m_pRoom->m_SetHollowWalls(0);
         m_pRoom->m_SetInSquareArea(1);
         m_pRoom->m_SetSectionsHollow(0);
     }
     // Hollow walls are thinner: the room's walls are cut into sections
-    // again for their new thickness, and the neighbours' walls that faced
-    // them, as a reading of the plan cuts them.
-    if (m_pRoom->m_IsHollowWalls() != bHollowBefore)
+    // again for their thickness, and the neighbours' walls that faced them,
+    // as a reading of the plan cuts them.
+    if (bToBalcony || bFromBalcony)
         RecalculateWithNeighbours(*m_pRoom, pInterface);
 
     pTitle->m_SetUserName(strName);
