@@ -283,11 +283,25 @@ void CFloor::m_RecalculateRooms(Quorin::RoomCalculator* pCalculator, CZORMapping
         m_NoteSettled(pMapping);
 }
 
+void CFloor::m_SettleOutsideChains()
+{
+    // An edit that recalculates some rooms (or none: a merge of collinear
+    // walls, a room marked as a cupboard) leaves chains linked as those
+    // rooms found them; the perimeter is walked along chains linked as the
+    // pass over every room links them, which a plan read back walks.
+    m_RelinkOutsideChains();
+    const int nInternal = m_pData->m_GetInternalWallThickness();
+    const int nExternal = m_pData->m_GetExternalWallThickness();
+    for (CRoom* pRoom : m_Rooms.m_GetRooms())
+        pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
+}
+
 void CFloor::m_UpdatePerimeter()
 {
     std::unique_ptr<CPerimeter> pNew = m_CreatePerimeter(1);
     if (!pNew)
         return;
+    m_SettleOutsideChains();
     CZORMapping mapping;
     pNew->m_Rebuild(&mapping);
     const int nThickness = m_pData->m_GetExternalWallThickness();
@@ -302,6 +316,7 @@ void CFloor::m_RebuildPerimeter(CZORMapping* pMapping, int nKind)
     std::unique_ptr<CPerimeter> pNew = m_CreatePerimeter(nKind);
     if (!pNew)
         return;
+    m_SettleOutsideChains();
     pNew->m_Rebuild(pMapping);
     if (m_pPerimeter && m_pPerimeter->m_IsDetached()) {
         // Read from the file and never rebuilt: the surveyor's sections are
@@ -776,9 +791,7 @@ void CFloor::m_RecalculateAllRooms(Quorin::RoomCalculator* pCalculator, bool bCo
             if (!bCountedOnly || pRoom->m_IsCountedRoom())
                 pRoom->m_RecalculateIfChanged(m_pData, pMapping);
     }
-    m_RelinkOutsideChains();
-    for (CRoom* pRoom : rooms)
-        pRoom->m_ApplyThicknessDefaults(nInternal, nExternal);
+    m_SettleOutsideChains();
 }
 
 void CFloor::m_RelinkOutsideChains()

@@ -318,6 +318,9 @@ public:
     // without links, then the outside chains are walked again room by room:
     // they then follow from the walls' cuts alone.
     void m_RelinkOutsideChains();
+    // The chains linked again and every room's walls given their defaults
+    // and outer corners for them, as a pass over every room ends.
+    void m_SettleOutsideChains();
     // The rooms lying against the given rooms (a section of one against a
     // wall of the other), and with bNear the rooms whose walls come close to
     // theirs where the index last saw them or where they are now, are

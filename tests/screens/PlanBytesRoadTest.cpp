@@ -145,23 +145,43 @@ protected:
     {
         const Bytes step = StepBytes(m_Interface(), nIndex);
         fuzzplan::Plan readBack;
+        // Read as Undo reads it: into the document of the session's mode.
+        readBack.m_SetEPCMode(m_Data().m_GetEPCMode());
         if (!ReadBack(readBack, step)) {
             ADD_FAILURE() << strWhat << ": the step does not read back";
+            return false;
+        }
+        // The step read back is the plan it was written from: a load that
+        // rebuilds what it reads differently gives another plan to Undo,
+        // recovery and reopening.
+        const Bytes readBackBytes = fuzzplan::PlanBytesWithSelectionOf(readBack, readBack);
+        if (readBackBytes != step) {
+            ADD_FAILURE() << strWhat << ": read back, the step is another plan: " << Difference(step, readBackBytes);
+            dumpFirst(step, readBackBytes, "-readback");
             return false;
         }
         const Bytes memory = fuzzplan::PlanBytesWithSelectionOf(m_Data(), readBack);
         if (memory == step)
             return true;
         ADD_FAILURE() << strWhat << ": " << Difference(step, memory);
-        if (const char* pszDump = std::getenv("QUORIN_PLANBYTES_DUMP")) {
-            for (const auto& [pszSide, pBytes] : {std::pair{"-step", &step}, std::pair{"-memory", &memory}}) {
-                if (FILE* pFile = std::fopen((std::string(pszDump) + pszSide).c_str(), "wb")) {
-                    std::fwrite(pBytes->data(), 1, pBytes->size(), pFile);
-                    std::fclose(pFile);
-                }
+        dumpFirst(step, memory, "-memory");
+        return false;
+    }
+
+    // The first difference of a run, kept for a look at its bytes.
+    static void dumpFirst(const Bytes& step, const Bytes& other, const char* pszOther)
+    {
+        static bool bDumped = false;
+        const char* pszDump = std::getenv("QUORIN_PLANBYTES_DUMP");
+        if (pszDump == nullptr || bDumped)
+            return;
+        bDumped = true;
+        for (const auto& [pszSide, pBytes] : {std::pair{"-step", &step}, std::pair{pszOther, &other}}) {
+            if (FILE* pFile = std::fopen((std::string(pszDump) + pszSide).c_str(), "wb")) {
+                std::fwrite(pBytes->data(), 1, pBytes->size(), pFile);
+                std::fclose(pFile);
             }
         }
-        return false;
     }
 
     // ---- choosing ----
@@ -665,7 +685,7 @@ TEST_F(PlanBytesRoad, EveryGestureOnARandomPlanLeavesThePlanItsNewestStepAndUndo
     const unsigned nKinds = Kinds();
     m_nKinds = nKinds;
     const int nFirst = EnvInt("QUORIN_PLANBYTES_SEED", 1);
-    // Seven seeds by default: seed 2 shows a floor reached by stairs from
+    // Nine seeds by default: seed 2 shows a floor reached by stairs from
     // below, seed 3 a wall moved after a heat-loss type was set, seed 14 a
     // bow window tapped after its wall was dragged (the tap moves nothing
     // and must leave the bow's own walls as they are), seed 100 stairs
@@ -673,14 +693,18 @@ TEST_F(PlanBytesRoad, EveryGestureOnARandomPlanLeavesThePlanItsNewestStepAndUndo
     // once, and its title stands above it), seed 80 a wall given its own
     // thickness beside another in line (the two stay apart: joined, the
     // plan read back lost the thickness), seed 32 sections of one thickness
-    // side by side (one section, as the plan read back holds them).
+    // side by side (one section, as the plan read back holds them), seed 415
+    // a cupboard made at a door of an energy survey and seed 342 an outside
+    // wall's own thickness that joins two walls in line (the perimeter is
+    // walked along the outside chains as a plan read back links them, not as
+    // the edit left them).
     const int nSeeds = EnvInt("QUORIN_PLANBYTES_SEEDS", 3);
     const int nGestures = EnvInt("QUORIN_PLANBYTES_GESTURES", 20);
     std::vector<int> seeds;
     for (int nSeed = nFirst; nSeed < nFirst + nSeeds; ++nSeed)
         seeds.push_back(nSeed);
     if (std::getenv("QUORIN_PLANBYTES_SEED") == nullptr && std::getenv("QUORIN_PLANBYTES_SEEDS") == nullptr)
-        seeds.insert(seeds.end(), {14, 32, 80, 100});
+        seeds.insert(seeds.end(), {14, 32, 80, 100, 342, 415});
     for (const int nSeed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(nSeed));
         if (nSeed != nFirst) {
