@@ -215,7 +215,12 @@ public:
         m_pBrowser->m_Start(true, CString(), false);
         m_pIfc->m_SetViewRect(CRect(0, 0, kViewWidth, kViewHeight));
         settle();
-        m_pApp->m_StartPlanSession(PlanText(), CString(), false, false, false);
+        // QUORIN_SOAK_ENERGY: the plan opened as an energy survey, where the
+        // walls' heat-loss menus and the floors' perimeters are in play.
+        const bool bEnergy = std::getenv("QUORIN_SOAK_ENERGY") != nullptr;
+        if (bEnergy)
+            m_pApp->m_SetEPCEnabled(true);
+        m_pApp->m_StartPlanSession(PlanText(), CString(), bEnergy, false, false);
         settle();
         if (!data().m_IsDocumentOpen())
             fuzzinput::Finding("the soak plan does not open");
@@ -494,12 +499,12 @@ private:
 
     // The step holds the plan as written then, byte for byte as a document
     // writes it; the plan in memory must write the same bytes, and the step
-    // must read back. (Reading it back into a document of its own and writing that
-    // is not compared: such a document has no view and does not keep the
-    // session's selection.)
+    // must read back as that plan (written with the selection it read).
     void checkUndoBytes(const Bytes& step)
     {
         fuzzplan::Plan readBack;
+        // Read as Undo reads it: into a document of the session's mode.
+        readBack.m_SetEPCMode(data().m_GetEPCMode());
         if (!Load(readBack, step, true)) {
             DumpPair("undo-unread", step, step);
             fuzzinput::Finding("an undo step does not read back");
@@ -519,6 +524,11 @@ private:
         if (step != memoryBytes) {
             DumpPair("undo", step, memoryBytes);
             fuzzinput::Finding("the plan in memory is not its undo step");
+        }
+        const Bytes readBackBytes = fuzzplan::PlanBytesWithSelectionOf(readBack, readBack);
+        if (step != readBackBytes) {
+            DumpPair("undo-readback", step, readBackBytes);
+            fuzzinput::Finding("an undo step reads back as another plan");
         }
     }
 
@@ -542,10 +552,12 @@ private:
             // it holds the session's selection, which a document without a
             // view does not keep.)
             fuzzplan::Plan loaded;
+            loaded.m_SetEPCMode(data().m_GetEPCMode());
             if (!Load(loaded, saved, false))
                 fuzzinput::Finding("a saved plan does not load");
             const Bytes again = Saved(loaded);
             fuzzplan::Plan reloaded;
+            reloaded.m_SetEPCMode(data().m_GetEPCMode());
             if (!Load(reloaded, again, false))
                 fuzzinput::Finding("a saved plan does not load");
             const Bytes third = Saved(reloaded);
@@ -557,6 +569,7 @@ private:
         if (nChecks & (kRotate | kFlip)) {
             auto identity = [&](const char* pszWhat, const std::function<void(fuzzplan::Plan&)>& fnTurn, int nTimes) {
                 fuzzplan::Plan plan;
+                plan.m_SetEPCMode(data().m_GetEPCMode());
                 if (!Load(plan, saved, false))
                     fuzzinput::Finding("a saved plan does not load");
                 const Bytes before = PlanBytes(plan);
