@@ -8,6 +8,7 @@
 #include "model/ChainWalls.h"
 #include "model/Factory.h"
 #include "model/Perimeter.h"
+#include "model/PerimeterWall.h"
 #include "model/PlanIds.h"
 #include "model/PlanInterface.h"
 #include "model/Room.h"
@@ -1110,6 +1111,20 @@ void CFloor::m_MirrorY(Quorin::RoomCalculator* pCalculator, CZORMapping* pMappin
 
 void CFloor::m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCalculator, CZORMapping* pMapping)
 {
+    // The surveyor's heat-loss stretches are kept on the room wall each run
+    // starts on; mirrored, a run starts where it ended. Each run's
+    // stretches, turned end for end, go to that wall first (a perimeter
+    // only read from the file is walked first, to lay them on its walls),
+    // and the perimeter is walked again once the rooms are recalculated.
+    const bool bHeatLoss = m_pPerimeter != nullptr && m_pPerimeter->m_bHasHeatLossData != 0;
+    if (bHeatLoss) {
+        if (m_pPerimeter->m_IsDetached())
+            m_RebuildPerimeter(pMapping, 1);
+        for (CRoom* pRoom : m_Rooms.m_GetRooms())
+            ForEachChainWall(*pRoom, [](CNormalWall* pWall) { pWall->m_SetHeatLossInfos({}); });
+        for (int i = 0; i < m_pPerimeter->m_GetWallCount(); ++i)
+            m_pPerimeter->m_GetWall(i)->m_StoreMirroredHeatLossInfos();
+    }
     for (CRoom* pRoom : m_Rooms.m_GetRooms())
         (pRoom->*pMirror)();
     m_TransformTitle(CPlanTurn::m_Mirror(pMirror == &CRoom::m_MirrorY));
@@ -1122,6 +1137,8 @@ void CFloor::m_MirrorRooms(void (CRoom::*pMirror)(), Quorin::RoomCalculator* pCa
     m_RecalculateRoomsIfChanged(pMapping, nullptr);
     if (m_pData != nullptr)
         m_pData->m_SetBeingTurned(bWasTurned);
+    if (bHeatLoss)
+        m_RebuildPerimeter(pMapping, 1);
 }
 
 void CFloor::m_TransformTitle(const CPlanTurn& turn)

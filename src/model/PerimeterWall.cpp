@@ -179,6 +179,31 @@ void CPerimeterWall::m_StoreHeatLossInfos()
     pChain->m_SetHeatLossInfos(infos);
 }
 
+void CPerimeterWall::m_StoreMirroredHeatLossInfos() const
+{
+    CWall* pRoomWall = m_Sections.empty() ? nullptr : m_Sections.back()->m_GetRoomWall();
+    CNormalWall* pChain = pRoomWall != nullptr ? pRoomWall->m_GetNormalWall() : nullptr;
+    if (pChain == nullptr)
+        return;
+    // A stretch from s to e along a run of length L runs from L - e to
+    // L - s the other way; the first starts at 0 and the last ends at 0
+    // (the end of the run), as they do before.
+    const int32_t nLength = m_GetRunLength();
+    std::vector<CHeatLossInfo> mirrored;
+    for (auto it = m_HeatLossSections.rbegin(); it != m_HeatLossSections.rend(); ++it) {
+        const int32_t nEnd = (*it)->m_GetEnd() != 0 ? (*it)->m_GetEnd() : nLength;
+        mirrored.emplace_back(nLength - nEnd, nLength - (*it)->m_GetStart(), (*it)->m_GetType());
+    }
+    if (!mirrored.empty()) {
+        mirrored.front() = CHeatLossInfo(0, mirrored.front().m_GetEnd(), mirrored.front().m_GetType());
+        mirrored.back() = CHeatLossInfo(mirrored.back().m_GetStart(), 0, mirrored.back().m_GetType());
+    }
+    std::vector<const CHeatLossInfo*> infos;
+    for (const CHeatLossInfo& info : mirrored)
+        infos.push_back(&info);
+    pChain->m_SetHeatLossInfos(infos);
+}
+
 void CPerimeterWall::m_DeleteHeatLossSection(int nIndex)
 {
     if (nIndex < 0 || nIndex >= m_GetHeatLossSectionCount())

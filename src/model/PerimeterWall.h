@@ -130,6 +130,9 @@ public:
     // The first room wall's copy of the stretches becomes the current
     // heat-loss sections.
     void m_StoreHeatLossInfos();
+    // The stretches turned end for end become the copy of the room wall the
+    // run ends on: once the floor is mirrored the run starts there.
+    void m_StoreMirroredHeatLossInfos() const;
     // The first section starts at 0 and the last ends at 0 (the end of the
     // run); each following section starts where the one before ends, and a
     // section pushed to the end of the run or past it is dropped.

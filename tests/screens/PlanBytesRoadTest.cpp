@@ -23,6 +23,8 @@
 #include "app/UndoData.h"
 #include "model/Floor.h"
 #include "model/Perimeter.h"
+#include "model/PerimeterWall.h"
+#include "survey/HeatLoss.h"
 #include "model/RoomList.h"
 
 #include <cstdlib>
@@ -952,4 +954,63 @@ TEST_F(PlanBytesRoad, ARoomFromAWallsMenuReadsBackAsThePlanItIs)
         ASSERT_EQ(m_Interface().m_GetUndoStepCount(), n - 1);
         memoryIsStep(n - 2, "undone");
     }
+}
+
+// In an energy survey the surveyor's heat-loss type on a run of outside
+// walls in line (the two rooms' top walls) stays on that run through a flip
+// from the bottom bar, and two flips give the plan's bytes back. Mirrored,
+// the run starts where it ended, on the other room's wall.
+TEST_F(PlanBytesRoad, AFlipKeepsTheSurveyorsHeatLossTypeOnItsRun)
+{
+    firstStart();
+    ASSERT_FALSE(HasFatalFailure());
+    drawFirstRoom();
+    ASSERT_EQ(floor()->m_GetRoomCount(), 1);
+    m_App().m_SetEPCEnabled(true);
+    m_Data().m_SetEPCMode(true);
+    m_Interface().m_RestoreLastStep();
+    settle();
+    CRoom* pFirst = floor()->m_GetRoom(0);
+    quickRoomBeside(pFirst);
+    ASSERT_FALSE(HasFatalFailure());
+    tidy();
+    ASSERT_EQ(floor()->m_GetRoomCount(), 2);
+    CWall* pTop = wallAt(pFirst, false, Bounds(*pFirst).top);
+    ASSERT_NE(pTop, nullptr);
+    ASSERT_TRUE(openWallMenu(pTop->m_GetNormalWall(), pTop->m_GetLength() / 2));
+    tapRow(L"Heat loss...");
+    tapRow(L"Party Wall");
+    tidy();
+    EXPECT_EQ(lastStep(), "Set HeatLossType");
+    // The run along the top wall (found by its ids: a flip reads the plan
+    // back): how many room walls it follows, and the types of its stretches.
+    const int32_t nRoomId = pFirst->m_GetId();
+    const int32_t nTopId = pTop->m_GetId();
+    const auto run = [&]() {
+        std::pair<int, std::vector<int32_t>> found;
+        CRoom* pRoom = floor()->m_GetRoomById(nRoomId);
+        const CWall* pWall0 = pRoom != nullptr ? pRoom->m_GetWallById(nTopId) : nullptr;
+        CPerimeter* pPerimeter = floor()->m_GetPerimeter();
+        for (int i = 0; pWall0 != nullptr && pPerimeter != nullptr && i < pPerimeter->m_GetWallCount(); ++i) {
+            const CPerimeterWall* pWall = pPerimeter->m_GetWall(i);
+            if (!pWall->m_HoldsSectionOn(pWall0))
+                continue;
+            found.first = pWall->m_GetSectionCount();
+            for (int j = 0; j < pWall->m_GetHeatLossSectionCount(); ++j)
+                found.second.push_back(pWall->m_GetHeatLossSection(j)->m_GetType());
+        }
+        return found;
+    };
+    const std::pair<int, std::vector<int32_t>> partyWall{2, {HLT_PARTYWALL}};
+    ASSERT_EQ(run(), partyWall);
+    const Bytes before = m_Data().m_WritePlanBytes();
+    for (int i = 1; i <= 2; ++i) {
+        CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), L"FlipHorizontal");
+        ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
+        pressOn(pButton->m_GetAttachedGroup(), L"FlipHorizontalCurrentFloors");
+        settle();
+        EXPECT_EQ(lastStep(), "Flip floor");
+        EXPECT_EQ(run(), partyWall) << "flip " << i;
+    }
+    EXPECT_TRUE(m_Data().m_WritePlanBytes() == before) << "two flips give the plan back";
 }
