@@ -346,6 +346,9 @@ public:
     virtual bool m_HasSymbolChoice() const;
     virtual bool m_IsContainer() const { return false; }
     virtual void m_InvalidateDrawing();
+    // The items whose drawings depend on where this one stands (a window's
+    // neighbours round its corners); none for most kinds.
+    virtual std::vector<CRoomItem*> m_GetDrawingNeighbours() const { return {}; }
     virtual bool m_CheckAfterLoad() { return true; }
     virtual int32_t m_GetProperties() const { return m_nProperties; }
     virtual int32_t m_GetSubType() const { return m_nSubType; }

@@ -189,6 +189,11 @@ public:
     // The window reaches the end of its wall, so that a window starting the
     // next wall continues it round the corner.
     bool m_RunsPastWallEnd() const;
+    // The normal windows on the walls before and after the window's own:
+    // each is drawn cut where it meets a window running round the corner.
+    std::vector<CRoomItem*> m_GetDrawingNeighbours() const override;
+    // Its drawing and those of its corner neighbours.
+    void m_InvalidateDrawing() override;
     // Set and shown by the window's "Panels" menu; neither saved nor drawn.
     int32_t m_GetPanels() const { return m_nPanels; }
     void m_SetPanels(int32_t n) { m_nPanels = n; }

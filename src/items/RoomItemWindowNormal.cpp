@@ -29,6 +29,31 @@ CRoomItemWindowNormal::CRoomItemWindowNormal(CWall* pWall, CRoom* pRoom, Quorin:
 
 CRoomItemWindowNormal::~CRoomItemWindowNormal() = default;
 
+std::vector<CRoomItem*> CRoomItemWindowNormal::m_GetDrawingNeighbours() const
+{
+    std::vector<CRoomItem*> neighbours;
+    const CNormalWall* pWall = m_pWall != nullptr ? m_pWall->m_GetNormalWall() : nullptr;
+    const CRoom* pRoom = pWall != nullptr ? pWall->m_GetRoom() : nullptr;
+    if (pRoom == nullptr)
+        return neighbours;
+    for (const CNormalWall* pOther : {pWall->m_GetPrevWall(), pWall->m_GetNextWall()}) {
+        if (pOther == nullptr || pOther == pWall)
+            continue;
+        for (CRoomItem* pItem : pRoom->m_GetItemsOnWall(pOther))
+            if (pItem != this && pItem->m_GetWindowNormal() != nullptr)
+                neighbours.push_back(pItem);
+    }
+    return neighbours;
+}
+
+void CRoomItemWindowNormal::m_InvalidateDrawing()
+{
+    CRoomItem::m_InvalidateDrawing();
+    // Not through their own override: only the window's corners changed.
+    for (CRoomItem* pNeighbour : m_GetDrawingNeighbours())
+        pNeighbour->CRoomItem::m_InvalidateDrawing();
+}
+
 int32_t CRoomItemWindowNormal::m_GetOpeningStart() const
 {
     return static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(m_nWallPos) - 10, INT32_MIN));

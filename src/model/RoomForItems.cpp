@@ -68,7 +68,12 @@ void CRoom::m_RemoveItems(const std::vector<CRoomItem*>& items)
             for (CExtraWall* pWall : m_GetExtraWallsAt(pRemoved.get()))
                 pWall->m_SetAnchor(nullptr);
         }
+        // Items whose drawings followed where it stood (windows round its
+        // corners) are drawn again without it.
+        const std::vector<CRoomItem*> neighbours = pRemoved->m_GetDrawingNeighbours();
         pRemoved.reset();
+        for (CRoomItem* pNeighbour : neighbours)
+            pNeighbour->m_InvalidateDrawing();
     }
 }
 
