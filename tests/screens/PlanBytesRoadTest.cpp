@@ -170,6 +170,20 @@ protected:
         return false;
     }
 
+    // The first room drawn, then the plan made an energy survey as the
+    // program opens one: its step read back in that mode.
+    void energySurveyOfOneRoom()
+    {
+        firstStart();
+        ASSERT_FALSE(HasFatalFailure());
+        drawFirstRoom();
+        ASSERT_EQ(floor()->m_GetRoomCount(), 1);
+        m_App().m_SetEPCEnabled(true);
+        m_Data().m_SetEPCMode(true);
+        m_Interface().m_RestoreLastStep();
+        settle();
+    }
+
     // The first difference of a run, kept for a look at its bytes.
     static void dumpFirst(const Bytes& step, const Bytes& other, const char* pszOther)
     {
@@ -923,14 +937,8 @@ TEST_F(PlanBytesRoadSteps, AWallCommandsStepHoldsItsChangeAsItsAutoSaveDoesAndUn
 // step, so both write the same bytes and Undo gives back the step before.
 TEST_F(PlanBytesRoad, ARoomFromAWallsMenuReadsBackAsThePlanItIs)
 {
-    firstStart();
+    energySurveyOfOneRoom();
     ASSERT_FALSE(HasFatalFailure());
-    drawFirstRoom();
-    ASSERT_EQ(floor()->m_GetRoomCount(), 1);
-    m_App().m_SetEPCEnabled(true);
-    m_Data().m_SetEPCMode(true);
-    m_Interface().m_RestoreLastStep();
-    settle();
     m_Interface().m_SaveUndo();
     const int nSteps = m_Interface().m_GetUndoStepCount();
     for (int i = 0; i < 1; ++i) {
@@ -962,14 +970,8 @@ TEST_F(PlanBytesRoad, ARoomFromAWallsMenuReadsBackAsThePlanItIs)
 // the run starts where it ended, on the other room's wall.
 TEST_F(PlanBytesRoad, AFlipKeepsTheSurveyorsHeatLossTypeOnItsRun)
 {
-    firstStart();
+    energySurveyOfOneRoom();
     ASSERT_FALSE(HasFatalFailure());
-    drawFirstRoom();
-    ASSERT_EQ(floor()->m_GetRoomCount(), 1);
-    m_App().m_SetEPCEnabled(true);
-    m_Data().m_SetEPCMode(true);
-    m_Interface().m_RestoreLastStep();
-    settle();
     CRoom* pFirst = floor()->m_GetRoom(0);
     quickRoomBeside(pFirst);
     ASSERT_FALSE(HasFatalFailure());
