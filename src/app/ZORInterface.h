@@ -264,12 +264,12 @@ public:
     void m_Undo();
     void m_UndoAndRedraw();
     // After a pointer release, and after a wall's typed length: when the
-    // current floor's rooms fail their
+    // rooms of the floor (the current one unless named) fail their
     // check and the document rolls back on errors, the plan is read back
     // from the newest step (no step dropped or added) and the last action
     // becomes "After error". The edited flag is cleared in every case.
     // Answers whether the plan was read back.
-    bool m_RollBackAfterError();
+    bool m_RollBackAfterError(CFloor* pEditedFloor = nullptr);
     // The plan read back from the newest step, as after a failed snapshot.
     void m_RestoreLastStep();
     // The steps held (the plan as opened or made counts as one).

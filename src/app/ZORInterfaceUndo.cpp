@@ -148,12 +148,12 @@ void CZORInterface::m_RestoreLastStep()
         m_pUndoData->m_RestoreNewest(this);
 }
 
-bool CZORInterface::m_RollBackAfterError()
+bool CZORInterface::m_RollBackAfterError(CFloor* pEditedFloor)
 {
     if (!m_pData)
         return false;
     bool bReadBack = false;
-    CFloor* pFloor = m_pData->m_GetCurrentFloor();
+    CFloor* pFloor = pEditedFloor != nullptr ? pEditedFloor : m_pData->m_GetCurrentFloor();
     if (pFloor && !pFloor->m_CheckRoomWalls(m_pMapping.get(), true, true, false) && m_pData->m_IsRollbackOnError()) {
         m_RestoreLastStep();
         m_strLastAction = kAfterError;

@@ -91,8 +91,9 @@ bool NormalWallNumberPad::ApplyWallSize(CZORInterface* pInterface, CNormalWall& 
     // a corner snapped across the opposite wall, a wall too short or too
     // long) is refused as a change released on the plan is: the problem is
     // shown and the plan read back from its last step, and no step is
-    // recorded. Its items stand as they stood.
-    if (pInterface->m_RollBackAfterError())
+    // recorded. Its items stand as they stood. The pad stays open while the
+    // user goes to another floor: the wall's own floor is the one checked.
+    if (pInterface->m_RollBackAfterError(pRoom->m_GetFloor()))
         return true;
     return pInterface->m_CheckItemsInsideWalls(pRoom);
 }

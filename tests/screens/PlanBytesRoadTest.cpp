@@ -21,6 +21,7 @@
 #include "FuzzPlan.h"
 
 #include "app/UndoData.h"
+#include "menus/NormalWallNumberPad.h"
 #include "model/Floor.h"
 #include "model/Perimeter.h"
 #include "model/PerimeterWall.h"
@@ -605,6 +606,31 @@ protected:
         tap(L"dialogs/querynewfloor_up", L"newfloorUp");
         settle();
     }
+    // A new floor above, its first room copied from the room of the floor
+    // below at the index.
+    void floorAboveWithARoomFromBelow(CFloor* pBelow, int nPicked)
+    {
+        const int nRooms = pBelow->m_GetRoomCount();
+        newFloorAbove();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(creator(), nullptr);
+        m_Advance(1000);
+        ASSERT_NE(pressOn(pRoot->m_GetExtraToolbar(), L"rcCopyRoom"), nullptr);
+        m_Advance(1000);
+        // The room picked, else the next one whose middle the user can tap:
+        // in the view and under no bar.
+        CPoint ptCopy;
+        for (int i = 0; i < nRooms; ++i) {
+            ptCopy = view(Bounds(*pBelow->m_GetRoom((nPicked + i) % nRooms)).m_CenterPoint());
+            if (m_Interface().m_GetScreenRect().PtInRect(ptCopy) && !underABar(ptCopy))
+                break;
+        }
+        clickAt(ptCopy);
+        m_Advance(1000);
+        pressTop(L"Finish");
+        tidy();
+        ASSERT_EQ(floor()->m_GetRoomCount(), 1) << "the room copied from below";
+    }
     // The plan of the seed: each floor's first room drawn, then rooms from
     // its walls, items and the first gestures.
     void makePlan(unsigned nKinds)
@@ -618,25 +644,8 @@ protected:
                 CFloor* pBelow = floor();
                 const int nRooms = pBelow->m_GetRoomCount();
                 const int nPicked = pick(nRooms);
-                newFloorAbove();
+                floorAboveWithARoomFromBelow(pBelow, nPicked);
                 ASSERT_FALSE(HasFatalFailure());
-                ASSERT_NE(creator(), nullptr);
-                m_Advance(1000);
-                ASSERT_NE(pressOn(pRoot->m_GetExtraToolbar(), L"rcCopyRoom"), nullptr);
-                m_Advance(1000);
-                // The room picked, else the next one whose middle the user
-                // can tap: in the view and under no bar.
-                CPoint ptCopy;
-                for (int i = 0; i < nRooms; ++i) {
-                    ptCopy = view(Bounds(*pBelow->m_GetRoom((nPicked + i) % nRooms)).m_CenterPoint());
-                    if (m_Interface().m_GetScreenRect().PtInRect(ptCopy) && !underABar(ptCopy))
-                        break;
-                }
-                clickAt(ptCopy);
-                m_Advance(1000);
-                pressTop(L"Finish");
-                tidy();
-                ASSERT_EQ(floor()->m_GetRoomCount(), 1) << "the room copied from below";
             } else {
                 drawRoom(3 + pick(3), 2 + pick(3));
                 ASSERT_FALSE(HasFatalFailure());
@@ -1015,4 +1024,64 @@ TEST_F(PlanBytesRoad, AFlipKeepsTheSurveyorsHeatLossTypeOnItsRun)
         EXPECT_EQ(run(), partyWall) << "flip " << i;
     }
     EXPECT_TRUE(m_Data().m_WritePlanBytes() == before) << "two flips give the plan back";
+}
+
+// The wall size pad stays open while the surveyor goes to another floor; a
+// length its wall's room cannot take, entered there, is still refused: the
+// problem shown for the wall's own floor, the plan as its last step, no step.
+TEST_F(PlanBytesRoad, ATooLongWallTypedAfterGoingUpAFloorIsRefusedForItsOwnFloor)
+{
+    firstStart();
+    ASSERT_FALSE(HasFatalFailure());
+    drawFirstRoom();
+    floorAboveWithARoomFromBelow(floor(), 0);
+    ASSERT_FALSE(HasFatalFailure());
+    // The plan as read back from its step, as a reopened plan is (one never
+    // read back has no serial yet).
+    m_Interface().m_RestoreLastStep();
+    settle();
+    CFloor* pUpper = floor();
+    pressBottom(L"FloorDown");
+    settle();
+    CFloor* pGround = floor();
+    ASSERT_NE(pGround, pUpper);
+    ASSERT_EQ(pGround->m_GetRoomCount(), 1);
+    CNormalWall* pWall = nullptr;
+    for (const auto& pEach : pGround->m_GetRoom(0)->m_GetWalls())
+        if (pEach->m_GetNormalWall() != nullptr && pGround->m_GetRoom(0)->m_IsWallInList(pEach.get()))
+            pWall = pEach->m_GetNormalWall();
+    ASSERT_NE(pWall, nullptr);
+    const int nLength = pWall->m_GetLength();
+    const int32_t nWallId = pWall->m_GetId();
+    const int32_t nRoomId = pGround->m_GetRoom(0)->m_GetId();
+    int nGround = 0;
+    while (m_Data().m_GetFloor(nGround) != pGround)
+        ++nGround;
+    look();
+    clickAt(view(pWall->m_GetSizeLabelRect().m_CenterPoint()));
+    settle();
+    ASSERT_NE(dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+    // A typed length is remeasured as the pad opens, a step of its own.
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    // 78 m: more than the 30 m a wall may be.
+    typeKeys(u"78");
+    pressBottom(L"FloorUp");
+    settle();
+    ASSERT_EQ(floor(), pUpper);
+    ASSERT_NE(dynamic_cast<Quorin::NormalWallNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+    m_App().messages.clear();
+    enter();
+    ASSERT_EQ(m_App().messages.size(), 1U);
+    const std::string strText = Utf8(m_App().messages[0].strText);
+    EXPECT_EQ(strText.rfind("There is a problem with the walls in this room:\r\n\r\nGround Floor - ", 0), 0U) << strText;
+    EXPECT_NE(strText.find("One or more walls are too large.\r\n\r\nThe last change will be undone."), std::string::npos)
+        << strText;
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps) << lastStep();
+    // The wall as it was, on its own floor.
+    CFloor* pFloor = m_Data().m_GetFloor(nGround);
+    CRoom* pRoom = pFloor->m_GetRoomById(nRoomId);
+    ASSERT_NE(pRoom, nullptr);
+    ASSERT_NE(pRoom->m_GetWallById(nWallId), nullptr);
+    EXPECT_EQ(pRoom->m_GetWallById(nWallId)->m_GetLength(), nLength);
+    memoryIsStep(nSteps - 1, "after the refusal");
 }
