@@ -7,6 +7,12 @@
 
 void CZORData_Edit::m_RebuildTotalsOf(CFloor* pFloor)
 {
+    // A floor's totals walk its perimeter, which a half-read plan cannot
+    // give: the perimeter read from the file would be replaced by one
+    // walked from rooms not yet cut into sections, and the surveyor's
+    // heat-loss types with it. The totals follow once the plan is whole.
+    if (m_IsReadingPlan())
+        return;
     if (CFloor_Edit* pEdit = pFloor ? pFloor->m_GetFloorEdit() : nullptr)
         pEdit->m_GetTotalsText();
 }

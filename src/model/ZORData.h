@@ -298,6 +298,8 @@ public:
     void m_SetSavingState(int n) { m_nSavingState = n; }
     int m_GetLoadingState() const { return m_nLoadingState; }
     void m_SetLoadingState(int n) { m_nLoadingState = n; }
+    // While a plan is read, before it is whole.
+    bool m_IsReadingPlan() const { return m_bReadingPlan; }
     // While the plan is turned or mirrored: everything placed moves point by
     // point with it, and the recalculation that follows lays nothing out
     // again (a layout from turned walls and titles would not give the same

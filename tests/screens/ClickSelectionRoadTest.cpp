@@ -7,8 +7,6 @@
 
 #include "screens/SurveyorRoadFixture.h"
 
-#include "drawing/HyperItem.h"
-#include "drawing/HyperList.h"
 
 #include <functional>
 
@@ -55,16 +53,6 @@ protected:
         CUIEltObject* pElement = pPage != nullptr ? pPage->m_FindElement(CString(pszName)) : nullptr;
         EXPECT_NE(pElement, nullptr) << Utf8(CString(pszName));
         return pElement != nullptr ? pElement->m_GetRect().CenterPoint() : CPoint();
-    }
-    CPoint hyperRowCentre(const wchar_t* pszText)
-    {
-        look();
-        CHyperList* pList = m_Interface().m_GetMainHyperList();
-        for (int i = 0; pList != nullptr && i < pList->m_GetCount(); ++i)
-            if (pList->m_GetItem(i)->m_GetText() == pszText)
-                return pList->m_GetItem(i)->m_GetScreenRect(m_Interface().m_GetMapping(), -1).CenterPoint();
-        ADD_FAILURE() << "no hyper-list row " << Utf8(CString(pszText));
-        return CPoint();
     }
 };
 

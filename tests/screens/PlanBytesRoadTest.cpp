@@ -1085,3 +1085,59 @@ TEST_F(PlanBytesRoad, ATooLongWallTypedAfterGoingUpAFloorIsRefusedForItsOwnFloor
     EXPECT_EQ(pRoom->m_GetWallById(nWallId)->m_GetLength(), nLength);
     memoryIsStep(nSteps - 1, "after the refusal");
 }
+
+// With the building parts shown (the bottom bar's energy view), the floor's
+// totals list walks its perimeter; Undo reads the step before back and keeps
+// the surveyor's heat-loss type on the wall where the step holds it.
+TEST_F(PlanBytesRoad, UndoInTheBuildingPartsViewKeepsTheHeatLossTypeOfTheStepBefore)
+{
+    energySurveyOfOneRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    // Two rooms: their outside walls make one perimeter of six runs.
+    CRoom* pRoom = floor()->m_GetRoom(0);
+    quickRoomBeside(pRoom);
+    ASSERT_FALSE(HasFatalFailure());
+    tidy();
+    ASSERT_EQ(floor()->m_GetRoomCount(), 2);
+    CWall* pTop = wallAt(pRoom, false, Bounds(*pRoom).top);
+    ASSERT_NE(pTop, nullptr);
+    ASSERT_TRUE(openWallMenu(pTop->m_GetNormalWall(), pTop->m_GetLength() / 2));
+    tapRow(L"Heat loss...");
+    tapRow(L"Party Wall");
+    tidy();
+    ASSERT_EQ(lastStep(), "Set HeatLossType");
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    pressBottom(L"EpcView");
+    settle();
+    ASSERT_TRUE(m_Interface().m_IsExtensionView());
+    // The main building's totals, from the list of parts.
+    clickAt(hyperRowCentre(L"Main"));
+    settle();
+    CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), L"FlipHorizontal");
+    ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
+    pressOn(pButton->m_GetAttachedGroup(), L"FlipHorizontalCurrentFloors");
+    settle();
+    ASSERT_EQ(lastStep(), "Flip floor");
+    tidy();
+    m_Advance(1000);
+    pressBottom(L"Undo");
+    settle();
+    ASSERT_EQ(m_Interface().m_GetUndoStepCount(), nSteps) << [this] {
+        std::string s;
+        for (const CString& name : m_Interface().m_GetUndoData()->m_GetStepNames())
+            s += Utf8(name) + "; ";
+        return s;
+    }();
+    memoryIsStep(nSteps - 1, "undone");
+    CPerimeter* pPerimeter = floor()->m_GetPerimeter();
+    ASSERT_NE(pPerimeter, nullptr);
+    EXPECT_EQ(pPerimeter->m_bHasHeatLossData, 1);
+    int nPartyWalls = 0;
+    for (int i = 0; i < pPerimeter->m_GetWallCount(); ++i)
+        for (int j = 0; j < pPerimeter->m_GetWall(i)->m_GetHeatLossSectionCount(); ++j)
+            nPartyWalls += pPerimeter->m_GetWall(i)->m_GetHeatLossSection(j)->m_GetType() == HLT_PARTYWALL ? 1 : 0;
+    EXPECT_EQ(nPartyWalls, 1);
+    // The list shows the part's totals again, gathered from the whole plan.
+    look();
+    hyperRowCentre(L"Construction...");
+}

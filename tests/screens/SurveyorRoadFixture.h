@@ -13,6 +13,8 @@
 
 #include "app/UndoData.h"
 #include "documents/ZORDataEdit.h"
+#include "drawing/HyperItem.h"
+#include "drawing/HyperList.h"
 #include "foundation/TestKeyboardInterpreter.h"
 #include "geometry/Mapping.h"
 #include "items/RoomItemTitle.h"
@@ -140,6 +142,17 @@ protected:
                                    (dir / (strStage + ".png")).string().c_str());
     }
     CPoint view(const CMPoint& pt) { return m_Interface().m_GetMapping()->m_WorldToScreen(pt); }
+    // The middle of the main hyper list's row with the text, laid out first.
+    CPoint hyperRowCentre(const wchar_t* pszText)
+    {
+        look();
+        CHyperList* pList = m_Interface().m_GetMainHyperList();
+        for (int i = 0; pList != nullptr && i < pList->m_GetCount(); ++i)
+            if (pList->m_GetItem(i)->m_GetText() == pszText)
+                return pList->m_GetItem(i)->m_GetScreenRect(m_Interface().m_GetMapping(), -1).CenterPoint();
+        ADD_FAILURE() << "no hyper-list row " << Utf8(CString(pszText));
+        return CPoint();
+    }
     // A tap on the middle of the wall's band at the offset along it.
     void tapWall(CWall* pWall, int nOffset)
     {
