@@ -373,7 +373,15 @@ protected:
         const Palette& palette = Palettes()[static_cast<size_t>(pick(static_cast<int>(Palettes().size())))];
         const wchar_t* pszItem = palette.items[static_cast<size_t>(pick(static_cast<int>(palette.items.size())))];
         strWhat = "add " + Utf8(CString(pszItem));
-        CUIEltObject* pButton = pressOn(pRoot->m_GetTopToolbar(), palette.pszButton);
+        // The building-parts view (a tap reached its button) offers no
+        // palettes.
+        look();
+        CUIGroup* pTop = pRoot->m_GetTopToolbar();
+        if (pTop->m_IsEmpty() || pTop->m_GetFrontPage()->m_FindElement(CString(palette.pszButton)) == nullptr) {
+            strWhat += " (no palette on " + Utf8(pTop->m_GetFrontPageName()) + ")";
+            return;
+        }
+        CUIEltObject* pButton = pressOn(pTop, palette.pszButton);
         if (pButton == nullptr)
             return;
         look();
