@@ -583,10 +583,13 @@ void CZORData::m_RecalculateAllFloors(CZORMapping* pMapping, bool bFlag)
         m_pCurrentFloor->m_ComputeExtent(pMapping, m_nExternalWallThickness);
     CRoom* pRemembered = m_GetCurrentRoom();
     m_SetCurrentRoom(nullptr, 0, 0, bFlag);
-    std::unique_ptr<Factory> pFactory = m_CreateFactory();
-    std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;
+    // The floors' sections and outlines for the view or the export only: an
+    // editing calculator would lay out measure lines and fit items again,
+    // changing the plan without a step (after a flip the measures stand
+    // mirrored with their walls, not where laying them out puts them).
+    Quorin::RoomCalculator calculator;
     for (const auto& floor : m_Floors)
-        floor->m_RecalculateRooms(pCalculator.get(), pMapping, false);
+        floor->m_RecalculateRooms(&calculator, pMapping, false);
     m_SetCurrentRoom(pRemembered, 0, 0, bFlag);
 }
 

@@ -1149,3 +1149,36 @@ TEST_F(PlanBytesRoad, UndoInTheBuildingPartsViewKeepsTheHeatLossTypeOfTheStepBef
     look();
     hyperRowCentre(L"Construction...");
 }
+
+// After a flip a room's measure lines stand mirrored with its walls, not
+// where laying them out would put them. Showing the building parts and
+// saving recalculate every floor; neither moves them: the plan stays its
+// newest step.
+TEST_F(PlanBytesRoad, ShowingTheBuildingPartsOrSavingAfterAFlipLeavesThePlanItsStep)
+{
+    energySurveyOfOneRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    quickRoomBeside(floor()->m_GetRoom(0));
+    ASSERT_FALSE(HasFatalFailure());
+    tidy();
+    CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), L"FlipVertical");
+    ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
+    pressOn(pButton->m_GetAttachedGroup(), L"FlipVerticalCurrentFloors");
+    settle();
+    ASSERT_EQ(lastStep(), "Flip floor");
+    tidy();
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    memoryIsStep(nSteps - 1, "flipped");
+    pressBottom(L"EpcView");
+    settle();
+    ASSERT_TRUE(m_Interface().m_IsExtensionView());
+    memoryIsStep(nSteps - 1, "the building parts shown");
+    pressBottom(L"EpcView");
+    settle();
+    ASSERT_FALSE(m_Interface().m_IsExtensionView());
+    memoryIsStep(nSteps - 1, "the plan shown again");
+    pressBottom(L"Save");
+    settle();
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps);
+    memoryIsStep(nSteps - 1, "saved");
+}
