@@ -56,6 +56,8 @@ public:
     CWall* m_GetSnapWall() const { return m_pSnapWall; }
     bool m_IsCornerSnap() const { return m_bCornerSnap; }
     CNormalWall* m_GetWall() const { return m_pWall; }
+    // Whether the release moved the wall (a move may be refused).
+    bool m_WasMoveApplied() const { return m_bMoveApplied; }
 
     virtual bool m_IsPaired() const = 0;
     virtual void m_CheckPartnerDistance() = 0;
@@ -119,6 +121,7 @@ protected:
     CMPoint m_ptLastPointer;
     bool m_bCornerSnap = false;
     bool m_bFarSide = false;
+    bool m_bMoveApplied = false;
     int32_t m_nModifiers = 0;
     int m_nInternal = 0;
     int m_nThreshold = 4;

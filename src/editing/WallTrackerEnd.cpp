@@ -45,6 +45,7 @@ void CWallTracker::m_Release(CZORInterface* pInterface)
             pEditor->m_ClearDragRange();
         return;
     }
+    m_bMoveApplied = true;
     // The neighbours' flags follow only a move that was made.
     if (m_pPrevWall->m_HasEnteredLength() || m_pNextWall->m_HasEnteredLength()) {
         m_pPrevWall->m_SetOutOfScale(nFlags & 1);
@@ -120,11 +121,22 @@ bool WallTrackerMain::m_DragPartner(CZORInterface* pInterface, const CMPoint& pt
 
 int WallTrackerMain::m_OnEnd(CZORInterface* pInterface, const CMPoint& pt)
 {
+    bool bPartnerMoved = false;
     if (m_pPartner != nullptr) {
         m_pPartner->m_OnEnd(pInterface, pt);
+        bPartnerMoved = m_pPartner->m_WasMoveApplied();
         m_pPartner.reset();
     }
-    return CWallTracker::m_OnEnd(pInterface, pt);
+    const int nResult = CWallTracker::m_OnEnd(pInterface, pt);
+    // The other face moved though this wall's move was refused (a new line
+    // almost along an axis): the floors are recalculated and the move is
+    // recorded all the same, or the rooms by the moved face keep their old
+    // cuts and the change goes unrecorded.
+    if (pInterface != nullptr && bPartnerMoved && !m_bMoveApplied) {
+        m_OnMoved(pInterface);
+        pInterface->m_RedrawAll();
+    }
+    return nResult;
 }
 
 void WallTrackerMain::m_OnClick(CZORInterface* pInterface, const CMPoint& pt)
