@@ -58,10 +58,21 @@ int32_t LengthOf(double d)
 }
 
 // Replaces the point by the crossing of the axis with the line through the
-// point along the direction.
+// point along the direction. A point already on the axis (less than a unit
+// off it) stays, and a crossing that truncation toward zero left a unit or
+// more off it is taken onto it: otherwise each placing moved it again, and a
+// slanted room's measure lines crept at every paint.
 CMPoint ProjectOnto(const CLine& axis, const CMPoint& pt, const CMVector& vAlong)
 {
-    return axis.m_Intersection(CLine(pt, vAlong));
+    constexpr int kMostCrossings = 4;
+    CMPoint ptOn = pt;
+    for (int i = 0; i < kMostCrossings && axis.m_GetDistanceTo(ptOn) != 0; ++i) {
+        const CMPoint ptNext = axis.m_Intersection(CLine(ptOn, vAlong));
+        if (ptNext == ptOn)
+            break;
+        ptOn = ptNext;
+    }
+    return ptOn;
 }
 
 CString CaptionOf(const CRoomItemSize* pLabel)

@@ -134,6 +134,30 @@ TEST(MeasuresPair, PlacedAsACrossThroughTheCentre)
     EXPECT_EQ(pair.m_GetHeightLine()->m_GetEnd()->m_GetPos(), CMPoint(2000, 2050));
 }
 
+// Placed again about the same centre, a slanted pair stays where it is: the
+// crossings, truncated toward zero, moved each end a unit or two toward the
+// origin at every placing, and a paint places the pair before it draws.
+TEST(MeasuresPair, PlacedAgainAboutTheSameCentreASlantedPairStays)
+{
+    for (const double dAngle : {0.3, 1.1, 2.5, -0.7}) {
+        SCOPED_TRACE(dAngle);
+        CMeasurePair pair;
+        SetLine(*pair.m_GetHeightLine(), CMPoint(3700, 2900), CMPoint(2900, 5200));
+        SetLine(*pair.m_GetWidthLine(), CMPoint(1500, 1900), CMPoint(4700, 2300));
+        pair.m_PlaceAroundPoint(nullptr, CMPoint(3137, 2871), false, dAngle);
+        std::vector<CMPoint> placed;
+        for (const CMeasureLine* pLine : {pair.m_GetWidthLine(), pair.m_GetHeightLine()})
+            for (const CMeasurePoint* pPoint : {pLine->m_GetStart(), pLine->m_GetEnd()})
+                placed.push_back(pPoint->m_GetPos());
+        for (int i = 0; i < 5; ++i)
+            pair.m_PlaceAroundPoint(nullptr, CMPoint(3137, 2871), false, dAngle);
+        size_t k = 0;
+        for (const CMeasureLine* pLine : {pair.m_GetWidthLine(), pair.m_GetHeightLine()})
+            for (const CMeasurePoint* pPoint : {pLine->m_GetStart(), pLine->m_GetEnd()})
+                EXPECT_EQ(pPoint->m_GetPos(), placed[k++]);
+    }
+}
+
 TEST(MeasuresPair, LayoutKeepsTheLinesApartAndInsetsTheirEnds)
 {
     // The default mapping draws 1 mm per pixel: 50 pixels are 50 mm.
