@@ -222,22 +222,33 @@ bool CNormalWall::m_MergePrevIntoThis(CZORData* pData, CZORMapping* pMapping)
     return m_pRoom != nullptr && m_pRoom->m_MergePrevWall(pData, pMapping, this);
 }
 
+bool CNormalWall::m_CarriesOtherThicknessThan(const CNormalWall& next) const
+{
+    const CWallSection* pLast = m_GetLastSection();
+    return pLast != nullptr && pLast->m_IsOnPerimeter() && next.m_GetLength() >= 1
+           && !next.m_AllOutsideSectionsHave(pLast->m_GetThicknessOverride());
+}
+
 void CNormalWall::m_MergeCollinearNeighbours(CZORData* pData, CZORMapping* pMapping, bool bKeepPrev)
 {
     // Every merge relinks the ring, so the neighbours are read afresh each
-    // time; after the last merge this wall may no longer exist.
+    // time; after the last merge this wall may no longer exist. Walls in
+    // line of other thicknesses stay apart.
     CRoom* pRoom = m_pRoom;
     if (pRoom == nullptr)
         return;
-    if (m_pNextWall != nullptr && m_IsSameDirectionAs(*m_pNextWall))
+    const auto joins = [](const CNormalWall& wall, const CNormalWall& next) {
+        return wall.m_IsSameDirectionAs(next) && !wall.m_CarriesOtherThicknessThan(next);
+    };
+    if (m_pNextWall != nullptr && joins(*this, *m_pNextWall))
         pRoom->m_MergeNextWall(pData, pMapping, this);
     CNormalWall* pPrev = m_pPrevWall;
     CNormalWall* pBeforePrev = pPrev != nullptr ? pPrev->m_pPrevWall : nullptr;
-    if (pBeforePrev != nullptr && pPrev->m_IsSameDirectionAs(*pBeforePrev)) {
+    if (pBeforePrev != nullptr && joins(*pBeforePrev, *pPrev)) {
         pRoom->m_MergeNextWall(pData, pMapping, pBeforePrev);
         return;
     }
-    if (!bKeepPrev && pPrev != nullptr && m_IsSameDirectionAs(*pPrev))
+    if (!bKeepPrev && pPrev != nullptr && joins(*pPrev, *this))
         pRoom->m_MergeNextWall(pData, pMapping, pPrev);
 }
 

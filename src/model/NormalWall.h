@@ -66,6 +66,11 @@ public:
     // Merges the neighbours that run straight on. Unless bKeepPrev this wall
     // may itself be merged into its previous wall: it is gone afterwards.
     void m_MergeCollinearNeighbours(CZORData* pData, CZORMapping* pMapping, bool bKeepPrev);
+    // Whether joining the next wall in line onto this one would carry the
+    // next wall's outside sections of another thickness: a plan read back
+    // holds no cut between them, and the next wall's own thickness would
+    // be lost. Such walls stay apart.
+    bool m_CarriesOtherThicknessThan(const CNormalWall& next) const;
     // The counts of the wall-mounted items on this wall for the heat-loss
     // type (-1: any section).
     int32_t m_CountWallItems(CZORMapping* pMapping, int nHeatLossType);

@@ -73,16 +73,6 @@ void PrefetchForRecalculation(const CRoom& room)
         Prefetch(pItem.get(), kItemBytes);
 }
 
-// Joined, the wall would carry the next wall's outside sections of another
-// thickness: a plan read back holds no cut between them, and the next
-// wall's own thickness would be lost.
-bool CarriesOtherThickness(const CNormalWall& wall, const CNormalWall& next)
-{
-    const CWallSection* pLast = wall.m_GetLastSection();
-    return pLast != nullptr && pLast->m_IsOnPerimeter() && next.m_GetLength() >= 1
-           && !next.m_AllOutsideSectionsHave(pLast->m_GetThicknessOverride());
-}
-
 } // namespace
 
 std::vector<CNormalWall*> CRoom::m_GetChainWalls() const
@@ -340,7 +330,7 @@ CNormalWall* CRoom::m_FindCollinearWall() const
     for (CNormalWall* pWall : m_GetChainWalls()) {
         const CNormalWall* pNext = pWall->m_GetNextWall();
         if (pNext != nullptr && pNext != pWall && pWall->m_IsSameDirectionAs(*pNext) && !pWall->m_IsCurved()
-            && !pNext->m_IsCurved() && !CarriesOtherThickness(*pWall, *pNext))
+            && !pNext->m_IsCurved() && !pWall->m_CarriesOtherThicknessThan(*pNext))
             return pWall;
     }
     return nullptr;
