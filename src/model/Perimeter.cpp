@@ -204,12 +204,10 @@ void CPerimeter::m_TakeOver(const CPerimeter& old, int nThickness)
 {
     if (old.m_bHasHeatLossData == 0)
         return;
-    m_bHasHeatLossData = 0;
     std::vector<bool> taken(old.m_Walls.size(), false);
     std::vector<bool> filled(m_Walls.size(), false);
     const auto copy = [&](size_t nNew, size_t nOld) {
-        if (m_Walls[nNew]->m_CopyFrom(*old.m_Walls[nOld], nThickness))
-            m_bHasHeatLossData = 1;
+        m_Walls[nNew]->m_CopyFrom(*old.m_Walls[nOld], nThickness);
         taken[nOld] = true;
         filled[nNew] = true;
     };
@@ -243,6 +241,12 @@ void CPerimeter::m_TakeOver(const CPerimeter& old, int nThickness)
         for (size_t i = 0; i < m_Walls.size(); ++i)
             copy(i, i);
     }
+
+    // The flag follows what the runs now hold: a surveyor's stretch that
+    // no longer fits its run (a wall moved, the run shorter) is tidied away,
+    // and a perimeter of plain runs holds no data, as the plan read back
+    // finds.
+    m_NoteHeatLossData();
 
     // What was read from the file and no run can take is reported, never
     // handed to another wall.

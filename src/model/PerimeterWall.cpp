@@ -292,7 +292,7 @@ bool CPerimeterWall::m_HasUserSections() const
     return false;
 }
 
-bool CPerimeterWall::m_CopyFrom(const CPerimeterWall& old, int nThickness)
+void CPerimeterWall::m_CopyFrom(const CPerimeterWall& old, int nThickness)
 {
     m_ClearHeatLossSections();
     for (const auto& pSection : old.m_HeatLossSections)
@@ -301,7 +301,6 @@ bool CPerimeterWall::m_CopyFrom(const CPerimeterWall& old, int nThickness)
     m_UpdateLines(nThickness);
     m_TidySections();
     m_StoreHeatLossInfos();
-    return old.m_HasUserSections();
 }
 
 // ---- perimeter sections ----

@@ -140,9 +140,9 @@ public:
     // The band outline of every heat-loss section between the two lines.
     void m_LayoutSections();
     void m_RelayoutSections();
-    // The run's sections replaced by copies of the old wall's; answers
-    // whether they hold anything the surveyor set.
-    bool m_CopyFrom(const CPerimeterWall& old, int nThickness);
+    // The run's sections replaced by copies of the old wall's, tidied to
+    // the run.
+    void m_CopyFrom(const CPerimeterWall& old, int nThickness);
     // More than one section, or one that is not the plain whole-run
     // heat-loss section.
     bool m_HasUserSections() const;
