@@ -55,8 +55,20 @@ constexpr int kPanCursor = 12;
 
 // ---- what the platform calls ----
 
+void PointerEvents::m_EndUnreleasedPress()
+{
+    // A press while the last one is still held: its release never came to
+    // the view (the pointer's grab went elsewhere). The held gesture ends
+    // where the pointer last was, as that release would have ended it, so
+    // nothing it began (an item being placed, a wall being dragged) is left
+    // half made in the plan.
+    if (m_bPressed)
+        m_OnMouseUp(m_pInterface->m_GetApp(), m_ptLast);
+}
+
 void PointerEvents::m_OnMouseDown(const CPoint& pt)
 {
+    m_EndUnreleasedPress();
     m_OnPress(pt);
     m_pInterface->m_GetApp()->m_UpdateViews();
 }
@@ -78,6 +90,7 @@ void PointerEvents::m_OnMouseMove(const CPoint& pt, bool bPressed)
 
 void PointerEvents::m_OnDoublePress(const CPoint& pt)
 {
+    m_EndUnreleasedPress();
     m_bDoubleClick = 1;
     m_OnMouseDown(pt);
     m_EndGesture(pt);

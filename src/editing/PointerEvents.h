@@ -41,6 +41,7 @@ public:
     void m_OnZoomStep(int nStep, const CPoint& pt) override;
 
     // ---- the routing steps ----
+    void m_EndUnreleasedPress();
     void m_OnPress(const CPoint& pt);
     void m_OnPointerMove(const CPoint& pt, bool bPressed);
     void m_OnRelease(const CPoint& pt);

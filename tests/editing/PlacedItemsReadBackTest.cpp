@@ -218,3 +218,40 @@ TEST_F(PlacedItemsReadBack, ABayOrBowWindowDraggedAlongItsWallReadsBackAsItsStep
         m_ExpectStepReadsBack();
     }
 }
+
+// A press in add-item mode whose release never reached the view (the grab
+// went elsewhere), then a press beside the rooms: the first press's
+// cupboard is put down with its walls as its release would have
+// put it, not left half made in the room, and the plan is its step.
+TEST_F(PlacedItemsReadBack, APressWhoseReleaseNeverCamePutsItsItemDownAtTheNextPress)
+{
+    auto pToAdd = std::make_unique<ItemToAdd>();
+    pToAdd->m_nKind = ItemKind::kCupboardNormal;
+    pToAdd->m_Properties[CString(L"door")] = CString(L"folding");
+    m_Interface().m_SetItemToAdd(std::move(pToAdd));
+    AddItemModeOf(&m_Interface())->m_Start(&m_Interface());
+    const size_t nItems = m_RoomOf(1)->m_GetItems().size();
+    m_Advance(1000);
+    m_Interface().m_OnMouseDown(m_WallPoint(1, 3, 1500));
+    m_PaintAndRebuild();
+    // Plan point (6000, -1500): right of both rooms.
+    const CPoint beside = View(6000, -1500);
+    m_Advance(1000);
+    m_Interface().m_OnMouseDown(beside);
+    m_PaintAndRebuild();
+    m_Interface().m_OnMouseUp(beside);
+    m_Advance(0);
+    m_App().m_Update();
+    m_PaintAndRebuild();
+
+    // The cupboard, the smallest (its front too short for a folding door);
+    // nothing else.
+    const auto& items = m_RoomOf(1)->m_GetItems();
+    ASSERT_EQ(items.size(), nItems + 1);
+    const CRoomItem& cupboard = *items[nItems];
+    EXPECT_EQ(cupboard.m_GetItemKind(), ItemKind::kCupboardNormal);
+    EXPECT_GE(cupboard.m_GetAttachIndex(), 0) << "its walls are up";
+    EXPECT_GE(cupboard.m_GetWidth(), 500);
+    EXPECT_EQ(m_Interface().m_GetItemToAdd(), nullptr);
+    m_ExpectStepReadsBack();
+}

@@ -48,8 +48,11 @@ TEST_F(UIRootFixture, APressBesideAnOpenPadClosesItAfterThePressAPageElementsDoe
     ifc.m_GetClickList()->m_Add(std::make_unique<UIEltClickItem>(&page, &box, box.m_GetRect()));
     user.press(20, 30);
     EXPECT_NE(ifc.m_GetMenu(), nullptr) << "a page element's press leaves the pad open";
-    // (The update after the press rebuilt the list without the test's item,
-    // so a release here would fall beside the pad and cancel it.)
+    // The update after the press rebuilt the list without the test's item:
+    // it is put back for the release, which falls on it as the press did.
+    ifc.m_GetClickList()->m_Add(std::make_unique<UIEltClickItem>(&page, &box, box.m_GetRect()));
+    user.release(20, 30);
+    ASSERT_NE(ifc.m_GetMenu(), nullptr) << "nor does its release close it";
 
     m_Advance(1000);
     ifc.m_GetClickList()->m_Add(std::make_unique<PlainItem>(CRect(200, 200, 300, 300), &log));
