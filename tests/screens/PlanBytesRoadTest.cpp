@@ -185,6 +185,26 @@ protected:
         settle();
     }
 
+    // An energy survey of two rooms side by side, the first room's top wall
+    // (found by its place) made a party wall from its heat-loss menu.
+    void partyWallOnTwoRooms(CRoom*& pFirst, CWall*& pTop)
+    {
+        energySurveyOfOneRoom();
+        ASSERT_FALSE(HasFatalFailure());
+        pFirst = floor()->m_GetRoom(0);
+        quickRoomBeside(pFirst);
+        ASSERT_FALSE(HasFatalFailure());
+        tidy();
+        ASSERT_EQ(floor()->m_GetRoomCount(), 2);
+        pTop = wallAt(pFirst, false, Bounds(*pFirst).top);
+        ASSERT_NE(pTop, nullptr);
+        ASSERT_TRUE(openWallMenu(pTop->m_GetNormalWall(), pTop->m_GetLength() / 2));
+        tapRow(L"Heat loss...");
+        tapRow(L"Party Wall");
+        tidy();
+        ASSERT_EQ(lastStep(), "Set HeatLossType");
+    }
+
     // The first difference of a run, kept for a look at its bytes.
     static void dumpFirst(const Bytes& step, const Bytes& other, const char* pszOther)
     {
@@ -987,20 +1007,10 @@ TEST_F(PlanBytesRoad, ARoomFromAWallsMenuReadsBackAsThePlanItIs)
 // the run starts where it ended, on the other room's wall.
 TEST_F(PlanBytesRoad, AFlipKeepsTheSurveyorsHeatLossTypeOnItsRun)
 {
-    energySurveyOfOneRoom();
+    CRoom* pFirst = nullptr;
+    CWall* pTop = nullptr;
+    partyWallOnTwoRooms(pFirst, pTop);
     ASSERT_FALSE(HasFatalFailure());
-    CRoom* pFirst = floor()->m_GetRoom(0);
-    quickRoomBeside(pFirst);
-    ASSERT_FALSE(HasFatalFailure());
-    tidy();
-    ASSERT_EQ(floor()->m_GetRoomCount(), 2);
-    CWall* pTop = wallAt(pFirst, false, Bounds(*pFirst).top);
-    ASSERT_NE(pTop, nullptr);
-    ASSERT_TRUE(openWallMenu(pTop->m_GetNormalWall(), pTop->m_GetLength() / 2));
-    tapRow(L"Heat loss...");
-    tapRow(L"Party Wall");
-    tidy();
-    EXPECT_EQ(lastStep(), "Set HeatLossType");
     // The run along the top wall (found by its ids: a flip reads the plan
     // back): how many room walls it follows, and the types of its stretches.
     const int32_t nRoomId = pFirst->m_GetId();
@@ -1099,21 +1109,11 @@ TEST_F(PlanBytesRoad, ATooLongWallTypedAfterGoingUpAFloorIsRefusedForItsOwnFloor
 // the surveyor's heat-loss type on the wall where the step holds it.
 TEST_F(PlanBytesRoad, UndoInTheBuildingPartsViewKeepsTheHeatLossTypeOfTheStepBefore)
 {
-    energySurveyOfOneRoom();
-    ASSERT_FALSE(HasFatalFailure());
     // Two rooms: their outside walls make one perimeter of six runs.
-    CRoom* pRoom = floor()->m_GetRoom(0);
-    quickRoomBeside(pRoom);
+    CRoom* pRoom = nullptr;
+    CWall* pTop = nullptr;
+    partyWallOnTwoRooms(pRoom, pTop);
     ASSERT_FALSE(HasFatalFailure());
-    tidy();
-    ASSERT_EQ(floor()->m_GetRoomCount(), 2);
-    CWall* pTop = wallAt(pRoom, false, Bounds(*pRoom).top);
-    ASSERT_NE(pTop, nullptr);
-    ASSERT_TRUE(openWallMenu(pTop->m_GetNormalWall(), pTop->m_GetLength() / 2));
-    tapRow(L"Heat loss...");
-    tapRow(L"Party Wall");
-    tidy();
-    ASSERT_EQ(lastStep(), "Set HeatLossType");
     const int nSteps = m_Interface().m_GetUndoStepCount();
     pressBottom(L"EpcView");
     settle();
