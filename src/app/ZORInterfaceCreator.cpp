@@ -144,17 +144,20 @@ void CZORInterface::m_CreateRoomFromCreator(CRoomCreatorBase* pCreator)
     if (!pCreator)
         return;
     CRoom* pRoom = pCreator->m_CreateRoom(this, m_pMapping.get());
-    if (pRoom && m_pData) {
-        CFloor* pFloor = pRoom->m_GetFloor();
-        if (pFloor) {
-            pFloor->m_RebuildPerimeter(m_pMapping.get(), 1);
-            pFloor->m_UpdateTitleItem(m_pMapping.get(), 1);
-        }
+    CFloor* pFloor = pRoom != nullptr && m_pData ? pRoom->m_GetFloor() : nullptr;
+    if (pFloor) {
+        pFloor->m_RebuildPerimeter(m_pMapping.get(), 1);
+        pFloor->m_UpdateTitleItem(m_pMapping.get(), 1);
     }
     m_bRoomCreatorUsed = true;
     m_bQuickRoom = 1;
     m_InvalidateAll(true);
     m_CancelRoomCreator();
+    // A room whose walls the plan cannot hold (a typed length over 30 m) is
+    // refused as an edit that breaks walls is: its problem shown, the last
+    // step read back; a floor left without rooms has its creator again.
+    if (pFloor && m_RollBackAfterError(pFloor))
+        m_OnCurrentFloorChanged();
 }
 
 CRoom* CZORInterface::m_CreateRoomFromWall(CWall* pWall, int nOffset)

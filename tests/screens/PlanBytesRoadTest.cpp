@@ -1182,3 +1182,41 @@ TEST_F(PlanBytesRoad, ShowingTheBuildingPartsOrSavingAfterAFlipLeavesThePlanItsS
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps);
     memoryIsStep(nSteps - 1, "saved");
 }
+
+// The first room drawn in the room creator with 64 m typed for its first
+// wall: more than the 30 m a wall may be. "Create room" is refused as an
+// edit that breaks walls is: the problem shown, no step, the plan its first
+// step again (no room), and the creator there to draw the room again.
+TEST_F(PlanBytesRoad, ARoomDrawnWithAWallOverThirtyMetresIsRefused)
+{
+    firstStart();
+    ASSERT_FALSE(HasFatalFailure());
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    const Bytes first = StepBytes(m_Interface(), nSteps - 1);
+    m_App().messages.clear();
+    // As a room is drawn (the last Enter asks for the room), but left as
+    // the surveyor leaves it: the creator is not closed after.
+    look();
+    const CPoint ptDragger = creator()->m_rcDraggerHandle.CenterPoint();
+    drag(ptDragger, CPoint(ptDragger.x - 100, ptDragger.y));
+    ASSERT_NE(dynamic_cast<Quorin::RCChosenNumberPad*>(m_Interface().m_GetMenu()), nullptr);
+    typeKeys(u"64");
+    enter();
+    look();
+    m_Advance(1000);
+    clickAt(creator()->m_rcMainGrabber.CenterPoint());
+    typeKeys(u"3");
+    enter();
+    look();
+    enter();
+    ASSERT_EQ(m_App().messages.size(), 1U);
+    const std::string strText = Utf8(m_App().messages[0].strText);
+    EXPECT_EQ(strText.rfind("There is a problem with the walls in this room:\r\n\r\nGround Floor - ", 0), 0U)
+        << strText;
+    EXPECT_NE(strText.find("One or more walls are too large.\r\n\r\nThe last change will be undone."), std::string::npos)
+        << strText;
+    EXPECT_EQ(floor()->m_GetRoomCount(), 0);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps) << lastStep();
+    EXPECT_TRUE(StepBytes(m_Interface(), nSteps - 1) == first) << "the first step stays as it was";
+    EXPECT_NE(creator(), nullptr) << "the creator is open for the room";
+}
