@@ -395,9 +395,12 @@ CWall* PointerEvents::m_GetCurveWall() const
 
 void PointerEvents::m_ReleaseCurveEdit()
 {
-    // A release that dragged no control ends the edit.
-    if (!m_pCurveEdit->m_OnRelease(m_pInterface))
+    // A release that dragged a control has changed the curve: that change
+    // is the step. A release that dragged none ends the edit.
+    if (!m_pCurveEdit->m_OnRelease(m_pInterface)) {
+        m_pInterface->m_SetChanged(CString(L"Edit curve"));
         return;
+    }
     if (Quorin::WallNormalEditor* pEditor = Quorin::NormalEditorOf(m_pCurveEdit->m_GetWall()))
         pEditor->m_EndCurveEdit();
     else

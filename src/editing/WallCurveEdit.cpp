@@ -71,7 +71,9 @@ void WallCurveEdit::m_OnDrag(CZORInterface* pInterface, const CMPoint& pt)
 {
     CZORData* pData = pInterface != nullptr ? pInterface->m_GetData() : nullptr;
     CZORMapping* pMapping = pInterface != nullptr ? pInterface->m_GetMapping() : nullptr;
-    if (m_pWall == nullptr || pData == nullptr || pMapping == nullptr)
+    // A press off the controls drags none: the curve stays, and the release
+    // ends the edit.
+    if (m_pWall == nullptr || pData == nullptr || pMapping == nullptr || m_nHandle == kNone)
         return;
     const int nTolerance = pMapping->m_ScreenToWorldLength(pInterface->m_ScaleUI(kSnapPixels));
     const auto [vStart, vEnd] = m_pWall->m_CalcCurveHandles();

@@ -141,6 +141,11 @@ TEST_F(CurveEdit, TheControlsAreDraggedUntilAReleaseThatDraggedNone)
     m_pUser->release(pt.x + 40, pt.y + 40);
     EXPECT_NE(m_EndHandle(), vBefore);
     EXPECT_TRUE(m_Interface().m_IsEditingCurve());
+    // The drag is a step: the newest one holds the shaped curve.
+    CUndoData* pUndo = m_Interface().m_GetUndoData();
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 2);
+    EXPECT_EQ(pUndo->m_GetStepNames().back(), CString(L"Edit curve"));
+    EXPECT_EQ(CUndoData::m_ReadBytes(*pUndo->m_GetSnapshot(pUndo->m_GetCount() - 1)), m_Data().m_WritePlanBytes());
     // A turned handle leaves no middle control.
     EXPECT_EQ(m_Kinds(), (std::vector<int>{54, 55}));
 
@@ -150,8 +155,9 @@ TEST_F(CurveEdit, TheControlsAreDraggedUntilAReleaseThatDraggedNone)
     EXPECT_FALSE(m_Interface().m_IsEditingCurve());
     EXPECT_EQ(m_Kinds(), (std::vector<int>{12, 12, 12, 12}));
 
-    // The edit's one undo snapshot takes the plan back.
-    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 1);
+    // The snapshot the edit began with and the drag's step; one Undo takes
+    // the plan back.
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), m_nSteps + 2);
     m_Interface().m_Undo();
     EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
 }
@@ -177,6 +183,25 @@ TEST_F(CurveEdit, TheRoomsBoundsFollowTheCurveAsItIsDragged)
     EXPECT_EQ(rcBounds.bottom, rcBand.bottom);
     m_pUser->release(pt.x, pt.y + 80);
     EXPECT_EQ(m_Room()->m_GetBounds().bottom, m_Wall()->m_GetBandRect(-1).bottom);
+}
+
+// A press beside the controls drags none: moved across the wall and
+// released, it leaves the curve as it was (no step) and ends the edit.
+TEST_F(CurveEdit, ADragFromBesideTheControlsLeavesTheCurve)
+{
+    m_Interface().m_EditCurve(m_Wall());
+    ASSERT_EQ(m_Kinds(), (std::vector<int>{54, 55, 56}));
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    const CPoint pt = m_ControlCentre(56);
+    m_pUser->press(700, 600);
+    m_Advance(20);
+    m_pUser->move(pt.x, pt.y + 40, true);
+    m_Advance(20);
+    m_pUser->move(pt.x, pt.y + 80, true);
+    m_pUser->release(pt.x, pt.y + 80);
+    EXPECT_FALSE(m_Interface().m_IsEditingCurve());
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps);
+    EXPECT_EQ(m_Data().m_WritePlanBytes(), m_before);
 }
 
 TEST_F(CurveEdit, AnUndoDuringTheEditEndsItWithTheWallItShaped)
