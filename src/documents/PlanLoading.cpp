@@ -275,7 +275,7 @@ bool CZORData::m_ReadPlan(CArchive& ar, bool bExtensionShown, CString& strResult
 
 bool CZORData::m_ReadHeader(CArchive& ar, int32_t& nVersion, CString& strResult)
 {
-    m_strSerial = CString(L"(Unknown)");
+    m_strSerial = CString(kUnknownSerial);
     ReadInt(ar);
     nVersion = ReadInt(ar);
     if (nVersion >= 4007)
@@ -291,7 +291,7 @@ bool CZORData::m_ReadHeader(CArchive& ar, int32_t& nVersion, CString& strResult)
     if (nVersion <= 4102)
         ReadInt(ar);
     CString strSerial = ReadText(ar);
-    m_strSerial = strSerial.GetLength() < 10 ? CString(L"(Unknown)") : strSerial;
+    m_strSerial = strSerial.GetLength() < 10 ? CString(kUnknownSerial) : strSerial;
     if (nVersion >= 4101)
         ReadInt(ar);
     if (nVersion >= 4945)

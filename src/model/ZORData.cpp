@@ -630,7 +630,9 @@ void CZORData::m_ResetDocument()
     m_nChangeMarker = 0;
     m_strPrice.Empty();
     m_strPropertyType.Empty();
-    m_strSerial.Empty();
+    // A new plan holds the serial it reads back with, so that its steps and
+    // its saved file give back the plan it is.
+    m_strSerial = CString(kUnknownSerial);
     m_pCurrentFloor = m_AddFloor();
     std::unique_ptr<Factory> pFactory = m_CreateFactory();
     std::unique_ptr<Quorin::RoomCalculator> pCalculator = pFactory ? pFactory->m_CreateRoomCalculator() : nullptr;

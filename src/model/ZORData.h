@@ -247,6 +247,9 @@ public:
     void m_SetPrice(const CString& s) { m_strPrice = s; }
     const CString& m_GetPropertyType() const { return m_strPropertyType; }
     void m_SetPropertyType(const CString& s) { m_strPropertyType = s; }
+    // The serial a plan without one of at least ten characters holds, as a
+    // read gives it.
+    static constexpr const wchar_t* kUnknownSerial = L"(Unknown)";
     const CString& m_GetSerial() const { return m_strSerial; }
     void m_SetSerial(const CString& s) { m_strSerial = s; }
     const CString& m_GetSavedByVersion() const { return m_strSavedByVersion; }

@@ -700,7 +700,7 @@ protected:
             }
         }
         // The plan as read back from its step, as a reopened plan is, and
-        // a step of it (a plan never read back has no serial yet).
+        // a step of it.
         m_Interface().m_RestoreLastStep();
         settle();
         m_Interface().m_SaveUndo();
@@ -949,8 +949,7 @@ TEST_F(PlanBytesRoadSteps, AWallCommandsStepHoldsItsChangeAsItsAutoSaveDoesAndUn
         // The plan as read back from its step, as a reopened plan is.
         ifc().m_RestoreLastStep();
         settle();
-        // The step below the command holds the plan read back (a plan never
-        // read back has no serial yet).
+        // The step below the command holds the plan read back.
         ifc().m_SaveUndo();
         nBeforeCommand = ifc().m_GetUndoStepCount();
         ASSERT_TRUE(c.gesture(*this)) << "the command was not offered";
@@ -1054,8 +1053,7 @@ TEST_F(PlanBytesRoad, ATooLongWallTypedAfterGoingUpAFloorIsRefusedForItsOwnFloor
     drawFirstRoom();
     floorAboveWithARoomFromBelow(floor(), 0);
     ASSERT_FALSE(HasFatalFailure());
-    // The plan as read back from its step, as a reopened plan is (one never
-    // read back has no serial yet).
+    // The plan as read back from its step, as a reopened plan is.
     m_Interface().m_RestoreLastStep();
     settle();
     CFloor* pUpper = floor();
@@ -1219,4 +1217,29 @@ TEST_F(PlanBytesRoad, ARoomDrawnWithAWallOverThirtyMetresIsRefused)
     EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps) << lastStep();
     EXPECT_TRUE(StepBytes(m_Interface(), nSteps - 1) == first) << "the first step stays as it was";
     EXPECT_NE(creator(), nullptr) << "the creator is open for the room";
+}
+
+// A new plan's first steps read back as the plan it is, serial included:
+// the plan never read back held an empty serial, which every read gives as
+// "(Unknown)", so Undo to the first step, recovery or reopening changed it,
+// and with it the property XML's SERIAL.
+TEST_F(PlanBytesRoad, ANewPlansFirstStepsReadBackAsThePlanItIs)
+{
+    firstStart();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(m_Interface().m_GetUndoStepCount(), 1);
+    memoryIsStep(m_Interface().m_GetUndoStepCount() - 1, "the new plan's step");
+    EXPECT_EQ(Text::m_ToUtf8(m_Data().m_GetSerial()), "(Unknown)");
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    drawFirstRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(m_Interface().m_GetUndoStepCount(), nSteps);
+    memoryIsStep(m_Interface().m_GetUndoStepCount() - 1, "the first room's step");
+    for (int n = m_Interface().m_GetUndoStepCount(); n > nSteps; --n) {
+        m_Advance(1000);
+        pressBottom(L"Undo");
+        settle();
+        ASSERT_EQ(m_Interface().m_GetUndoStepCount(), n - 1);
+        memoryIsStep(n - 2, "undone");
+    }
 }

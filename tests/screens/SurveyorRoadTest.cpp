@@ -296,8 +296,7 @@ TEST_F(SurveyorRoad, UndoTakesBackThreeStepsOneAtATimeWithoutSkippingOrRepeating
     twoRooms();
     ASSERT_FALSE(HasFatalFailure());
     // Each state as the step holds it: read back from its snapshot, as an
-    // undo reads it (a plan made here has no serial and fingerprint until
-    // it is read). The plan's objects are found anew after each reading.
+    // undo reads it. The plan's objects are found anew after each reading.
     std::vector<std::vector<unsigned char>> states;
     std::vector<int> counts;
     auto taken = [&] {
@@ -371,7 +370,7 @@ TEST_F(SurveyorRoad, SavedOfflineClosedAndReopenedTheSamePlanAndItsPropertyXml)
         files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u) << "one plan, no temporary file left";
     // What the plan holds (with what the save worked out) and shows, as a
-    // reading of it holds it: a plan made here has no serial until read.
+    // reading of it holds it.
     m_Interface().m_SaveUndo();
     m_Interface().m_RestoreLastStep();
     settle();
