@@ -214,11 +214,14 @@ for r in "${rows[@]}"; do
         awk -v v="${c%%<=*}" -v l="${c##*<=}" 'BEGIN { exit !(v != "" && v != "?" && v + 0 <= l + 0) }' || met=no
     done
     [[ $met == yes ]] || { met="**no**"; unmet=1; }
-    read -r value unit _ <<<"$figure"
+    # The first number of a figure and the word after it, its unit ("×",
+    # "ms"; none for a growth exponent, "k = 1.02").
+    first_number() { grep -oE '[0-9]+(\.[0-9]+)?( [^ (0-9]+)?' | head -n 1; }
+    read -r value unit _ < <(first_number <<<"$figure") || true
     mark=""
-    # The page's figure for the same row: the first number of its third
-    # column, compared when it is in the same unit.
-    read -r old old_unit _ < <(awk -F'|' -v n=" $name " '$2 == n { print $4; exit }' "$readme" || true) || true
+    # The page's figure for the same row, compared when it is in the same
+    # unit.
+    read -r old old_unit _ < <(awk -F'|' -v n=" $name " '$2 == n { print $4; exit }' "$readme" | first_number) || true
     if [[ -n ${old:-} && ${old_unit:-} == "${unit:-}" ]] &&
         awk -v v="$value" -v o="$old" 'BEGIN { exit !(o > 0 && v > 1.2 * o) }'; then
         mark=" **over 20 % slower than the page's $old**"
