@@ -143,6 +143,19 @@ class PlanBytesRoad : public SurveyorRoadFixture {
 protected:
     // ---- the plan's bytes ----
 
+    // The bottom bar's Undo pressed until the plan has the steps given,
+    // the plan after each press the step below, as read back.
+    void undoEachStepDownTo(int nSteps)
+    {
+        for (int n = m_Interface().m_GetUndoStepCount(); n > nSteps; --n) {
+            m_Advance(1000);
+            pressBottom(L"Undo");
+            settle();
+            ASSERT_EQ(m_Interface().m_GetUndoStepCount(), n - 1);
+            memoryIsStep(n - 2, "undone");
+        }
+    }
+
     // The plan in memory against the step at the index, as read back.
     bool memoryIsStep(int nIndex, const std::string& strWhat)
     {
@@ -991,13 +1004,7 @@ TEST_F(PlanBytesRoad, ARoomFromAWallsMenuReadsBackAsThePlanItIs)
         memoryIsStep(m_Interface().m_GetUndoStepCount() - 1, "the room's step");
     }
     // The steps read back in turn, each as the plan was.
-    for (int n = m_Interface().m_GetUndoStepCount(); n > nSteps; --n) {
-        m_Advance(1000);
-        pressBottom(L"Undo");
-        settle();
-        ASSERT_EQ(m_Interface().m_GetUndoStepCount(), n - 1);
-        memoryIsStep(n - 2, "undone");
-    }
+    undoEachStepDownTo(nSteps);
 }
 
 // In an energy survey the surveyor's heat-loss type on a run of outside
@@ -1235,11 +1242,5 @@ TEST_F(PlanBytesRoad, ANewPlansFirstStepsReadBackAsThePlanItIs)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(m_Interface().m_GetUndoStepCount(), nSteps);
     memoryIsStep(m_Interface().m_GetUndoStepCount() - 1, "the first room's step");
-    for (int n = m_Interface().m_GetUndoStepCount(); n > nSteps; --n) {
-        m_Advance(1000);
-        pressBottom(L"Undo");
-        settle();
-        ASSERT_EQ(m_Interface().m_GetUndoStepCount(), n - 1);
-        memoryIsStep(n - 2, "undone");
-    }
+    undoEachStepDownTo(nSteps);
 }
