@@ -204,6 +204,9 @@ echo
 echo "| benchmark | target | figure | × yardstick (same run) | met | baseline (same run) |"
 echo "|---|---|---|---|---|---|"
 readme="$root/docs/performance.md"
+# The first number of a figure and the word after it, its unit ("×", "ms";
+# none for a growth exponent, "k = 1.02").
+first_number() { grep -oE '[0-9]+(\.[0-9]+)?( [^ (0-9]+)?' | head -n 1; }
 slower=0
 unmet=0
 for r in "${rows[@]}"; do
@@ -214,9 +217,6 @@ for r in "${rows[@]}"; do
         awk -v v="${c%%<=*}" -v l="${c##*<=}" 'BEGIN { exit !(v != "" && v != "?" && v + 0 <= l + 0) }' || met=no
     done
     [[ $met == yes ]] || { met="**no**"; unmet=1; }
-    # The first number of a figure and the word after it, its unit ("×",
-    # "ms"; none for a growth exponent, "k = 1.02").
-    first_number() { grep -oE '[0-9]+(\.[0-9]+)?( [^ (0-9]+)?' | head -n 1; }
     read -r value unit _ < <(first_number <<<"$figure") || true
     mark=""
     # The page's figure for the same row, compared when it is in the same
