@@ -7,6 +7,8 @@
 
 #include "screens/SurveyorRoadFixture.h"
 
+#include "platform/cairo/PangoText.h"
+
 #include <cmath>
 
 using namespace screenstest;
@@ -338,6 +340,38 @@ TEST_F(SurveyorRoad, UndoTakesBackThreeStepsOneAtATimeWithoutSkippingOrRepeating
         EXPECT_TRUE(now == states[i - 1]) << "the plan before step " << i;
     }
     snapshot("6-undone");
+}
+
+// A frame draws the texts of the frame before (the walls' lengths, the
+// titles, the lists): laid out once, each is drawn again from its layout.
+TEST_F(SurveyorRoad, AFrameOfTheSamePlanLaysOutNoTextAgainAndPaintsTheSamePixels)
+{
+    twoRooms();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto frame = [this] {
+        look();
+        cairo_surface_t* pSurface = cairo_get_target(user().canvas().context());
+        cairo_surface_flush(pSurface);
+        const unsigned char* pData = cairo_image_surface_get_data(pSurface);
+        const size_t nBytes = static_cast<size_t>(cairo_image_surface_get_stride(pSurface))
+                            * static_cast<size_t>(cairo_image_surface_get_height(pSurface));
+        return std::vector<unsigned char>(pData, pData + nBytes);
+    };
+    const std::vector<unsigned char> first = frame();
+    const size_t nMade = KeptTextLayoutsMade();
+    const std::vector<unsigned char> second = frame();
+    EXPECT_EQ(KeptTextLayoutsMade(), nMade) << "no text laid out again";
+    EXPECT_TRUE(second == first) << "the same pixels";
+
+    // A thicker wall changes the lengths shown, and the frame shows them.
+    tapWall(wallAt(floor()->m_GetRoom(0), true, Bounds(*floor()->m_GetRoom(0)).left), 300);
+    tapRow(L"This wall (20cm)...");
+    tapRow(L"  +10cm");
+    m_Interface().m_ClosePlanMenu();
+    settle();
+    const std::vector<unsigned char> thicker = frame();
+    EXPECT_FALSE(thicker == second);
+    snapshot("frame-again-thicker-wall");
 }
 
 TEST_F(SurveyorRoad, SavedOfflineClosedAndReopenedTheSamePlanAndItsPropertyXml)

@@ -374,19 +374,23 @@ void CZORDrawCairo::m_SetTextFont()
     m_text.m_SetFont(pFont->m_GetFontName(), pFont->m_GetSize());
 }
 
+CPangoTextLayout& CZORDrawCairo::m_LineLayout(const CString& text)
+{
+    const CZORDrawItemFont* pFont = m_GetFont();
+    return KeptTextLayout(text, pFont->m_GetFontName(), pFont->m_GetSize());
+}
+
 CSize CZORDrawCairo::m_MeasureText(const CString& text)
 {
-    m_SetTextFont();
-    m_text.m_SetWrap(0.0, false);
-    m_text.m_SetText(text);
-    return m_text.m_GetSize();
+    return m_LineLayout(text).m_GetSize();
 }
 
 void CZORDrawCairo::m_TextOutD(const CDPoint& pt, const CString& text)
 {
     if (!m_pContext)
         return;
-    const CSize size = m_MeasureText(text);
+    CPangoTextLayout& layout = m_LineLayout(text);
+    const CSize size = layout.m_GetSize();
     double x = pt.x;
     double y = pt.y;
     if (m_GetTextSettings().m_IsCentred()) {
@@ -404,9 +408,9 @@ void CZORDrawCairo::m_TextOutD(const CDPoint& pt, const CString& text)
     // The bottom of the line box lies at y + the font size.
     const double dFontSize = m_GetFont()->m_GetSize();
     m_SetSource(m_GetTextSettings().m_GetColour(), 255);
-    m_text.m_Show(m_pContext, x, y + dFontSize - m_text.m_GetHeight());
+    layout.m_Show(m_pContext, x, y + dFontSize - layout.m_GetHeight());
     if (m_GetFont()->m_IsUnderline()) {
-        const double u = m_text.m_GetUnderlinePosition();
+        const double u = layout.m_GetUnderlinePosition();
         m_LineD(CDPoint(x, y + size.cy + u), CDPoint(x + size.cx, y + size.cy + u));
     }
 }
@@ -432,10 +436,8 @@ void CZORDrawCairo::m_DrawTextInRectD(const CDRect& rc, const CString& text)
 
 CDRect CZORDrawCairo::m_CalcTextRectD(const CString& text, const CDRect&)
 {
-    m_SetTextFont();
-    m_text.m_SetWrap(0.0, false);
-    m_text.m_SetText(text);
-    return CDRect(0.0, 0.0, m_text.m_GetWidth(), m_text.m_GetHeight());
+    CPangoTextLayout& layout = m_LineLayout(text);
+    return CDRect(0.0, 0.0, layout.m_GetWidth(), layout.m_GetHeight());
 }
 
 // ---- clipping ----

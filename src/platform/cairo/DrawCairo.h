@@ -83,6 +83,9 @@ private:
     // Stroke, fill or both by the fill flag, the brush and the pen style.
     void m_DrawPolygonPath(bool bFill);
     void m_SetTextFont();
+    // One line of the text in the current font, laid out once for every
+    // paint that draws it (KeptTextLayout).
+    CPangoTextLayout& m_LineLayout(const CString& text);
     void m_PaintGradientInPath(const CDPoint& ptFrom, const CDPoint& ptTo, int nColour1, std::uint8_t nAlpha1,
                                int nColour2, std::uint8_t nAlpha2);
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -187,6 +188,38 @@ CSize MeasureTextSize(const CString& text, const CString& strFontName, float fSi
         s_sizes.clear();
     s_sizes.emplace(std::move(key), size);
     return size;
+}
+
+namespace {
+
+size_t s_nKeptLayoutsMade = 0;
+
+} // namespace
+
+CPangoTextLayout& KeptTextLayout(const CString& text, const CString& strFontName, float fSize)
+{
+    using Key = std::tuple<std::wstring, std::wstring, float>;
+    // A floor of some hundred rooms draws a few thousand texts; beyond
+    // that, all are let go and laid out again as they come.
+    constexpr size_t kMaxKept = 4096;
+    static std::map<Key, std::unique_ptr<CPangoTextLayout>> s_layouts;
+    Key key(text.imp, strFontName.imp, fSize);
+    const auto it = s_layouts.find(key);
+    if (it != s_layouts.end())
+        return *it->second;
+    if (s_layouts.size() >= kMaxKept)
+        s_layouts.clear();
+    auto pLayout = std::make_unique<CPangoTextLayout>();
+    pLayout->m_SetFont(strFontName, fSize);
+    pLayout->m_SetWrap(0.0, false);
+    pLayout->m_SetText(text);
+    ++s_nKeptLayoutsMade;
+    return *s_layouts.emplace(std::move(key), std::move(pLayout)).first->second;
+}
+
+size_t KeptTextLayoutsMade()
+{
+    return s_nKeptLayoutsMade;
 }
 
 void InstallPangoTextMeasure()

@@ -22,6 +22,8 @@ const char* PangoFamilyFor(const CString& strFontName);
 
 // One Pango layout with the font and text last set kept, so that repeated
 // texts in the same font are not set up again.
+// One Pango layout with the font and text last set kept, so that repeated
+// texts in the same font are not set up again.
 class CPangoTextLayout {
 public:
     CPangoTextLayout();
@@ -66,6 +68,14 @@ private:
 // Width and height of the text in the named font at the size, truncated.
 CSize MeasureTextSize(const CString& text, const CString& strFontName, float fSize, bool bBold = false,
                       bool bItalic = false);
+
+// The layout of one line of text in the named font at the size, left aligned
+// and unwrapped, kept from one call to the next: a frame draws the texts of
+// the frame before (lengths, titles, captions), and each is laid out once
+// instead of once a paint. The reference holds until the next call.
+CPangoTextLayout& KeptTextLayout(const CString& text, const CString& strFontName, float fSize);
+// How many texts KeptTextLayout laid out anew since the program started.
+size_t KeptTextLayoutsMade();
 
 // Makes Pango the platform's measuring of display-list texts (see
 // SetPlatformTextMeasure); the application calls it once at start.
