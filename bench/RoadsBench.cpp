@@ -6,14 +6,18 @@
 //
 // - OpenToFirstFrame: the plan kept as a file in the offline folder of a
 //   data folder of its own, opened as the offline list's tap opens it (the
-//   posted open of the listed name), the loop's update, then the first
-//   paint of the plan view into an image surface with the click list
-//   rebuilt, as the window's paint does. Leaving the plan view before each
-//   open is not timed.
+//   posted open of the listed name), the loop's update (which lays out the
+//   views and rebuilds the click list), then the first paint of the plan
+//   view into an image surface as the window paints a frame: the
+//   background, then the plan view. Leaving the plan view before each open
+//   is not timed.
 // - UndoKeyToFrame: Ctrl+Z as the window delivers it (the key through the
 //   keyboard interpreter: the undo, its autosave copy and the update), the
 //   loop's turn, then the paint. The step undone (a wall thickness changed
 //   and its step taken, the view painted) is not timed.
+// The window rebuilds the click list again at the first press after a
+// paint, not for the frame: that rebuild is timed apart (counter
+// next_press_ms).
 // - GrowthSave, GrowthLoad, GrowthUndoRestore: the plan archive written into
 //   memory, read back, and an undo restore (without its autosave copy) of
 //   one floor of 100, 400 and 900 rooms.
@@ -26,12 +30,14 @@
 #include "Yardstick.h"
 
 #include "support/TestApp.h"
+#include "support/TestCanvas.h"
 #include "support/TestUser.h"
 
 #include "app/UndoData.h"
 #include "app/ZORBaseAppEdit.h"
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
+#include "drawing/Drawing.h"
 #include "foundation/Archive.h"
 #include "foundation/FileSystem.h"
 #include "foundation/TestKeyboardInterpreter.h"
@@ -89,6 +95,31 @@ struct PaintedPlan : benchplan::InterfacePlan {
     PaintedPlan& operator=(const PaintedPlan&) = delete;
 };
 
+// A frame as the window paints it once the program has painted its first:
+// the background, then the plan view as the loop's update laid it out.
+void PaintFrame(PaintedPlan& plan)
+{
+    CZORInterface& ifc = *plan.pInterface;
+    plan.pUser->canvas().paint(
+        *plan.pApp,
+        [&ifc](CZORDrawing& drawing) {
+            const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = drawing.m_CreateTextMeasurer();
+            drawing.m_FillRectColour(GetScreenRect(), 0xFFFFFF, 255);
+            ifc.m_DrawPlanView(drawing, pMeasurer.get());
+        },
+        ifc.m_GetMapping(), ifc.m_GetDrawingUnits());
+}
+
+// The click list rebuilt as the first press after the frame rebuilds it;
+// its time in seconds.
+double RebuildForNextPress(PaintedPlan& plan)
+{
+    const Clock::time_point tStart = Clock::now();
+    const std::unique_ptr<CZORDrawTextMeasurer> pMeasurer = plan.pApp->m_CreateTextMeasurer();
+    plan.pInterface->m_RebuildClickItems(pMeasurer.get());
+    return Seconds(tStart);
+}
+
 void OpenToFirstFrame(benchmark::State& state)
 {
     PaintedPlan plan("quorin-roads-open");
@@ -104,9 +135,10 @@ void OpenToFirstFrame(benchmark::State& state)
     }
     const CString strName = names[0];
     testsupport::TestApp& app = *plan.pApp;
-    // Of the whole, the paint (layout, paint, click list).
+    // Of the whole, the paint; after it, the next press's click list.
     double dPaint = 0;
     double dSum = 0;
+    double dNextPress = 0;
     // Leaving the plan view makes a new document: it is looked up each time.
     const auto data = [&app] { return app.m_GetInterface()->m_GetDataEdit(); };
     for (auto _ : state) {
@@ -124,18 +156,21 @@ void OpenToFirstFrame(benchmark::State& state)
         });
         app.clock.advance(0);
         const Clock::time_point tPaint = Clock::now();
-        plan.pUser->layoutPaintRebuild();
+        PaintFrame(plan);
         const double dWhole = Seconds(tStart);
         state.SetIterationTime(dWhole);
         dPaint += Seconds(tPaint);
         dSum += dWhole;
+        dNextPress += RebuildForNextPress(plan);
         if (!data()->m_IsDocumentOpen() || data()->m_GetFloorCount() != threefloor::kFloors) {
             state.SkipWithError("the plan did not open");
             break;
         }
     }
-    if (dSum > 0)
+    if (dSum > 0) {
         state.counters["paint_share"] = dPaint / dSum;
+        state.counters["next_press_ms"] = 1000.0 * dNextPress / static_cast<double>(state.iterations());
+    }
     std::error_code error;
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(
         Text::m_ToUtf8(FileSystem::m_JoinPath(strFolder, strName).imp), error));
@@ -148,9 +183,10 @@ void UndoKeyToFrame(benchmark::State& state)
     testsupport::TestApp& app = *plan.pApp;
     CZORInterface& ifc = *plan.pInterface;
     int nThickness = 200;
-    // Of the whole, the paint (layout, paint, click list).
+    // Of the whole, the paint; after it, the next press's click list.
     double dPaint = 0;
     double dSum = 0;
+    double dNextPress = 0;
     for (auto _ : state) {
         // The step to undo, and the view that shows it.
         nThickness = nThickness == 200 ? 210 : 200;
@@ -167,18 +203,21 @@ void UndoKeyToFrame(benchmark::State& state)
         plan.pUser->key(u'z', TestKeys::kControlMask);
         app.clock.advance(0);
         const Clock::time_point tPaint = Clock::now();
-        plan.pUser->layoutPaintRebuild();
+        PaintFrame(plan);
         const double dWhole = Seconds(tStart);
         state.SetIterationTime(dWhole);
         dPaint += Seconds(tPaint);
         dSum += dWhole;
+        dNextPress += RebuildForNextPress(plan);
         if (ifc.m_GetUndoStepCount() != 1 || ifc.m_GetDataEdit()->m_GetFloorCount() != threefloor::kFloors) {
             state.SkipWithError("the key did not undo the step");
             break;
         }
     }
-    if (dSum > 0)
+    if (dSum > 0) {
         state.counters["paint_share"] = dPaint / dSum;
+        state.counters["next_press_ms"] = 1000.0 * dNextPress / static_cast<double>(state.iterations());
+    }
 }
 BENCHMARK(UndoKeyToFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
