@@ -125,7 +125,7 @@ void RoomCalculatorEditor::m_UpdateItemsAndAreas(CRoom* pRoom, CZORMapping* pMap
     // Items that fit themselves to the walls (cupboards) follow the walls'
     // new places through their editors; the others keep theirs.
     for (const auto& pItem : pRoom->m_GetItems()) {
-        if (auto* pEditor = dynamic_cast<RoomItemEditor*>(pItem->m_GetExtender()))
+        if (IRoomItemEditor* pEditor = pItem->m_GetEditor())
             pEditor->m_OnWallItemsReattached(*pItem);
     }
     if (pMapping == nullptr || IsBeingRead(*pRoom))

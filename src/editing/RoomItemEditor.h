@@ -106,7 +106,7 @@ public:
     // The menu, unless the item's room is a side of the house.
     virtual void m_OnSelect(CRoomItem& item, CZORInterface* pInterface);
     virtual void m_OnMoved(CRoomItem& /*item*/, CZORInterface* /*pInterface*/, const CMPoint& /*ptStart*/) {}
-    virtual void m_OnWallItemsReattached(CRoomItem& /*item*/) {}
+    void m_OnWallItemsReattached(CRoomItem& /*item*/) override {}
     virtual bool m_CanMove(const CRoomItem& /*item*/) { return true; }
     virtual bool m_CanMoveToOtherWall(const CRoomItem& /*item*/, const CMPoint& /*pt*/) { return true; }
     bool m_DepthFollowsDrag() const override { return false; }

@@ -52,6 +52,10 @@ public:
     // The radiator display setting was switched; only the radiator's editor
     // acts on it.
     virtual void m_OnRadiator(CRoomItem& item) { (void)item; }
+    // The walls the item's room was recalculated with moved: items that fit
+    // themselves to the walls (cupboards) follow them; others keep their
+    // places.
+    virtual void m_OnWallItemsReattached(CRoomItem& item) { (void)item; }
     // The selection's highlight over the plan view: the selected item's
     // handles, the selected handle marked. Editors without handles draw
     // nothing.
