@@ -114,13 +114,13 @@ open=$(ms RoadsBench OpenToFirstFrame/manual_time)
 open_x=$(ratio "$open" "${yard[RoadsBench]}")
 row "open from the offline list to the first painted frame, 3 floors × 100 rooms (RoadsBench)" "≤ 2 × yardstick" \
     "$open_x<=2" "$open_x × ($(f "$open") ms)" "$open_x ×" \
-    "the file $(f "$(ms RoadsBench OpenToFirstFrame/manual_time file_bytes)" 0) bytes; the paint $(percent "$(ms RoadsBench OpenToFirstFrame/manual_time paint_share)") % of the road"
+    "the file $(f "$(ms RoadsBench OpenToFirstFrame/manual_time file_bytes)" 0) bytes; the paint $(percent "$(ms RoadsBench OpenToFirstFrame/manual_time paint_share)") % of the road; the next press's click list $(f "$(ms RoadsBench OpenToFirstFrame/manual_time next_press_ms)") ms after it"
 
 undo=$(ms RoadsBench UndoKeyToFrame/manual_time)
 undo_x=$(ratio "$undo" "${yard[RoadsBench]}")
 row "Undo key to its painted frame, autosave copy included (RoadsBench)" "≤ 2 × yardstick" \
     "$undo_x<=2" "$undo_x × ($(f "$undo") ms)" "$undo_x ×" \
-    "the paint $(percent "$(ms RoadsBench UndoKeyToFrame/manual_time paint_share)") % of the road; undo restore alone $(f "$(ms UndoBench UndoRestore)") ms (UndoBench)"
+    "the paint $(percent "$(ms RoadsBench UndoKeyToFrame/manual_time paint_share)") % of the road; the next press's click list $(f "$(ms RoadsBench UndoKeyToFrame/manual_time next_press_ms)") ms after it; undo restore alone $(f "$(ms UndoBench UndoRestore)") ms (UndoBench)"
 
 epc=$(ms ContainerBench ContainerEnergySurvey)
 container=$(ms ContainerBench ContainerPlain)
