@@ -363,7 +363,7 @@ TEST_F(SurveyorRoad, AFrameOfTheSamePlanLaysOutNoTextAgainAndPaintsTheSamePixels
     EXPECT_EQ(KeptTextLayoutsMade(), nMade) << "no text laid out again";
     EXPECT_TRUE(second == first) << "the same pixels";
 
-    // A thicker wall changes the lengths shown, and the frame shows them.
+    // A thicker wall: the next frame draws the plan as it now is.
     tapWall(wallAt(floor()->m_GetRoom(0), true, Bounds(*floor()->m_GetRoom(0)).left), 300);
     tapRow(L"This wall (20cm)...");
     tapRow(L"  +10cm");

@@ -22,8 +22,6 @@ const char* PangoFamilyFor(const CString& strFontName);
 
 // One Pango layout with the font and text last set kept, so that repeated
 // texts in the same font are not set up again.
-// One Pango layout with the font and text last set kept, so that repeated
-// texts in the same font are not set up again.
 class CPangoTextLayout {
 public:
     CPangoTextLayout();
