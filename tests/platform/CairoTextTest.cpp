@@ -4,6 +4,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <limits>
+
 namespace {
 
 using CairoText = CairoCanvas;
@@ -111,6 +113,22 @@ TEST_F(CairoText, MeasuresAsPangoDoesWithAndWithoutADrawing)
     EXPECT_EQ(measurer->m_MeasureText(text, CString(L"Tahoma"), false, false, 0, 14.0f),
               PangoMeasure("DejaVu Sans", 14, false, text));
     EXPECT_EQ(m_pDrawing->m_MeasureText(CString()).cx, 0);
+}
+
+// Sizes and layouts are kept by the text, the font and the size: a size
+// that is not a number (a damaged plan's scale) is kept apart from every
+// other, and the texts measured after it measure at their own sizes.
+TEST(CairoFonts, KeptSizesAndLayoutsOfANotANumberSizeStandApart)
+{
+    const CString text(L"Landing 2.10 m");
+    const CString font(L"ArialMT");
+    const CSize expected = PangoMeasure("Liberation Sans", 14, false, text);
+    const float fNaN = std::numeric_limits<float>::quiet_NaN();
+    const CSize tiny = MeasureTextSize(text, font, fNaN);
+    EXPECT_LT(tiny.cx, expected.cx) << "drawn as one pixel";
+    EXPECT_EQ(MeasureTextSize(text, font, 14.0f), expected);
+    EXPECT_EQ(KeptTextLayout(text, font, fNaN).m_GetSize(), tiny);
+    EXPECT_EQ(KeptTextLayout(text, font, 14.0f).m_GetSize(), expected);
 }
 
 TEST_F(CairoText, TextBoxAfterTheAlignmentShift)

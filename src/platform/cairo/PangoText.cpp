@@ -3,7 +3,9 @@
 #include "drawing/MetaDraw.h"
 #include "foundation/Text.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,14 +169,25 @@ void CPangoTextLayout::m_Show(cairo_t* pContext, double x, double y)
     pango_cairo_show_layout(pContext, m_pLayout);
 }
 
+namespace {
+
+// A font size as a key of the kept sizes and layouts: its bits, which order
+// every size, a size that is not a number too.
+uint32_t SizeKey(float fSize)
+{
+    return std::bit_cast<uint32_t>(fSize);
+}
+
+} // namespace
+
 // Plans repeat a few texts (lengths, captions) in a few fonts many times a
 // frame: their sizes are kept, so that each is laid out once.
 CSize MeasureTextSize(const CString& text, const CString& strFontName, float fSize, bool bBold, bool bItalic)
 {
-    using Key = std::tuple<std::wstring, std::wstring, float, bool, bool>;
+    using Key = std::tuple<std::wstring, std::wstring, uint32_t, bool, bool>;
     constexpr size_t kMaxKept = 4096;
     static std::map<Key, CSize> s_sizes;
-    Key key(text.imp, strFontName.imp, fSize, bBold, bItalic);
+    Key key(text.imp, strFontName.imp, SizeKey(fSize), bBold, bItalic);
     const auto it = s_sizes.find(key);
     if (it != s_sizes.end())
         return it->second;
@@ -198,12 +211,12 @@ size_t s_nKeptLayoutsMade = 0;
 
 CPangoTextLayout& KeptTextLayout(const CString& text, const CString& strFontName, float fSize)
 {
-    using Key = std::tuple<std::wstring, std::wstring, float>;
+    using Key = std::tuple<std::wstring, std::wstring, uint32_t>;
     // A floor of some hundred rooms draws a few thousand texts; beyond
     // that, all are let go and laid out again as they come.
     constexpr size_t kMaxKept = 4096;
     static std::map<Key, std::unique_ptr<CPangoTextLayout>> s_layouts;
-    Key key(text.imp, strFontName.imp, fSize);
+    Key key(text.imp, strFontName.imp, SizeKey(fSize));
     const auto it = s_layouts.find(key);
     if (it != s_layouts.end())
         return *it->second;
