@@ -15,12 +15,13 @@
 //   keyboard interpreter: the undo, its autosave copy and the update), the
 //   loop's turn, then the paint. The step undone (a wall thickness changed
 //   and its step taken, the view painted) is not timed.
-// The window rebuilds the click list again at the first press after a
-// paint, not for the frame: that rebuild is timed apart (counter
-// next_press_ms).
 // - GrowthSave, GrowthLoad, GrowthUndoRestore: the plan archive written into
 //   memory, read back, and an undo restore (without its autosave copy) of
 //   one floor of 100, 400 and 900 rooms.
+//
+// The window rebuilds the click list again at the first press after a
+// paint, not for the frame: that rebuild is timed apart (counter
+// next_press_ms).
 //
 // Times are taken per iteration with the steady clock around the road
 // alone (manual time); the figures are the medians of the repetitions.

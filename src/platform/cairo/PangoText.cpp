@@ -178,6 +178,8 @@ uint32_t SizeKey(float fSize)
     return std::bit_cast<uint32_t>(fSize);
 }
 
+size_t s_nKeptLayoutsMade = 0;
+
 } // namespace
 
 // Plans repeat a few texts (lengths, captions) in a few fonts many times a
@@ -202,12 +204,6 @@ CSize MeasureTextSize(const CString& text, const CString& strFontName, float fSi
     s_sizes.emplace(std::move(key), size);
     return size;
 }
-
-namespace {
-
-size_t s_nKeptLayoutsMade = 0;
-
-} // namespace
 
 CPangoTextLayout& KeptTextLayout(const CString& text, const CString& strFontName, float fSize)
 {
