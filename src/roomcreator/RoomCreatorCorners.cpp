@@ -5,9 +5,9 @@
 
 #include "app/ZORInterface.h"
 #include "documents/ZORDataEdit.h"
-#include "editing/RoomCalculatorEditor.h"
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
+#include "model/RoomCalculator.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 #include "model/WallSection.h"
@@ -163,7 +163,9 @@ void CRoomCreator_Edit::m_CollectOtherFloorCorners(const CMPoint& ptFrom)
         pOther = pData->m_GetAdjacentFloor(m_pFloor, true);
     if (pOther == nullptr)
         return;
-    Quorin::RoomCalculatorEditor calculator;
+    // Its sections and outlines only, as any look at a floor: the editing
+    // calculator would tidy the floor's measures, a change with no step.
+    Quorin::RoomCalculator calculator;
     pOther->m_RecalculateAllRooms(&calculator, false, &m_GetMapping());
     const bool bNothingDrawn = m_ChosenCorners.m_CountReal() == 0;
     const bool bStartFlags = m_pMainWall == nullptr && m_ChosenCorners.m_IsEmpty();

@@ -4,11 +4,11 @@
 
 #include "roomcreator/RoomCreatorEdit.h"
 
-#include "editing/RoomCalculatorEditor.h"
 #include "editing/RoomItemStairsEditor.h"
 #include "geometry/MLine.h"
 #include "items/RoomItemStairs.h"
 #include "model/Floor.h"
+#include "model/RoomCalculator.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
 #include "model/WallSection.h"
@@ -34,9 +34,10 @@ void CRoomCreator_Edit::m_CollectCornersUnderStairs(const CMPoint& ptFrom, CFloo
         CFloor* pStairsFloor = pStairs != nullptr ? pStairs->m_GetOwnFloor() : nullptr;
         if (pStairsFloor == nullptr)
             continue;
-        // The sections tell the perimeter once the rooms are worked out.
+        // The sections tell the perimeter once the rooms are worked out (their
+        // sections and outlines only: the look changes nothing saved).
         if (pStairsFloor != pRecalculated && pStairsFloor != m_pFloor) {
-            Quorin::RoomCalculatorEditor calculator;
+            Quorin::RoomCalculator calculator;
             pStairsFloor->m_RecalculateAllRooms(&calculator, false, &m_GetMapping());
         }
         CRoom* pRoom = Quorin::RoomItemStairsEditor::m_GetRoomUnderStairs(*pStairs);

@@ -1050,6 +1050,41 @@ TEST_F(PlanBytesRoad, AFlipKeepsTheSurveyorsHeatLossTypeOnItsRun)
     EXPECT_TRUE(m_Data().m_WritePlanBytes() == before) << "two flips give the plan back";
 }
 
+// A room creator opened on an empty upper floor offers the corners of the
+// floor below, which it works out again for that: a look that changes
+// nothing saved. After a flip, the rooms' measures stand where the mirror put
+// them; the look must leave them there, the plan its step.
+TEST_F(PlanBytesRoad, OpeningTheRoomCreatorAboveAFlippedFloorLeavesThePlanItsStep)
+{
+    firstStart();
+    ASSERT_FALSE(HasFatalFailure());
+    drawFirstRoom();
+    quickRoomBeside(floor()->m_GetRoom(0));
+    ASSERT_FALSE(HasFatalFailure());
+    newFloorAbove();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(creator(), nullptr);
+    m_Advance(1000);
+    pressTop(L"Cancel");
+    tidy();
+    ASSERT_EQ(creator(), nullptr);
+    ASSERT_EQ(floor()->m_GetRoomCount(), 0);
+    CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), L"FlipHorizontal");
+    ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
+    pressOn(pButton->m_GetAttachedGroup(), L"FlipHorizontalAllFloors");
+    settle();
+    ASSERT_EQ(lastStep(), "Flip all floors");
+    tidy();
+    const int nSteps = m_Interface().m_GetUndoStepCount();
+    memoryIsStep(nSteps - 1, "flipped");
+    // The empty floor's tip: "Add a room".
+    ASSERT_NE(pressOn(pRoot->m_GetTopToolbar(), L"AddRoom"), nullptr);
+    settle();
+    ASSERT_NE(creator(), nullptr);
+    EXPECT_EQ(m_Interface().m_GetUndoStepCount(), nSteps);
+    memoryIsStep(nSteps - 1, "the room creator opened above");
+}
+
 // The wall size pad stays open while the surveyor goes to another floor; a
 // length its wall's room cannot take, entered there, is still refused: the
 // problem shown for the wall's own floor, the plan as its last step, no step.
