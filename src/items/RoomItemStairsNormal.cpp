@@ -38,10 +38,12 @@ int32_t LoadedLength(int32_t n)
     return std::clamp(n, 0, kLengthLimit);
 }
 
-// A break of -1 (or any negative one) stands for none.
+// A break before the walking path's start (a drag can leave one there) is
+// kept as written: it draws as none, as -1 does. One beyond a kilometre
+// either way is damage: the far end, or none.
 int32_t LoadedBreak(int32_t n)
 {
-    return n < 0 ? -1 : std::min(n, kLengthLimit);
+    return n < -kLengthLimit ? -1 : std::min(n, kLengthLimit);
 }
 
 CMVector LoadedSegment(const CMVector& v)

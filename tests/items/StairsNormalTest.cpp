@@ -361,8 +361,8 @@ TEST_F(TwoFloors, OlderRecordsAndDamagedOnes)
 TEST_F(TwoFloors, LoadedLengthsAreKeptWithinAKilometre)
 {
     itemtest::MemArchive ar;
-    ar.m_Store() << INT32_MIN << INT32_MIN << 2 << INT32_MAX << INT32_MIN << 3000 << 0 << INT32_MAX << -7 << 0 << 1
-                 << 1 << 0;
+    ar.m_Store() << INT32_MIN << INT32_MIN << 2 << INT32_MAX << INT32_MIN << 3000 << 0 << INT32_MAX << INT32_MIN << 0
+                 << 1 << 1 << 0;
     auto* pRead = stairstest::AddStairs<CRoomItemStairsNormal>(plan, pHall, 3, 0);
     ASSERT_TRUE(pRead->m_Load(ar.m_Load(), pHall, LoadRoomItem(), nullptr, CZORData::kCurrentFileVersion));
     EXPECT_EQ(pRead->m_GetThirdLength(), 0);
@@ -484,6 +484,14 @@ TEST_F(TwoFloors, BreakDraggedOnTheOwnFloorAndOnTheOther)
     pStairs->m_DragBreak(CMPoint(1500, 1430));
     EXPECT_EQ(pStairs->m_GetBreakOwn(), 500);
     EXPECT_EQ(pStairs->m_GetBreakOther(), -1);
+    // Just before the flight's start: a break that draws as none, and reads
+    // back as it was written.
+    pStairs->m_DragBreak(CMPoint(993, 1430));
+    EXPECT_EQ(pStairs->m_GetBreakOwn(), -7);
+    auto* pRead = stairstest::SaveAndLoad<CRoomItemStairsNormal>(plan, pHall, 3, *pStairs, nullptr);
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->m_GetBreakOwn(), -7);
+    pStairs->m_DragBreak(CMPoint(1500, 1430));
     // Up the second flight, past the first flight's walking line.
     m_Draw();
     plan.m_SetCurrentFloor(pFirst);
