@@ -7,9 +7,9 @@
 #include "documents/ZORDataEdit.h"
 #include "geometry/Mapping.h"
 #include "model/Floor.h"
-#include "model/RoomCalculator.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
+#include "model/RoomCalculator.h"
 #include "model/WallSection.h"
 
 #include <cmath>

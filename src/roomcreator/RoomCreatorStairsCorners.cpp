@@ -8,9 +8,9 @@
 #include "geometry/MLine.h"
 #include "items/RoomItemStairs.h"
 #include "model/Floor.h"
-#include "model/RoomCalculator.h"
 #include "model/NormalWall.h"
 #include "model/Room.h"
+#include "model/RoomCalculator.h"
 #include "model/WallSection.h"
 
 #include <algorithm>
