@@ -200,6 +200,15 @@ protected:
 
     // An energy survey of two rooms side by side, the first room's top wall
     // (found by its place) made a party wall from its heat-loss menu.
+    // A flip through the bottom bar: its button, then the choice on the
+    // sub-bar it opens.
+    void flipFromTheSubBar(const wchar_t* pszButton, const wchar_t* pszChoice)
+    {
+        CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), pszButton);
+        ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
+        pressOn(pButton->m_GetAttachedGroup(), pszChoice);
+        settle();
+    }
     void partyWallOnTwoRooms(CRoom*& pFirst, CWall*& pTop)
     {
         energySurveyOfOneRoom();
@@ -1040,10 +1049,8 @@ TEST_F(PlanBytesRoad, AFlipKeepsTheSurveyorsHeatLossTypeOnItsRun)
     ASSERT_EQ(run(), partyWall);
     const Bytes before = m_Data().m_WritePlanBytes();
     for (int i = 1; i <= 2; ++i) {
-        CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), L"FlipHorizontal");
-        ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
-        pressOn(pButton->m_GetAttachedGroup(), L"FlipHorizontalCurrentFloors");
-        settle();
+        flipFromTheSubBar(L"FlipHorizontal", L"FlipHorizontalCurrentFloors");
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(lastStep(), "Flip floor");
         EXPECT_EQ(run(), partyWall) << "flip " << i;
     }
@@ -1069,10 +1076,8 @@ TEST_F(PlanBytesRoad, OpeningTheRoomCreatorAboveAFlippedFloorLeavesThePlanItsSte
     tidy();
     ASSERT_EQ(creator(), nullptr);
     ASSERT_EQ(floor()->m_GetRoomCount(), 0);
-    CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), L"FlipHorizontal");
-    ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
-    pressOn(pButton->m_GetAttachedGroup(), L"FlipHorizontalAllFloors");
-    settle();
+    flipFromTheSubBar(L"FlipHorizontal", L"FlipHorizontalAllFloors");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(lastStep(), "Flip all floors");
     tidy();
     const int nSteps = m_Interface().m_GetUndoStepCount();
@@ -1161,10 +1166,8 @@ TEST_F(PlanBytesRoad, UndoInTheBuildingPartsViewKeepsTheHeatLossTypeOfTheStepBef
     // The main building's totals, from the list of parts.
     clickAt(hyperRowCentre(L"Main"));
     settle();
-    CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), L"FlipHorizontal");
-    ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
-    pressOn(pButton->m_GetAttachedGroup(), L"FlipHorizontalCurrentFloors");
-    settle();
+    flipFromTheSubBar(L"FlipHorizontal", L"FlipHorizontalCurrentFloors");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(lastStep(), "Flip floor");
     tidy();
     m_Advance(1000);
@@ -1201,10 +1204,8 @@ TEST_F(PlanBytesRoad, ShowingTheBuildingPartsOrSavingAfterAFlipLeavesThePlanItsS
     quickRoomBeside(floor()->m_GetRoom(0));
     ASSERT_FALSE(HasFatalFailure());
     tidy();
-    CUIEltObject* pButton = pressOn(pRoot->m_GetBottomToolbar(), L"FlipVertical");
-    ASSERT_TRUE(pButton != nullptr && pButton->m_GetAttachedGroup() != nullptr);
-    pressOn(pButton->m_GetAttachedGroup(), L"FlipVerticalCurrentFloors");
-    settle();
+    flipFromTheSubBar(L"FlipVertical", L"FlipVerticalCurrentFloors");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(lastStep(), "Flip floor");
     tidy();
     const int nSteps = m_Interface().m_GetUndoStepCount();
